@@ -1,0 +1,5 @@
+#include "game/mouse.h"
+
+void OnLeftButtonDown() {}
+void OnMouseMove() {}
+void OnLeftButtonUp() {}

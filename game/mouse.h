@@ -1,0 +1,7 @@
+#pragma once
+
+// Left button and pointer movement on every screen.
+
+void OnLeftButtonDown();
+void OnMouseMove();
+void OnLeftButtonUp();

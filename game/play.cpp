@@ -1,0 +1,4 @@
+#include "game/play.h"
+
+bool RunPlayUpdate() { return true; }
+void DrawPlayField() {}

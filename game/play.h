@@ -1,0 +1,9 @@
+#pragma once
+
+// A frame of play: updates and level flow. Returns false when the frame must
+// end at once (a level was reloaded or finished).
+bool RunPlayUpdate();
+
+// The play field in its depth passes and the heads-up display (or the
+// training panels).
+void DrawPlayField();

@@ -1,0 +1,7 @@
+#include "game/screens.h"
+
+void DrawLoadingScreen() {}
+void UpdateMenuBackground() {}
+void DrawMenuPanel() {}
+void DrawChapterResult() {}
+void UpdateHoverHighlight() {}

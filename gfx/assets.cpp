@@ -1,0 +1,3 @@
+#include "gfx/assets.h"
+
+void LoadAssets() {}
