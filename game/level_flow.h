@@ -8,7 +8,24 @@ extern float StartDelay;         // a fresh level stands still until this reache
 extern int32_t CarriedCourage;   // courage given to the player when a level is loaded
 extern int32_t CarriedCharges;   // charges given to the player when a level is loaded
 
+// Chapter of a numbered level: levels 1-10 are chapter 0, 11-20 chapter 1,
+// 21-30 chapter 2. The training level (and anything out of range) gives -1.
+int32_t ChapterOf(uint32_t level);
+
 // Starts LevelNumber with CarriedCharges through the fade and the reload path.
 void RequestLevelStart();
 // Destroys the current level and loads LevelNumber into a fresh one.
 void ReplaceLevel();
+
+// The continue point written when the player leaves a level through the
+// leave-level confirmation: the first level of a chapter clears it, any other
+// numbered level stores itself with the courage and charges it was started
+// with; the training records nothing. The caller saves the progress.
+void RecordContinuePoint();
+
+// The training level has no foes left and no transition runs: the next click
+// or key release (other than Escape) leaves it.
+bool TrainingFinished();
+// Leaves the finished training for the game menu through a fade, marks the
+// training done and saves the progress.
+void LeaveTraining();

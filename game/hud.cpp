@@ -1,0 +1,8 @@
+#include "game/hud.h"
+
+float CourageFlash = 1.0f;
+float ChargeFlash = 1.0f;
+float LevelFlash = 1.0f;
+
+void DrawHud() {}
+void DrawTrainingPanels() {}
