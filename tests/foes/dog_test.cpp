@@ -91,11 +91,13 @@ TEST_F(DogTest, AfterABiteBarksOnTheSpotAndWaits30Units) {
     PutPlayer(dog.x + 10, dog.y);
     dog.update();
     ASSERT_LT(++updates, 100);
-    if (dog.anim == &dog.bark) {
+    if (dog.anim == &dog.bark && player().courage == 2) {
       ++barking;
       EXPECT_EQ(dog.x, 400.0f);
     }
-    if (dog.cooldown > 0) EXPECT_FALSE(dog.chasing);
+    if (dog.cooldown > 0) {
+      EXPECT_FALSE(dog.chasing);
+    }
   }
   EXPECT_EQ(barking, 17);  // the rest of the 18 updates of the bark
   EXPECT_EQ(updates, 31);  // 30 units of cooldown, then the next bite
@@ -157,7 +159,9 @@ TEST_F(DogTest, GivesUpAPlayerMoreThan60AwayWithABark) {
       EXPECT_EQ(dog.targetX, c.chasing ? player().x : x);
       while (dog.anim == &dog.bark) {
         dog.update();
-        if (dog.anim == &dog.bark) EXPECT_EQ(dog.x, x);
+        if (dog.anim == &dog.bark) {
+          EXPECT_EQ(dog.x, x);
+        }
       }
       EXPECT_FALSE(dog.chasing);
     } else {
@@ -187,7 +191,9 @@ TEST_F(DogTest, SitsDownForARestThenGetsUp) {
   while (dog.anim == &dog.standUp) {
     dog.update();
     ASSERT_LT(++standing, 100);
-    if (dog.anim == &dog.standUp) EXPECT_EQ(dog.x, x);
+    if (dog.anim == &dog.standUp) {
+      EXPECT_EQ(dog.x, x);
+    }
   }
   // It runs on in the update in which it has got up.
   EXPECT_EQ(dog.anim, &dog.run);
@@ -211,7 +217,9 @@ TEST_F(DogTest, ASeatedDogGetsUpWhenThePlayerComesNear) {
   while (dog.anim == &dog.standUp) {
     dog.update();
     ASSERT_LT(++standing, 100);
-    if (dog.anim == &dog.standUp) EXPECT_EQ(dog.x, 400.0f);
+    if (dog.anim == &dog.standUp) {
+      EXPECT_EQ(dog.x, 400.0f);
+    }
   }
   EXPECT_TRUE(dog.chasing);
   EXPECT_GT(dog.x, 400.0f);

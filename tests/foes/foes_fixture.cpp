@@ -35,6 +35,7 @@ std::vector<int> FoesTest::SoundsIn(int first, int last) {
 }
 
 int FoesTest::Settle(Actor& creature, int limit) {
+  PutPlayer(FarX, FarY);
   int updates = 0;
   do {
     creature.update();

@@ -52,8 +52,9 @@ class FoesTest : public ::testing::Test {
     return creature;
   }
 
-  // Runs updates (at most limit) until the creature has grown back to its
-  // placed size after the shrink of its first update. Returns the number run.
+  // Parks the player far away and runs updates (at most limit) until the
+  // creature has grown back to its placed size after the shrink of its first
+  // update. Returns the number run.
   int Settle(Actor& creature, int limit = 20);
 
   RecordingSoundDevice sound;

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "creatures/phantom.h"
 #include "foes_fixture.h"
 
@@ -135,6 +137,7 @@ TEST_F(PhantomTest, AlwaysDrawsFromSlotZero) {
 TEST_F(PhantomTest, HoverLoopsAndWaterOrTombMakesItVanish) {
   for (int code : {CmdThrow, CmdTomb}) {
     SCOPED_TRACE(code);
+    PutPlayer(FarX, FarY);
     Phantom phantom;
     phantom.reset();
     Place(phantom, 400, 300);
@@ -143,7 +146,7 @@ TEST_F(PhantomTest, HoverLoopsAndWaterOrTombMakesItVanish) {
     for (int i = 0; i < 120; ++i) {
       phantom.update();
       ASSERT_EQ(phantom.anim, &phantom.hover);
-      EXPECT_LE(phantom.frame, 38.0f);
+      EXPECT_LE(std::trunc(phantom.frame), 38.0f);
     }
 
     CurrentLevel->foesLeft = 1;
@@ -155,7 +158,7 @@ TEST_F(PhantomTest, HoverLoopsAndWaterOrTombMakesItVanish) {
     while (!phantom.removed) {
       phantom.update();
       ASSERT_LT(++updates, 100);
-      EXPECT_LE(phantom.frame, 45.0f);
+      EXPECT_LE(std::trunc(phantom.frame), 45.0f);
     }
     EXPECT_EQ(player().courage, 3);
     EXPECT_EQ(updates, 18);

@@ -49,7 +49,9 @@ TEST_F(SoulTest, FloatsBetweenItsEndsSlowingNearEach) {
     EXPECT_EQ(soul.leaveX, soul.x);  // renewed every update on the route
     EXPECT_LT(soul.speed, 5.25f);
     // Inside the 80-square of A it only slows down.
-    if (previousX < 180.0f && soul.x != 100.0f) EXPECT_LE(soul.speed, previousSpeed);
+    if (previousX < 180.0f && soul.x != 100.0f) {
+      EXPECT_LE(soul.speed, previousSpeed);
+    }
     previousX = soul.x;
     previousSpeed = soul.speed;
   }
@@ -93,7 +95,9 @@ TEST_F(SoulTest, NoticesAPlayerStrictlyInsideTheSquareAroundTheLeavingPoint) {
     soul.update();
     EXPECT_EQ(soul.chasing, c.noticed);
     EXPECT_EQ(soul.offRoute, c.noticed);
-    if (c.noticed) EXPECT_EQ(soul.targetX, player().x);
+    if (c.noticed) {
+      EXPECT_EQ(soul.targetX, player().x);
+    }
   }
 }
 
@@ -179,8 +183,12 @@ TEST_F(SoulTest, CatchSendsItBackAndBlindsItFor30Units) {
     PutPlayer(soul.x - 10, soul.y);
     soul.update();
     ASSERT_LT(++updates, 100);
-    if (soul.cooldown > 0) EXPECT_FALSE(soul.chasing);
-    if (soul.offRoute && soul.cooldown > 0) EXPECT_LE(soul.speed, 3.0f);
+    if (soul.cooldown > 0) {
+      EXPECT_FALSE(soul.chasing);
+    }
+    if (soul.offRoute && soul.cooldown > 0) {
+      EXPECT_LE(soul.speed, 3.0f);
+    }
   }
   EXPECT_GE(updates, 30);
   EXPECT_LE(updates, 33);
