@@ -13,6 +13,8 @@ namespace {
 
 Picture Draw(const CatalogueEntry& e) {
   switch (e.array) {
+    case TextureArray::PlayerFrames:
+      return PlayerPicture(e.index / PlayerStripFrames, e.index % PlayerStripFrames);
     case TextureArray::MenuTextures:
       if (e.index == 5) return LoadingPicture();
       break;

@@ -11,3 +11,6 @@ using Picture = std::unique_ptr<Canvas>;
 // Screens.
 Picture LoadingPicture();
 Picture Icon();
+
+// The character, 41 poses per direction.
+Picture PlayerPicture(int direction, int frame);
