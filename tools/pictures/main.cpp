@@ -15,6 +15,14 @@ Picture Draw(const CatalogueEntry& e) {
   switch (e.array) {
     case TextureArray::PlayerFrames:
       return PlayerPicture(e.index / PlayerStripFrames, e.index % PlayerStripFrames);
+    case TextureArray::SoulFrames:
+      return SoulPicture(e.index / CreatureStripFrames, e.index % CreatureStripFrames);
+    case TextureArray::GhostFrames:
+      return GhostPicture(e.index / CreatureStripFrames, e.index % CreatureStripFrames);
+    case TextureArray::HorrorFrames:
+      return HorrorPicture(e.index / CreatureStripFrames, e.index % CreatureStripFrames);
+    case TextureArray::PhantomFrames:
+      return PhantomPicture(e.index);
     case TextureArray::MenuTextures:
       if (e.index == 5) return LoadingPicture();
       break;

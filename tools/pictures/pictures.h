@@ -14,3 +14,10 @@ Picture Icon();
 
 // The character, 41 poses per direction.
 Picture PlayerPicture(int direction, int frame);
+
+// Floating creatures. Ghost and Horror frames are 3..13 of 14; the Soul's
+// 0..13; the Phantom has one strip of 46.
+Picture GhostPicture(int direction, int frame);
+Picture HorrorPicture(int direction, int frame);
+Picture SoulPicture(int direction, int frame);
+Picture PhantomPicture(int frame);
