@@ -21,6 +21,8 @@ Picture Draw(const CatalogueEntry& e) {
       return GhostPicture(e.index / CreatureStripFrames, e.index % CreatureStripFrames);
     case TextureArray::HorrorFrames:
       return HorrorPicture(e.index / CreatureStripFrames, e.index % CreatureStripFrames);
+    case TextureArray::DogFrames:
+      return DogPicture(e.index / DogStripFrames, e.index % DogStripFrames);
     case TextureArray::PhantomFrames:
       return PhantomPicture(e.index);
     case TextureArray::MenuTextures:

@@ -21,3 +21,6 @@ Picture GhostPicture(int direction, int frame);
 Picture HorrorPicture(int direction, int frame);
 Picture SoulPicture(int direction, int frame);
 Picture PhantomPicture(int frame);
+
+// The dog: bark 0-6, run 7-20, sit 21-29, seated 30.
+Picture DogPicture(int direction, int frame);
