@@ -25,6 +25,14 @@ Picture Draw(const CatalogueEntry& e) {
       return DogPicture(e.index / DogStripFrames, e.index % DogStripFrames);
     case TextureArray::PhantomFrames:
       return PhantomPicture(e.index);
+    case TextureArray::GhostTombFrames:
+      return TombPicture(0, e.index);
+    case TextureArray::SoulTombFrames:
+      return TombPicture(1, e.index);
+    case TextureArray::HorrorTombFrames:
+      return TombPicture(2, e.index);
+    case TextureArray::PhantomTombFrames:
+      return TombPicture(3, e.index);
     case TextureArray::MenuTextures:
       if (e.index == 5) return LoadingPicture();
       break;

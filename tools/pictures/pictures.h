@@ -24,3 +24,6 @@ Picture PhantomPicture(int frame);
 
 // The dog: bark 0-6, run 7-20, sit 21-29, seated 30.
 Picture DogPicture(int direction, int frame);
+
+// Tomb animations of 31 frames: kind 0 ghost, 1 soul, 2 horror, 3 phantom.
+Picture TombPicture(int kind, int frame);
