@@ -33,6 +33,16 @@ Picture Draw(const CatalogueEntry& e) {
       return TombPicture(2, e.index);
     case TextureArray::PhantomTombFrames:
       return TombPicture(3, e.index);
+    case TextureArray::WaterFrames:
+      return WaterPicture(e.index);
+    case TextureArray::BlurTexture:
+      return BlurPicture();
+    case TextureArray::PointTexture:
+      return PointPicture();
+    case TextureArray::BlankTexture:
+      return BlankPicture();
+    case TextureArray::DigitTextures:
+      return DigitPicture(e.index);
     case TextureArray::MenuTextures:
       if (e.index == 5) return LoadingPicture();
       break;

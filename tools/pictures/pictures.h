@@ -27,3 +27,10 @@ Picture DogPicture(int direction, int frame);
 
 // Tomb animations of 31 frames: kind 0 ghost, 1 soul, 2 horror, 3 phantom.
 Picture TombPicture(int kind, int frame);
+
+// Effects.
+Picture WaterPicture(int frame);
+Picture BlurPicture();
+Picture PointPicture();
+Picture BlankPicture();
+Picture DigitPicture(int digit);
