@@ -43,6 +43,22 @@ Picture Draw(const CatalogueEntry& e) {
       return BlankPicture();
     case TextureArray::DigitTextures:
       return DigitPicture(e.index);
+    case TextureArray::GraveTextures:
+      return GravePicture(e.index);
+    case TextureArray::TreeTextures:
+      return TreePicture(e.index);
+    case TextureArray::RoadTextures:
+      return RoadPicture(e.index);
+    case TextureArray::PlantTextures:
+      return PlantPicture(e.index);
+    case TextureArray::StoneTextures:
+      return StonePicture(e.index);
+    case TextureArray::BenchTextures:
+      return BenchPicture(e.index);
+    case TextureArray::FenceTextures:
+      return FencePicture(e.index);
+    case TextureArray::DecorTombTexture:
+      return DecorTombPicture();
     case TextureArray::MenuTextures:
       if (e.index == 5) return LoadingPicture();
       break;

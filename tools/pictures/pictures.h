@@ -34,3 +34,13 @@ Picture BlurPicture();
 Picture PointPicture();
 Picture BlankPicture();
 Picture DigitPicture(int digit);
+
+// Scenery.
+Picture GravePicture(int g);
+Picture TreePicture(int t);
+Picture RoadPicture(int r);
+Picture PlantPicture(int p);
+Picture StonePicture(int s);
+Picture BenchPicture(int b);
+Picture FencePicture(int f);
+Picture DecorTombPicture();
