@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // One picture as an OpenGL texture. Records are static objects for the whole
@@ -10,3 +11,32 @@ struct Texture {
   bool hasAlpha = false;
   ~Texture();
 };
+
+constexpr int32_t MaxTextures = 4000;
+
+// Entry n points at the texture whose number is n, in load order.
+extern Texture* TextureRegistry[MaxTextures];
+// The next free number; only LoadTexture changes it.
+extern int32_t TextureCount;
+
+// Colour-plus-alpha texels are packed here before upload. The asset loading
+// allocates it (PixelStagingBytes) for the whole loading pass; pictures with
+// alpha loaded outside that pass get a buffer of their own.
+constexpr size_t PixelStagingTexels = 262144;
+constexpr size_t PixelStagingBytes = PixelStagingTexels * 4;
+extern uint8_t* PixelStaging;
+
+// Loads the colour picture and, unless alphaPath is empty, takes the alpha of
+// each texel from the red of the alpha picture. The number is used up even
+// when loading fails. A picture with alpha is not uploaded when its partner
+// differs in size or it has more than PixelStagingTexels pixels.
+bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath);
+
+// A screen-aligned quad in play-field units; nothing when glName is 0.
+void DrawTexture(Texture& texture, float x, float y, float w, float h);
+
+// Blending (smooth graphics) or the alpha test (without) for pictures with alpha.
+void SetAlphaState();
+
+// Forgets every number (tests only; the game never unloads pictures).
+void ResetTextureRegistry();

@@ -1,0 +1,97 @@
+#include "game/frame.h"
+
+#include "app/settings.h"
+#include "game/play.h"
+#include "game/screens.h"
+#include "gfx/assets.h"
+#include "gfx/draw.h"
+#include "platform/platform.h"
+
+uint32_t GameState = StateLoading;
+uint32_t NextState = 0;
+float Fade = 0.5f;
+float FrameScale = 1.0f;
+float AnimStep = 0.5f;
+uint32_t LastTick = 0;
+bool ClockStarted = false;
+
+namespace {
+
+bool InRange(uint32_t value, uint32_t low, uint32_t high) { return value >= low && value <= high; }
+
+}  // namespace
+
+void AdvanceClock() {
+  if (!ClockStarted) {
+    ClockStarted = true;
+    // The first frame counts at least 10 ms.
+    LastTick = ThePlatform().Ticks() - 10;
+  }
+  uint32_t now = ThePlatform().Ticks();
+  uint32_t elapsed = now - LastTick;
+  FrameScale = float(elapsed) / 33.0f;
+  if (FrameScale < 0.03f)
+    FrameScale = 0.03f;
+  else if (FrameScale > 2.0f)
+    FrameScale = 2.0f;
+  AnimStep = FrameScale * 0.4f;
+  LastTick = now;
+}
+
+void ApplyRequestedState() {
+  if (Fade < 0.5f && NextState != 0) {
+    GameState = NextState;
+    NextState = 0;
+  }
+}
+
+void ApplyMusicVolumeRule() {}
+
+void DrawFadeOverlay() {
+  if (Fade < 0) return;
+  Fade -= 0.03f * FrameScale;
+  if (!Settings.smoothGraphics) return;
+  float opacity = Fade > 0.5f ? 2 - 2 * Fade : 2 * Fade;
+  SetTexturing(false);
+  SetBlending(true);
+  SetColour(0, 0, 0, opacity);
+  FillQuad(-1, -1, 801, -1, 801, 601, -1, 601);
+  SetWhite();
+}
+
+void RunFrame() {
+  AdvanceClock();
+
+  if (GameState == StateLoading) {
+    DrawLoadingScreen();
+    if (FirstActivation) {
+      FirstActivation = false;
+      LoadAssets();
+    }
+  }
+  ApplyRequestedState();
+  // A screen number that nothing sets shows a cleared screen.
+  if (GameState > StateLeaveLevel) ClearScreen();
+  if (InRange(GameState, 1, 12)) UpdateMenuBackground();
+  ApplyMusicVolumeRule();
+  if (InRange(GameState, 14, 17)) {
+    if (GameState == StatePlaying && !RunPlayUpdate()) return;
+    DrawPlayField();
+  }
+  if (InRange(GameState, 2, 5) || InRange(GameState, 15, 17)) DrawMenuPanel();
+  if (GameState == StateChapterResult) DrawChapterResult();
+  UpdateHoverHighlight();
+  DrawFadeOverlay();
+  FlushDrawing();
+  ThePlatform().Present();
+}
+
+void ResetFrameState() {
+  GameState = StateLoading;
+  NextState = 0;
+  Fade = 0.5f;
+  FrameScale = 1.0f;
+  AnimStep = 0.5f;
+  LastTick = 0;
+  ClockStarted = false;
+}

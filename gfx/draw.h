@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+
+// Every drawing call the game makes. Nothing outside gfx/ calls OpenGL: these
+// forward to a backend, the real OpenGL one or a recorder for tests.
+
+class DrawBackend {
+ public:
+  virtual ~DrawBackend() = default;
+
+  virtual void SetColour(float r, float g, float b, float a) = 0;
+  virtual void Clear() = 0;
+  // Filled untextured polygon; xy holds count (x, y) pairs.
+  virtual void FillPolygon(const float* xy, int count) = 0;
+  // Textured quad with corners (x, y), (x + w, y), (x + w, y + h), (x, y + h)
+  // and texture coordinates (0, 1), (1, 1), (1, 0), (0, 0).
+  virtual void TexturedQuad(float x, float y, float w, float h) = 0;
+
+  virtual void SetTexturing(bool on) = 0;
+  virtual void SetAlphaTest(bool on) = 0;  // GEQUAL 0.05
+  virtual void SetBlending(bool on) = 0;   // ONE, ONE_MINUS_SRC_ALPHA
+  virtual void SetFastHints() = 0;
+
+  virtual uint32_t CreateTexture() = 0;
+  virtual void DeleteTexture(uint32_t name) = 0;
+  virtual void BindTexture(uint32_t name) = 0;
+  // MODULATE + LINEAR when smooth, REPLACE + NEAREST otherwise.
+  virtual void SetTextureMode(bool smooth) = 0;
+  virtual void SetTextureClamp() = 0;
+  // Level 0 of the bound texture, no border; rgba selects RGBA8 from 4-byte
+  // texels, otherwise RGB8 from 3-byte pixels.
+  virtual void UploadTexture(uint32_t width, uint32_t height, bool rgba, const uint8_t* pixels) = 0;
+  // Copies the back-buffer rectangle with lower-left corner (x, y) in window
+  // pixels into level 0 of the bound texture as RGB8.
+  virtual void CopyScreenToTexture(int x, int y, int width, int height) = 0;
+
+  // Clear colour 0, flat shading, no normalising, no depth test, the viewport
+  // over the drawable and the 800x600 projection with y growing downward.
+  virtual void SetBaseState(int viewportWidth, int viewportHeight) = 0;
+  virtual void Flush() = 0;
+  // RGBA bytes of the back buffer, rows from the bottom as OpenGL gives them.
+  virtual void ReadPixels(int x, int y, int width, int height, uint8_t* rgba) = 0;
+};
+
+// The OpenGL backend needs a current context; it is the default.
+DrawBackend& OpenGlBackend();
+DrawBackend& Draw();
+// Null restores the OpenGL backend.
+void SetDrawBackend(DrawBackend* backend);
+
+// Short forms for game code.
+inline void SetColour(float r, float g, float b, float a = 1.0f) { Draw().SetColour(r, g, b, a); }
+inline void SetWhite() { Draw().SetColour(1, 1, 1, 1); }
+inline void ClearScreen() { Draw().Clear(); }
+inline void SetTexturing(bool on) { Draw().SetTexturing(on); }
+inline void SetAlphaTest(bool on) { Draw().SetAlphaTest(on); }
+inline void SetBlending(bool on) { Draw().SetBlending(on); }
+inline void FlushDrawing() { Draw().Flush(); }
+void FillQuad(float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3);
+// Axis-aligned filled rectangle from (left, top) to (right, bottom).
+void FillRect(float left, float top, float right, float bottom);

@@ -1,0 +1,99 @@
+#include "gfx/texture.h"
+
+#include <vector>
+
+#include "app/settings.h"
+#include "gfx/draw.h"
+#include "platform/bmp.h"
+
+Texture* TextureRegistry[MaxTextures];
+int32_t TextureCount = 0;
+uint8_t* PixelStaging = nullptr;
+
+Texture::~Texture() {
+  if (glName != 0) Draw().DeleteTexture(glName);
+}
+
+namespace {
+
+// Colour from one picture, alpha from the red of the other, into texels of
+// four bytes; both pictures have the same size.
+void PackTexels(const BmpImage& colour, const BmpImage& alpha, uint8_t* texels) {
+  size_t count = size_t(colour.width) * colour.height;
+  for (size_t i = 0; i < count; ++i) {
+    texels[4 * i] = colour.rgb[3 * i];
+    texels[4 * i + 1] = colour.rgb[3 * i + 1];
+    texels[4 * i + 2] = colour.rgb[3 * i + 2];
+    texels[4 * i + 3] = alpha.rgb[3 * i];
+  }
+}
+
+}  // namespace
+
+bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath) {
+  texture.number = TextureCount;
+  if (TextureCount >= 0 && TextureCount < MaxTextures) TextureRegistry[TextureCount] = &texture;
+  ++TextureCount;
+  texture.hasAlpha = alphaPath && *alphaPath;
+
+  BmpImage colour;
+  if (!ReadBmp(colourPath, colour)) return false;
+
+  std::vector<uint8_t> ownStaging;
+  const uint8_t* pixels = colour.rgb.data();
+  if (texture.hasAlpha) {
+    BmpImage alpha;
+    if (!ReadBmp(alphaPath, alpha)) return false;
+    size_t count = size_t(colour.width) * colour.height;
+    if (alpha.width != colour.width || alpha.height != colour.height || count > PixelStagingTexels) {
+      return false;
+    }
+    uint8_t* texels = PixelStaging;
+    if (!texels) {
+      ownStaging.resize(count * 4);
+      texels = ownStaging.data();
+    }
+    PackTexels(colour, alpha, texels);
+    pixels = texels;
+  }
+
+  DrawBackend& draw = Draw();
+  if (texture.glName != 0) draw.DeleteTexture(texture.glName);
+  texture.glName = draw.CreateTexture();
+  draw.BindTexture(texture.glName);
+  draw.SetTextureMode(Settings.smoothGraphics != 0);
+  draw.SetTextureClamp();
+  draw.UploadTexture(colour.width, colour.height, texture.hasAlpha, pixels);
+  return true;
+}
+
+void DrawTexture(Texture& texture, float x, float y, float w, float h) {
+  if (texture.glName == 0) return;
+  DrawBackend& draw = Draw();
+  if (texture.hasAlpha) {
+    SetAlphaState();
+  } else {
+    draw.SetBlending(false);
+    draw.SetAlphaTest(false);
+  }
+  draw.SetTexturing(true);
+  draw.BindTexture(texture.glName);
+  draw.SetTextureMode(Settings.smoothGraphics != 0);
+  draw.TexturedQuad(x, y, w, h);
+}
+
+void SetAlphaState() {
+  DrawBackend& draw = Draw();
+  if (Settings.smoothGraphics) {
+    draw.SetBlending(true);
+  } else {
+    draw.SetBlending(false);
+    draw.SetAlphaTest(true);
+    draw.SetFastHints();
+  }
+}
+
+void ResetTextureRegistry() {
+  for (Texture*& entry : TextureRegistry) entry = nullptr;
+  TextureCount = 0;
+}

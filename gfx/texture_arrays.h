@@ -1,0 +1,46 @@
+#pragma once
+#include "gfx/catalogue.h"
+#include "gfx/texture.h"
+
+// The named homes of every picture. Elements that are never loaded keep
+// glName 0 and draw nothing. Strip layouts: index = frames x direction + frame
+// with directions Left 0, Right 1, Down 2, Up 3.
+extern Texture PlayerFrames[164];   // 4 x 41
+extern Texture SoulFrames[56];      // 4 x 14
+extern Texture GhostFrames[56];     // 4 x 14; frames 0 to 2 are never loaded
+extern Texture HorrorFrames[56];    // as GhostFrames
+extern Texture DogFrames[124];      // 4 x 31
+extern Texture PhantomFrames[46];   // one strip
+extern Texture MenuTextures[32];    // menu and information pictures; 31 is never loaded
+extern Texture DigitTextures[10];
+extern Texture BackgroundTextures[4];
+extern Texture GraveTextures[35];
+extern Texture TreeTextures[7];
+extern Texture RoadTextures[6];
+extern Texture PlantTextures[5];    // flowers0, flowers1, grass0, grass1, grass2
+extern Texture StoneTextures[3];
+extern Texture BenchTextures[3];
+extern Texture FenceTextures[3];    // fence 0, fence 1, gate
+extern Texture DecorTombTexture;
+extern Texture PointTexture;        // waypoint marker
+extern Texture GhostTombFrames[31];
+extern Texture SoulTombFrames[31];
+extern Texture HorrorTombFrames[31];
+extern Texture PhantomTombFrames[31];
+extern Texture WaterFrames[20];
+extern Texture BlurTexture;
+extern Texture BlankTexture;
+extern Texture BackgroundCache[32]; // index = row x TilesX + column
+
+// One texture array as a pointer and its capacity.
+struct TextureSpan {
+  Texture* textures;
+  int capacity;
+  // The element at index, or nullptr outside the array.
+  Texture* at(int index) const {
+    return index >= 0 && index < capacity ? textures + index : nullptr;
+  }
+};
+
+// The array a catalogue entry names.
+TextureSpan TextureArrayOf(TextureArray array);

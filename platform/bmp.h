@@ -1,0 +1,22 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A picture read from a BMP file: 3 bytes a pixel in the order red, green,
+// blue, rows without padding, the bottom row first (as the file stores them).
+struct BmpImage {
+  uint32_t width = 0;
+  uint32_t height = 0;
+  std::vector<uint8_t> rgb;
+};
+
+// Larger sides are refused before anything is allocated.
+constexpr uint32_t MaxBmpSide = 8192;
+
+// False when the file is missing, is not a BMP, or its header does not match
+// the file (a size that the file cannot hold, a side of 0 or above MaxBmpSide).
+bool ReadBmp(const char* path, BmpImage& image);
+
+// The same from a file already in memory.
+bool DecodeBmp(const uint8_t* data, size_t size, BmpImage& image);

@@ -1,0 +1,49 @@
+#include "platform/files.h"
+
+#include <unistd.h>
+
+#include <cstring>
+
+std::string GamePath(const char* path) {
+  std::string result = path ? path : "";
+  for (char& c : result) {
+    if (c == '\\') c = '/';
+  }
+  return result;
+}
+
+FILE* OpenGameFile(const char* path, const char* mode) {
+  std::string converted = GamePath(path);
+  if (converted.empty()) return nullptr;
+  return std::fopen(converted.c_str(), mode);
+}
+
+bool ReadWholeFile(const char* path, std::vector<uint8_t>& contents) {
+  contents.clear();
+  FILE* file = OpenGameFile(path, "rb");
+  if (!file) return false;
+  uint8_t buffer[65536];
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    contents.insert(contents.end(), buffer, buffer + got);
+  }
+  bool ok = !std::ferror(file);
+  std::fclose(file);
+  if (!ok) contents.clear();
+  return ok;
+}
+
+bool WriteFileAtomically(const char* path, const std::string& contents) {
+  std::string target = GamePath(path);
+  if (target.empty()) return false;
+  std::string temporary = target + ".tmp";
+  FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (!file) return false;
+  bool ok = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
+  ok = std::fflush(file) == 0 && ok;
+  ok = fsync(fileno(file)) == 0 && ok;
+  ok = std::fclose(file) == 0 && ok;
+  if (ok) ok = std::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) std::remove(temporary.c_str());
+  return ok;
+}

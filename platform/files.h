@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Files are named as the game writes them, relative to the working folder
+// with backslashes (Data\Menu\Loading.bmp); these helpers turn them into
+// paths of this system.
+
+std::string GamePath(const char* path);
+
+// fopen of the converted path; null when the file cannot be opened.
+FILE* OpenGameFile(const char* path, const char* mode);
+
+// The whole file; false when it cannot be opened or read.
+bool ReadWholeFile(const char* path, std::vector<uint8_t>& contents);
+
+// Writes the file to a temporary beside it and renames it over the old one,
+// so a crash never leaves a half-written file. False when anything failed, in
+// which case the old file is untouched.
+bool WriteFileAtomically(const char* path, const std::string& contents);

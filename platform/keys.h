@@ -1,0 +1,27 @@
+#pragma once
+
+// Windows virtual-key codes, the numbers key bindings and key handlers use.
+namespace vk {
+constexpr int Back = 8;
+constexpr int Tab = 9;
+constexpr int Return = 13;
+constexpr int Shift = 16;
+constexpr int Control = 17;
+constexpr int Menu = 18;  // Alt
+constexpr int Pause = 19;
+constexpr int Escape = 27;
+constexpr int Space = 32;
+constexpr int Prior = 33;
+constexpr int Next = 34;
+constexpr int End = 35;
+constexpr int Home = 36;
+constexpr int Left = 37;
+constexpr int Up = 38;
+constexpr int Right = 39;
+constexpr int Down = 40;
+constexpr int Insert = 45;
+constexpr int Delete = 46;
+// Digits are '0'..'9' (48..57), letters 'A'..'Z' (65..90).
+constexpr int Numpad0 = 96;
+constexpr int F1 = 112;
+}  // namespace vk

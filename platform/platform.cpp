@@ -1,0 +1,34 @@
+#include "platform/platform.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+// Stands in until a real platform is installed (tools, benchmarks, tests that
+// never open a window).
+class HeadlessPlatform : public Platform {
+ public:
+  uint32_t Ticks() override {
+    auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+  }
+  bool AsyncKeyState(int) override { return false; }
+  void PointerPosition(int& x, int& y) override { x = y = 0; }
+  void ShowMessageBox(const char* caption, const char* text) override {
+    std::fprintf(stderr, "%s %s\n", caption, text);
+  }
+  void Present() override {}
+  void RequestRepaint() override {}
+  bool SetDisplayMode800x600() override { return false; }
+  WindowSize GetWindowSize() override { return {800, 600}; }
+};
+
+HeadlessPlatform headless;
+Platform* current = &headless;
+
+}  // namespace
+
+Platform& ThePlatform() { return *current; }
+
+void SetPlatform(Platform* platform) { current = platform ? platform : &headless; }

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+
+// Everything the game asks of the outside world goes through this interface:
+// the SDL implementation runs the real window, the fake one lets tests drive
+// whole frames with a clock, keys and a pointer of their own.
+
+struct WindowSize {
+  uint32_t width = 0;
+  uint32_t height = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Milliseconds since some fixed moment; wraps as an unsigned 32-bit value.
+  virtual uint32_t Ticks() = 0;
+
+  // Windows virtual-key code 0..255. True when the key is down now or was
+  // pressed since the previous query of the same key; the query clears that
+  // latch. Both the down state and the latch clear when the window loses focus.
+  virtual bool AsyncKeyState(int virtualKey) = 0;
+
+  // Pointer position in window pixels (the window covers the screen from (0, 0)).
+  virtual void PointerPosition(int& x, int& y) = 0;
+
+  // Modal box with one OK button; when nothing can be shown the text goes to
+  // standard error and the game goes on.
+  virtual void ShowMessageBox(const char* caption, const char* text) = 0;
+
+  // Shows the frame just drawn (the caller has flushed the drawing).
+  virtual void Present() = 0;
+
+  // Runs the paint path at once, nested in the caller: a frame is drawn
+  // before this returns (the loading bar relies on it).
+  virtual void RequestRepaint() = 0;
+
+  // Switches the display to 800x600 for this process; false when the system
+  // does not give exactly that.
+  virtual bool SetDisplayMode800x600() = 0;
+
+  // The window's size in pixels (the whole screen).
+  virtual WindowSize GetWindowSize() = 0;
+};
+
+// The platform the game runs on. Before SetPlatform is called this is a
+// headless stand-in: a steady clock, no keys, messages on standard error.
+Platform& ThePlatform();
+void SetPlatform(Platform* platform);

@@ -1,0 +1,22 @@
+#pragma once
+
+// Sound effects and the background music. Every operation does nothing while
+// sound is off (no audio device); an effect slot whose file did not load
+// stays silent.
+
+extern float EffectsVolume;       // 0 to 1, given to every effect as it starts
+extern float MusicVolume;         // 0 to 1, the music volume setting
+extern float CurrentMusicVolume;  // the music volume last applied by the frame
+
+// Opens the audio device, loads the 46 effects and starts the music; shows a
+// message when there is no device or an effect file does not load.
+void StartSound();
+// Opens the streamed music and starts it looping, silent until its volume is raised.
+void StartMusic();
+// Starts effect index (0 to 45) panned after x, the source's play-field x.
+// A voice line (20 to 45) cuts off the voice line started before it.
+void PlaySound(int index, float x);
+void SetMusicVolume(float v);
+// Releases the music, then the effects, then the device. Runs once at exit;
+// later calls do nothing.
+void ReleaseSound();

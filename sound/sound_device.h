@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+
+// The mixer calls the sound module makes, behind one small interface: the game
+// runs on SDL2_mixer, tests put a recording device in its place.
+class SoundDevice {
+ public:
+  using Handle = void*;  // a loaded effect or music; null when loading failed
+
+  virtual ~SoundDevice() = default;
+
+  virtual bool Open() = 0;  // false: no audio device
+  virtual void Close() = 0;
+  virtual void AllocateChannels(int count) = 0;
+
+  // Paths are system paths (forward slashes).
+  virtual Handle LoadEffect(const std::string& path) = 0;
+  virtual void FreeEffect(Handle effect) = 0;
+  // Starts the effect from its beginning on the channel, replacing whatever the
+  // channel played. volume 0 to 128; left 0 to 255, the right side gets 255 - left.
+  virtual void PlayEffect(int channel, Handle effect, int volume, int left) = 0;
+  virtual void StopChannel(int channel) = 0;
+
+  virtual Handle LoadMusic(const std::string& path) = 0;
+  virtual void FreeMusic(Handle music) = 0;
+  virtual void PlayMusicLooped(Handle music) = 0;
+  virtual void SetMusicVolume(int volume) = 0;  // 0 to 128
+};
+
+// The SDL2_mixer device.
+SoundDevice& SdlSoundDevice();
+// The device the sound module uses: SDL2_mixer unless a test installed another.
+SoundDevice& TheSoundDevice();
+// Installs device (null: back to SDL2_mixer) and forgets every sound state, as
+// at program start.
+void UseSoundDevice(SoundDevice* device);
