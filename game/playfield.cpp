@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint32_t BaseTileSize = 512;
 constexpr uint32_t CacheTiles = 32;
 
 // Frames per direction of the creature strips; every other array is one strip.
@@ -52,7 +51,7 @@ void ForEachCacheTile(Visit visit) {
 }
 
 void DrawBackgroundCache() {
-  const float tile = static_cast<float>(CacheTileSize());
+  const float tile = static_cast<float>(TileSize);
   const float w = tile / ScaleX;
   const float h = tile / ScaleY;
   ForEachCacheTile([&](Texture& texture, uint32_t c, uint32_t r) {
@@ -65,7 +64,7 @@ void DrawBackgroundCache() {
 // Copies what the first passes have drawn (background and scenery) into the
 // cache tiles, read from the back buffer with rows counted from the bottom.
 void CaptureBackground() {
-  const int tile = static_cast<int>(CacheTileSize());
+  const int tile = static_cast<int>(TileSize);
   const int width = static_cast<int>(ScreenWidth);
   const int height = static_cast<int>(ScreenHeight);
   ForEachCacheTile([&](Texture& texture, uint32_t c, uint32_t r) {
@@ -108,17 +107,6 @@ void DrawFlyingWater(float bandTop, float bandBottom) {
 }
 
 }  // namespace
-
-uint32_t CacheTileSize() {
-  uint32_t tile = BaseTileSize;
-  // TilesX and TilesY are counted for this size; the doubling stops at a size
-  // that no screen reaches.
-  while (tile < (1u << 20) &&
-         ((ScreenWidth + tile - 1) / tile > TilesX || (ScreenHeight + tile - 1) / tile > TilesY)) {
-    tile *= 2;
-  }
-  return tile;
-}
 
 Texture* StripPicture(const Texture* first, int frame) {
   if (first == nullptr || frame < 0) return nullptr;

@@ -21,7 +21,3 @@ void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bo
 // past the end of the strip shows the strip's last picture; a texture that lies
 // in no texture array gives null.
 Texture* StripPicture(const Texture* first, int frame);
-
-// Side of the square screen tiles of the background cache, in pixels: 512,
-// doubled until TilesX by TilesY tiles of that size cover the screen.
-uint32_t CacheTileSize();
