@@ -2,9 +2,10 @@
 
 #include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
+#include "platform/files.h"
+#include "platform/platform.h"
 #include "sound/sound_device.h"
 #include "sound/sound_table.h"
 
@@ -51,15 +52,7 @@ std::string ProgramTitle() {
 }
 
 void ShowSoundMessage(const std::string& text) {
-  std::fprintf(stderr, "%s: %s\n", ProgramTitle().c_str(), text.c_str());
-}
-
-std::string GamePath(const char* path) {
-  std::string result = path;
-  for (char& c : result) {
-    if (c == '\\') c = '/';
-  }
-  return result;
+  ThePlatform().ShowMessageBox(ProgramTitle().c_str(), text.c_str());
 }
 
 int MixerVolume(float volume) {
