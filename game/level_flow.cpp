@@ -1,7 +1,6 @@
 #include "game/level_flow.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <new>
 
 #include "app/settings.h"
@@ -28,6 +27,7 @@ ChapterRecord* ChapterRecordOf(uint32_t level) {
 }
 
 void GiveCarriedValues() {
+  if (CurrentLevel == nullptr) return;
   Player& player = CurrentLevel->players[1];
   player.courage = CarriedCourage;
   player.charges = CarriedCharges;
@@ -54,7 +54,8 @@ void ReplaceLevel() {
   CurrentLevel = new (std::nothrow) Level;
   if (CurrentLevel == nullptr) {
     ThePlatform().ShowMessageBox("", "ПРОБЛЕМЫ С ПАМЯТЬЮ!!!");
-    std::exit(1);
+    ThePlatform().EndDialog(1);
+    return;
   }
   // A level number that names no file gives an empty level, like a missing file.
   if (LevelNumber <= LastLevel) LoadLevel(LevelPaths[LevelNumber]);
@@ -65,13 +66,13 @@ namespace {
 
 // Leaves a finished level for the next one, carrying courage (topped up to 3)
 // and one more charge (at most 9), and stores the continue point there.
-void AdvanceToNextLevel(const Player& finished) {
-  CarriedCourage = finished.courage;
-  if (finished.courage < 3) {
+void AdvanceToNextLevel(int32_t courage, int32_t charges) {
+  CarriedCourage = courage;
+  if (courage < 3) {
     CarriedCourage = 3;
     CourageFlash = 1;
   }
-  CarriedCharges = std::min(finished.charges + 1, 9);
+  CarriedCharges = std::min(charges + 1, 9);
   ++LevelNumber;
   ChargeFlash = 1;
   LevelFlash = 1;
@@ -86,9 +87,8 @@ void AdvanceToNextLevel(const Player& finished) {
 }
 
 // The last level of a chapter is done: the medal goes by the charges left.
-void FinishChapter(const Player& finished) {
+void FinishChapter(int32_t charges) {
   if (ChapterRecord* record = ChapterRecordOf(LevelNumber)) {
-    const int32_t charges = finished.charges;
     record->continueLevel = 0;
     record->lastCharges = charges;
     record->bestCharges = std::max(record->bestCharges, charges);
@@ -101,13 +101,8 @@ void FinishChapter(const Player& finished) {
 }  // namespace
 
 bool RunLevelChecks() {
-  if (CurrentLevel == nullptr) {
-    ReplaceLevel();
-    GiveCarriedValues();
-    return false;
-  }
-  const Player& player = CurrentLevel->players[1];
-  if (player.courage <= 0) {
+  // No level at all is handled like a lost one: it is loaded after a fade.
+  if (CurrentLevel == nullptr || CurrentLevel->players[1].courage <= 0) {
     if (Fade <= 0) {
       Fade = 1;
       StartDelay = 100;
@@ -119,6 +114,7 @@ bool RunLevelChecks() {
     }
     return true;
   }
+  const Player& player = CurrentLevel->players[1];
   if (CurrentLevel->foesLeft == 0 && LevelNumber != 0) {
     if (Fade <= 0) {
       Fade = 1;
@@ -126,9 +122,9 @@ bool RunLevelChecks() {
     } else if (Fade < 0.5f) {
       Settings.rebuildBackground = 1;
       if (LevelNumber % 10 == 0) {
-        FinishChapter(player);
+        FinishChapter(player.charges);
       } else {
-        AdvanceToNextLevel(player);
+        AdvanceToNextLevel(player.courage, player.charges);
       }
       return false;
     }
