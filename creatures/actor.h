@@ -98,6 +98,10 @@ class Actor {
 // that are leaving; ties keep the one found first. Null when there is none.
 Actor* FindNearestCreature(float px, float py, float radius);
 
-// True when the map cell holding (px, py) is a wall of the current level. A
-// point outside the grid counts as a wall.
+// Map cells of the current level's grid. CellIndex gives the column or row of
+// a play-field coordinate, trunc(p) / 20 (far-off values land outside the
+// grid); a cell outside the grid counts as a wall.
+int CellIndex(float p);
+bool CellIsWall(int cx, int cy);
+// True when the map cell holding (px, py) is a wall.
 bool CellBlocked(float px, float py);

@@ -1,0 +1,3 @@
+#include "creatures/splash.h"
+
+Actor Splash;

@@ -1,0 +1,44 @@
+#pragma once
+#include <cairo.h>
+
+#include <string>
+
+// A picture being drawn: a cairo ARGB32 surface of power-of-two size whose
+// drawing space is the size the game shows the picture at (a sprite is drawn
+// in a 100 x 100 space whatever its bitmap size), so every picture is drawn
+// in the units of the 800 x 600 play field.
+class Canvas {
+ public:
+  Canvas(int pixelsW, int pixelsH, double unitsW, double unitsH);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  cairo_t* cr() const { return cr_; }
+  cairo_surface_t* surface() const { return surface_; }
+  int pixelsW() const { return pw_; }
+  int pixelsH() const { return ph_; }
+  double unitsW() const { return uw_; }
+  double unitsH() const { return uh_; }
+
+  // Fills the whole picture with an opaque colour.
+  void fill(double r, double g, double b);
+  // Multiplies every pixel (colour and alpha) by a factor, for fading.
+  void fade(double factor);
+
+ private:
+  int pw_, ph_;
+  double uw_, uh_;
+  cairo_surface_t* surface_;
+  cairo_t* cr_;
+};
+
+// Writes the colour bitmap (premultiplied colour, black where transparent)
+// and, when alphaPath is not empty, the alpha bitmap as grey. Paths use the
+// game's backslashes below the Data folder; dataDir replaces "Data".
+void WritePicture(const Canvas& canvas, const std::string& dataDir, const std::string& colourPath,
+                  const std::string& alphaPath);
+// Writes the picture as a PNG (for the desktop icon).
+void WritePng(const Canvas& canvas, const std::string& path);
+// "Data\Menu\x.bmp" below dataDir, as a path of this system; creates folders.
+std::string OutputPath(const std::string& dataDir, const std::string& gamePath);
