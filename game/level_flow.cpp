@@ -1,6 +1,7 @@
 #include "game/level_flow.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 
 #include "app/settings.h"
@@ -8,6 +9,8 @@
 #include "game/frame.h"
 #include "game/hud.h"
 #include "level/level.h"
+#include "level/classify.h"
+#include "level/loader.h"
 #include "platform/platform.h"
 #include "save/progress.h"
 #include "sound/sound.h"
@@ -54,8 +57,7 @@ void ReplaceLevel() {
   CurrentLevel = new (std::nothrow) Level;
   if (CurrentLevel == nullptr) {
     ThePlatform().ShowMessageBox("", "ПРОБЛЕМЫ С ПАМЯТЬЮ!!!");
-    ThePlatform().EndDialog(1);
-    return;
+    std::exit(1);
   }
   // A level number that names no file gives an empty level, like a missing file.
   if (LevelNumber <= LastLevel) LoadLevel(LevelPaths[LevelNumber]);

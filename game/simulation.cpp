@@ -70,7 +70,7 @@ void SetScreenMetrics(uint32_t width, uint32_t height) {
 
 struct Simulation::Parts {
   FakePlatform platform;
-  Platform* previousPlatform = nullptr;
+  ::Platform* previousPlatform = nullptr;
   DrawBackend* previousBackend = nullptr;
   DrawRecorder recorder;
   DiscardingBackend discard;

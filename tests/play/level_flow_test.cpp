@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "app/settings.h"
 #include "creatures/splash.h"
 #include "game/frame.h"
 #include "game/hud.h"
@@ -109,8 +110,7 @@ TEST_F(LevelFlowTest, EmptyLevelIsSkippedWithinTheSameFade) {
   EXPECT_EQ(LevelNumber, 2u);
   sim->Step();
   EXPECT_EQ(LevelNumber, 3u);
-  EXPECT_LT(Fade, fadeBefore);
-  EXPECT_GT(Fade, 0.0f);
+  EXPECT_EQ(Fade, fadeBefore);  // frames that load a level end before the fade moves on
   fadeBefore = Fade;
   sim->Step(10);
   EXPECT_EQ(LevelNumber, 3u);  // level 3 has a foe and stays

@@ -11,6 +11,7 @@
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
 #include "level/level.h"
+#include "platform/fake_platform.h"
 #include "save/progress.h"
 
 namespace {

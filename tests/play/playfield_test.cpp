@@ -104,7 +104,9 @@ TEST_F(PlayFieldTest, UprightActorsOutsideTheBandsShowOnlyInTheFirstPassesOrNotA
     const std::vector<size_t> sprites = SpriteIndexes(GhostFrames[31]);
     ASSERT_EQ(sprites.size(), c.sprites);
     // Passes 0 and 1 come before the shadows of pass 2.
-    if (c.sprites == 2) EXPECT_LT(sprites[1], ShadowIndex(GhostFrames[31]));
+    if (c.sprites == 2) {
+      EXPECT_LT(sprites[1], ShadowIndex(GhostFrames[31]));
+    }
   }
 }
 
@@ -152,14 +154,22 @@ TEST_F(PlayFieldTest, GroundActorsAreDrawnInPass1AndRemovedOrNullActorsNever) {
 }
 
 TEST_F(PlayFieldTest, StripFramesStayInsideTheirStrip) {
+  // Pictures that were loaded carry their number.
+  PlayerFrames[122].number = 172;
+  GhostFrames[41].number = 273;
+  GraveTextures[34].number = 522;
   EXPECT_EQ(StripPicture(&PlayerFrames[82], 40), &PlayerFrames[122]);
   EXPECT_EQ(StripPicture(&PlayerFrames[82], 45), &PlayerFrames[122]);
-  GhostFrames[41].number = 273;
   EXPECT_EQ(StripPicture(&GhostFrames[31], 10), &GhostFrames[41]);
-  EXPECT_EQ(StripPicture(&GhostFrames[31], 11), &GhostFrames[41]);
-  GhostFrames[41].number = 0;
+  EXPECT_EQ(StripPicture(&GhostFrames[31], 11), &GhostFrames[41]);  // Up frame 0 is never loaded
   EXPECT_EQ(StripPicture(&GraveTextures[5], 0), &GraveTextures[5]);
   EXPECT_EQ(StripPicture(&GraveTextures[5], 100), &GraveTextures[34]);
+  MenuTextures[30].number = 700;
+  EXPECT_EQ(StripPicture(&MenuTextures[29], 5), &MenuTextures[30]);  // 31 is never loaded
+  PlayerFrames[122].number = 0;
+  GhostFrames[41].number = 0;
+  GraveTextures[34].number = 0;
+  MenuTextures[30].number = 0;
   EXPECT_EQ(StripPicture(&GraveTextures[5], -1), nullptr);
   EXPECT_EQ(StripPicture(nullptr, 0), nullptr);
   Texture stray;
