@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the tests once more with AddressSanitizer and UndefinedBehaviorSanitizer
+# (leak checking on) and runs them. The game data is taken from the normal
+# build when it has been generated there, so that only the code is built twice;
+# otherwise this build makes its own. The end-to-end runs, the fuzzers (which
+# have their own sanitizer build) and the installation check are left to the
+# normal build.
+#   scripts/ci-sanitize.sh [build folder] [data folder of the normal build]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-asan}
+data=${2:-$root/build/Data}
+
+if [ ! -f "$build/build.ninja" ]; then
+  mkdir -p "$build"
+  if [ -f "$data/.pictures.stamp" ] && [ ! -e "$build/Data" ]; then
+    ln -s "$(cd "$data" && pwd)" "$build/Data"
+  fi
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZEZAD_SANITIZE=ON -DZEZAD_BENCH=OFF >/dev/null
+fi
+
+targets=()
+if [ -L "$build/Data" ]; then
+  # Only the test programs and the tools the tests run; the data generation
+  # would otherwise write into the normal build's folder.
+  mapfile -t targets < <(ninja -C "$build" -t targets all |
+    sed -n -E 's/^(test_[A-Za-z0-9_]+|make_sounds): phony$/\1/p')
+fi
+ninja -C "$build" -j2 "${targets[@]}"
+
+export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+cd "$build"
+ctest --output-on-failure -j2 --timeout 900 -LE 'e2e|fuzz|install' -E '^(e2e_|fuzz_|install_)'
