@@ -11,14 +11,17 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-asan}
 data=${2:-$root/build/Data}
 
-if [ ! -f "$build/build.ninja" ]; then
-  mkdir -p "$build"
-  if [ -f "$data/.pictures.stamp" ] && [ ! -e "$build/Data" ]; then
-    ln -s "$(cd "$data" && pwd)" "$build/Data"
-  fi
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DZEZAD_SANITIZE=ON -DZEZAD_BENCH=OFF >/dev/null
+mkdir -p "$build"
+if [ ! -f "$build/build.ninja" ] && [ -f "$data/.pictures.stamp" ] && [ ! -e "$build/Data" ]; then
+  ln -s "$(cd "$data" && pwd)" "$build/Data"
 fi
+# Little optimisation and line tables only: the build takes about half the
+# time an optimised one with full debug information does, and the stacks
+# still name every line. The tests run through scripts/sanitizer-run.sh.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/sanitizer-run.sh" \
+  -DZEZAD_SANITIZE=ON -DZEZAD_BENCH=OFF >/dev/null
 
 targets=()
 if [ -L "$build/Data" ]; then
