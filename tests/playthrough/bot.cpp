@@ -1,6 +1,7 @@
 #include "tests/playthrough/bot.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <functional>
 #include <queue>
@@ -53,10 +54,50 @@ bool Free(const Level& level, int cx, int cy) {
 
 }  // namespace
 
+float Bot::PathCost(const Level& level, const std::vector<int>& path, size_t from) const {
+  float total = 0;
+  for (size_t i = from + 1; i < path.size(); ++i) {
+    int c = path[i];
+    if (!Free(level, c % Columns, c / Columns)) return 1e30f;
+    total += 1.0f + danger_[c];
+  }
+  return total;
+}
+
 void Bot::Reset() {
+  path_.clear();
   stuck_ = 0;
   detour_ = 0;
   frame_ = 0;
+}
+
+// Whether the player may stand still by a tomb for the sign of the cross
+// without a creature reaching it meanwhile. A ghost or horror already on the
+// player's heels does not count: waiting only lets it catch up, and once it
+// has caught the player it leaves it alone for longer than the cross takes.
+bool Bot::SafeToTouch(const Level& level, const Tomb& tomb) const {
+  for (const Seen& s : Live(level)) {
+    if (s.actor == tomb.linked || Cooldown(s) > 40) continue;
+    const Actor& a = *s.actor;
+    if ((s.kind == Kind::Ghost || s.kind == Kind::Horror) && static_cast<const Ghost&>(a).chasing) continue;
+    float d = std::hypot(a.x - tomb.x, a.y - tomb.y);
+    switch (s.kind) {
+      case Kind::Ghost: if (d < 230) return false; break;
+      case Kind::Horror: if (d < 130) return false; break;
+      case Kind::Phantom: {
+        const Phantom& p = static_cast<const Phantom&>(a);
+        if (std::fabs(p.guardX - tomb.x) < 150 && std::fabs(p.guardY - tomb.y) < 150) return false;
+        break;
+      }
+      case Kind::Soul: {
+        const Soul& so = static_cast<const Soul&>(a);
+        if (d < 130 || (std::fabs(so.leaveX - tomb.x) < 130 && std::fabs(so.leaveY - tomb.y) < 130)) return false;
+        break;
+      }
+      case Kind::Dog: if (d < 190) return false; break;
+    }
+  }
+  return true;
 }
 
 bool Bot::HasStandingTomb(const Level& level, const Actor* creature) const {
@@ -105,7 +146,7 @@ void Bot::BuildDanger(const Level& level, float, float) {
   };
   for (const Seen& s : Live(level)) {
     const Actor& a = *s.actor;
-    bool resting = Cooldown(s) > 8;
+    bool resting = Cooldown(s) > 25;
     switch (s.kind) {
       case Kind::Ghost:
       case Kind::Horror:
@@ -129,6 +170,7 @@ void Bot::BuildDanger(const Level& level, float, float) {
         } else {
           box(so.leaveX, so.leaveY, 100, 250);
           box(a.x, a.y, 40, 200);
+          if (!so.offRoute) box(a.x + (a.targetX - a.x) * 0.3f, a.y + (a.targetY - a.y) * 0.3f, 100, 150);
           if (!so.offRoute) route(so.pointAX, so.pointAY, so.pointBX, so.pointBY, 100, 600);
         }
         break;
@@ -140,6 +182,7 @@ void Bot::BuildDanger(const Level& level, float, float) {
         } else {
           disc(d.leaveX, d.leaveY, 150, 250);
           box(a.x, a.y, 40, 200);
+          if (!d.offRoute) disc(a.x + (a.targetX - a.x) * 0.3f, a.y + (a.targetY - a.y) * 0.3f, 140, 150);
           if (!d.offRoute) route(d.pointAX, d.pointAY, d.pointBX, d.pointBY, 140, 600);
         }
         break;
@@ -206,7 +249,7 @@ bool Bot::ChooseGoal(const Level& level, float px, float py, Goal& goal) {
     float c = cost_[Cell(tomb.y) * Columns + Cell(tomb.x)];
     if (c < best) {
       best = c;
-      goal = {tomb.x, tomb.y, nullptr};
+      goal = {tomb.x, tomb.y, nullptr, &tomb};
       found = true;
     }
   }
@@ -258,9 +301,11 @@ bool Bot::ClearLine(const Level& level, float ax, float ay, float bx, float by) 
     float t = static_cast<float>(i) / steps;
     float x = ax + (bx - ax) * t;
     float y = ay + (by - ay) * t;
-    const float offsets[5][2] = {{0, 0}, {6, 6}, {-6, 6}, {6, -6}, {-6, -6}};
-    for (const auto& o : offsets)
+    const float offsets[5][2] = {{0, 0}, {5, 5}, {-5, 5}, {5, -5}, {-5, -5}};
+    for (const auto& o : offsets) {
+      if (i * 4 < 10 && (o[0] != 0 || o[1] != 0)) continue;
       if (!Free(level, static_cast<int>(x + o[0]) / 20, static_cast<int>(y + o[1]) / 20)) return false;
+    }
   }
   return true;
 }
@@ -278,28 +323,55 @@ void Bot::Walk(Simulation& sim, const Level& level, float px, float py, const Go
         }
     if (best >= 1e29f) return;
   }
-  std::vector<int> path;
-  for (int at = goalCell; at >= 0; at = previous_[at]) path.push_back(at);
-  std::reverse(path.begin(), path.end());
+  std::vector<int> fresh;
+  for (int at = goalCell; at >= 0; at = previous_[at]) fresh.push_back(at);
+  std::reverse(fresh.begin(), fresh.end());
+  // Stay on the old way while the player is on it and it is not much dearer.
+  int here = Cell(py) * Columns + Cell(px);
+  size_t on = path_.size();
+  for (size_t i = 0; i < path_.size(); ++i) {
+    int c = path_[i];
+    if (std::abs(c % Columns - here % Columns) <= 1 && std::abs(c / Columns - here / Columns) <= 1) on = i;
+  }
+  if (on < path_.size() && path_.back() == goalCell && PathCost(level, path_, on) * 0.8f < cost_[goalCell]) {
+    path_.erase(path_.begin(), path_.begin() + on);
+  } else {
+    path_ = fresh;
+  }
+  const std::vector<int>& path = path_;
 
   float tx = goal.x;
   float ty = goal.y;
   if (goal.creature || !ClearLine(level, px, py, goal.x, goal.y)) {
     // The farthest cell of the way, a few cells on, that is in plain sight.
-    int pick = std::min<int>(static_cast<int>(path.size()) - 1, 1);
-    for (int k = std::min<int>(static_cast<int>(path.size()) - 1, 8); k >= 1; --k) {
+    size_t first = 0;
+    while (first + 1 < path.size() && path[first] == here) ++first;
+    size_t pick = first;
+    for (size_t k = std::min(path.size() - 1, first + 8); k > first; --k) {
       if (ClearLine(level, px, py, CellCentre(path[k] % Columns), CellCentre(path[k] / Columns))) {
         pick = k;
         break;
       }
     }
-    if (pick < 0) return;
     tx = CellCentre(path[pick] % Columns);
     ty = CellCentre(path[pick] / Columns);
   }
   if (goal.creature && std::hypot(goal.x - px, goal.y - py) < 200) return;  // close enough to throw
+  if (goal.tomb && std::fabs(goal.x - px) < 95 && std::fabs(goal.y - py) < 95 && !SafeToTouch(level, *goal.tomb) &&
+      ++waited_ < 90) {
+    // Wait beside the tomb until nothing would catch the player while it crosses itself.
+    if (std::fabs(goal.x - px) < 75 && std::fabs(goal.y - py) < 75) {
+      float ax = px - goal.x;
+      float ay = py - goal.y;
+      float n = std::max(1.0f, std::hypot(ax, ay));
+      sim.LeftClick(std::clamp(px + ax / n * 30, 30.0f, 770.0f), std::clamp(py + ay / n * 30, 30.0f, 570.0f));
+    }
+    return;
+  }
+  if (!goal.tomb || SafeToTouch(level, *goal.tomb)) waited_ = 0;
   // Keep the pointer off the heads-up panels, where a click pauses the game.
   if (ty < 26 && ((tx > 100 && tx < 200) || (tx > 600 && tx < 700))) ty = 26;
+  if (trace && frame_ % 30 == 0) std::printf("        walking to %5.0f %5.0f, %zu cells to go\n", tx, ty, path.size());
   sim.LeftClick(tx, ty);
 }
 
@@ -316,6 +388,14 @@ void Bot::Act(Simulation& sim) {
   float px = player.x;
   float py = player.y;
   ++frame_;
+  if (trace && player.courage < lastCourage_) {
+    static const char* const Names[] = {"soul", "ghost", "phantom", "horror", "dog"};
+    for (const Seen& s : Live(*level))
+      if (std::fabs(s.actor->x - px) < 60 && std::fabs(s.actor->y - py) < 60)
+        std::printf("  frame %5d  caught at %5.0f %5.0f by the %s at %5.0f %5.0f%s\n", frame_, px, py,
+                    Names[static_cast<int>(s.kind)], s.actor->x, s.actor->y, player.crossing ? " while crossing" : "");
+  }
+  lastCourage_ = player.courage;
   if (player.frightTime > 0 || player.crossing) return;
 
   BuildDanger(*level, px, py);
@@ -346,5 +426,8 @@ void Bot::Act(Simulation& sim) {
   }
   lastX_ = px;
   lastY_ = py;
+  if (trace && frame_ % 30 == 0)
+    std::printf("  frame %5d  at %5.0f %5.0f  courage %d  charges %d  foes %d  goal %5.0f %5.0f%s\n", frame_, px, py,
+                player.courage, player.charges, level->foesLeft, goal.x, goal.y, goal.creature ? " (throw)" : "");
   Walk(sim, *level, px, py, goal);
 }

@@ -1,11 +1,13 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 class Simulation;
 struct Level;
 class Actor;
+class Tomb;
 
 // A player made of code. Each frame it looks at the field as a player sees it
 // (where the creatures and tombs are, what they are doing) and answers only
@@ -24,6 +26,9 @@ class Bot {
 
   int throwsMade() const { return throws_; }
 
+  // Prints what the bot sees and wants every second of play.
+  bool trace = false;
+
  private:
   static constexpr int Columns = 40;
   static constexpr int Rows = 30;
@@ -32,7 +37,8 @@ class Bot {
   struct Goal {
     float x = 0;
     float y = 0;
-    const Actor* creature = nullptr;  // a creature to splash; else a tomb to touch
+    const Actor* creature = nullptr;  // a creature to splash
+    const Tomb* tomb = nullptr;       // or a tomb to touch
   };
 
   void BuildDanger(const Level& level, float px, float py);
@@ -43,6 +49,7 @@ class Bot {
   bool ClearLine(const Level& level, float ax, float ay, float bx, float by) const;
   int NeededThrows(const Level& level) const;
   bool HasStandingTomb(const Level& level, const Actor* creature) const;
+  bool SafeToTouch(const Level& level, const Tomb& tomb) const;
 
   Grid danger_{};
   Grid cost_{};
@@ -53,6 +60,12 @@ class Bot {
   float lastY_ = 0;
   int stuck_ = 0;
   int detour_ = 0;
+  int waited_ = 0;
+  int lastCourage_ = 0;
   float detourX_ = 0;
   float detourY_ = 0;
+  // The way being walked, kept until another is clearly cheaper, so that
+  // the bot does not waver between two ways of much the same cost.
+  std::vector<int> path_;
+  float PathCost(const Level& level, const std::vector<int>& path, std::size_t from) const;
 };

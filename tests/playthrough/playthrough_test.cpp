@@ -42,7 +42,6 @@ std::vector<LevelResult> PlayOn(Simulation& sim, Bot& bot, uint32_t lastLevel) {
   current.level = sim.State().levelNumber;
   current.chargesAtStart = sim.State().charges;
   int lastCourage = sim.State().courage;
-  bool started = false;
   int frames = 0;
   for (;;) {
     bot.Act(sim);
@@ -58,21 +57,16 @@ std::vector<LevelResult> PlayOn(Simulation& sim, Bot& bot, uint32_t lastLevel) {
       current.level = s.levelNumber;
       current.chargesAtStart = s.charges;
       lastCourage = s.courage;
-      started = false;
       frames = 0;
       bot.Reset();
       continue;
     }
-    if (!s.running) continue;
-    if (!started) {
-      // A fresh load: the first start, or a reload after courage ran out.
-      started = true;
-      if (s.courage > lastCourage) ++current.attempts;
-      lastCourage = s.courage;
-    }
+    // Courage only falls by catches and only rises when the level is loaded
+    // again after it ran out.
     if (s.courage < lastCourage) current.courageLost += lastCourage - s.courage;
+    if (s.courage > lastCourage) ++current.attempts;
     lastCourage = s.courage;
-    if (s.courage == 0) started = false;
+    if (!s.running) continue;
     if (s.foesLeft > 0) {
       ++current.frames;
       current.chargesLeft = s.charges;
@@ -130,6 +124,7 @@ TEST(Playthrough, OneLevel) {
   Simulation sim;
   sim.Boot();
   Bot bot;
+  bot.trace = std::getenv("ZEZAD_PLAY_TRACE") != nullptr;
   uint32_t n = static_cast<uint32_t>(std::atoi(level));
   sim.StartLevel(n, charges ? std::atoi(charges) : 3);
   std::vector<LevelResult> results = PlayOn(sim, bot, n);
