@@ -144,6 +144,14 @@ void Bot::BuildDanger(const Level& level, float, float) {
       box(ax + (bx - ax) * t, ay + (by - ay) * t, radius, weight / (steps + 1));
     }
   };
+  // Where a walker on its route will be over the next few seconds.
+  auto ahead = [&](const Actor& a, float reach, float half, float weight) {
+    float dx = a.targetX - a.x;
+    float dy = a.targetY - a.y;
+    float n = std::hypot(dx, dy);
+    if (n < 1) return;
+    for (float t = 20; t <= std::min(reach, n); t += 20) box(a.x + dx / n * t, a.y + dy / n * t, half, weight * 20 / reach);
+  };
   for (const Seen& s : Live(level)) {
     const Actor& a = *s.actor;
     bool resting = Cooldown(s) > 25;
@@ -170,7 +178,7 @@ void Bot::BuildDanger(const Level& level, float, float) {
         } else {
           box(so.leaveX, so.leaveY, 100, 250);
           box(a.x, a.y, 40, 200);
-          if (!so.offRoute) box(a.x + (a.targetX - a.x) * 0.3f, a.y + (a.targetY - a.y) * 0.3f, 100, 150);
+          if (!so.offRoute) ahead(a, 120, 100, 150);
           if (!so.offRoute) route(so.pointAX, so.pointAY, so.pointBX, so.pointBY, 100, 600);
         }
         break;
@@ -182,7 +190,7 @@ void Bot::BuildDanger(const Level& level, float, float) {
         } else {
           disc(d.leaveX, d.leaveY, 150, 250);
           box(a.x, a.y, 40, 200);
-          if (!d.offRoute) disc(a.x + (a.targetX - a.x) * 0.3f, a.y + (a.targetY - a.y) * 0.3f, 140, 150);
+          if (!d.offRoute) ahead(a, 90, 130, 150);
           if (!d.offRoute) route(d.pointAX, d.pointAY, d.pointBX, d.pointBY, 140, 600);
         }
         break;
@@ -258,10 +266,22 @@ bool Bot::ChooseGoal(const Level& level, float px, float py, Goal& goal) {
 
 // Right-clicks a creature: one that has no tomb, once it is in reach, or one
 // about to catch the player when that catch would cost too dear.
+// Charges the player can spend beyond the needed throws and still finish the
+// chapter with seven or more: charges carried over the cap of nine are lost
+// anyway, and later levels want about one throw in four.
+int FreeCharges(uint32_t levelNumber, int charges, int needed) {
+  if (levelNumber == 0) return charges - needed;
+  int left = static_cast<int>((levelNumber + 9) / 10 * 10 - levelNumber);
+  int free = 0;
+  while (std::min(9, charges - needed - (free + 1) + left) - (left + 3) / 4 >= 7 && free < charges - needed) ++free;
+  return free;
+}
+
 bool Bot::TryThrow(Simulation& sim, const Level& level, float px, float py) {
   const Player& player = level.players[1];
   if (player.charges <= 0 || player.frightTime != 0 || player.crossing || player.throwing) return false;
   int spare = player.charges - NeededThrows(level);
+  int free = FreeCharges(sim.State().levelNumber, player.charges, NeededThrows(level));
   for (const Seen& s : Live(level)) {
     const Actor& a = *s.actor;
     float dx = std::fabs(a.x - px);
@@ -283,7 +303,7 @@ bool Bot::TryThrow(Simulation& sim, const Level& level, float px, float py) {
         case Kind::Dog: close = static_cast<const Dog&>(a).chasing && dx < 45 && dy < 45; break;
       }
     }
-    bool worth = (required && d < 260) || (close && spare > 0 && player.courage <= 1);
+    bool worth = (required && d < 260) || (close && spare > 0 && (player.courage <= 1 || free > 0));
     if (!worth) continue;
     sim.RightClick(a.x, a.y);
     if (player.throwing) {
