@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <cmath>
 
 #include "creatures/ghost.h"
 #include "creatures/horror.h"
 #include "foes_fixture.h"
 #include "game/frame.h"
+#include "game/playfield.h"
+#include "gfx/texture_arrays.h"
 
 namespace {
 
@@ -131,36 +134,48 @@ TEST_F(GhostTest, AfterACatchHoldsOffAndKeepsHeadingForTheCatchPoint) {
   EXPECT_EQ(ghost.targetX, player().x);
 }
 
-TEST_F(GhostTest, SwellsToHalfAgainItsSizeAndGrowsBack) {
-  Ghost& ghost = CurrentLevel->ghosts[0];
-  Place(ghost, 400, 300, 2.0f);
-  ASSERT_EQ(ghost.baseScale, 2.0f);
-  Settle(ghost);
-  ghost.pulse = 1.0f;
-  ghost.cooldown = 50.0f;  // nothing else happens meanwhile
+TEST_F(GhostTest, SwellsToHalfAgainItsSizeOver20UnitsAndGrowsBack) {
+  struct Case {
+    float frameScale;
+    int swellUpdates;
+  } cases[] = {{1.0f, 20}, {2.0f, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frameScale);
+    FrameScale = c.frameScale;
+    AnimStep = 0.4f * c.frameScale;
+    Ghost ghost;
+    ghost.reset();
+    Place(ghost, 400, 300, 2.0f);
+    ASSERT_EQ(ghost.baseScale, 2.0f);
+    Settle(ghost);
+    ghost.pulse = 1.0f;
+    ghost.cooldown = 50.0f;  // nothing else happens meanwhile
 
-  float largest = 0;
-  int swelling = 0;
-  while (ghost.pulse >= 0) {
-    ghost.update();
-    largest = std::max(largest, ghost.scale);
-    ++swelling;
+    float largest = 0;
+    int swelling = 0;
+    while (ghost.pulse >= 0) {
+      ghost.update();
+      largest = std::max(largest, ghost.scale);
+      ++swelling;
+    }
+    EXPECT_EQ(swelling, c.swellUpdates);
+    EXPECT_NEAR(largest, 3.0f, 0.07f);  // the peak falls between steps
+    // The last step leaves it a little small; it then grows back without
+    // moving.
+    EXPECT_LT(ghost.scale, 2.0f);
+    EXPECT_GT(ghost.scale, 1.9f);
+    ghost.targetX = 500;
+    const float x = ghost.x;
+    int growing = 0;
+    while (ghost.scale < ghost.fullScale) {
+      ghost.update();
+      ASSERT_LT(++growing, 10);
+    }
+    EXPECT_EQ(ghost.x, x);
+    EXPECT_GE(growing, 1);
+    // Swelling and growing back took some of the 50 units of cooldown.
+    EXPECT_FLOAT_EQ(ghost.cooldown, 50.0f - c.frameScale * c.swellUpdates);
   }
-  EXPECT_EQ(swelling, 20);
-  EXPECT_NEAR(largest, 3.0f, 0.01f);
-  // The last step leaves it a little small; it then grows back without moving.
-  EXPECT_LT(ghost.scale, 2.0f);
-  EXPECT_GT(ghost.scale, 1.9f);
-  ghost.targetX = 500;
-  const float x = ghost.x;
-  int growing = 0;
-  while (ghost.scale < ghost.fullScale) {
-    ghost.update();
-    ++growing;
-    ASSERT_LT(growing, 10);
-  }
-  EXPECT_EQ(ghost.x, x);
-  EXPECT_GE(growing, 1);
 }
 
 TEST_F(GhostTest, AFreshGhostPausesWhileItGrowsBackAfterItsFirstUpdate) {
@@ -279,6 +294,42 @@ TEST_F(GhostTest, WaterOrTombMakesItVanishAndCountOffOneFoe) {
     EXPECT_EQ(updates, 18);  // 5 to past 11 at 0.4 a frame unit
     EXPECT_LT(ghost.x, 400.0f);
     EXPECT_EQ(CurrentLevel->foesLeft, 2);
+  }
+}
+
+TEST_F(GhostTest, VanishingNeverShowsAPictureBeyondItsStrip) {
+  // Ghost and horror strips hold frames 0 to 10 (the pictures 3 to 13 of
+  // each direction); mark them loaded as the catalogue would.
+  struct Strip {
+    Texture* array;
+    Ghost* creature;
+  } strips[] = {{GhostFrames, &CurrentLevel->ghosts[0]}, {HorrorFrames, &CurrentLevel->horrors[0]}};
+  for (const Strip& strip : strips) {
+    for (int d = 0; d < 4; ++d) {
+      for (int f = 3; f < CreatureStripFrames; ++f) strip.array[CreatureStripFrames * d + f].number = 1000;
+    }
+    for (int facing = FacingLeft; facing <= FacingUp; ++facing) {
+      SCOPED_TRACE(facing);
+      Texture* first = &strip.array[CreatureStripFrames * (facing - 1) + 3];
+      Texture* last = &strip.array[CreatureStripFrames * facing - 1];
+      Ghost& ghost = *strip.creature;
+      ghost.removed = ghost.leaving = false;
+      ghost.textures[facing] = first;
+      ghost.facing = facing;
+      ghost.command(CmdThrow);
+      while (!ghost.removed) {
+        ghost.update();
+        ghost.facing = facing;
+        Texture* picture = StripPicture(ghost.textures[facing], static_cast<int>(std::trunc(ghost.frame)));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_GE(picture, first);
+        EXPECT_LE(picture, last);
+        if (ghost.frame >= 10.0f) {
+          EXPECT_EQ(picture, last);
+        }
+      }
+    }
+    for (int i = 0; i < 4 * CreatureStripFrames; ++i) strip.array[i].number = 0;
   }
 }
 
