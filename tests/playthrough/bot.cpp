@@ -255,6 +255,15 @@ bool Bot::ChooseGoal(const Level& level, float px, float py, Goal& goal) {
     const Tomb& tomb = level.tombs[t];
     if (tomb.opened || tomb.removed) continue;
     float c = cost_[Cell(tomb.y) * Columns + Cell(tomb.x)];
+    // A tomb with creatures about is best left until they are laid to rest.
+    if (!SafeToTouch(level, tomb)) c += 150;
+    // The tomb of a creature on the player's heels sends it away for good.
+    if (tomb.linked && !tomb.linked->leaving && !tomb.linked->removed) {
+      for (const Seen& s : Live(level))
+        if (s.actor == tomb.linked && (s.kind == Kind::Ghost || s.kind == Kind::Horror) &&
+            static_cast<const Ghost*>(s.actor)->chasing)
+          c -= 120;
+    }
     if (c < best) {
       best = c;
       goal = {tomb.x, tomb.y, nullptr, &tomb};
