@@ -2,11 +2,18 @@
 
 #include <cstdlib>
 
+#include "creatures/ghost.h"
+#include "creatures/random.h"
+#include "game/frame.h"
+#include "level/level.h"
 #include "sound/sound.h"
 
 namespace {
 
 constexpr int WhimperSound = 2;  // dog2
+
+// One of the two barks, dog0 and dog1.
+void PlayBark(float x) { PlaySound(RandomUpTo(1), x); }
 
 }  // namespace
 
@@ -35,4 +42,117 @@ void Dog::command(int code) {
   PlaySound(WhimperSound, x);
 }
 
-void Dog::update() { stepAnimation(); }
+void Dog::update() {
+  stepAnimation();
+
+  if (leaving) {
+    steer();
+    if (speed < 12.0f) speed += 0.5f * FrameScale;
+    if (animDone) setAnimation(&run);
+    if (x > 800.0f) removed = true;
+    return;
+  }
+
+  if (animDone) {
+    if (anim == &run || anim == &standUp) {
+      setAnimation(&run);
+    } else if (anim == &bark) {
+      setAnimation(&run);
+      chasing = false;
+      restTime = 400.0f;
+    }
+  }
+
+  Player& player = CurrentLevel->players[1];
+  if (cooldown > 0) {
+    cooldown -= FrameScale;
+  } else if (InsideSquare(player.x, player.y, x, y, catchRange)) {
+    player.command(CmdScare);
+    cooldown = 30.0f;
+    setAnimation(&bark);
+    chasing = false;
+    offRoute = true;
+    PlayBark(x);
+  }
+
+  // The dog sits down wherever it is when its rest is due, even in a chase.
+  restTime -= FrameScale;
+  if (restTime <= 0) {
+    restTime = 400.0f;
+    setAnimation(&sitDown);
+    sitTime = 100.0f;
+  }
+  sitTime -= FrameScale;
+  if (sitTime <= 0 && anim == &sitDown) {
+    sitTime = 10000.0f;
+    setAnimation(&standUp);
+  }
+
+  if (cooldown <= 0) {
+    if (chasing && Distance(x, y, player.x, player.y) > giveUpRange) {
+      if (anim != &bark) {
+        setAnimation(&bark);
+        cooldown = 20.0f;
+        PlayBark(x);
+      }
+      offRoute = true;
+      targetX = x;
+      targetY = y;
+      chasing = false;
+    }
+    if (Distance(leaveX, leaveY, player.x, player.y) < noticeRadius) {
+      offRoute = true;
+      chasing = true;
+      targetX = player.x;
+      targetY = player.y;
+      // A seated dog gets up on its next update.
+      sitTime = 0;
+    }
+  }
+
+  // No moving while it sits, gets up or barks.
+  if (anim == &sitDown || anim == &standUp || anim == &bark) return;
+
+  steer();
+
+  if (x == pointAX && y == pointAY) {
+    toB = true;
+    targetX = pointBX;
+    targetY = pointBY;
+  }
+  if (x == pointBX && y == pointBY) {
+    toB = false;
+    targetX = pointAX;
+    targetY = pointAY;
+  }
+
+  const float destX = toB ? pointBX : pointAX;
+  const float destY = toB ? pointBY : pointAY;
+  if (!offRoute) {
+    leaveX = x;
+    leaveY = y;
+    if (InsideSquare(x, y, destX, destY, 80.0f)) {
+      if (speed > 1.0f) speed -= 0.1f * FrameScale;
+    } else if (speed < 3.0f) {
+      speed += 0.1f * FrameScale;
+    }
+  } else if (!chasing) {
+    if (x == leaveX && y == leaveY) {
+      offRoute = false;
+      targetX = destX;
+      targetY = destY;
+    } else {
+      targetX = leaveX;
+      targetY = leaveY;
+    }
+  }
+
+  if (offRoute) {
+    if (chasing) {
+      if (speed < 5.0f) speed += FrameScale;
+    } else {
+      if (speed > 3.0f) speed = 3.0f;
+      if (speed > 1.0f) speed -= 0.02f * FrameScale;
+    }
+  }
+}

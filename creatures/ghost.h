@@ -40,6 +40,8 @@ bool GrowBack(Actor& creature);
 void Swell(Actor& creature, float& pulse, float baseScale);
 // Counts down to the next moan; moans every 500 frame units.
 void Moan(float& moanTime, float x);
+// One of the moans (also a soul's cry when it is hit).
+void PlayMoanSound(float x);
 // The cry of a creature that has just caught the player.
 void PlayCatchSound(float x);
 // The first moan comes after a random whole number of 0 to 999 frame units.
@@ -47,3 +49,7 @@ float FirstMoanTime();
 // True when (px, py) lies strictly inside the square of half-size h around
 // (cx, cy).
 bool InsideSquare(float px, float py, float cx, float cy, float h);
+// Straight-line distance between two points.
+float Distance(float ax, float ay, float bx, float by);
+// A foe has left play for good: one fewer for the current level to finish.
+void CountOffFoe();

@@ -1,8 +1,8 @@
 #include "creatures/soul.h"
 
 #include "creatures/ghost.h"
-#include "creatures/random.h"
-#include "sound/sound.h"
+#include "game/frame.h"
+#include "level/level.h"
 
 Soul::Soul() {
   speed = 5.0f;
@@ -41,8 +41,94 @@ void Soul::command(int code) {
   if (code != CmdThrow && code != CmdTomb) return;
   setAnimation(&vanish);
   leaving = true;
-  // The soul cries out as it goes: one of the moans.
-  PlaySound(11 + RandomUpTo(8), x);
+  PlayMoanSound(x);
 }
 
-void Soul::update() { stepAnimation(); }
+void Soul::update() {
+  stepAnimation();
+  if (GrowBack(*this)) return;
+  Swell(*this, pulse, baseScale);
+  Moan(moanTime, x);
+
+  if (animDone) {
+    if (anim == &floatOut) {
+      setAnimation(&floatBack);
+    } else if (anim == &floatBack) {
+      setAnimation(&floatOut);
+    } else if (anim == &vanish) {
+      removed = true;
+      CountOffFoe();
+    }
+  }
+
+  steer();
+
+  // Route ends: landing copies the target, so the test is exact. With A equal
+  // to B both fire and the soul stays put.
+  if (x == pointAX && y == pointAY) {
+    toB = true;
+    targetX = pointBX;
+    targetY = pointBY;
+    speed = 1.0f;
+  }
+  if (x == pointBX && y == pointBY) {
+    toB = false;
+    targetX = pointAX;
+    targetY = pointAY;
+    speed = 1.0f;
+  }
+
+  const float destX = toB ? pointBX : pointAX;
+  const float destY = toB ? pointBY : pointAY;
+  if (!offRoute) {
+    leaveX = x;
+    leaveY = y;
+    if (InsideSquare(x, y, destX, destY, 80.0f)) {
+      if (speed > 1.0f) speed -= 0.2f * FrameScale;
+    } else if (speed < 5.0f) {
+      speed += 0.2f * FrameScale;
+    }
+  } else if (!chasing) {
+    if (x == leaveX && y == leaveY) {
+      offRoute = false;
+      targetX = destX;
+      targetY = destY;
+    } else {
+      targetX = leaveX;
+      targetY = leaveY;
+    }
+  }
+
+  Player& player = CurrentLevel->players[1];
+  if (cooldown > 0) cooldown -= FrameScale;
+  if (cooldown > 0) {
+    chasing = false;
+  } else if (anim != &vanish) {
+    // The chase stays bound to the neighbourhood of the leaving point.
+    if (InsideSquare(player.x, player.y, leaveX, leaveY, sightRange)) {
+      chasing = true;
+      offRoute = true;
+      targetX = player.x;
+      targetY = player.y;
+    } else {
+      chasing = false;
+    }
+    if (InsideSquare(player.x, player.y, x, y, catchRange)) {
+      player.command(CmdScare);
+      pulse = 1.0f;
+      cooldown = 30.0f;
+      chasing = false;
+      offRoute = true;
+      PlayCatchSound(x);
+    }
+  }
+
+  if (offRoute) {
+    if (chasing) {
+      if (speed < 10.0f) speed += FrameScale;
+    } else {
+      if (speed > 3.0f) speed = 3.0f;
+      if (speed > 2.0f) speed -= 0.02f * FrameScale;
+    }
+  }
+}

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "level_test_support.h"
+
+namespace {
+
+using LevelObjectTest = LevelTest;
+
+void ExpectEmpty(const Level& l) {
+  EXPECT_EQ(l.loadedCount, 0u);
+  EXPECT_EQ(l.foesLeft, 0);
+  EXPECT_EQ(l.dogCount, 0);
+  EXPECT_EQ(l.soulCount, 0);
+  EXPECT_EQ(l.ghostCount, 0);
+  EXPECT_EQ(l.phantomCount, 0);
+  EXPECT_EQ(l.horrorCount, 0);
+  EXPECT_EQ(l.tombCount, 0);
+  for (const Actor* record : l.loaded) {
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->scale, 1.0f);
+    EXPECT_TRUE(record->shadow);
+    EXPECT_EQ(record->mirror, 1);
+    EXPECT_EQ(record->x, 0);
+    EXPECT_EQ(record->textures[0], nullptr);
+    EXPECT_FALSE(record->removed);
+  }
+  for (int cx = 0; cx < GridColumns; ++cx) {
+    for (int cy = 0; cy < GridRows; ++cy) {
+      const bool frame = cx == 0 || cx == 39 || cy == 0 || cy == 29;
+      ASSERT_EQ(l.grid[cx][cy], frame ? 1 : 0) << cx << ", " << cy;
+    }
+  }
+}
+
+TEST_F(LevelObjectTest, ANewLevelIsEmptyWithItsFrameOfWalls) {
+  ExpectEmpty(*level);
+  EXPECT_EQ(level->grid[40][15], 0);
+  EXPECT_EQ(level->grid[40][0], 1);
+  EXPECT_EQ(level->grid[39][30], 1);
+  EXPECT_EQ(level->grid[40][30], 0);
+  EXPECT_EQ(level->grid[0][30], 1);
+  EXPECT_EQ(level->grid[40][29], 1);
+  EXPECT_TRUE(CellBlocked(799.9f, 599.9f));
+}
+
+TEST_F(LevelObjectTest, TheTablesStartAsNewCreatures) {
+  const Player& p = level->players[1];
+  EXPECT_EQ(p.anim, &p.idle);
+  EXPECT_EQ(p.courage, 3);
+  for (const Ghost& g : level->ghosts) {
+    ASSERT_EQ(g.anim, &g.floatOut);
+    EXPECT_EQ(g.sightRadius, 170.0f);
+    EXPECT_EQ(g.speed, 1.0f);
+  }
+  for (const Horror& h : level->horrors) {
+    ASSERT_EQ(h.anim, &h.floatOut);
+    EXPECT_EQ(h.sightRadius, 1000.0f);
+    EXPECT_EQ(h.topSpeed, 1.5f);
+  }
+  for (const Phantom& ph : level->phantoms) ASSERT_EQ(ph.anim, &ph.hover);
+  for (const Soul& s : level->souls) ASSERT_EQ(s.anim, &s.floatOut);
+  for (const Dog& d : level->dogs) ASSERT_EQ(d.kindTag, DogTag);
+  for (const Tomb& t : level->tombs) {
+    ASSERT_EQ(t.anim, &t.tombLoop);
+    EXPECT_FALSE(t.opened);
+  }
+}
+
+TEST_F(LevelObjectTest, ResetEmptiesALoadedLevelAndIsRepeatable) {
+  read(LevelText({{232, 100, 100}, {488, 300, 300}}) );
+  level->grid[10][10] = 1;
+  level->foesLeft = 4;
+  level->ghostCount = 3;
+  level->loaded[0]->x = 55;
+  ResetLevel(*level);
+  ExpectEmpty(*level);
+  ResetLevel(*level);
+  ExpectEmpty(*level);
+}
+
+TEST(LevelPathsTest, NumbersNameTheLevelFiles) {
+  EXPECT_STREQ(LevelPaths[0], "Data\\Levels\\training.it");
+  EXPECT_STREQ(LevelPaths[1], "Data\\Levels\\lev1.it");
+  EXPECT_STREQ(LevelPaths[12], "Data\\Levels\\lev12.it");
+  EXPECT_STREQ(LevelPaths[30], "Data\\Levels\\lev30.it");
+  for (int n = 1; n < LevelPathCount; ++n) {
+    EXPECT_EQ(std::string(LevelPaths[n]), "Data\\Levels\\lev" + std::to_string(n) + ".it");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "level/classify.h"
+#include "level_test_support.h"
+
+namespace {
+
+using LoaderTest = LevelTest;
+
+const std::string Fixtures = ZEZAD_SOURCE_DIR "/tests/level/fixtures/";
+
+TEST_F(LoaderTest, LoadsAFixtureFile) {
+  const std::string path = Fixtures + "small.it";
+  ASSERT_TRUE(LoadLevel(path.c_str()));
+  EXPECT_EQ(level->loadedCount, 4u);
+  EXPECT_EQ(level->grid[10][5], 1);
+  EXPECT_EQ(level->grid[10][7], 1);
+  EXPECT_EQ(level->grid[10][8], 0);
+  EXPECT_EQ(level->grid[11][5], 0);
+
+  const Actor& ghost = *level->loaded[1];
+  EXPECT_EQ(ghost.textures[0], &GhostFrames[31]);
+  EXPECT_EQ(ghost.textures[1], &GhostFrames[3]);    // number 230: Left, frame 3
+  EXPECT_EQ(ghost.textures[2], &GhostFrames[17]);   // 231: Right, frame 3
+  EXPECT_EQ(ghost.textures[3], &GhostFrames[31]);
+  EXPECT_EQ(ghost.textures[4], &GhostFrames[45]);   // 233: Up, frame 3
+  EXPECT_FLOAT_EQ(ghost.x, 150.5f);
+  EXPECT_FLOAT_EQ(ghost.y, 120);
+  EXPECT_EQ(ghost.layer, 2);
+  EXPECT_EQ(ghost.mirror, -1);
+  EXPECT_EQ(ghost.facing, 1);
+  EXPECT_FLOAT_EQ(ghost.yOffset, -4.5f);
+  EXPECT_FLOAT_EQ(ghost.scale, 0.8f);
+  EXPECT_TRUE(ghost.shadow);
+  EXPECT_EQ(ghost.ownId, 7);
+  EXPECT_EQ(ghost.linkId, 0);
+  // Fields a record does not carry keep the defaults.
+  EXPECT_EQ(ghost.speed, 0);
+  EXPECT_EQ(ghost.targetX, 0);
+  EXPECT_EQ(ghost.anim, nullptr);
+
+  const Actor& grave = *level->loaded[3];
+  EXPECT_EQ(grave.textures[0], &GraveTextures[0]);
+  EXPECT_FALSE(grave.shadow);
+  EXPECT_FLOAT_EQ(grave.scale, 1.25f);
+
+  ClassifyActors();
+  EXPECT_EQ(level->ghostCount, 1);
+  EXPECT_EQ(level->tombCount, 1);
+  EXPECT_EQ(level->foesLeft, 2);
+  EXPECT_EQ(level->tombs[0].linked, &level->ghosts[0]);
+  EXPECT_EQ(level->players[1].x, 400);
+}
+
+TEST_F(LoaderTest, AMissingFileLeavesAnEmptyLevel) {
+  const std::string path = Fixtures + "small.it";
+  ASSERT_TRUE(LoadLevel(path.c_str()));
+  level->grid[5][5] = 1;
+  EXPECT_FALSE(LoadLevel((Fixtures + "no_such_level.it").c_str()));
+  EXPECT_EQ(level->loadedCount, 0u);
+  EXPECT_EQ(level->grid[5][5], 0);
+  EXPECT_EQ(level->grid[10][5], 0);
+  EXPECT_EQ(level->grid[0][5], 1);
+
+  CurrentLevel = nullptr;
+  EXPECT_FALSE(LoadLevel(path.c_str()));
+}
+
+TEST_F(LoaderTest, RecordsRunToTheEndOfTheText) {
+  const RecordText grave{488, 10, 20};
+  struct Case {
+    const char* name;
+    std::string text;
+    uint32_t records;
+  } cases[] = {
+      {"header and grid only", GridText(), 0},
+      {"header and grid, no final line end", GridText().substr(0, GridText().size() - 1), 0},
+      {"one record without a final line end", GridText() + "488 0 0 0 0 1 2 1 1 0 0 1 1 0 0", 1},
+      {"trailing white space", LevelText({grave, grave}) + "\n \t\r\n\n", 2},
+      {"record cut short", LevelText({grave, grave}) + "488 0 0 0 0 1 2 1 1 0 0 1 1 0", 2},
+      {"a single value after the last record", LevelText({grave}) + "488", 1},
+      {"records split over lines", GridText() + "488 0 0\n0 0 1\n2 1 1 0 0 1 1\n0 0\n", 1},
+      {"empty text", "", 0},
+      {"header only", "12", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    read(c.text);
+    EXPECT_EQ(level->loadedCount, c.records);
+  }
+}
+
+TEST_F(LoaderTest, UnreadableInputStopsAndKeepsWhatWasRead) {
+  const std::string one = RecordText{488, 10, 20}.text();
+  struct Case {
+    const char* name;
+    std::string badRecord;
+  } cases[] = {
+      {"a letter", "488 0 0 0 0 x 2 1 1 0 0 1 1 0 0"},
+      {"a number with letters", "488 0 0 0 0 10px 2 1 1 0 0 1 1 0 0"},
+      {"a fraction for a whole number", "488.5 0 0 0 0 1 2 1 1 0 0 1 1 0 0"},
+      {"a negative texture number", "-488 0 0 0 0 1 2 1 1 0 0 1 1 0 0"},
+      {"a texture number beyond 32 bits", "4294967296 0 0 0 0 1 2 1 1 0 0 1 1 0 0"},
+      {"an identifier beyond 32 bits", "488 0 0 0 0 1 2 1 1 0 0 1 1 2147483648 0"},
+      {"a float beyond the float range", "488 0 0 0 0 1e39 2 1 1 0 0 1 1 0 0"},
+      {"not a number", "488 0 0 0 0 nan 2 1 1 0 0 1 1 0 0"},
+      {"an infinity", "488 0 0 0 0 1 inf 1 1 0 0 1 1 0 0"},
+      {"a hexadecimal float", "488 0 0 0 0 0x10 2 1 1 0 0 1 1 0 0"},
+      {"shadow other than 0 or 1", "488 0 0 0 0 1 2 1 1 0 0 1 2 0 0"},
+      {"a facing with no texture slot", "488 0 0 0 0 1 2 1 1 5 0 1 1 0 0"},
+      {"a double sign", "488 0 0 0 0 1 2 +-1 1 0 0 1 1 0 0"},
+      {"a NUL byte", std::string("488 0 0 0 0 1 2 1 1 0 0 1 1 0 \0", 31) + "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    read(GridText() + one + c.badRecord + "\n" + one);
+    EXPECT_EQ(level->loadedCount, 1u);
+    EXPECT_EQ(level->loaded[0]->x, 10);
+  }
+}
+
+TEST_F(LoaderTest, ValuesTheFormatAllows) {
+  read(GridText() + "+488 0 0 0 0 -3.5e1 .5 -7 -1 4 1e-3 2. 0 -2147483647 +2147483647\n");
+  ASSERT_EQ(level->loadedCount, 1u);
+  const Actor& a = *level->loaded[0];
+  EXPECT_EQ(a.textures[0], &GraveTextures[0]);
+  EXPECT_FLOAT_EQ(a.x, -35);
+  EXPECT_FLOAT_EQ(a.y, 0.5f);
+  EXPECT_EQ(a.layer, -7);
+  EXPECT_EQ(a.mirror, -1);
+  EXPECT_EQ(a.facing, 4);
+  EXPECT_FLOAT_EQ(a.yOffset, 0.001f);
+  EXPECT_FLOAT_EQ(a.scale, 2);
+  EXPECT_FALSE(a.shadow);
+  EXPECT_EQ(a.ownId, -2147483647);
+  EXPECT_EQ(a.linkId, 2147483647);
+}
+
+TEST_F(LoaderTest, TextureNumbersOutsideTheRegistryLeaveTheSlotEmpty) {
+  RecordText r{232, 1, 2};
+  r.others[0] = 3999;  // an empty registry entry
+  r.others[1] = 4000;  // beyond the registry
+  r.others[2] = 4294967295u;
+  r.others[3] = 0;
+  read(LevelText({r}));
+  ASSERT_EQ(level->loadedCount, 1u);
+  const Actor& a = *level->loaded[0];
+  EXPECT_EQ(a.textures[0], &GhostFrames[31]);  // Down, frame 3
+  for (int slot = 1; slot < 5; ++slot) EXPECT_EQ(a.textures[slot], nullptr) << slot;
+}
+
+TEST_F(LoaderTest, GridValuesAreReadColumnByColumnAndOnlyZeroOrOne) {
+  read(GridText({{3, 4}, {40, 30}}));
+  EXPECT_EQ(level->grid[3][4], 1);
+  EXPECT_EQ(level->grid[4][3], 0);
+  EXPECT_EQ(level->grid[40][30], 1);
+
+  // A 2 in column 2, row 6 stops the reading there: the cells before it are
+  // read, the rest keep the frame the reset drew.
+  std::string text = "1\n";
+  for (int cx = 0; cx < GridColumns; ++cx) {
+    for (int cy = 0; cy < GridRows; ++cy) {
+      if (cx == 2 && cy == 6) {
+        text += "2 ";
+      } else {
+        text += cx < 3 ? "1 " : "0 ";
+      }
+    }
+  }
+  text += RecordText{488, 10, 20}.text();
+  read(text);
+  EXPECT_EQ(level->loadedCount, 0u);
+  EXPECT_EQ(level->grid[1][15], 1);
+  EXPECT_EQ(level->grid[2][5], 1);
+  EXPECT_EQ(level->grid[2][6], 0);
+  EXPECT_EQ(level->grid[2][7], 0);
+  EXPECT_EQ(level->grid[3][0], 1);   // still the frame
+  EXPECT_EQ(level->grid[5][5], 0);
+}
+
+TEST_F(LoaderTest, RecordsBeyond1024AreIgnored) {
+  std::string text = GridText();
+  for (int i = 0; i < 1030; ++i) text += RecordText{488, float(i), 1}.text();
+  read(text);
+  EXPECT_EQ(level->loadedCount, 1024u);
+  EXPECT_EQ(level->loaded[1023]->x, 1023);
+}
+
+}  // namespace
