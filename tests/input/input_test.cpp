@@ -81,7 +81,7 @@ TEST_F(InputTest, EnterOpensTheGameMenuFromTheMainMenuOnly) {
 }
 
 TEST_F(InputTest, AnyKeyLeavesTheChapterResult) {
-  for (int key : {vk::Escape, vk::Space, 'A'}) {
+  for (int key : {vk::Escape, vk::Space, int('A')}) {
     GameState = StateChapterResult;
     NextState = 0;
     Fade = -0.01f;

@@ -93,13 +93,19 @@ class ScreenTest : public ::testing::Test {
     for (int i = 0; i < limit && (NextState != 0 || Fade >= 0); ++i) Frame();
   }
 
-  // Gives every texture of every array a distinct name, as if all pictures
-  // had loaded, so that the recorder sees what each screen draws.
+  // Gives every texture of every array a distinct name and its catalogue
+  // alpha, as if all pictures had loaded, so that the recorder sees what each
+  // screen draws.
   void NameAllTextures() {
     uint32_t name = 1;
     for (int kind = 0; kind < TextureArrayKinds; ++kind) {
-      TextureSpan span = TextureArrayOf(static_cast<TextureArray>(kind));
-      for (int i = 0; i < span.capacity; ++i) span.textures[i].glName = name++;
+      const auto array = static_cast<TextureArray>(kind);
+      TextureSpan span = TextureArrayOf(array);
+      for (int i = 0; i < span.capacity; ++i) {
+        span.textures[i].glName = name++;
+        const CatalogueEntry* entry = CatalogueEntryAt(CatalogueNumber(array, i));
+        span.textures[i].hasAlpha = entry != nullptr && !entry->alpha.empty();
+      }
     }
   }
   void ForgetTextureNames() {
