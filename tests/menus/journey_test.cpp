@@ -50,6 +50,8 @@ TEST_F(JourneyTest, ThroughTheMenusIntoTheTrainingAndOut) {
   Settle();
   EXPECT_EQ(GameState, StatePlaying);
   EXPECT_EQ(LevelNumber, 0u);
+  // The training's creatures are still about (no level files here).
+  CurrentLevel->foesLeft = 1;
 
   Key(vk::Escape);
   EXPECT_EQ(GameState, StatePauseMenu);
@@ -72,6 +74,24 @@ TEST_F(JourneyTest, ThroughTheMenusIntoTheTrainingAndOut) {
   Settle();
   EXPECT_EQ(GameState, StateMainMenu);
   EXPECT_FALSE(TrainingDone);
+}
+
+TEST_F(JourneyTest, ClearedTrainingEndsOnTheNextKeyAndOpensTheGameMenu) {
+  Settle();
+  Click(700, 360);
+  Settle();
+  ASSERT_EQ(GameState, StatePlaying);
+  CurrentLevel->foesLeft = 0;
+  Key(vk::Right);
+  EXPECT_TRUE(TrainingDone);
+  Settle();
+  EXPECT_EQ(GameState, StateGameMenu);
+
+  // From now on the game item opens the game menu.
+  Click(500, 120);
+  EXPECT_EQ(GameState, StateMainMenu);
+  Click(700, 360);
+  EXPECT_EQ(GameState, StateGameMenu);
 }
 
 TEST_F(JourneyTest, ChapterResultGoesBackToTheMainMenu) {
