@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "app/zezad_app.h"
+
+int main() { return TheApp.Run(); }

@@ -6,6 +6,7 @@
 #include "gfx/assets.h"
 #include "gfx/draw.h"
 #include "platform/platform.h"
+#include "sound/sound.h"
 
 uint32_t GameState = StateLoading;
 uint32_t NextState = 0;
@@ -45,7 +46,34 @@ void ApplyRequestedState() {
   }
 }
 
-void ApplyMusicVolumeRule() {}
+// The steps are per frame, not scaled: the music fades in slowly on the menus
+// and plays at 70 per cent of the setting during play.
+void ApplyMusicVolumeRule() {
+  if (MusicVolume < 0.1f) {
+    SetMusicVolume(0);
+    return;
+  }
+  if (GameState == StateOptions || GameState == StatePauseOptions) {
+    // The slider is heard at once.
+    SetMusicVolume(MusicVolume);
+    return;
+  }
+  float before = CurrentMusicVolume;
+  if (GameState == StatePlaying) {
+    float target = 0.7f * MusicVolume;
+    if (CurrentMusicVolume > target)
+      CurrentMusicVolume -= 0.05f;
+    else if (CurrentMusicVolume < target)
+      CurrentMusicVolume += 0.02f;
+  } else if (CurrentMusicVolume > MusicVolume) {
+    CurrentMusicVolume -= 0.02f;
+  } else if (CurrentMusicVolume < MusicVolume / 3) {
+    CurrentMusicVolume += 0.001f;
+  } else if (CurrentMusicVolume < MusicVolume) {
+    CurrentMusicVolume += 0.005f;
+  }
+  if (CurrentMusicVolume != before) SetMusicVolume(CurrentMusicVolume);
+}
 
 void DrawFadeOverlay() {
   if (Fade < 0) return;

@@ -1,8 +1,117 @@
 #include "game/hud.h"
 
+#include "game/frame.h"
+#include "game/level_flow.h"
+#include "gfx/draw.h"
+#include "gfx/texture_arrays.h"
+#include "level/level.h"
+
 float CourageFlash = 1.0f;
 float ChargeFlash = 1.0f;
 float LevelFlash = 1.0f;
 
-void DrawHud() {}
-void DrawTrainingPanels() {}
+namespace {
+
+constexpr float DigitY = 5;
+constexpr float DigitW = 15;
+constexpr float DigitH = 25;
+constexpr float CourageX = 130;
+constexpr float ChargesX = 165;
+constexpr float LevelX = 650;
+constexpr float SecondDigitX = 665;
+
+// A number that is no single digit draws nothing.
+void DrawDigit(int32_t value, float x, float y, float w, float h) {
+  if (value < 0 || value > 9) return;
+  DrawTexture(DigitTextures[value], x, y, w, h);
+}
+
+// A pulse runs while the screen is at most lightly faded; it returns false
+// once the flash rests below 0.
+bool AdvancePulse(float& flash) {
+  if (!(flash >= 0 && Fade <= 0.4f)) return false;
+  flash -= 0.02f * FrameScale;
+  return true;
+}
+
+// The courage and charges digits: a larger, fainter copy shrinks onto the digit.
+void DrawDigitPulse(float& flash, int32_t value, float x) {
+  if (!AdvancePulse(flash)) return;
+  const float s = 2 * flash;
+  SetColour(1, 0.9f, 0.5f, 1 - s);
+  DrawDigit(value, x - 5 * s, DigitY - 5 * s, DigitW + 10 * s, DigitH + 10 * s);
+}
+
+void DrawLevelDigits(uint32_t level, float grow) {
+  const float x = LevelX - 5 * grow;
+  const float y = DigitY - 5 * grow;
+  const float w = DigitW + 10 * grow;
+  const float h = DigitH + 10 * grow;
+  if (level >= 10) {
+    DrawDigit(static_cast<int32_t>(level / 10), x, y, w, h);
+    DrawDigit(static_cast<int32_t>(level % 10), SecondDigitX - 5 * grow, y, w, h);
+  } else {
+    DrawDigit(static_cast<int32_t>(level), x, y, w, h);
+  }
+}
+
+void DrawMask(float x, float y, float w, float h) { DrawTexture(BlankTexture, x, y, w, h); }
+
+}  // namespace
+
+void DrawHud() {
+  if (CurrentLevel == nullptr) return;
+  const Player& player = CurrentLevel->players[1];
+  SetWhite();
+  DrawTexture(MenuTextures[7], 100, 0, 100, 50);
+  DrawTexture(MenuTextures[8], 600, 0, 100, 50);
+  SetColour(1, 0.7f, 0.3f, 1);
+  DrawDigit(player.courage, CourageX, DigitY, DigitW, DigitH);
+  DrawDigit(player.charges, ChargesX, DigitY, DigitW, DigitH);
+  DrawDigitPulse(CourageFlash, player.courage, CourageX);
+  DrawDigitPulse(ChargeFlash, player.charges, ChargesX);
+  SetColour(1, 0.7f, 0.3f, 1);
+  DrawLevelDigits(LevelNumber, 0);
+  if (AdvancePulse(LevelFlash)) {
+    SetColour(1, 0.9f, 0.5f, 1 - LevelFlash);
+    DrawLevelDigits(LevelNumber, 4 * LevelFlash);
+  }
+  SetWhite();
+}
+
+void DrawTrainingPanels() {
+  if (CurrentLevel == nullptr) return;
+  const Player& player = CurrentLevel->players[1];
+  const float px = player.x;
+  const float py = player.y;
+  const int32_t foes = CurrentLevel->foesLeft;
+  if (px < 400 && py > 400) {
+    SetColour(0, 0, 0, 1);
+    DrawMask(-1, -1, 802, 302);
+    DrawMask(450, 300, 400, 302);
+    SetColour(0.5f, 1, 0.5f, 1);
+    DrawTexture(MenuTextures[9], 50, -50, 250, 300);
+    DrawTexture(MenuTextures[10], 500, 250, 250, 300);
+  } else if (px < 400 && foes == 6) {
+    SetColour(0, 0, 0, 1);
+    DrawMask(450, -1, 402, 602);
+    SetColour(1, 0.8f, 0.5f, 1);
+    DrawTexture(MenuTextures[11], 500, 50, 250, 400);
+  } else if (px > 400 && foes > 0) {
+    SetColour(0, 0, 0, 1);
+    DrawMask(-1, -1, 350, 602);
+    SetColour(0.5f, 0.7f, 1, 1);
+    DrawTexture(MenuTextures[12], 50, 100, 250, 300);
+  } else if (px > 400) {
+    SetColour(0, 0, 0, 1);
+    DrawMask(-1, -1, 350, 602);
+    SetColour(1, 0.9f, 0.5f, 1);
+    DrawTexture(MenuTextures[30], 20, 50, 300, 350);
+    SetWhite();
+    DrawTexture(MenuTextures[7], 100, 0, 100, 50);
+    SetColour(1, 0.9f, 0.5f, 1);
+    DrawDigit(3, CourageX, DigitY, DigitW, DigitH);
+    DrawDigit(3, ChargesX, DigitY, DigitW, DigitH);
+  }
+  SetWhite();
+}

@@ -1,17 +1,159 @@
 #include "game/level_flow.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+#include "app/settings.h"
+#include "creatures/random.h"
+#include "game/frame.h"
+#include "game/hud.h"
+#include "level/level.h"
+#include "level/classify.h"
+#include "level/loader.h"
+#include "platform/platform.h"
+#include "save/progress.h"
+#include "sound/sound.h"
+
 uint32_t LevelNumber = 0;
 float StartDelay = 0;
 int32_t CarriedCourage = 3;
 int32_t CarriedCharges = 3;
 
+namespace {
+
+constexpr uint32_t LastLevel = 30;
+
+ChapterRecord* ChapterRecordOf(uint32_t level) {
+  const int32_t chapter = ChapterOf(level);
+  return chapter < 0 ? nullptr : &ChapterProgress[chapter];
+}
+
+void GiveCarriedValues() {
+  if (CurrentLevel == nullptr) return;
+  Player& player = CurrentLevel->players[1];
+  player.courage = CarriedCourage;
+  player.charges = CarriedCharges;
+}
+
+}  // namespace
+
 int32_t ChapterOf(uint32_t level) {
-  if (level < 1 || level > 30) return -1;
+  if (level < 1 || level > LastLevel) return -1;
   return static_cast<int32_t>((level - 1) / 10);
 }
 
-void RequestLevelStart() {}
-void ReplaceLevel() {}
-void RecordContinuePoint() {}
-bool TrainingFinished() { return false; }
-void LeaveTraining() {}
+void RequestLevelStart() {
+  PlaySound(20 + RandomUpTo(3), 400);
+  StartDelay = 60;
+  if (CurrentLevel != nullptr) CurrentLevel->players[1].courage = 0;
+  CarriedCourage = 3;
+  Fade = 1;
+  NextState = StatePlaying;
+}
+
+void ReplaceLevel() {
+  delete CurrentLevel;
+  CurrentLevel = new (std::nothrow) Level;
+  if (CurrentLevel == nullptr) {
+    ThePlatform().ShowMessageBox("", "ПРОБЛЕМЫ С ПАМЯТЬЮ!!!");
+    std::exit(1);
+  }
+  // A level number that names no file gives an empty level, like a missing file.
+  if (LevelNumber <= LastLevel) LoadLevel(LevelPaths[LevelNumber]);
+  ClassifyActors();
+}
+
+namespace {
+
+// Leaves a finished level for the next one, carrying courage (topped up to 3)
+// and one more charge (at most 9), and stores the continue point there.
+void AdvanceToNextLevel(int32_t courage, int32_t charges) {
+  CarriedCourage = courage;
+  if (courage < 3) {
+    CarriedCourage = 3;
+    CourageFlash = 1;
+  }
+  CarriedCharges = std::min(charges + 1, 9);
+  ++LevelNumber;
+  ChargeFlash = 1;
+  LevelFlash = 1;
+  ReplaceLevel();
+  GiveCarriedValues();
+  if (ChapterRecord* record = ChapterRecordOf(LevelNumber)) {
+    record->continueLevel = static_cast<int32_t>(LevelNumber);
+    record->continueCourage = CarriedCourage;
+    record->continueCharges = CarriedCharges;
+  }
+  SaveProgress();
+}
+
+// The last level of a chapter is done: the medal goes by the charges left.
+void FinishChapter(int32_t charges) {
+  if (ChapterRecord* record = ChapterRecordOf(LevelNumber)) {
+    record->continueLevel = 0;
+    record->lastCharges = charges;
+    record->bestCharges = std::max(record->bestCharges, charges);
+    record->lastMedal = charges < 3 ? 1 : charges < 7 ? 2 : 3;
+    record->bestMedal = std::max(record->bestMedal, record->lastMedal);
+  }
+  GameState = StateChapterResult;
+}
+
+}  // namespace
+
+bool RunLevelChecks() {
+  // No level at all is handled like a lost one: it is loaded after a fade.
+  if (CurrentLevel == nullptr || CurrentLevel->players[1].courage <= 0) {
+    if (Fade <= 0) {
+      Fade = 1;
+      StartDelay = 100;
+    } else if (Fade < 0.5f) {
+      StartDelay = 100;
+      ReplaceLevel();
+      GiveCarriedValues();
+      return false;
+    }
+    return true;
+  }
+  const Player& player = CurrentLevel->players[1];
+  if (CurrentLevel->foesLeft == 0 && LevelNumber != 0) {
+    if (Fade <= 0) {
+      Fade = 1;
+      StartDelay = 100;
+    } else if (Fade < 0.5f) {
+      Settings.rebuildBackground = 1;
+      if (LevelNumber % 10 == 0) {
+        FinishChapter(player.charges);
+      } else {
+        AdvanceToNextLevel(player.courage, player.charges);
+      }
+      return false;
+    }
+  }
+  return true;
+}
+
+void RecordContinuePoint() {
+  ChapterRecord* record = ChapterRecordOf(LevelNumber);
+  if (record == nullptr) return;
+  if (LevelNumber % 10 == 1) {
+    record->continueLevel = 0;
+    return;
+  }
+  record->continueLevel = static_cast<int32_t>(LevelNumber);
+  record->continueCourage = CarriedCourage;
+  record->continueCharges = CarriedCharges;
+}
+
+bool TrainingFinished() {
+  return LevelNumber == 0 && GameState == StatePlaying && Fade <= 0 &&
+         CurrentLevel != nullptr && CurrentLevel->foesLeft == 0;
+}
+
+void LeaveTraining() {
+  TrainingDone = true;
+  Fade = 1;
+  NextState = StateGameMenu;
+  SaveProgress();
+}

@@ -17,6 +17,11 @@ void RequestLevelStart();
 // Destroys the current level and loads LevelNumber into a fresh one.
 void ReplaceLevel();
 
+// The lose and completion checks of a play frame, after the updates. Returns
+// false when the frame must end at once: the level was replaced or the
+// chapter ended.
+bool RunLevelChecks();
+
 // The continue point written when the player leaves a level through the
 // leave-level confirmation: the first level of a chapter clears it, any other
 // numbered level stores itself with the courage and charges it was started

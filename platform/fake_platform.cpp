@@ -44,8 +44,49 @@ void FakePlatform::RequestRepaint() {
 
 bool FakePlatform::SetDisplayMode800x600() {
   ++displayModeRequests;
-  if (displayModeGranted) size = {800, 600};
+  events.push_back("display mode");
+  if (displayModeGranted) screen = {800, 600};
   return displayModeGranted;
+}
+
+WindowSize FakePlatform::PlaceWindowOverScreen() {
+  events.push_back("place window");
+  size = screen;
+  return size;
+}
+
+bool FakePlatform::CreateGLContext() {
+  events.push_back("create context");
+  hasContext = contextGranted;
+  return contextGranted;
+}
+
+void FakePlatform::DeleteGLContext() {
+  events.push_back("delete context");
+  hasContext = false;
+}
+
+void FakePlatform::SetWindowIcon(const char* bmpPath) { icon = bmpPath ? bmpPath : ""; }
+
+void FakePlatform::StartFrameTimer() {
+  events.push_back("start timer");
+  timerRunning = true;
+}
+
+void FakePlatform::StopFrameTimer() {
+  events.push_back("stop timer");
+  timerRunning = false;
+}
+
+void FakePlatform::EndDialog(int code) {
+  events.push_back("end dialog");
+  dialogEnded = true;
+  exitCode = code;
+}
+
+void FakePlatform::ToggleFullscreen() {
+  events.push_back("toggle fullscreen");
+  fullscreen = !fullscreen;
 }
 
 ScopedFakePlatform::ScopedFakePlatform() : previous_(&ThePlatform()) { SetPlatform(&fake_); }

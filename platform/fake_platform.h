@@ -26,6 +26,16 @@ class FakePlatform : public Platform {
   bool displayModeGranted = true;
   int displayModeRequests = 0;
   WindowSize size{800, 600};
+  WindowSize screen{1920, 1080};
+  bool contextGranted = true;
+  bool hasContext = false;
+  bool timerRunning = false;
+  bool dialogEnded = false;
+  int exitCode = 0;
+  bool fullscreen = true;
+  std::string icon;
+  // Window and context operations in the order they were asked for.
+  std::vector<std::string> events;
 
   // The key goes down (and is latched); ReleaseKey lifts it but keeps the latch.
   void PressKey(int virtualKey);
@@ -40,6 +50,15 @@ class FakePlatform : public Platform {
   void RequestRepaint() override;
   bool SetDisplayMode800x600() override;
   WindowSize GetWindowSize() override { return size; }
+  WindowSize PlaceWindowOverScreen() override;
+  WindowSize DrawableSize() override { return size; }
+  bool CreateGLContext() override;
+  void DeleteGLContext() override;
+  void SetWindowIcon(const char* bmpPath) override;
+  void StartFrameTimer() override;
+  void StopFrameTimer() override;
+  void EndDialog(int code) override;
+  void ToggleFullscreen() override;
 };
 
 // Installs a fresh FakePlatform for the lifetime of the object and restores

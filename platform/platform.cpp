@@ -22,6 +22,15 @@ class HeadlessPlatform : public Platform {
   void RequestRepaint() override {}
   bool SetDisplayMode800x600() override { return false; }
   WindowSize GetWindowSize() override { return {800, 600}; }
+  WindowSize PlaceWindowOverScreen() override { return {800, 600}; }
+  WindowSize DrawableSize() override { return {800, 600}; }
+  bool CreateGLContext() override { return false; }
+  void DeleteGLContext() override {}
+  void SetWindowIcon(const char*) override {}
+  void StartFrameTimer() override {}
+  void StopFrameTimer() override {}
+  void EndDialog(int) override {}
+  void ToggleFullscreen() override {}
 };
 
 HeadlessPlatform headless;

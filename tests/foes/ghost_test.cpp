@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "creatures/ghost.h"
@@ -131,36 +132,48 @@ TEST_F(GhostTest, AfterACatchHoldsOffAndKeepsHeadingForTheCatchPoint) {
   EXPECT_EQ(ghost.targetX, player().x);
 }
 
-TEST_F(GhostTest, SwellsToHalfAgainItsSizeAndGrowsBack) {
-  Ghost& ghost = CurrentLevel->ghosts[0];
-  Place(ghost, 400, 300, 2.0f);
-  ASSERT_EQ(ghost.baseScale, 2.0f);
-  Settle(ghost);
-  ghost.pulse = 1.0f;
-  ghost.cooldown = 50.0f;  // nothing else happens meanwhile
+TEST_F(GhostTest, SwellsToHalfAgainItsSizeOver20UnitsAndGrowsBack) {
+  struct Case {
+    float frameScale;
+    int swellUpdates;
+  } cases[] = {{1.0f, 20}, {2.0f, 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frameScale);
+    FrameScale = c.frameScale;
+    AnimStep = 0.4f * c.frameScale;
+    Ghost ghost;
+    ghost.reset();
+    Place(ghost, 400, 300, 2.0f);
+    ASSERT_EQ(ghost.baseScale, 2.0f);
+    Settle(ghost);
+    ghost.pulse = 1.0f;
+    ghost.cooldown = 50.0f;  // nothing else happens meanwhile
 
-  float largest = 0;
-  int swelling = 0;
-  while (ghost.pulse >= 0) {
-    ghost.update();
-    largest = std::max(largest, ghost.scale);
-    ++swelling;
+    float largest = 0;
+    int swelling = 0;
+    while (ghost.pulse >= 0) {
+      ghost.update();
+      largest = std::max(largest, ghost.scale);
+      ++swelling;
+    }
+    EXPECT_EQ(swelling, c.swellUpdates);
+    EXPECT_NEAR(largest, 3.0f, 0.07f);  // the peak falls between steps
+    // The last step leaves it a little small; it then grows back without
+    // moving.
+    EXPECT_LT(ghost.scale, 2.0f);
+    EXPECT_GT(ghost.scale, 1.9f);
+    ghost.targetX = 500;
+    const float x = ghost.x;
+    int growing = 0;
+    while (ghost.scale < ghost.fullScale) {
+      ghost.update();
+      ASSERT_LT(++growing, 10);
+    }
+    EXPECT_EQ(ghost.x, x);
+    EXPECT_GE(growing, 1);
+    // Swelling and growing back took some of the 50 units of cooldown.
+    EXPECT_FLOAT_EQ(ghost.cooldown, 50.0f - c.frameScale * c.swellUpdates);
   }
-  EXPECT_EQ(swelling, 20);
-  EXPECT_NEAR(largest, 3.0f, 0.01f);
-  // The last step leaves it a little small; it then grows back without moving.
-  EXPECT_LT(ghost.scale, 2.0f);
-  EXPECT_GT(ghost.scale, 1.9f);
-  ghost.targetX = 500;
-  const float x = ghost.x;
-  int growing = 0;
-  while (ghost.scale < ghost.fullScale) {
-    ghost.update();
-    ++growing;
-    ASSERT_LT(growing, 10);
-  }
-  EXPECT_EQ(ghost.x, x);
-  EXPECT_GE(growing, 1);
 }
 
 TEST_F(GhostTest, AFreshGhostPausesWhileItGrowsBackAfterItsFirstUpdate) {

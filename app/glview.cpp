@@ -1,0 +1,153 @@
+#include "app/glview.h"
+
+#include "app/input.h"
+#include "app/settings.h"
+#include "game/frame.h"
+#include "game/mouse.h"
+#include "gfx/draw.h"
+#include "gfx/texture.h"
+#include "gfx/texture_arrays.h"
+#include "platform/keys.h"
+#include "save/progress.h"
+#include "sound/sound.h"
+
+GLview* MainWindow = nullptr;
+
+namespace {
+// The background cache has this many tile textures.
+constexpr uint32_t MaxBackgroundTiles = 32;
+}  // namespace
+
+void ComputeScreenMetrics() {
+  uint32_t width = ScreenWidth ? ScreenWidth : 1;
+  uint32_t height = ScreenHeight ? ScreenHeight : 1;
+  ScaleX = float(ScreenWidth) / 800.0f;
+  ScaleY = float(ScreenHeight) / 600.0f;
+  // Screens that would need more tiles than the cache holds get larger tiles.
+  TileSize = 512;
+  while (((width - 1) / TileSize + 1) * ((height - 1) / TileSize + 1) > MaxBackgroundTiles) TileSize *= 2;
+  TilesX = (width - 1) / TileSize + 1;
+  TilesY = (height - 1) / TileSize + 1;
+}
+
+GLview::~GLview() {
+  Shutdown();
+  if (MainWindow == this) MainWindow = nullptr;
+}
+
+void GLview::OnInitDialog() { ThePlatform().SetWindowIcon(IconPath); }
+
+void GLview::OnShowWindow(bool shown) {
+  if (!shown) return;
+  // Showing activates the window, then paints it: the first frame runs here.
+  OnActivate(WindowActive);
+  OnPaint();
+}
+
+void GLview::OnActivate(int state) {
+  if (FirstActivation && state != WindowInactive && !startupRan_) Startup();
+  // A click activation starts frames like any other.
+  if (state != WindowInactive && startupFinished_ && !ShutdownDone)
+    ThePlatform().StartFrameTimer();
+  else
+    ThePlatform().StopFrameTimer();
+}
+
+// No frame runs before start-up has finished or after the shut-down.
+void GLview::OnPaint() {
+  if (startupFinished_ && !ShutdownDone) RunFrame();
+}
+
+void GLview::OnTimer() {
+  if (startupFinished_ && !ShutdownDone) RunFrame();
+}
+
+// A close request ends the program in every state.
+void GLview::OnClose() {
+  Shutdown();
+  ThePlatform().EndDialog(0);
+}
+
+void GLview::OnDestroy() { Shutdown(); }
+
+// Alt+Enter changes the window's size: the pointer scale, the viewport and
+// the background tiles follow it.
+void GLview::OnSize(uint32_t width, uint32_t height) {
+  if (!startupFinished_ || ShutdownDone || width == 0 || height == 0) return;
+  if (width == ScreenWidth && height == ScreenHeight) return;
+  ScreenWidth = width;
+  ScreenHeight = height;
+  ComputeScreenMetrics();
+  WindowSize drawable = ThePlatform().DrawableSize();
+  Draw().SetBaseState(int(drawable.width), int(drawable.height));
+  SetAlphaState();
+  Settings.rebuildBackground = 1;
+}
+
+void GLview::OnKeyDown(int virtualKey) {
+  if (virtualKey == vk::Return) OnOK();
+  if (virtualKey == vk::Escape) OnCancel();
+}
+
+void GLview::OnKeyUp(int virtualKey) { ::OnKeyUp(virtualKey); }
+
+void GLview::OnSysKeyDown(int) {}
+
+void GLview::OnSysKeyUp(int virtualKey) {
+  if (virtualKey == vk::Return) ThePlatform().ToggleFullscreen();
+}
+
+void GLview::OnLButtonDown() { ::OnLeftButtonDown(); }
+void GLview::OnLButtonUp() { ::OnLeftButtonUp(); }
+void GLview::OnRButtonDown() { ::OnRightButtonDown(); }
+void GLview::OnMouseMove() { ::OnMouseMove(); }
+
+void GLview::OnOK() {}
+
+void GLview::OnCancel() {
+  if (GameState != StateMainMenu) return;
+  Shutdown();
+  ThePlatform().EndDialog(0);
+}
+
+void GLview::Startup() {
+  startupRan_ = true;
+  Platform& platform = ThePlatform();
+  MainWindow = this;
+  // A missing or damaged save file leaves the defaults.
+  ReadSaveFile();
+  // The pixel format (double-buffered, depths left to the system) is part of
+  // the window the platform made.
+  if (!Settings.smoothGraphics && !platform.SetDisplayMode800x600()) {
+    platform.StopFrameTimer();
+    platform.ShowMessageBox(MessageCaption, DisplayModeMessage);
+    platform.StartFrameTimer();
+  }
+  WindowSize screen = platform.PlaceWindowOverScreen();
+  ScreenWidth = screen.width;
+  ScreenHeight = screen.height;
+  if (!platform.CreateGLContext()) {
+    platform.StopFrameTimer();
+    platform.ShowMessageBox(MessageCaption, NoContextMessage);
+    platform.EndDialog(1);
+    return;
+  }
+  hasContext_ = true;
+  ComputeScreenMetrics();
+  StartSound();
+  WindowSize drawable = platform.DrawableSize();
+  Draw().SetBaseState(int(drawable.width), int(drawable.height));
+  SetAlphaState();
+  LoadTexture(LoadingPicturePath, MenuTextures[5], "");
+  InstallKeyBindings();
+  startupFinished_ = true;
+}
+
+void GLview::Shutdown() {
+  if (ShutdownDone) return;
+  ShutdownDone = true;
+  ThePlatform().StopFrameTimer();
+  SaveProgress();
+  if (hasContext_) ThePlatform().DeleteGLContext();
+  hasContext_ = false;
+}

@@ -1,0 +1,199 @@
+#include "game/playfield.h"
+
+#include <cmath>
+#include <functional>
+
+#include "app/settings.h"
+#include "creatures/actor.h"
+#include "creatures/splash.h"
+#include "game/hud.h"
+#include "game/level_flow.h"
+#include "game/play.h"
+#include "game/playfield_tables.h"
+#include "gfx/draw.h"
+#include "gfx/texture_arrays.h"
+#include "level/level.h"
+
+namespace {
+
+constexpr uint32_t CacheTiles = 32;
+
+// Frames per direction of the creature strips; every other array is one strip.
+int StripLength(TextureArray array, int capacity) {
+  switch (array) {
+    case TextureArray::PlayerFrames: return 41;
+    case TextureArray::DogFrames: return 31;
+    case TextureArray::SoulFrames:
+    case TextureArray::GhostFrames:
+    case TextureArray::HorrorFrames: return 14;
+    default: return capacity;
+  }
+}
+
+bool NeverLoaded(const Texture& texture) { return texture.glName == 0 && texture.number == 0; }
+
+void DrawBackgroundQuarters() {
+  DrawTexture(BackgroundTextures[0], 0, 0, 401, 301);
+  DrawTexture(BackgroundTextures[1], 400, 0, 400, 301);
+  DrawTexture(BackgroundTextures[2], 0, 300, 401, 300);
+  DrawTexture(BackgroundTextures[3], 400, 300, 400, 300);
+}
+
+// Calls visit(tile, column, row) for every cache tile the screen uses.
+template <typename Visit>
+void ForEachCacheTile(Visit visit) {
+  for (uint32_t c = 0; c < TilesX; ++c) {
+    for (uint32_t r = 0; r < TilesY; ++r) {
+      const uint32_t index = r * TilesX + c;
+      if (index < CacheTiles) visit(BackgroundCache[index], c, r);
+    }
+  }
+}
+
+void DrawBackgroundCache() {
+  const float tile = static_cast<float>(TileSize);
+  const float w = tile / ScaleX;
+  const float h = tile / ScaleY;
+  ForEachCacheTile([&](Texture& texture, uint32_t c, uint32_t r) {
+    const float x = c + 1 == TilesX ? 800 - w : c * w;
+    const float y = r + 1 == TilesY ? 600 - h : r * h;
+    DrawTexture(texture, x, y, w, h);
+  });
+}
+
+// Copies what the first passes have drawn (background and scenery) into the
+// cache tiles, read from the back buffer with rows counted from the bottom.
+void CaptureBackground() {
+  const int tile = static_cast<int>(TileSize);
+  const int width = static_cast<int>(ScreenWidth);
+  const int height = static_cast<int>(ScreenHeight);
+  ForEachCacheTile([&](Texture& texture, uint32_t c, uint32_t r) {
+    const int px = c + 1 == TilesX ? width - tile : static_cast<int>(c) * tile;
+    const int py = r + 1 == TilesY ? height - tile : static_cast<int>(r) * tile;
+    SetTexturing(true);
+    Draw().BindTexture(texture.glName);
+    Draw().CopyScreenToTexture(px, height - py - tile, tile, tile);
+  });
+}
+
+void DrawScenery(const Level& level, int pass, float bandTop, float bandBottom) {
+  ForEachInUse(level.loaded, level.loadedCount,
+               [&](const Actor* actor) { DrawActor(actor, pass, bandTop, bandBottom, false); });
+}
+
+template <typename Record, size_t Capacity, typename Count>
+void DrawTable(const Record (&table)[Capacity], Count count, int pass, float bandTop,
+               float bandBottom, bool glow) {
+  ForEachInUse(table, count,
+               [&](const Record& actor) { DrawActor(&actor, pass, bandTop, bandBottom, glow); });
+}
+
+void DrawCreatures(const Level& level, int pass, float bandTop, float bandBottom) {
+  DrawTable(level.souls, level.soulCount, pass, bandTop, bandBottom, true);
+  DrawTable(level.ghosts, level.ghostCount, pass, bandTop, bandBottom, true);
+  DrawTable(level.tombs, level.tombCount, pass, bandTop, bandBottom, true);
+  DrawTable(level.horrors, level.horrorCount, pass, bandTop, bandBottom, true);
+  DrawTable(level.phantoms, level.phantomCount, pass, bandTop, bandBottom, true);
+  DrawTable(level.dogs, level.dogCount, pass, bandTop, bandBottom, false);
+  DrawActor(&level.players[1], pass, bandTop, bandBottom, false);
+}
+
+void DrawFlyingWater(float bandTop, float bandBottom) {
+  if (!(bandTop <= Splash.y && Splash.y < bandBottom)) return;
+  if (!(Splash.frame >= 0 && Splash.frame <= 19)) return;
+  SetColour(0.33f, 0.4f, 0.44f, 0.1f);
+  DrawTexture(WaterFrames[static_cast<int>(Splash.frame)], Splash.x - 50, Splash.y - 100, 100, 100);
+  SetWhite();
+}
+
+}  // namespace
+
+Texture* StripPicture(const Texture* first, int frame) {
+  if (first == nullptr || frame < 0) return nullptr;
+  const std::less<const Texture*> before;
+  for (int kind = 0; kind < TextureArrayKinds; ++kind) {
+    const TextureArray array = static_cast<TextureArray>(kind);
+    const TextureSpan span = TextureArrayOf(array);
+    if (before(first, span.textures) || !before(first, span.textures + span.capacity)) continue;
+    const int index = static_cast<int>(first - span.textures);
+    const int length = StripLength(array, span.capacity);
+    const int stripStart = index - index % length;
+    const int stripLast = stripStart + length - 1;
+    int picture = index + frame;
+    if (picture > stripLast) {
+      picture = stripLast;
+      while (picture > index && NeverLoaded(span.textures[picture])) --picture;
+    }
+    return span.textures + picture;
+  }
+  return nullptr;
+}
+
+void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bool glow) {
+  if (actor == nullptr || actor->removed) return;
+  const float s = actor->scale;
+  const float m = static_cast<float>(actor->mirror);
+  const float x = actor->x;
+  const float y = actor->y + actor->yOffset;
+  const bool smooth = Settings.smoothGraphics != 0;
+  const bool shadow = actor->layer == 2 && pass == 2 && actor->shadow && smooth;
+  const bool sprite = (actor->layer == 2 && bandTop <= actor->y && actor->y < bandBottom) ||
+                      (actor->layer == 1 && pass == 1);
+  if (!shadow && !sprite) return;
+  const int facing = actor->facing;
+  if (facing < 0 || facing > 4) return;
+  Texture* picture = StripPicture(actor->textures[facing], static_cast<int>(std::trunc(actor->frame)));
+  if (shadow && picture != nullptr) {
+    SetColour(0, 0, 0, 0.5f);
+    DrawTexture(*picture, x - 50 * s * m, y + 70 * s, 100 * s * m, -50 * s);
+  }
+  if (sprite) {
+    SetWhite();
+    if (picture != nullptr) DrawTexture(*picture, x - 50 * s * m, y - 70 * s, 100 * s * m, 100 * s);
+    if (glow && smooth) {
+      SetAlphaTest(false);
+      SetColour(0.15f, 0.15f, 0.2f, 0.05f);
+      DrawTexture(BlurTexture, x - 100 * s * m, y - 119 * s, 200 * s * m, 200 * s);
+      SetAlphaTest(true);
+    }
+  }
+  SetWhite();
+}
+
+void DrawPlayField() {
+  SetWhite();
+  if (CurrentLevel == nullptr) return;
+  const Level& level = *CurrentLevel;
+  float bandTop = 0;
+  float bandBottom = 1000;
+  const uint8_t smooth = Settings.smoothGraphics;
+  // The cached picture always gets its shadows and blending.
+  if (Settings.rebuildBackground) Settings.smoothGraphics = 1;
+  for (int pass = 0; pass < PassCount; ++pass) {
+    if (pass >= 2) {
+      bandTop = BandHeight * static_cast<float>(pass - 2);
+      bandBottom = bandTop + BandHeight;
+    }
+    if (pass == 0) {
+      if (Settings.rebuildBackground) {
+        DrawBackgroundQuarters();
+      } else {
+        DrawBackgroundCache();
+      }
+    }
+    if (Settings.rebuildBackground ? pass <= 2 : pass >= 3) DrawScenery(level, pass, bandTop, bandBottom);
+    if (Settings.rebuildBackground && pass == 2) {
+      CaptureBackground();
+      Settings.rebuildBackground = 0;
+      Settings.smoothGraphics = smooth;
+    }
+    if (Settings.rebuildBackground) continue;
+    DrawCreatures(level, pass, bandTop, bandBottom);
+    if (pass >= 2) DrawFlyingWater(bandTop, bandBottom);
+  }
+  if (LevelNumber != 0) {
+    DrawHud();
+  } else {
+    DrawTrainingPanels();
+  }
+}

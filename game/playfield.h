@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+
+class Actor;
+struct Texture;
+
+// The play field in 60 depth passes: pass 0 the background, pass 1 the ground
+// layer, pass 2 the shadows and the upright actors with y below 15, passes 3
+// to 59 the upright actors band by band, 15 pixels each, so that an actor
+// lower on the screen covers one higher up.
+
+constexpr int PassCount = 60;
+constexpr float BandHeight = 15.0f;
+
+// One actor for one pass: its shadow (pass 2), its sprite when its layer
+// belongs to the pass, and a glow around the sprite. Null or removed actors
+// draw nothing.
+void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bool glow);
+
+// The picture frame number `frame` of the strip that starts at `first`. A frame
+// past the end of the strip shows the strip's last picture; a texture that lies
+// in no texture array gives null.
+Texture* StripPicture(const Texture* first, int frame);

@@ -1,0 +1,363 @@
+#include "platform/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "platform/bmp.h"
+#include "platform/keys.h"
+#include "platform/sdl_keys.h"
+
+namespace {
+
+// The left stick presses an arrow beyond this deflection and lets it go
+// below the smaller one, so that a stick resting near the edge does not flicker.
+constexpr int StickPress = 16000;
+constexpr int StickRelease = 8000;
+
+}  // namespace
+
+SdlPlatform::~SdlPlatform() { Quit(); }
+
+bool SdlPlatform::Init() {
+  if (initialised_) return true;
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  // A controller is optional; the game plays from the keyboard without one.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  initialised_ = true;
+  return true;
+}
+
+void SdlPlatform::Quit() {
+  if (!initialised_) return;
+  DeleteGLContext();
+  if (controller_) SDL_GameControllerClose(controller_);
+  controller_ = nullptr;
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  SDL_Quit();
+  initialised_ = false;
+}
+
+bool SdlPlatform::OpenWindow(int width, int height) {
+  if (window_) return true;
+  SDL_DisplayMode desktop{};
+  if (width <= 0 || height <= 0) {
+    width = 800;
+    height = 600;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+      width = desktop.w;
+      height = desktop.h;
+    }
+  }
+  // Double buffered; every depth left to the system.
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  window_ = SDL_CreateWindow("Zezad", 0, 0, width, height,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP |
+                                 SDL_WINDOW_HIDDEN);
+  return window_ != nullptr;
+}
+
+int SdlPlatform::RunDialog(WindowEvents& events) {
+  if (!OpenWindow()) {
+    ShowMessageBox("Application message:", SDL_GetError());
+    return 1;
+  }
+  events_ = &events;
+  ended_ = false;
+  exitCode_ = 0;
+  events.OnInitDialog();
+  SDL_ShowWindow(window_);
+  events.OnShowWindow(true);
+
+  using Clock = std::chrono::steady_clock;
+  while (!ended_) {
+    SDL_Event event;
+    while (!ended_ && SDL_PollEvent(&event)) Dispatch(event);
+    if (ended_) break;
+    if (!timerRunning_ || minimised_) {
+      // No frames: sleep until something happens.
+      SDL_WaitEventTimeout(nullptr, 100);
+      continue;
+    }
+    auto start = Clock::now();
+    events.OnTimer();
+    auto period = std::chrono::duration<double, std::milli>(FramePeriodMs());
+    // With vsync the swap has waited for the display already; a frame that
+    // came back in less than half a period did not wait, so sleep the rest.
+    if (!vsync_ || Clock::now() - start < period / 2) {
+      std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(period));
+    }
+  }
+  events.OnDestroy();
+  events_ = nullptr;
+  DeleteGLContext();
+  SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  return exitCode_;
+}
+
+double SdlPlatform::FramePeriodMs() {
+  SDL_DisplayMode mode{};
+  int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+  if (display < 0) display = 0;
+  if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+    return 1000.0 / mode.refresh_rate;
+  }
+  return 1000.0 / 60;
+}
+
+void SdlPlatform::Dispatch(const SDL_Event& event) {
+  WindowEvents& view = *events_;
+  switch (event.type) {
+    case SDL_QUIT:
+      view.OnClose();
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          view.OnClose();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          view.OnActivate(WindowActive);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          keys_.Clear();
+          stickX_ = stickY_ = 0;
+          view.OnActivate(WindowInactive);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          minimised_ = true;
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          minimised_ = false;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          if (!minimised_) view.OnPaint();
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          view.OnSize(uint32_t(event.window.data1), uint32_t(event.window.data2));
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (!event.key.repeat) {
+        KeyDown(KeyState::Keyboard, VirtualKeyFromSdl(event.key.keysym.sym, event.key.keysym.scancode),
+                (event.key.keysym.mod & KMOD_ALT) != 0);
+      }
+      break;
+    case SDL_KEYUP:
+      KeyUp(KeyState::Keyboard, VirtualKeyFromSdl(event.key.keysym.sym, event.key.keysym.scancode),
+            (event.key.keysym.mod & KMOD_ALT) != 0);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) view.OnLButtonDown();
+      if (event.button.button == SDL_BUTTON_RIGHT) view.OnRButtonDown();
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) view.OnLButtonUp();
+      break;
+    case SDL_MOUSEMOTION:
+      view.OnMouseMove();
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      if (!controller_) controller_ = SDL_GameControllerOpen(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (controller_ &&
+          SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) == event.cdevice.which) {
+        SDL_GameControllerClose(controller_);
+        controller_ = nullptr;
+        stickX_ = stickY_ = 0;
+        keys_.ReleaseAll(KeyState::Controller, [&](int key) { view.OnKeyUp(key); });
+      }
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      KeyDown(KeyState::Controller, VirtualKeyFromControllerButton(event.cbutton.button), false);
+      break;
+    case SDL_CONTROLLERBUTTONUP:
+      KeyUp(KeyState::Controller, VirtualKeyFromControllerButton(event.cbutton.button), false);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      ControllerAxis(event.caxis.axis, event.caxis.value);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlPlatform::KeyDown(KeyState::Source source, int virtualKey, bool alt) {
+  if (virtualKey < 0) return;
+  bool fresh = keys_.Press(source, virtualKey);
+  // The other source holding the key already sent its key-down.
+  if (!fresh && source == KeyState::Controller) return;
+  if (alt)
+    events_->OnSysKeyDown(virtualKey);
+  else
+    events_->OnKeyDown(virtualKey);
+}
+
+void SdlPlatform::KeyUp(KeyState::Source source, int virtualKey, bool alt) {
+  if (virtualKey < 0) return;
+  if (!keys_.Release(source, virtualKey)) return;
+  if (alt)
+    events_->OnSysKeyUp(virtualKey);
+  else
+    events_->OnKeyUp(virtualKey);
+}
+
+void SdlPlatform::ControllerAxis(int axis, int value) {
+  int* held;
+  int negative, positive;
+  if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
+    held = &stickX_;
+    negative = vk::Left;
+    positive = vk::Right;
+  } else if (axis == SDL_CONTROLLER_AXIS_LEFTY) {
+    held = &stickY_;
+    negative = vk::Up;
+    positive = vk::Down;
+  } else {
+    return;
+  }
+  int wanted = *held;
+  if (value <= -StickPress)
+    wanted = -1;
+  else if (value >= StickPress)
+    wanted = 1;
+  else if (value > -StickRelease && value < StickRelease)
+    wanted = 0;
+  if (wanted == *held) return;
+  if (*held != 0) KeyUp(KeyState::Controller, *held < 0 ? negative : positive, false);
+  *held = wanted;
+  if (wanted != 0) KeyDown(KeyState::Controller, wanted < 0 ? negative : positive, false);
+}
+
+uint32_t SdlPlatform::Ticks() { return static_cast<uint32_t>(SDL_GetTicks64()); }
+
+void SdlPlatform::PointerPosition(int& x, int& y) { SDL_GetMouseState(&x, &y); }
+
+void SdlPlatform::ShowMessageBox(const char* caption, const char* text) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, text, window_) != 0) {
+    std::fprintf(stderr, "%s %s\n", caption, text);
+  }
+}
+
+void SdlPlatform::Present() {
+  if (window_ && context_) SDL_GL_SwapWindow(window_);
+}
+
+void SdlPlatform::RequestRepaint() {
+  if (!events_ || minimised_) return;
+  // Keeps the window answering the window manager during long work.
+  SDL_PumpEvents();
+  events_->OnPaint();
+}
+
+bool SdlPlatform::SetDisplayMode800x600() {
+  if (!window_) return false;
+  SDL_DisplayMode wanted{};
+  wanted.w = 800;
+  wanted.h = 600;
+  SDL_DisplayMode closest{};
+  int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0) display = 0;
+  // SDL reports success for a mode it then silently does not use, so only an
+  // exact 800x600 counts.
+  if (!SDL_GetClosestDisplayMode(display, &wanted, &closest) || closest.w != 800 || closest.h != 600) {
+    return false;
+  }
+  if (SDL_SetWindowDisplayMode(window_, &closest) != 0) return false;
+  if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0) return false;
+  modeChanged_ = true;
+  return true;
+}
+
+WindowSize SdlPlatform::GetWindowSize() {
+  int w = 0, h = 0;
+  if (window_) SDL_GetWindowSize(window_, &w, &h);
+  return {uint32_t(w), uint32_t(h)};
+}
+
+WindowSize SdlPlatform::PlaceWindowOverScreen() {
+  if (!window_) return {0, 0};
+  if (modeChanged_) return {800, 600};
+  SDL_DisplayMode desktop{};
+  int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0) display = 0;
+  if (SDL_GetDesktopDisplayMode(display, &desktop) != 0) return GetWindowSize();
+  SDL_SetWindowPosition(window_, 0, 0);
+  SDL_SetWindowSize(window_, desktop.w, desktop.h);
+  SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  return {uint32_t(desktop.w), uint32_t(desktop.h)};
+}
+
+WindowSize SdlPlatform::DrawableSize() {
+  int w = 0, h = 0;
+  if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
+  return {uint32_t(w), uint32_t(h)};
+}
+
+bool SdlPlatform::CreateGLContext() {
+  if (!window_) return false;
+  if (!context_) context_ = SDL_GL_CreateContext(window_);
+  if (!context_) return false;
+  if (SDL_GL_MakeCurrent(window_, context_) != 0) {
+    SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+    return false;
+  }
+  vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+  return true;
+}
+
+void SdlPlatform::DeleteGLContext() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  context_ = nullptr;
+}
+
+void SdlPlatform::SetWindowIcon(const char* bmpPath) {
+  BmpImage image;
+  if (!window_ || !ReadBmp(bmpPath, image)) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, int(image.width), int(image.height), 24,
+                                                     SDL_PIXELFORMAT_RGB24);
+  if (!icon) return;
+  size_t rowBytes = size_t(image.width) * 3;
+  uint8_t* pixels = static_cast<uint8_t*>(icon->pixels);
+  for (uint32_t row = 0; row < image.height; ++row) {
+    std::copy_n(image.rgb.data() + size_t(image.height - 1 - row) * rowBytes, rowBytes,
+                pixels + size_t(row) * icon->pitch);
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+void SdlPlatform::EndDialog(int exitCode) {
+  ended_ = true;
+  exitCode_ = exitCode;
+}
+
+void SdlPlatform::ToggleFullscreen() {
+  if (!window_) return;
+  windowed_ = !windowed_;
+  if (windowed_) {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowAlwaysOnTop(window_, SDL_FALSE);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+    SDL_SetWindowSize(window_, 800, 600);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  } else {
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowAlwaysOnTop(window_, SDL_TRUE);
+    SDL_SetWindowPosition(window_, 0, 0);
+    SDL_SetWindowFullscreen(window_, modeChanged_ ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/key_state.h"
+#include "platform/platform.h"
+
+struct SDL_Window;
+struct _SDL_GameController;
+union SDL_Event;
+
+// The real platform: one SDL window with an OpenGL context, the event loop
+// that calls the window's handlers, and frames paced by the display.
+class SdlPlatform : public Platform {
+ public:
+  SdlPlatform() = default;
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  // Starts SDL's video (and, when there is one, the game controller) support.
+  bool Init();
+  // Creates the hidden main window with the given size, or over the whole
+  // desktop when the size is 0 (RunDialog does this itself when needed).
+  bool OpenWindow(int width = 0, int height = 0);
+  // Creates the window, runs the event loop until EndDialog and returns the
+  // exit code. The window is destroyed on return.
+  int RunDialog(WindowEvents& events);
+  void Quit();
+
+  // Whether frames wait for the display's vertical blank.
+  bool HasVsync() const { return vsync_; }
+
+  uint32_t Ticks() override;
+  bool AsyncKeyState(int virtualKey) override { return keys_.Query(virtualKey); }
+  void PointerPosition(int& x, int& y) override;
+  void ShowMessageBox(const char* caption, const char* text) override;
+  void Present() override;
+  void RequestRepaint() override;
+  bool SetDisplayMode800x600() override;
+  WindowSize GetWindowSize() override;
+  WindowSize PlaceWindowOverScreen() override;
+  WindowSize DrawableSize() override;
+  bool CreateGLContext() override;
+  void DeleteGLContext() override;
+  void SetWindowIcon(const char* bmpPath) override;
+  void StartFrameTimer() override { timerRunning_ = true; }
+  void StopFrameTimer() override { timerRunning_ = false; }
+  void EndDialog(int exitCode) override;
+  void ToggleFullscreen() override;
+
+ private:
+  void Dispatch(const SDL_Event& event);
+  void KeyDown(KeyState::Source source, int virtualKey, bool alt);
+  void KeyUp(KeyState::Source source, int virtualKey, bool alt);
+  void ControllerAxis(int axis, int value);
+  double FramePeriodMs();
+
+  bool initialised_ = false;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  _SDL_GameController* controller_ = nullptr;
+  WindowEvents* events_ = nullptr;
+  KeyState keys_;
+  bool vsync_ = false;
+  bool timerRunning_ = false;
+  bool minimised_ = false;
+  bool ended_ = false;
+  int exitCode_ = 0;
+  bool modeChanged_ = false;  // the display runs at 800x600 for this process
+  bool windowed_ = false;     // Alt+Enter made the popup an ordinary window
+  int stickX_ = 0;            // -1, 0, 1: where the left stick holds an arrow key
+  int stickY_ = 0;
+};

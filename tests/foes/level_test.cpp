@@ -1,0 +1,97 @@
+#include "creatures/dog.h"
+#include "creatures/ghost.h"
+#include "creatures/soul.h"
+#include "creatures/tomb.h"
+#include "foes_fixture.h"
+#include "gfx/texture_arrays.h"
+#include "level/classify.h"
+
+namespace {
+
+// A small level put together record by record, sorted as a loaded level is,
+// and run through the creature tables in the frame's order.
+class FoesLevelTest : public FoesTest {
+ protected:
+  void Add(Texture* first, float px, float py, int ownId = 0, int linkId = 0) {
+    Actor& record = *CurrentLevel->loaded[CurrentLevel->loadedCount++];
+    record.textures[0] = first;
+    record.x = px;
+    record.y = py;
+    record.layer = 2;
+    record.ownId = ownId;
+    record.linkId = linkId;
+  }
+
+  template <class Creature>
+  static void UpdateTable(Creature* table, int count) {
+    for (int i = 0; i < count; ++i) {
+      if (!table[i].removed) table[i].update();
+    }
+  }
+
+  void RunFrame() {
+    Level& level = *CurrentLevel;
+    UpdateTable(level.ghosts, level.ghostCount);
+    UpdateTable(level.tombs, level.tombCount);
+    UpdateTable(level.horrors, level.horrorCount);
+    UpdateTable(level.phantoms, level.phantomCount);
+    UpdateTable(level.souls, level.soulCount);
+    UpdateTable(level.dogs, level.dogCount);
+  }
+};
+
+TEST_F(FoesLevelTest, EveryFoeCountsOffOnceAndDogsNever) {
+  Add(&PlayerFrames[PlayerStripFrames * StripDown], 100, 500);
+  Add(&GhostFrames[CreatureStripFrames * StripDown + 3], 600, 100, 7);
+  Add(&GhostTombFrames[0], 300, 500, 0, 7);
+  Add(&SoulFrames[CreatureStripFrames * StripDown], 400, 300, 3);
+  Add(&PointTexture, 200, 300, 0, 3);
+  Add(&DogFrames[DogStripFrames * StripDown], 700, 500);
+  ClassifyActors();
+  Level& level = *CurrentLevel;
+  ASSERT_EQ(level.ghostCount, 1);
+  ASSERT_EQ(level.soulCount, 1);
+  ASSERT_EQ(level.dogCount, 1);
+  ASSERT_EQ(level.tombCount, 1);
+  ASSERT_EQ(level.foesLeft, 3);
+  Ghost& ghost = level.ghosts[0];
+  Soul& soul = level.souls[0];
+  Dog& dog = level.dogs[0];
+  Tomb& tomb = level.tombs[0];
+  EXPECT_EQ(tomb.linked, &ghost);
+  EXPECT_EQ(soul.pointAX, 200.0f);
+  EXPECT_EQ(soul.pointBX, 400.0f);
+
+  // A while on its own: the soul floats to its waypoint, nobody is near.
+  bool reachedWaypoint = false;
+  for (int i = 0; i < 150; ++i) {
+    RunFrame();
+    reachedWaypoint = reachedWaypoint || (soul.x == 200.0f && soul.y == 300.0f);
+  }
+  EXPECT_TRUE(reachedWaypoint);
+  EXPECT_EQ(level.foesLeft, 3);
+  EXPECT_EQ(player().courage, 3);
+
+  // Opening the tomb releases the ghost: both go, one count each.
+  PutPlayer(300, 520);
+  int frames = 0;
+  while (!tomb.removed) {
+    RunFrame();
+    ASSERT_LT(++frames, 100);
+    PutPlayer(300, 560);  // out of the soul's and the dog's way
+  }
+  EXPECT_TRUE(ghost.removed);
+  EXPECT_EQ(level.foesLeft, 1);
+
+  // Water: the soul vanishes and counts off; the dog runs off and does not.
+  soul.command(CmdThrow);
+  dog.command(CmdThrow);
+  for (int i = 0; i < 120; ++i) RunFrame();
+  EXPECT_TRUE(soul.removed);
+  EXPECT_TRUE(dog.removed);
+  EXPECT_EQ(level.foesLeft, 0);
+  for (int i = 0; i < 10; ++i) RunFrame();
+  EXPECT_EQ(level.foesLeft, 0);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/fake_platform.h"
+#include "platform/key_state.h"
+#include "platform/keys.h"
+#include "platform/sdl_keys.h"
+
+namespace {
+
+TEST(KeyState, PressLatchesUntilTheNextQuery) {
+  KeyState keys;
+  keys.Press(KeyState::Keyboard, vk::Space);
+  keys.Release(KeyState::Keyboard, vk::Space);
+  EXPECT_TRUE(keys.Query(vk::Space));   // tapped between two polls
+  EXPECT_FALSE(keys.Query(vk::Space));  // the query cleared the latch
+  keys.Press(KeyState::Keyboard, vk::Left);
+  EXPECT_TRUE(keys.Query(vk::Left));
+  EXPECT_TRUE(keys.Query(vk::Left));  // still held
+  keys.Clear();                       // focus lost
+  EXPECT_FALSE(keys.Query(vk::Left));
+  EXPECT_FALSE(keys.Query(-1));
+  EXPECT_FALSE(keys.Query(256));
+}
+
+TEST(KeyState, KeyboardAndControllerHoldTheSameKey) {
+  KeyState keys;
+  EXPECT_TRUE(keys.Press(KeyState::Keyboard, vk::Left));
+  EXPECT_FALSE(keys.Press(KeyState::Controller, vk::Left));  // already down
+  EXPECT_FALSE(keys.Release(KeyState::Keyboard, vk::Left));  // controller still holds it
+  EXPECT_TRUE(keys.Down(vk::Left));
+  EXPECT_TRUE(keys.Release(KeyState::Controller, vk::Left));
+  EXPECT_FALSE(keys.Down(vk::Left));
+  EXPECT_FALSE(keys.Release(KeyState::Controller, vk::Left));  // not held: no second key-up
+
+  keys.Press(KeyState::Controller, vk::Up);
+  keys.Press(KeyState::Controller, vk::Space);
+  std::vector<int> released;
+  keys.ReleaseAll(KeyState::Controller, [&](int key) { released.push_back(key); });
+  EXPECT_EQ(released, (std::vector<int>{vk::Space, vk::Up}));
+}
+
+TEST(KeyState, FakePlatformFollowsTheSameRule) {
+  FakePlatform fake;
+  fake.PressKey(vk::Down);
+  fake.ReleaseKey(vk::Down);
+  EXPECT_TRUE(fake.AsyncKeyState(vk::Down));
+  EXPECT_FALSE(fake.AsyncKeyState(vk::Down));
+  fake.PressKey(vk::Up);
+  fake.LoseFocus();
+  EXPECT_FALSE(fake.AsyncKeyState(vk::Up));
+}
+
+TEST(SdlKeys, MapOntoVirtualKeyCodes) {
+  struct Case {
+    SDL_Keycode key;
+    SDL_Scancode scancode;
+    int expected;
+  } cases[] = {
+      {SDLK_SPACE, SDL_SCANCODE_SPACE, 32},
+      {SDLK_LEFT, SDL_SCANCODE_LEFT, 37},
+      {SDLK_UP, SDL_SCANCODE_UP, 38},
+      {SDLK_RIGHT, SDL_SCANCODE_RIGHT, 39},
+      {SDLK_DOWN, SDL_SCANCODE_DOWN, 40},
+      {SDLK_RETURN, SDL_SCANCODE_RETURN, 13},
+      {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, 13},
+      {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 27},
+      {SDLK_a, SDL_SCANCODE_A, 'A'},
+      {SDLK_z, SDL_SCANCODE_Z, 'Z'},
+      {SDLK_5, SDL_SCANCODE_5, '5'},
+      {SDLK_F1, SDL_SCANCODE_F1, 112},
+      {SDLK_KP_7, SDL_SCANCODE_KP_7, 103},
+      {SDLK_LCTRL, SDL_SCANCODE_LCTRL, 17},
+      {0x444, SDL_SCANCODE_A, 'A'},  // a Cyrillic layout: the key's position decides
+      {SDLK_CAPSLOCK, SDL_SCANCODE_CAPSLOCK, -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(VirtualKeyFromSdl(c.key, c.scancode), c.expected) << c.key;
+}
+
+TEST(SdlKeys, ControllerButtonsAreArrowsSpaceAndEscape) {
+  EXPECT_EQ(VirtualKeyFromControllerButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT), vk::Left);
+  EXPECT_EQ(VirtualKeyFromControllerButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), vk::Right);
+  EXPECT_EQ(VirtualKeyFromControllerButton(SDL_CONTROLLER_BUTTON_DPAD_UP), vk::Up);
+  EXPECT_EQ(VirtualKeyFromControllerButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN), vk::Down);
+  EXPECT_EQ(VirtualKeyFromControllerButton(SDL_CONTROLLER_BUTTON_A), vk::Space);
+  EXPECT_EQ(VirtualKeyFromControllerButton(SDL_CONTROLLER_BUTTON_START), vk::Escape);
+  EXPECT_EQ(VirtualKeyFromControllerButton(SDL_CONTROLLER_BUTTON_B), -1);
+}
+
+}  // namespace

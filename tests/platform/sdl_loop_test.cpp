@@ -1,0 +1,135 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/keys.h"
+#include "platform/sdl_platform.h"
+
+namespace {
+
+// Records the handlers the event loop calls; ends the loop on a close request.
+class Recorder : public WindowEvents {
+ public:
+  explicit Recorder(SdlPlatform& platform) : platform_(platform) {}
+  std::vector<std::string> log;
+  std::vector<SDL_Event> toSend;
+  int timers = 0;
+
+  void OnInitDialog() override { log.push_back("init"); }
+  void OnShowWindow(bool) override {
+    log.push_back("show");
+    for (SDL_Event& event : toSend) SDL_PushEvent(&event);
+  }
+  void OnActivate(int state) override { log.push_back("activate " + std::to_string(state)); }
+  void OnPaint() override {}
+  void OnTimer() override { ++timers; }
+  void OnClose() override {
+    log.push_back("close");
+    platform_.EndDialog(3);
+  }
+  void OnDestroy() override { log.push_back("destroy"); }
+  void OnSize(uint32_t, uint32_t) override {}
+  void OnKeyDown(int key) override { log.push_back("down " + std::to_string(key)); }
+  void OnKeyUp(int key) override { log.push_back("up " + std::to_string(key)); }
+  void OnSysKeyDown(int key) override { log.push_back("sysdown " + std::to_string(key)); }
+  void OnSysKeyUp(int key) override { log.push_back("sysup " + std::to_string(key)); }
+  void OnLButtonDown() override { log.push_back("lbutton"); }
+  void OnLButtonUp() override {}
+  void OnRButtonDown() override { log.push_back("rbutton"); }
+  void OnMouseMove() override {}
+
+ private:
+  SdlPlatform& platform_;
+};
+
+SDL_Event Key(Uint32 type, SDL_Keycode key, SDL_Scancode scancode, Uint16 mod = 0) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.keysym.sym = key;
+  event.key.keysym.scancode = scancode;
+  event.key.keysym.mod = mod;
+  return event;
+}
+
+SDL_Event Axis(int axis, int value) {
+  SDL_Event event{};
+  event.type = SDL_CONTROLLERAXISMOTION;
+  event.caxis.axis = Uint8(axis);
+  event.caxis.value = Sint16(value);
+  return event;
+}
+
+SDL_Event Button(Uint32 type, int button) {
+  SDL_Event event{};
+  event.type = type;
+  event.cbutton.button = Uint8(button);
+  return event;
+}
+
+TEST(SdlEventLoop, TurnsEventsIntoWindowMessages) {
+  SdlPlatform platform;
+  ASSERT_TRUE(platform.Init()) << SDL_GetError();
+  Recorder view(platform);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  view.toSend = {
+      Key(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN),
+      Key(SDL_KEYUP, SDLK_RETURN, SDL_SCANCODE_RETURN),
+      Key(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT),
+      Key(SDL_KEYUP, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT),
+      Key(SDL_KEYDOWN, SDLK_LEFT, SDL_SCANCODE_LEFT),
+      Axis(SDL_CONTROLLER_AXIS_LEFTX, -30000),  // the stick joins the held key
+      Key(SDL_KEYUP, SDLK_LEFT, SDL_SCANCODE_LEFT),
+      Axis(SDL_CONTROLLER_AXIS_LEFTX, -12000),  // still past the release point
+      Axis(SDL_CONTROLLER_AXIS_LEFTX, 2000),
+      Axis(SDL_CONTROLLER_AXIS_LEFTY, 20000),
+      Axis(SDL_CONTROLLER_AXIS_LEFTY, -20000),
+      Axis(SDL_CONTROLLER_AXIS_LEFTY, 0),
+      Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_START),
+      Button(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_START),
+      Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A),
+      quit,
+  };
+  SetPlatform(&platform);
+  int code = platform.RunDialog(view);
+  SetPlatform(nullptr);
+  EXPECT_EQ(code, 3);
+
+  std::vector<std::string> expected = {
+      "init", "show",
+      "down 13", "up 13", "sysdown 13", "sysup 13",
+      "down 37", "up 37",
+      "down 40", "up 40", "down 38", "up 38",
+      "down 27", "up 27", "down 32",
+      "close", "destroy"};
+  std::vector<std::string> seen;
+  for (const std::string& entry : view.log) {
+    if (entry.rfind("activate", 0) != 0) seen.push_back(entry);
+  }
+  EXPECT_EQ(seen, expected);
+  // Space is still held by the controller.
+  EXPECT_TRUE(platform.AsyncKeyState(vk::Space));
+  platform.Quit();
+}
+
+TEST(SdlEventLoop, FocusLossReleasesEveryKey) {
+  SdlPlatform platform;
+  ASSERT_TRUE(platform.Init());
+  Recorder view(platform);
+  SDL_Event focusLost{};
+  focusLost.type = SDL_WINDOWEVENT;
+  focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  view.toSend = {Key(SDL_KEYDOWN, SDLK_UP, SDL_SCANCODE_UP), focusLost, quit};
+  SetPlatform(&platform);
+  platform.RunDialog(view);
+  SetPlatform(nullptr);
+  EXPECT_FALSE(platform.AsyncKeyState(vk::Up));
+  EXPECT_NE(std::find(view.log.begin(), view.log.end(), "activate 0"), view.log.end());
+  platform.Quit();
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+#include <filesystem>
+
+#include "app/settings.h"
+#include "creatures/splash.h"
+#include "game/frame.h"
+#include "game/hud.h"
+#include "game/level_flow.h"
+#include "level/level.h"
+#include "play_fixture.h"
+#include "platform/fake_platform.h"
+#include "save/progress.h"
+
+namespace {
+
+class LevelFlowTest : public PlayFixture {
+ protected:
+  // A level in play with no transition running and its start delay over.
+  Player& Playing(uint32_t level, int32_t courage, int32_t charges) {
+    LevelNumber = level;
+    Level& fresh = FreshLevel();
+    fresh.players[1].courage = courage;
+    fresh.players[1].charges = charges;
+    GameState = StatePlaying;
+    Fade = -0.01f;
+    StartDelay = 0;
+    return fresh.players[1];
+  }
+};
+
+TEST_F(LevelFlowTest, FinishingLevel9CarriesCourageAndChargesIntoLevel10WithFlashes) {
+  WriteLevelWithGhost(10);
+  Playing(9, 1, 9);
+  sim->Step();
+  EXPECT_NEAR(Fade, 0.97f, 1e-5f);  // the completion darkens the screen first
+  EXPECT_EQ(StartDelay, 100.0f);
+  sim->StepUntil([] { return LevelNumber == 10; }, 40);
+  ASSERT_EQ(LevelNumber, 10u);
+  const Player& player = CurrentLevel->players[1];
+  EXPECT_EQ(player.courage, 3);
+  EXPECT_EQ(player.charges, 9);
+  EXPECT_EQ(CourageFlash, 1.0f);
+  EXPECT_EQ(ChargeFlash, 1.0f);
+  EXPECT_EQ(LevelFlash, 1.0f);
+  EXPECT_EQ(CurrentLevel->foesLeft, 1);
+  EXPECT_EQ(ChapterProgress[0].continueLevel, 10);
+  EXPECT_EQ(ChapterProgress[0].continueCourage, 3);
+  EXPECT_EQ(ChapterProgress[0].continueCharges, 9);
+  EXPECT_TRUE(Settings.rebuildBackground);
+  EXPECT_TRUE(std::filesystem::exists("game_save.sav"));
+}
+
+TEST_F(LevelFlowTest, CourageAboveThreeIsCarriedWithoutAFlashAndChargesStopAtNine) {
+  WriteLevelWithGhost(4);
+  Playing(3, 5, 9);
+  sim->StepUntil([] { return LevelNumber == 4; }, 40);
+  EXPECT_EQ(CurrentLevel->players[1].courage, 5);
+  EXPECT_EQ(CurrentLevel->players[1].charges, 9);
+  EXPECT_LT(CourageFlash, 0.0f);
+  EXPECT_EQ(ChargeFlash, 1.0f);
+}
+
+TEST_F(LevelFlowTest, LastLevelOfAChapterGivesTheMedalByChargesLeft) {
+  struct Case {
+    uint32_t level;
+    int32_t charges;
+    int32_t medal;
+  };
+  for (const Case c : {Case{10, 0, 1}, Case{10, 2, 1}, Case{10, 3, 2}, Case{20, 6, 2}, Case{20, 7, 3},
+                       Case{30, 9, 3}}) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << ", charges " << c.charges);
+    const int chapter = ChapterOf(c.level);
+    ChapterProgress[chapter] = ChapterRecord{};
+    ChapterProgress[chapter].continueLevel = static_cast<int32_t>(c.level);
+    Playing(c.level, 2, c.charges);
+    sim->StepUntil([] { return GameState == StateChapterResult; }, 40);
+    ASSERT_EQ(GameState, StateChapterResult);
+    EXPECT_GT(Fade, 0.0f);  // the result screen brightens under the same fade
+    EXPECT_EQ(LevelNumber, c.level);
+    const ChapterRecord& record = ChapterProgress[chapter];
+    EXPECT_EQ(record.lastMedal, c.medal);
+    EXPECT_EQ(record.bestMedal, c.medal);
+    EXPECT_EQ(record.lastCharges, c.charges);
+    EXPECT_EQ(record.bestCharges, c.charges);
+    EXPECT_EQ(record.continueLevel, 0);
+  }
+}
+
+TEST_F(LevelFlowTest, BestMedalAndBestChargesNeverDecrease) {
+  ChapterProgress[0].bestMedal = 3;
+  ChapterProgress[0].bestCharges = 8;
+  Playing(10, 3, 1);
+  sim->StepUntil([] { return GameState == StateChapterResult; }, 40);
+  EXPECT_EQ(ChapterProgress[0].lastMedal, 1);
+  EXPECT_EQ(ChapterProgress[0].lastCharges, 1);
+  EXPECT_EQ(ChapterProgress[0].bestMedal, 3);
+  EXPECT_EQ(ChapterProgress[0].bestCharges, 8);
+}
+
+TEST_F(LevelFlowTest, EmptyLevelIsSkippedWithinTheSameFade) {
+  WriteLevelWithGhost(3);
+  FreshLevel();
+  GameState = StateGameMenu;
+  LevelNumber = 1;
+  CarriedCharges = 3;
+  RequestLevelStart();
+  sim->StepUntil([] { return GameState == StatePlaying; }, 40);
+  EXPECT_EQ(LevelNumber, 1u);  // loaded in the frame the state changed
+  float fadeBefore = Fade;
+  sim->Step();
+  EXPECT_EQ(LevelNumber, 2u);
+  sim->Step();
+  EXPECT_EQ(LevelNumber, 3u);
+  EXPECT_EQ(Fade, fadeBefore);  // frames that load a level end before the fade moves on
+  fadeBefore = Fade;
+  sim->Step(10);
+  EXPECT_EQ(LevelNumber, 3u);  // level 3 has a foe and stays
+  EXPECT_EQ(GameState, StatePlaying);
+  EXPECT_LT(Fade, fadeBefore);
+  EXPECT_EQ(CurrentLevel->players[1].charges, 5);  // one more charge for each level done
+}
+
+TEST_F(LevelFlowTest, RequestLevelStartGoesThroughTheFadeAndTheReloadPath) {
+  FreshLevel();
+  GameState = StateGameMenu;
+  Fade = -0.01f;
+  CarriedCourage = 7;
+  LevelNumber = 3;
+  CarriedCharges = 2;
+  WriteLevelWithGhost(3);
+  RequestLevelStart();
+  EXPECT_EQ(StartDelay, 60.0f);
+  EXPECT_EQ(CurrentLevel->players[1].courage, 0);
+  EXPECT_EQ(CarriedCourage, 3);
+  EXPECT_EQ(Fade, 1.0f);
+  EXPECT_EQ(NextState, StatePlaying);
+  sim->StepUntil([] { return Fade < 0.5f; }, 40);
+  EXPECT_EQ(GameState, StateGameMenu);  // the fade has not yet passed its darkest point
+  const int presents = sim->Platform().presents;
+  sim->Step();
+  EXPECT_EQ(GameState, StatePlaying);
+  EXPECT_EQ(sim->Platform().presents, presents);  // the frame that reloads shows nothing
+  EXPECT_EQ(StartDelay, 100.0f);
+  EXPECT_EQ(CurrentLevel->players[1].courage, 3);
+  EXPECT_EQ(CurrentLevel->players[1].charges, 2);
+  EXPECT_EQ(CurrentLevel->foesLeft, 1);
+  sim->Step();
+  EXPECT_EQ(sim->Platform().presents, presents + 1);
+}
+
+TEST_F(LevelFlowTest, LosingAllCourageReloadsWithTheStartedCourageAndCharges) {
+  WriteLevelWithGhost(7);
+  FreshLevel();
+  GameState = StateGameMenu;
+  LevelNumber = 7;
+  CarriedCharges = 5;
+  RequestLevelStart();
+  sim->StepUntil([] { return GameState == StatePlaying; }, 40);
+  sim->StepUntil([] { return Fade <= 0 && StartDelay <= 0; }, 100);
+  Player& player = CurrentLevel->players[1];
+  player.courage = 0;
+  player.charges = 1;
+  sim->Step();
+  EXPECT_NEAR(Fade, 0.97f, 1e-5f);
+  EXPECT_EQ(StartDelay, 100.0f);
+  sim->StepUntil([] { return CurrentLevel->players[1].courage != 0; }, 40);
+  EXPECT_EQ(LevelNumber, 7u);
+  EXPECT_EQ(CurrentLevel->players[1].courage, 3);
+  EXPECT_EQ(CurrentLevel->players[1].charges, 5);
+  EXPECT_EQ(StartDelay, 100.0f);
+  EXPECT_FALSE(Settings.rebuildBackground);  // a reload keeps the cached background
+}
+
+TEST_F(LevelFlowTest, AReloadedLevelStandsStillFor50FrameUnits) {
+  Playing(7, 3, 3);
+  CurrentLevel->foesLeft = 1;
+  StartDelay = 100;
+  Splash.frame = 0;
+  sim->Step(50);  // 100 units of delay, 2 per frame unit
+  EXPECT_EQ(Splash.frame, 0.0f);
+  EXPECT_LE(StartDelay, 0.0f);
+  sim->Step();
+  EXPECT_GT(Splash.frame, 0.0f);
+}
+
+TEST_F(LevelFlowTest, LossIsHandledBeforeCompletion) {
+  WriteLevelWithGhost(7);
+  Playing(7, 0, 4);
+  CarriedCharges = 6;
+  sim->StepUntil([] { return CurrentLevel->players[1].courage != 0; }, 40);
+  EXPECT_EQ(LevelNumber, 7u);
+  EXPECT_EQ(CurrentLevel->players[1].charges, 6);
+}
+
+TEST_F(LevelFlowTest, EmptyTrainingLevelCanBeLeftAtOnce) {
+  FreshLevel();
+  GameState = StateGameMenu;
+  LevelNumber = 0;
+  CarriedCharges = 9;
+  RequestLevelStart();
+  sim->StepUntil([] { return GameState == StatePlaying && Fade <= 0; }, 80);
+  EXPECT_EQ(LevelNumber, 0u);  // the training never completes by itself
+  EXPECT_EQ(GameState, StatePlaying);
+  ASSERT_TRUE(TrainingFinished());
+  LeaveTraining();
+  EXPECT_TRUE(TrainingDone);
+  EXPECT_EQ(NextState, StateGameMenu);
+  EXPECT_EQ(Fade, 1.0f);
+  EXPECT_TRUE(std::filesystem::exists("game_save.sav"));
+}
+
+TEST_F(LevelFlowTest, TrainingIsFinishedOnlyWithoutFoesAndWithoutATransition) {
+  Playing(0, 3, 1);
+  EXPECT_TRUE(TrainingFinished());
+  CurrentLevel->foesLeft = 1;
+  EXPECT_FALSE(TrainingFinished());
+  CurrentLevel->foesLeft = 0;
+  Fade = 0.2f;
+  EXPECT_FALSE(TrainingFinished());
+  Fade = -0.01f;
+  LevelNumber = 4;
+  EXPECT_FALSE(TrainingFinished());
+}
+
+TEST_F(LevelFlowTest, ContinuePointOnLeavingALevel) {
+  struct Case {
+    uint32_t level;
+    int32_t chapter;
+    int32_t continueLevel;
+  };
+  for (const Case c : {Case{1, 0, 0}, Case{11, 1, 0}, Case{21, 2, 0}, Case{15, 1, 15}, Case{30, 2, 30}}) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level);
+    ChapterProgress[c.chapter] = ChapterRecord{0, 0, 0, 0, 8, 8, 6};
+    LevelNumber = c.level;
+    CarriedCourage = 4;
+    CarriedCharges = 2;
+    Playing(c.level, 1, 0);  // what is left now does not count
+    CarriedCourage = 4;
+    CarriedCharges = 2;
+    RecordContinuePoint();
+    const ChapterRecord& record = ChapterProgress[c.chapter];
+    EXPECT_EQ(record.continueLevel, c.continueLevel);
+    if (c.continueLevel != 0) {
+      EXPECT_EQ(record.continueCourage, 4);
+      EXPECT_EQ(record.continueCharges, 2);
+    }
+  }
+  for (ChapterRecord& record : ChapterProgress) record = ChapterRecord{};
+  LevelNumber = 0;
+  RecordContinuePoint();
+  for (const ChapterRecord& record : ChapterProgress) EXPECT_EQ(record.continueLevel, 0);
+}
+
+TEST_F(LevelFlowTest, ChapterOfLevels) {
+  EXPECT_EQ(ChapterOf(0), -1);
+  EXPECT_EQ(ChapterOf(1), 0);
+  EXPECT_EQ(ChapterOf(10), 0);
+  EXPECT_EQ(ChapterOf(11), 1);
+  EXPECT_EQ(ChapterOf(30), 2);
+  EXPECT_EQ(ChapterOf(31), -1);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "play_fixture.h"
+
+#include <fstream>
+#include <unistd.h>
+
+#include "app/settings.h"
+#include "creatures/splash.h"
+#include "game/frame.h"
+#include "game/hud.h"
+#include "game/level_flow.h"
+#include "gfx/texture.h"
+#include "gfx/texture_arrays.h"
+#include "level/level.h"
+#include "platform/fake_platform.h"
+#include "save/progress.h"
+
+namespace {
+
+void ResetGameGlobals() {
+  ResetFrameState();
+  Settings = GameSettings{};
+  Settings.loading = 0;
+  Settings.rebuildBackground = 0;
+  FirstActivation = false;
+  LevelNumber = 0;
+  StartDelay = 0;
+  CarriedCourage = 3;
+  CarriedCharges = 3;
+  CourageFlash = ChargeFlash = LevelFlash = -1;
+  TrainingDone = false;
+  for (ChapterRecord& record : ChapterProgress) record = ChapterRecord{};
+  Splash.x = Splash.y = Splash.targetX = Splash.targetY = -100;
+  Splash.speed = 30;
+  Splash.frame = 100;
+  delete CurrentLevel;
+  CurrentLevel = nullptr;
+}
+
+}  // namespace
+
+void PlayFixture::SetUp() {
+  previousFolder_ = std::filesystem::current_path();
+  const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  folder_ = std::filesystem::temp_directory_path() /
+            ("zezad_play_" + std::to_string(::getpid()) + "_" + std::to_string(std::hash<std::string>{}(name)));
+  std::filesystem::remove_all(folder_);
+  std::filesystem::create_directories(folder_ / "Data" / "Levels");
+  std::filesystem::current_path(folder_);
+  SimulationSetup setup;
+  setup.drawing = SimulationDrawing::Recorder;
+  sim = std::make_unique<Simulation>(setup);
+  recorder = sim->Recorder();
+  ResetGameGlobals();
+  // Every frame is exactly one frame unit, the first one too.
+  ClockStarted = true;
+  LastTick = sim->Platform().now;
+  // The two pictures that make a ghost and a player of a level record.
+  ResetTextureRegistry();
+  TextureRegistry[12] = &PlayerFrames[82];
+  TextureRegistry[232] = &GhostFrames[31];
+  TextureCount = 737;
+}
+
+void PlayFixture::TearDown() {
+  for (Texture* texture : named_) texture->glName = 0;
+  ResetGameGlobals();
+  ResetTextureRegistry();
+  sim.reset();
+  std::filesystem::current_path(previousFolder_);
+  std::filesystem::remove_all(folder_);
+}
+
+Level& PlayFixture::FreshLevel() {
+  delete CurrentLevel;
+  CurrentLevel = new Level;
+  return *CurrentLevel;
+}
+
+void PlayFixture::WriteLevelWithGhost(int number) {
+  const std::string file = number == 0 ? "training.it" : "lev" + std::to_string(number) + ".it";
+  std::ofstream out(folder_ / "Data" / "Levels" / file);
+  out << "1\n";
+  for (int column = 0; column < 41; ++column) {
+    for (int row = 0; row < 31; ++row) {
+      const bool wall = column == 0 || column == 39 || row == 0 || row == 29;
+      out << (wall ? 1 : 0) << ' ';
+    }
+    out << '\n';
+  }
+  out << "12 0 0 0 0 100 100 2 1 3 0 1 1 0 0\n";
+  out << "232 0 0 0 0 400 300 2 1 3 0 1 1 5 0\n";
+}
+
+Texture& PlayFixture::Named(Texture& texture, uint32_t name) {
+  texture.glName = name;
+  named_.push_back(&texture);
+  return texture;
+}
+
+std::vector<DrawRecorder::Call> PlayFixture::Quads() const {
+  return recorder->Of(DrawRecorder::Op::TexturedQuad);
+}
+
+std::vector<DrawRecorder::Call> PlayFixture::QuadsOf(const Texture& texture) const {
+  std::vector<DrawRecorder::Call> result;
+  for (const DrawRecorder::Call& call : Quads()) {
+    if (call.state.boundTexture == texture.glName) result.push_back(call);
+  }
+  return result;
+}

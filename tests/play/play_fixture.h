@@ -1,0 +1,46 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/simulation.h"
+#include "gfx/draw_recorder.h"
+
+struct Level;
+struct Texture;
+
+// Every play test runs in a fresh empty working folder (so that level files are
+// missing unless the test writes them, and the save file lands there), on the
+// fake platform with the draw-call recorder, with the game's globals back at
+// their start values.
+class PlayFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Replaces the current level with a fresh empty one and returns it.
+  Level& FreshLevel();
+  // Writes Data/Levels/lev<number>.it (training.it for 0) with an open grid
+  // and one ghost at (400, 300) and the player at (100, 100).
+  void WriteLevelWithGhost(int number);
+  // Gives a texture a name, so that it draws; taken back after the test.
+  Texture& Named(Texture& texture, uint32_t name);
+  // The textured quads drawn so far.
+  std::vector<DrawRecorder::Call> Quads() const;
+  // The textured quads that used this texture.
+  std::vector<DrawRecorder::Call> QuadsOf(const Texture& texture) const;
+
+  std::unique_ptr<Simulation> sim;
+  DrawRecorder* recorder = nullptr;
+
+ private:
+  std::filesystem::path previousFolder_;
+  std::filesystem::path folder_;
+  std::vector<Texture*> named_;
+};
+
+// Rectangle (x, y, w, h) of a recorded quad.
+inline std::vector<float> Rect(const DrawRecorder::Call& call) { return call.xy; }
