@@ -14,3 +14,33 @@ Picture Icon();
 
 // The character, 41 poses per direction.
 Picture PlayerPicture(int direction, int frame);
+
+// Floating creatures. Ghost and Horror frames are 3..13 of 14; the Soul's
+// 0..13; the Phantom has one strip of 46.
+Picture GhostPicture(int direction, int frame);
+Picture HorrorPicture(int direction, int frame);
+Picture SoulPicture(int direction, int frame);
+Picture PhantomPicture(int frame);
+
+// The dog: bark 0-6, run 7-20, sit 21-29, seated 30.
+Picture DogPicture(int direction, int frame);
+
+// Tomb animations of 31 frames: kind 0 ghost, 1 soul, 2 horror, 3 phantom.
+Picture TombPicture(int kind, int frame);
+
+// Effects.
+Picture WaterPicture(int frame);
+Picture BlurPicture();
+Picture PointPicture();
+Picture BlankPicture();
+Picture DigitPicture(int digit);
+
+// Scenery.
+Picture GravePicture(int g);
+Picture TreePicture(int t);
+Picture RoadPicture(int r);
+Picture PlantPicture(int p);
+Picture StonePicture(int s);
+Picture BenchPicture(int b);
+Picture FencePicture(int f);
+Picture DecorTombPicture();
