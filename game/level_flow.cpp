@@ -1,7 +1,6 @@
 #include "game/level_flow.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <new>
 
 #include "app/settings.h"
@@ -57,7 +56,8 @@ void ReplaceLevel() {
   CurrentLevel = new (std::nothrow) Level;
   if (CurrentLevel == nullptr) {
     ThePlatform().ShowMessageBox("", "ПРОБЛЕМЫ С ПАМЯТЬЮ!!!");
-    std::exit(1);
+    ThePlatform().EndDialog(1);
+    return;
   }
   // A level number that names no file gives an empty level, like a missing file.
   if (LevelNumber <= LastLevel) LoadLevel(LevelPaths[LevelNumber]);

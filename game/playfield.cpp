@@ -50,17 +50,6 @@ void ForEachCacheTile(Visit visit) {
   }
 }
 
-void DrawBackgroundCache() {
-  const float tile = static_cast<float>(TileSize);
-  const float w = tile / ScaleX;
-  const float h = tile / ScaleY;
-  ForEachCacheTile([&](Texture& texture, uint32_t c, uint32_t r) {
-    const float x = c + 1 == TilesX ? 800 - w : c * w;
-    const float y = r + 1 == TilesY ? 600 - h : r * h;
-    DrawTexture(texture, x, y, w, h);
-  });
-}
-
 // Copies what the first passes have drawn (background and scenery) into the
 // cache tiles, read from the back buffer with rows counted from the bottom.
 void CaptureBackground() {
@@ -107,6 +96,17 @@ void DrawFlyingWater(float bandTop, float bandBottom) {
 }
 
 }  // namespace
+
+void DrawBackgroundCache() {
+  const float tile = static_cast<float>(TileSize);
+  const float w = tile / ScaleX;
+  const float h = tile / ScaleY;
+  ForEachCacheTile([&](Texture& texture, uint32_t c, uint32_t r) {
+    const float x = c + 1 == TilesX ? 800 - w : c * w;
+    const float y = r + 1 == TilesY ? 600 - h : r * h;
+    DrawTexture(texture, x, y, w, h);
+  });
+}
 
 Texture* StripPicture(const Texture* first, int frame) {
   if (first == nullptr || frame < 0) return nullptr;

@@ -21,3 +21,7 @@ void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bo
 // past the end of the strip shows the strip's last picture; a texture that lies
 // in no texture array gives null.
 Texture* StripPicture(const Texture* first, int frame);
+
+// The cached background: the screen tiles captured at the level's start,
+// stretched over the play field.
+void DrawBackgroundCache();

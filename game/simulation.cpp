@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/glview.h"
 #include "app/input.h"
 #include "app/settings.h"
 #include "game/frame.h"
@@ -47,24 +48,8 @@ class DiscardingBackend : public DrawBackend {
   uint32_t nextName_ = 1;
 };
 
-constexpr uint32_t MaxCacheTiles = 32;
 constexpr int BootFrameLimit = 3000;
 constexpr int StartFrameLimit = 3000;
-
-// Screen size, pointer scale and background tiles, as the start-up sets them.
-void SetScreenMetrics(uint32_t width, uint32_t height) {
-  ScreenWidth = width;
-  ScreenHeight = height;
-  ScaleX = static_cast<float>(width) / 800.0f;
-  ScaleY = static_cast<float>(height) / 600.0f;
-  TileSize = 512;
-  for (;;) {
-    TilesX = (width + TileSize - 1) / TileSize;
-    TilesY = (height + TileSize - 1) / TileSize;
-    if (TilesX * TilesY <= MaxCacheTiles) break;
-    TileSize *= 2;
-  }
-}
 
 }  // namespace
 
@@ -87,7 +72,9 @@ Simulation::Simulation(const SimulationSetup& setup) : parts_(std::make_unique<P
     case SimulationDrawing::Recorder: SetDrawBackend(&parts_->recorder); break;
     case SimulationDrawing::OpenGl: SetDrawBackend(nullptr); break;
   }
-  SetScreenMetrics(setup.screenWidth, setup.screenHeight);
+  ScreenWidth = setup.screenWidth;
+  ScreenHeight = setup.screenHeight;
+  ComputeScreenMetrics();
 }
 
 Simulation::~Simulation() {
@@ -101,7 +88,8 @@ int Simulation::Boot() {
   Settings = GameSettings{};
   FirstActivation = true;
   Draw().SetBaseState(static_cast<int>(setup_.screenWidth), static_cast<int>(setup_.screenHeight));
-  LoadTexture("Data\\Menu\\Loading.bmp", MenuTextures[5], "");
+  SetAlphaState();
+  LoadTexture(LoadingPicturePath, MenuTextures[5], "");
   InstallKeyBindings();
   return StepUntil([] { return GameState == StateMainMenu && NextState == 0 && Fade <= 0; },
                    BootFrameLimit);

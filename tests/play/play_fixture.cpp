@@ -1,7 +1,6 @@
 #include "play_fixture.h"
 
 #include <fstream>
-#include <unistd.h>
 
 #include "app/settings.h"
 #include "creatures/splash.h"
@@ -39,13 +38,8 @@ void ResetGameGlobals() {
 }  // namespace
 
 void PlayFixture::SetUp() {
-  previousFolder_ = std::filesystem::current_path();
-  const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  folder_ = std::filesystem::temp_directory_path() /
-            ("zezad_play_" + std::to_string(::getpid()) + "_" + std::to_string(std::hash<std::string>{}(name)));
-  std::filesystem::remove_all(folder_);
-  std::filesystem::create_directories(folder_ / "Data" / "Levels");
-  std::filesystem::current_path(folder_);
+  folder_ = std::make_unique<TempWorkDir>();
+  std::filesystem::create_directories(folder_->path() / "Data" / "Levels");
   SimulationSetup setup;
   setup.drawing = SimulationDrawing::Recorder;
   sim = std::make_unique<Simulation>(setup);
@@ -66,8 +60,7 @@ void PlayFixture::TearDown() {
   ResetGameGlobals();
   ResetTextureRegistry();
   sim.reset();
-  std::filesystem::current_path(previousFolder_);
-  std::filesystem::remove_all(folder_);
+  folder_.reset();
 }
 
 Level& PlayFixture::FreshLevel() {
@@ -78,7 +71,7 @@ Level& PlayFixture::FreshLevel() {
 
 void PlayFixture::WriteLevelWithGhost(int number) {
   const std::string file = number == 0 ? "training.it" : "lev" + std::to_string(number) + ".it";
-  std::ofstream out(folder_ / "Data" / "Levels" / file);
+  std::ofstream out(folder_->path() / "Data" / "Levels" / file);
   out << "1\n";
   for (int column = 0; column < 41; ++column) {
     for (int row = 0; row < 31; ++row) {

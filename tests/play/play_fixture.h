@@ -8,6 +8,7 @@
 
 #include "game/simulation.h"
 #include "gfx/draw_recorder.h"
+#include "../support/temp_dir.h"
 
 struct Level;
 struct Texture;
@@ -37,8 +38,7 @@ class PlayFixture : public ::testing::Test {
   DrawRecorder* recorder = nullptr;
 
  private:
-  std::filesystem::path previousFolder_;
-  std::filesystem::path folder_;
+  std::unique_ptr<TempWorkDir> folder_;
   std::vector<Texture*> named_;
 };
 

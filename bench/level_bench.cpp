@@ -1,0 +1,157 @@
+// Level start and play update costs: reading and sorting a full level file,
+// and one update of every actor of a level whose tables are all full.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "creatures/splash.h"
+#include "game/frame.h"
+#include "gfx/catalogue.h"
+#include "gfx/texture.h"
+#include "gfx/texture_arrays.h"
+#include "level/classify.h"
+#include "level/level.h"
+#include "level/loader.h"
+
+namespace {
+
+void RegisterCatalogue() {
+  const std::vector<CatalogueEntry>& entries = Catalogue();
+  for (std::size_t n = 0; n < entries.size(); ++n) {
+    TextureRegistry[n] = TextureArrayOf(entries[n].array).at(entries[n].index);
+  }
+  TextureCount = static_cast<int32_t>(entries.size());
+}
+
+std::string Record(int first, float x, float y, int ownId, int linkId) {
+  char line[160];
+  std::snprintf(line, sizeof line, "%d 0 0 0 0 %.2f %.2f 2 1 3 0 1 1 %d %d\n", first, x, y,
+                ownId, linkId);
+  return line;
+}
+
+// A level file with 1024 records: the player, 64 of each creature kind, 256
+// tombs tied to them, waypoints for the souls and dogs, and scenery for the
+// rest. Creatures stand in a band away from the tombs and from the player.
+std::string FullLevelText() {
+  std::string text = "1\n";
+  for (int cx = 0; cx < GridColumns; ++cx) {
+    for (int cy = 0; cy < GridRows; ++cy) {
+      text += (cx == 0 || cx == 39 || cy == 0 || cy == 29) ? "1 " : "0 ";
+    }
+    text += '\n';
+  }
+  int records = 0;
+  auto add = [&](const std::string& r) {
+    text += r;
+    ++records;
+  };
+  add(Record(12, 60, 560, 0, 0));
+  const int kinds[] = {320, 176, 232, 442, 276};
+  int id = 1;
+  for (int kind : kinds) {
+    for (int i = 0; i < CreatureCapacity; ++i) {
+      add(Record(kind, 100 + (i % 32) * 20.0f, 60 + (id % 10) * 20.0f, id, 0));
+      ++id;
+    }
+  }
+  for (int i = 0; i < TombCapacity; ++i) {
+    const int tombKinds[] = {552, 553, 554, 555};
+    add(Record(tombKinds[i % 4], 200 + (i % 28) * 20.0f, 320 + (i / 28) * 20.0f, 0,
+               65 + i % 256));
+  }
+  for (int i = 0; i < 128; ++i) add(Record(551, 100 + i * 5.0f, 250, 0, 1 + i));
+  while (records < LoadedCapacity) add(Record(488 + records % 35, 20.0f * (records % 40), 580, 0, 0));
+  return text;
+}
+
+class LevelFile {
+ public:
+  LevelFile() {
+    char name[] = "/tmp/level_benchXXXXXX";
+    const int fd = mkstemp(name);
+    path_ = name;
+    const std::string text = FullLevelText();
+    if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+      std::abort();
+    }
+    close(fd);
+  }
+  ~LevelFile() { std::remove(path_.c_str()); }
+  const char* path() const { return path_.c_str(); }
+
+ private:
+  std::string path_;
+};
+
+void LoadAndClassify(benchmark::State& state) {
+  RegisterCatalogue();
+  LevelFile file;
+  std::unique_ptr<Level> level(NewLevel());
+  CurrentLevel = level.get();
+  for (auto _ : state) {
+    LoadLevel(file.path());
+    ClassifyActors();
+    benchmark::DoNotOptimize(level->foesLeft);
+  }
+  if (level->loadedCount != 1024 || level->foesLeft != 4 * 64 + 256) state.SkipWithError("level");
+  CurrentLevel = nullptr;
+}
+BENCHMARK(LoadAndClassify)->Unit(benchmark::kMicrosecond);
+
+// The whole level start: a new level, its file and the sorting.
+void LevelStart(benchmark::State& state) {
+  RegisterCatalogue();
+  LevelFile file;
+  for (auto _ : state) {
+    std::unique_ptr<Level> level(NewLevel());
+    CurrentLevel = level.get();
+    LoadLevel(file.path());
+    ClassifyActors();
+    benchmark::DoNotOptimize(level->foesLeft);
+    CurrentLevel = nullptr;
+  }
+}
+BENCHMARK(LevelStart)->Unit(benchmark::kMicrosecond);
+
+template <typename Creature, std::size_t N>
+void UpdateTable(Creature (&table)[N], int32_t count) {
+  for (int32_t i = 0; i < count; ++i) {
+    if (!table[i].removed) table[i].update();
+  }
+}
+
+// One play update of every actor: the player, the water, 64 dogs, souls,
+// ghosts, phantoms and horrors, and 256 tombs.
+void UpdateFullLevel(benchmark::State& state) {
+  RegisterCatalogue();
+  LevelFile file;
+  std::unique_ptr<Level> level(NewLevel());
+  CurrentLevel = level.get();
+  LoadLevel(file.path());
+  ClassifyActors();
+  FrameScale = 1.0f;
+  AnimStep = 0.4f;
+  for (auto _ : state) {
+    level->players[1].update();
+    Splash.steer();
+    UpdateTable(level->dogs, level->dogCount);
+    UpdateTable(level->souls, level->soulCount);
+    UpdateTable(level->ghosts, level->ghostCount);
+    UpdateTable(level->phantoms, level->phantomCount);
+    UpdateTable(level->horrors, level->horrorCount);
+    UpdateTable(level->tombs, level->tombCount);
+    benchmark::ClobberMemory();
+  }
+  state.counters["actors"] = 1 + 5 * 64 + 256;
+  CurrentLevel = nullptr;
+}
+BENCHMARK(UpdateFullLevel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

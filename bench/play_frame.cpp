@@ -1,0 +1,129 @@
+// Play frames of the densest shipped level. Run from the build folder, where
+// Data/ is: a full frame (update and drawing) at 1024 x 768 in an offscreen
+// OpenGL context beside a frame that draws only the background tiles, and one
+// play update on its own.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "app/settings.h"
+#include "game/frame.h"
+#include "game/level_flow.h"
+#include "game/play.h"
+#include "game/playfield.h"
+#include "game/simulation.h"
+#include "gfx/draw.h"
+#include "level/level.h"
+#include "platform/sdl_platform.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The level with the most records in its file.
+uint32_t DensestLevel() {
+  uint32_t densest = 0;
+  uint32_t most = 0;
+  for (uint32_t level = 0; level <= 30; ++level) {
+    LevelNumber = level;
+    ReplaceLevel();
+    if (CurrentLevel->loadedCount > most) {
+      most = CurrentLevel->loadedCount;
+      densest = level;
+    }
+  }
+  std::printf("densest level: %u with %u records\n", densest, most);
+  return densest;
+}
+
+struct Game {
+  SdlPlatform sdl;
+  std::unique_ptr<Simulation> sim;
+  bool ready = false;
+
+  Game(uint32_t width, uint32_t height) {
+    if (!sdl.Init() || !sdl.OpenWindow(static_cast<int>(width), static_cast<int>(height)) ||
+        !sdl.CreateGLContext()) {
+      return;
+    }
+    sim = std::make_unique<Simulation>(SimulationSetup{33, width, height, SimulationDrawing::OpenGl});
+    sim->Boot();
+    sim->StartLevel(DensestLevel(), 9);
+    sim->StepUntil([] { return Fade <= 0; }, 200);
+    ready = CurrentLevel != nullptr;
+  }
+  ~Game() {
+    sim.reset();
+    sdl.DeleteGLContext();
+  }
+
+  // Nobody loses: a reload would make frames that draw nothing.
+  static void KeepPlaying() {
+    CurrentLevel->players[1].courage = 3;
+    CurrentLevel->foesLeft = CurrentLevel->foesLeft > 0 ? CurrentLevel->foesLeft : 1;
+  }
+
+  // Waits until the drawing has really been done.
+  static void Finish() {
+    uint8_t pixel[4];
+    Draw().ReadPixels(0, 0, 1, 1, pixel);
+  }
+};
+
+Game& TheGame() {
+  static Game game(1024, 768);
+  return game;
+}
+
+void PlayFrameBesideBackground(benchmark::State& state) {
+  Game& game = TheGame();
+  if (!game.ready) {
+    state.SkipWithError("no offscreen OpenGL context or no level");
+    return;
+  }
+  double full = 0;
+  double background = 0;
+  for (auto _ : state) {
+    Game::KeepPlaying();
+    const auto start = Clock::now();
+    game.sim->Step();
+    Game::Finish();
+    const auto middle = Clock::now();
+    ClearScreen();
+    DrawBackgroundCache();
+    FlushDrawing();
+    Game::Finish();
+    const auto end = Clock::now();
+    const double frame = std::chrono::duration<double>(middle - start).count();
+    full += frame;
+    background += std::chrono::duration<double>(end - middle).count();
+    state.SetIterationTime(frame);
+  }
+  state.counters["background_only_ms"] = 1000 * background / static_cast<double>(state.iterations());
+  state.counters["ratio_to_background"] = background > 0 ? full / background : 0;
+}
+BENCHMARK(PlayFrameBesideBackground)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void PlayUpdate(benchmark::State& state) {
+  Game& game = TheGame();
+  if (!game.ready) {
+    state.SkipWithError("no offscreen OpenGL context or no level");
+    return;
+  }
+  GameState = StatePlaying;
+  FrameScale = 1;
+  AnimStep = 0.4f;
+  for (auto _ : state) {
+    Game::KeepPlaying();
+    StartDelay = 0;
+    benchmark::DoNotOptimize(RunPlayUpdate());
+  }
+  state.counters["share_of_33ms"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * 33e-3,
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(PlayUpdate)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

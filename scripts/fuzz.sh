@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds every fuzzer under tests/fuzz (<name>_fuzz.cpp) with clang, libFuzzer,
+# AddressSanitizer and UndefinedBehaviorSanitizer, and runs each for the given
+# number of seconds (30 by default) from its corpus in tests/fuzz/corpus/<name>.
+# New inputs go to a scratch folder, never into the repository; a crash leaves
+# its input in <build>/artifacts and makes the script fail.
+#   scripts/fuzz.sh [seconds] [build folder]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-30}
+build=${2:-$root/build-fuzz}
+
+if ! command -v clang++ >/dev/null; then
+  echo "fuzz.sh: clang++ is not installed" >&2
+  exit 1
+fi
+
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S "$root" -B "$build" -G Ninja \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" \
+    -DZEZAD_SANITIZE=ON -DZEZAD_BENCH=OFF -DZEZAD_FUZZ_BUILD=ON >/dev/null
+fi
+
+fuzzers=()
+for source in "$root"/tests/fuzz/*_fuzz.cpp; do
+  [ -e "$source" ] || continue
+  fuzzers+=("$(basename "$source" .cpp)")
+done
+if [ ${#fuzzers[@]} -eq 0 ]; then
+  echo "fuzz.sh: no fuzzers" >&2
+  exit 1
+fi
+ninja -C "$build" -j2 "${fuzzers[@]}"
+
+mkdir -p "$build/artifacts"
+failed=0
+for name in "${fuzzers[@]}"; do
+  corpus="$root/tests/fuzz/corpus/${name%_fuzz}"
+  scratch=$(mktemp -d)
+  seeds=()
+  [ -d "$corpus" ] && seeds=("$corpus")
+  echo "== $name: $seconds s"
+  if ! "$build/tests/fuzz/$name" -max_total_time="$seconds" -max_len=16384 -timeout=10 \
+      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" \
+      "$scratch" "${seeds[@]}"; then
+    echo "fuzz.sh: $name failed; the input is in $build/artifacts" >&2
+    failed=1
+  fi
+  rm -rf "$scratch"
+done
+exit $failed

@@ -1,0 +1,67 @@
+// Level files are outside input: read any text as a level file, sort its
+// records, and let everything in it live for a few frames.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "creatures/splash.h"
+#include "game/frame.h"
+#include "gfx/catalogue.h"
+#include "gfx/texture.h"
+#include "gfx/texture_arrays.h"
+#include "level/classify.h"
+#include "level/level.h"
+#include "level/loader.h"
+
+namespace {
+
+// The registry as the asset loading leaves it, without loading pictures, so
+// that records are recognised by their texture numbers.
+void RegisterCatalogue() {
+  const std::vector<CatalogueEntry>& entries = Catalogue();
+  for (std::size_t n = 0; n < entries.size() && n < std::size(TextureRegistry); ++n) {
+    TextureRegistry[n] = TextureArrayOf(entries[n].array).at(entries[n].index);
+  }
+  TextureCount = static_cast<int32_t>(entries.size());
+}
+
+template <typename Creature, std::size_t N>
+void UpdateTable(Creature (&table)[N], int32_t count) {
+  for (int32_t i = 0; i < count && i < static_cast<int32_t>(N); ++i) {
+    if (!table[i].removed) table[i].update();
+  }
+}
+
+void PlayFrame(Level& level) {
+  level.players[1].update();
+  Splash.steer();
+  UpdateTable(level.dogs, level.dogCount);
+  UpdateTable(level.souls, level.soulCount);
+  UpdateTable(level.ghosts, level.ghostCount);
+  UpdateTable(level.phantoms, level.phantomCount);
+  UpdateTable(level.horrors, level.horrorCount);
+  UpdateTable(level.tombs, level.tombCount);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  static const bool registered = (RegisterCatalogue(), true);
+  (void)registered;
+  FrameScale = 1.0f;
+  AnimStep = 0.4f;
+
+  std::unique_ptr<Level> level(NewLevel());
+  CurrentLevel = level.get();
+  ReadLevelText(*level, reinterpret_cast<const char*>(data), size);
+  ClassifyActors();
+  // The player throws and walks, so that the water and the commands reach
+  // whatever the file put in front of it.
+  level->players[1].command(CmdThrow);
+  level->players[1].command(CmdRight);
+  for (int frame = 0; frame < 4; ++frame) PlayFrame(*level);
+  CurrentLevel = nullptr;
+  return 0;
+}

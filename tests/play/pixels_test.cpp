@@ -1,0 +1,130 @@
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "app/settings.h"
+#include "game/frame.h"
+#include "game/level_flow.h"
+#include "game/play.h"
+#include "gfx/draw.h"
+#include "gfx/texture_arrays.h"
+#include "level/level.h"
+#include "platform/sdl_platform.h"
+#include "play_fixture.h"
+
+namespace {
+
+struct Rgba {
+  uint8_t r, g, b, a;
+};
+
+// The play field drawn by OpenGL into an offscreen window of 1024 x 768.
+class PixelTest : public PlayFixture {
+ protected:
+  void SetUp() override {
+    PlayFixture::SetUp();
+    if (!sdl_.Init() || !sdl_.OpenWindow(1024, 768) || !sdl_.CreateGLContext()) {
+      GTEST_SKIP() << "no offscreen OpenGL context";
+    }
+    gl_ = std::make_unique<Simulation>(SimulationSetup{33, 1024, 768, SimulationDrawing::OpenGl});
+    Draw().SetBaseState(1024, 768);
+    SetAlphaState();
+    FreshLevel();
+    LevelNumber = 0;
+    GameState = StatePlaying;
+  }
+
+  void TearDown() override {
+    for (uint32_t name : created_) Draw().DeleteTexture(name);
+    gl_.reset();
+    sdl_.DeleteGLContext();
+    PlayFixture::TearDown();
+  }
+
+  // A texture of one colour (with its alpha when the picture has one).
+  void Solid(Texture& texture, Rgba colour, bool alpha, uint32_t size = 4) {
+    std::vector<uint8_t> texels;
+    for (uint32_t i = 0; i < size * size; ++i) {
+      texels.insert(texels.end(), {colour.r, colour.g, colour.b});
+      if (alpha) texels.push_back(colour.a);
+    }
+    Upload(texture, size, alpha, texels);
+  }
+
+  void Upload(Texture& texture, uint32_t size, bool alpha, const std::vector<uint8_t>& texels) {
+    DrawBackend& draw = Draw();
+    texture.glName = draw.CreateTexture();
+    texture.hasAlpha = alpha;
+    draw.BindTexture(texture.glName);
+    draw.SetTextureMode(true);
+    draw.SetTextureClamp();
+    draw.UploadTexture(size, size, alpha, texels.data());
+    created_.push_back(texture.glName);
+    Named(texture, texture.glName);
+  }
+
+  std::vector<uint8_t> Screen() {
+    std::vector<uint8_t> pixels(1024 * 768 * 4);
+    Draw().ReadPixels(0, 0, 1024, 768, pixels.data());
+    return pixels;
+  }
+
+  // The pixel at (x, y) counted from the top-left corner.
+  static Rgba At(const std::vector<uint8_t>& screen, int x, int y) {
+    const size_t i = (static_cast<size_t>(767 - y) * 1024 + static_cast<size_t>(x)) * 4;
+    return {screen[i], screen[i + 1], screen[i + 2], screen[i + 3]};
+  }
+
+ private:
+  SdlPlatform sdl_;
+  std::unique_ptr<Simulation> gl_;
+  std::vector<uint32_t> created_;
+};
+
+TEST_F(PixelTest, CachedBackgroundLooksLikeTheCapturedFrame) {
+  Solid(BackgroundTextures[0], {200, 0, 0, 255}, false);
+  Solid(BackgroundTextures[1], {0, 200, 0, 255}, false);
+  Solid(BackgroundTextures[2], {0, 0, 200, 255}, false);
+  Solid(BackgroundTextures[3], {200, 200, 0, 255}, false);
+  for (int i = 0; i < 4; ++i) Solid(BackgroundCache[i], {0, 0, 0, 255}, false, 512);
+  // An opaque white post in the lower left quarter, with its shadow below it.
+  Actor& post = *CurrentLevel->loaded[0];
+  post.layer = 2;
+  post.x = 200;
+  post.y = 400;
+  Solid(TreeTextures[0], {255, 255, 255, 255}, true);
+  post.textures[0] = &TreeTextures[0];
+  CurrentLevel->loadedCount = 1;
+  CurrentLevel->players[1].x = 400;  // no training panel
+
+  Settings.rebuildBackground = 1;
+  Settings.smoothGraphics = 0;
+  ClearScreen();
+  DrawPlayField();
+  const std::vector<uint8_t> captured = Screen();
+  EXPECT_FALSE(Settings.rebuildBackground);
+
+  ClearScreen();
+  DrawPlayField();
+  const std::vector<uint8_t> cached = Screen();
+
+  int worst = 0;
+  for (size_t i = 0; i < captured.size(); i += 4) {
+    for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(captured[i + c] - cached[i + c]));
+  }
+  EXPECT_LE(worst, 2);
+  // Upright tiles in their places, the overlapping second row included.
+  EXPECT_EQ(At(cached, 100, 100).r, 200);
+  EXPECT_EQ(At(cached, 900, 100).g, 200);
+  EXPECT_EQ(At(cached, 100, 700).b, 200);
+  EXPECT_EQ(At(cached, 900, 700).r, 200);
+  EXPECT_EQ(At(cached, 900, 700).g, 200);
+  // The post (screen x 256, y 422 to 550) and, below it, its shadow halving
+  // the background: smooth graphics are off, but the capture drew it.
+  EXPECT_EQ(At(cached, 256, 480).r, 255);
+  const Rgba shadow = At(cached, 256, 570);
+  EXPECT_NEAR(shadow.b, 100, 3);
+  EXPECT_EQ(shadow.r, 0);
+}
+
+}  // namespace
