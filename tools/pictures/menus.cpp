@@ -374,8 +374,11 @@ Picture HudPanel(int kind) {
     cairo_close_path(cr);
     FillVertical(cr, 8, Hex(0xd8f4ff), 27, Hex(0x2a80d0));
   } else {
+    // Both right panels share one alpha picture, so the label only tints.
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
     Source(cr, Hex(0xc8d4e4));
     Text(cr, kind == 1 ? "Уровень" : "Этап", 26, 21, 10, Align::Centre, true, false);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   }
   return pic;
 }
