@@ -59,9 +59,10 @@ Picture Draw(const CatalogueEntry& e) {
       return FencePicture(e.index);
     case TextureArray::DecorTombTexture:
       return DecorTombPicture();
+    case TextureArray::BackgroundTextures:
+      return FieldQuarter(e.index);
     case TextureArray::MenuTextures:
-      if (e.index == 5) return LoadingPicture();
-      break;
+      return MenuPicture(e.index);
     default:
       break;
   }

@@ -419,9 +419,8 @@ void DrawBack(cairo_t* cr, const Pose& p) {
 
 }  // namespace
 
-Picture PlayerPicture(int direction, int frame) {
-  auto pic = std::make_unique<Canvas>(128, 128, 100, 100);
-  cairo_t* cr = pic->cr();
+void DrawPlayer(cairo_t* cr, int direction, int frame) {
+  cairo_save(cr);
   switch (direction) {
     case 0:  // Left: the side view mirrored about the foot point.
       cairo_translate(cr, 100, 0);
@@ -438,5 +437,11 @@ Picture PlayerPicture(int direction, int frame) {
       DrawBack(cr, PoseAt(View::Back, frame));
       break;
   }
+  cairo_restore(cr);
+}
+
+Picture PlayerPicture(int direction, int frame) {
+  auto pic = std::make_unique<Canvas>(128, 128, 100, 100);
+  DrawPlayer(pic->cr(), direction, frame);
   return pic;
 }

@@ -157,9 +157,8 @@ int ViewOf(int direction) { return direction <= 1 ? 0 : direction == 2 ? 1 : 2; 
 
 }  // namespace
 
-Picture GhostPicture(int direction, int frame) {
-  auto pic = Sprite();
-  cairo_t* cr = pic->cr();
+void DrawGhost(cairo_t* cr, int direction, int frame) {
+  cairo_save(cr);
   if (direction == 0) FaceLeft(cr);
   int k = frame < 3 ? 0 : frame - 3;  // frame within the floating and vanishing spans
   GhostShape g;
@@ -174,6 +173,12 @@ Picture GhostPicture(int direction, int frame) {
   GhostFace(cr, g, Hex(0x141a33));
   PopDissolving(cr, t);
   if (t > 0) Sparkles(cr, t, Hex(0xcfe2ff), 31 + k, 50, 40, 18);
+  cairo_restore(cr);
+}
+
+Picture GhostPicture(int direction, int frame) {
+  auto pic = Sprite();
+  DrawGhost(pic->cr(), direction, frame);
   return pic;
 }
 
