@@ -383,21 +383,25 @@ Picture SoulPicture(int direction, int frame) {
   cairo_push_group(cr);
   Glow(cr, 50, cy, 26, pal::Spirit, 0.6);
   Glow(cr, 50, cy, 12, Hex(0xe8fff8), 0.5);
-  // Flame-like body: a circle drawn out into a tail.
+  // A comet of light: the orb and a trail of fading wisps that sways.
   double dx = tip.x - 50, dy = tip.y - cy, len = std::hypot(dx, dy);
   double nx = -dy / len, ny = dx / len;
-  double r = 9 + 0.7 * swing;
-  cairo_move_to(cr, 50 + nx * r, cy + ny * r);
-  cairo_curve_to(cr, 50 + nx * r + dx * 0.5, cy + ny * r + dy * 0.5, tip.x + nx * 2 - ny * 2, tip.y + ny * 2,
-                 tip.x, tip.y);
-  cairo_curve_to(cr, tip.x - nx * 3, tip.y - ny * 3, 50 - nx * r + dx * 0.4, cy - ny * r + dy * 0.4, 50 - nx * r,
-                 cy - ny * r);
-  cairo_arc(cr, 50, cy, r, std::atan2(-ny, -nx), std::atan2(-ny, -nx) + M_PI);
-  cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_radial(50, cy, 1, 50, cy, 20);
+  double r = 8.5 + 0.7 * swing;
+  for (int i = 10; i >= 1; --i) {
+    double s = i / 10.0;
+    double side = std::sin(s * M_PI) * (4 + 2 * swing);
+    double x = 50 + dx * s + nx * side, y = cy + dy * s + ny * side;
+    double rr = r * (1 - s * 0.78);
+    Glow(cr, x, y, rr * 2.2, pal::Spirit, 0.35 * (1 - s));
+    Source(cr, Hex(0xc8fff0), 0.55 * (1 - s * 0.9));
+    cairo_arc(cr, x, y, rr, 0, 2 * M_PI);
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, 50, cy, r, 0, 2 * M_PI);
+  cairo_pattern_t* p = cairo_pattern_create_radial(48, cy - 2, 1, 50, cy, r);
   cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0.35, 0.75, 1, 0.92, 0.95);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.25, 0.85, 0.75, 0.35);
+  cairo_pattern_add_color_stop_rgba(p, 0.6, 0.78, 1, 0.93, 0.97);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0.4, 0.9, 0.8, 0.85);
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
