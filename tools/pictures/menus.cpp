@@ -489,21 +489,20 @@ Picture TrainingPicture(int n) {
       // screen draws at (100, 0, 100, 50).
       auto pic = TrainingCanvas(512, 512, 300, 350);
       cairo_t* cr = pic->cr();
+      // Arrows up to the two digits of the panel, at x 137.5 and 172.5 on
+      // the screen.
       Source(cr, White);
       cairo_set_line_width(cr, 2);
-      cairo_move_to(cr, 100, 50);
-      cairo_line_to(cr, 100, 14);
-      cairo_move_to(cr, 93, 22);
-      cairo_line_to(cr, 100, 12);
-      cairo_line_to(cr, 107, 22);
-      cairo_move_to(cr, 165, 50);
-      cairo_line_to(cr, 165, 14);
-      cairo_move_to(cr, 158, 22);
-      cairo_line_to(cr, 165, 12);
-      cairo_line_to(cr, 172, 22);
+      for (double x : {117.5, 152.5}) {
+        cairo_move_to(cr, x, 50);
+        cairo_line_to(cr, x, 14);
+        cairo_move_to(cr, x - 6, 22);
+        cairo_line_to(cr, x, 12);
+        cairo_line_to(cr, x + 6, 22);
+      }
       cairo_stroke(cr);
-      Text(cr, "смелость", 100, 68, 13, Align::Centre, true, false);
-      Text(cr, "вода", 165, 68, 13, Align::Centre, true, false);
+      Text(cr, "смелость", 111, 68, 13, Align::Right, true, false);
+      Text(cr, "вода", 159, 68, 13, Align::Left, true, false);
       double y = Paragraph(cr, "Наверху — смелость героини и запас святой воды.", 150, 104, 260, 15);
       Source(cr, Dim);
       y = Paragraph(cr, "Испуг отнимает смелость; когда она кончится, уровень начнётся заново.", 150, y + 8, 260,
