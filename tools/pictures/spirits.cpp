@@ -208,12 +208,23 @@ void Claw(cairo_t* cr, Pt wrist, double angle, double open) {
 void HorrorEyes(cairo_t* cr, Pt a, Pt b, double glow, bool two) {
   Glow(cr, a.x, a.y, 6, Ember, 0.55 * glow);
   if (two) Glow(cr, b.x, b.y, 6, Ember, 0.55 * glow);
-  Source(cr, Hex(0xffd36a));
-  Ellipse(cr, a.x, a.y, 2.2, 1.5);
-  cairo_fill(cr);
-  if (two) {
-    Ellipse(cr, b.x, b.y, 2.2, 1.5);
+  // Slanted, narrowed eyes: the glare of something that hunts.
+  for (int i = 0; i < (two ? 2 : 1); ++i) {
+    Pt e = i ? b : a;
+    double tilt = two ? (i ? -0.4 : 0.4) : 0.3;
+    cairo_save(cr);
+    cairo_translate(cr, e.x, e.y);
+    cairo_rotate(cr, tilt);
+    cairo_move_to(cr, -2.8, 0);
+    cairo_curve_to(cr, -1.2, -1.9, 1.2, -1.9, 2.8, 0);
+    cairo_curve_to(cr, 1.2, 1.0, -1.2, 1.0, -2.8, 0);
+    cairo_close_path(cr);
+    Source(cr, Hex(0xffd36a));
     cairo_fill(cr);
+    Source(cr, Hex(0x3a0000));
+    Ellipse(cr, 0, -0.2, 0.45, 0.9);
+    cairo_fill(cr);
+    cairo_restore(cr);
   }
 }
 
@@ -238,6 +249,18 @@ void HorrorFront(cairo_t* cr, double bob, double wave, double open, bool back) {
     cairo_close_path(cr);
     cairo_fill(cr);
   }
+  // Spines along the shoulders.
+  for (int s2 = -1; s2 <= 1; s2 += 2) {
+    for (int i = 0; i < 3; ++i) {
+      double bx = 50 + s2 * (17 + i * 6), by = 26 + i * 3 + y0;
+      cairo_move_to(cr, bx - 2.5, by + 2);
+      cairo_line_to(cr, bx + s2 * (3 + i), by - 8 + i * 2);
+      cairo_line_to(cr, bx + 2.5, by + 2);
+      cairo_close_path(cr);
+    }
+  }
+  Source(cr, Hex(0x5a4866));
+  cairo_fill(cr);
   // Hulking cloak from the hood over broad shoulders to a ragged hem.
   cairo_move_to(cr, 50, 9 + y0);
   cairo_curve_to(cr, 60, 9 + y0, 63, 17 + y0, 64, 24 + y0);
@@ -261,12 +284,18 @@ void HorrorFront(cairo_t* cr, double bob, double wave, double open, bool back) {
     Source(cr, Hex(0x050208));
     cairo_fill(cr);
     HorrorEyes(cr, {46.5, 20 + y0}, {53.5, 20 + y0}, 0.8 + 0.2 * open, true);
-    // Jagged grin.
-    Source(cr, Hex(0xff7a3a), 0.85);
-    cairo_move_to(cr, 45, 25.5 + y0);
-    for (int i = 0; i < 6; ++i) cairo_line_to(cr, 46 + i * 1.6 + 0.8, (i % 2 ? 25 : 27.3 + open) + y0);
-    cairo_line_to(cr, 55, 25.5 + y0);
-    cairo_close_path(cr);
+    // A glowing maw with fangs.
+    Ellipse(cr, 50, 26.5 + y0 + open * 0.5, 4.2, 1.6 + open);
+    Source(cr, Hex(0xff5a24), 0.9);
+    cairo_fill(cr);
+    Source(cr, Hex(0xf2e6d8));
+    for (int i = 0; i < 4; ++i) {
+      double fx = 47 + i * 2;
+      cairo_move_to(cr, fx - 0.7, 25 + y0);
+      cairo_line_to(cr, fx, 27 + y0 + open * 0.6);
+      cairo_line_to(cr, fx + 0.7, 25 + y0);
+      cairo_close_path(cr);
+    }
     cairo_fill(cr);
   } else {
     Source(cr, HorrorRim, 0.35);
