@@ -64,7 +64,17 @@ float Bot::PathCost(const Level& level, const std::vector<int>& path, size_t fro
   return total;
 }
 
+void Bot::Retry() {
+  ++attempt_;
+  Forget();
+}
+
 void Bot::Reset() {
+  attempt_ = 0;
+  Forget();
+}
+
+void Bot::Forget() {
   path_.clear();
   lure_ = 0;
   lastTomb_ = nullptr;
@@ -87,7 +97,7 @@ const Actor* Bot::TouchBlocker(const Level& level, const Tomb& tomb) const {
     float d = std::hypot(a.x - tomb.x, a.y - tomb.y);
     switch (s.kind) {
       case Kind::Ghost: if (d < 230) return &a; break;
-      case Kind::Horror: if (d < 130) return &a; break;
+      case Kind::Horror: if (d < 180) return &a; break;
       case Kind::Phantom: {
         const Phantom& p = static_cast<const Phantom&>(a);
         if (std::fabs(p.guardX - tomb.x) < 150 && std::fabs(p.guardY - tomb.y) < 150) return &a;
@@ -156,6 +166,11 @@ void Bot::BuildDanger(const Level& level, float, float) {
     if (n < 1) return;
     for (float t = 20; t <= std::min(reach, n); t += 20) box(a.x + dx / n * t, a.y + dy / n * t, half, weight * 20 / reach);
   };
+  // Brushing past a tomb opens it, and the cross holds the player still.
+  for (int t = 0; t < level.tombCount; ++t) {
+    const Tomb& tomb = level.tombs[t];
+    if (attempt_ % 2 == 0 && !tomb.opened && !tomb.removed && TouchBlocker(level, tomb)) box(tomb.x, tomb.y, 62, 300);
+  }
   for (const Seen& s : Live(level)) {
     const Actor& a = *s.actor;
     bool resting = Cooldown(s) > 25;
@@ -319,7 +334,8 @@ bool Bot::TryThrow(Simulation& sim, const Level& level, float px, float py) {
         case Kind::Dog: close = static_cast<const Dog&>(a).chasing && dx < 45 && dy < 45; break;
       }
     }
-    bool worth = (required && d < 260) || (close && spare > 0 && (player.courage <= 1 || free > 0));
+    bool bold = attempt_ % 4 >= 2;  // after two failures, spare charges go more freely
+    bool worth = (required && d < 260) || (close && spare > 0 && (player.courage <= 1 || free > 0 || bold));
     if (!worth) continue;
     sim.RightClick(a.x, a.y);
     if (player.throwing) {
@@ -455,7 +471,7 @@ void Bot::Act(Simulation& sim) {
   } else if (goal.tomb && std::hypot(goal.x - px, goal.y - py) < 160) {
     const Actor* blocker = TouchBlocker(*level, *goal.tomb);
     if (blocker && dynamic_cast<const Horror*>(blocker) &&
-        (std::hypot(blocker->x - goal.x, blocker->y - goal.y) < 140 || std::hypot(blocker->x - px, blocker->y - py) < 120)) {
+        (std::hypot(blocker->x - goal.x, blocker->y - goal.y) < 180 || std::hypot(blocker->x - px, blocker->y - py) < 120)) {
       float hx = blocker->x - goal.x;
       float hy = blocker->y - goal.y;
       float n = std::max(1.0f, std::hypot(hx, hy));

@@ -23,6 +23,9 @@ class Bot {
   void Act(Simulation& sim);
   // Forgets plans tied to the level that was in play.
   void Reset();
+  // The level starts over after the player lost all courage: like a player,
+  // the bot tries it another way (how it treats tombs, how freely it throws).
+  void Retry();
 
   int throwsMade() const { return throws_; }
 
@@ -41,6 +44,7 @@ class Bot {
     const Tomb* tomb = nullptr;       // or a tomb to touch
   };
 
+  void Forget();
   void BuildDanger(const Level& level, float px, float py);
   void Plan(const Level& level, int fromCx, int fromCy);
   bool ChooseGoal(const Level& level, float px, float py, Goal& goal);
@@ -57,6 +61,7 @@ class Bot {
   Grid cost_{};
   std::array<int, Columns * Rows> previous_{};
   int frame_ = 0;
+  int attempt_ = 0;
   int throws_ = 0;
   float lastX_ = 0;
   float lastY_ = 0;
