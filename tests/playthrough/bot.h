@@ -50,6 +50,8 @@ class Bot {
   int NeededThrows(const Level& level) const;
   bool HasStandingTomb(const Level& level, const Actor* creature) const;
   bool SafeToTouch(const Level& level, const Tomb& tomb) const;
+  // The creature that would catch the player crossing itself at the tomb.
+  const Actor* TouchBlocker(const Level& level, const Tomb& tomb) const;
 
   Grid danger_{};
   Grid cost_{};
@@ -62,6 +64,10 @@ class Bot {
   int detour_ = 0;
   int waited_ = 0;
   int lastCourage_ = 0;
+  const Tomb* lastTomb_ = nullptr;
+  int lure_ = 0;
+  float lureX_ = 0;
+  float lureY_ = 0;
   float detourX_ = 0;
   float detourY_ = 0;
   // The way being walked, kept until another is clearly cheaper, so that

@@ -1,5 +1,8 @@
 // Draws every picture of the game's catalogue into the Data folder given as
 // the only argument, plus the program icon.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <exception>
 #include <map>
@@ -100,5 +103,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pictures: %s\n", ex.what());
     return 1;
   }
+  // Let go of the fonts cairo keeps, so that leak checkers see a clean exit.
+  cairo_debug_reset_static_data();
+  FcFini();
   return 0;
 }
