@@ -64,8 +64,20 @@ float Bot::PathCost(const Level& level, const std::vector<int>& path, size_t fro
   return total;
 }
 
+void Bot::Retry() {
+  ++attempt_;
+  Forget();
+}
+
 void Bot::Reset() {
+  attempt_ = 0;
+  Forget();
+}
+
+void Bot::Forget() {
   path_.clear();
+  lure_ = 0;
+  lastTomb_ = nullptr;
   stuck_ = 0;
   detour_ = 0;
   frame_ = 0;
@@ -75,29 +87,31 @@ void Bot::Reset() {
 // without a creature reaching it meanwhile. A ghost or horror already on the
 // player's heels does not count: waiting only lets it catch up, and once it
 // has caught the player it leaves it alone for longer than the cross takes.
-bool Bot::SafeToTouch(const Level& level, const Tomb& tomb) const {
+bool Bot::SafeToTouch(const Level& level, const Tomb& tomb) const { return !TouchBlocker(level, tomb); }
+
+const Actor* Bot::TouchBlocker(const Level& level, const Tomb& tomb) const {
   for (const Seen& s : Live(level)) {
     if (s.actor == tomb.linked || Cooldown(s) > 40) continue;
     const Actor& a = *s.actor;
-    if ((s.kind == Kind::Ghost || s.kind == Kind::Horror) && static_cast<const Ghost&>(a).chasing) continue;
+    if (s.kind == Kind::Ghost && static_cast<const Ghost&>(a).chasing) continue;
     float d = std::hypot(a.x - tomb.x, a.y - tomb.y);
     switch (s.kind) {
-      case Kind::Ghost: if (d < 230) return false; break;
-      case Kind::Horror: if (d < 130) return false; break;
+      case Kind::Ghost: if (d < 230) return &a; break;
+      case Kind::Horror: if (d < 180) return &a; break;
       case Kind::Phantom: {
         const Phantom& p = static_cast<const Phantom&>(a);
-        if (std::fabs(p.guardX - tomb.x) < 150 && std::fabs(p.guardY - tomb.y) < 150) return false;
+        if (std::fabs(p.guardX - tomb.x) < 150 && std::fabs(p.guardY - tomb.y) < 150) return &a;
         break;
       }
       case Kind::Soul: {
         const Soul& so = static_cast<const Soul&>(a);
-        if (d < 130 || (std::fabs(so.leaveX - tomb.x) < 130 && std::fabs(so.leaveY - tomb.y) < 130)) return false;
+        if (d < 130 || (std::fabs(so.leaveX - tomb.x) < 130 && std::fabs(so.leaveY - tomb.y) < 130)) return &a;
         break;
       }
-      case Kind::Dog: if (d < 190) return false; break;
+      case Kind::Dog: if (d < 190) return &a; break;
     }
   }
-  return true;
+  return nullptr;
 }
 
 bool Bot::HasStandingTomb(const Level& level, const Actor* creature) const {
@@ -152,6 +166,11 @@ void Bot::BuildDanger(const Level& level, float, float) {
     if (n < 1) return;
     for (float t = 20; t <= std::min(reach, n); t += 20) box(a.x + dx / n * t, a.y + dy / n * t, half, weight * 20 / reach);
   };
+  // Brushing past a tomb opens it, and the cross holds the player still.
+  for (int t = 0; t < level.tombCount; ++t) {
+    const Tomb& tomb = level.tombs[t];
+    if (attempt_ % 2 == 0 && !tomb.opened && !tomb.removed && TouchBlocker(level, tomb)) box(tomb.x, tomb.y, 62, 300);
+  }
   for (const Seen& s : Live(level)) {
     const Actor& a = *s.actor;
     bool resting = Cooldown(s) > 25;
@@ -255,12 +274,24 @@ bool Bot::ChooseGoal(const Level& level, float px, float py, Goal& goal) {
     const Tomb& tomb = level.tombs[t];
     if (tomb.opened || tomb.removed) continue;
     float c = cost_[Cell(tomb.y) * Columns + Cell(tomb.x)];
+    // Keep to the tomb chosen before unless another is clearly nearer.
+    if (&tomb == lastTomb_) c *= 0.7f;
+    // A tomb with creatures about is best left until they are laid to rest.
+    if (!SafeToTouch(level, tomb)) c += 150;
+    // The tomb of a creature on the player's heels sends it away for good.
+    if (tomb.linked && !tomb.linked->leaving && !tomb.linked->removed) {
+      for (const Seen& s : Live(level))
+        if (s.actor == tomb.linked && (s.kind == Kind::Ghost || s.kind == Kind::Horror) &&
+            static_cast<const Ghost*>(s.actor)->chasing)
+          c -= 120;
+    }
     if (c < best) {
       best = c;
       goal = {tomb.x, tomb.y, nullptr, &tomb};
       found = true;
     }
   }
+  lastTomb_ = goal.tomb;
   return found;
 }
 
@@ -303,7 +334,8 @@ bool Bot::TryThrow(Simulation& sim, const Level& level, float px, float py) {
         case Kind::Dog: close = static_cast<const Dog&>(a).chasing && dx < 45 && dy < 45; break;
       }
     }
-    bool worth = (required && d < 260) || (close && spare > 0 && (player.courage <= 1 || free > 0));
+    bool bold = attempt_ % 4 >= 2;  // after two failures, spare charges go more freely
+    bool worth = (required && d < 260) || (close && spare > 0 && (player.courage <= 1 || free > 0 || bold));
     if (!worth) continue;
     sim.RightClick(a.x, a.y);
     if (player.throwing) {
@@ -377,8 +409,9 @@ void Bot::Walk(Simulation& sim, const Level& level, float px, float py, const Go
     ty = CellCentre(path[pick] / Columns);
   }
   if (goal.creature && std::hypot(goal.x - px, goal.y - py) < 200) return;  // close enough to throw
-  if (goal.tomb && std::fabs(goal.x - px) < 95 && std::fabs(goal.y - py) < 95 && !SafeToTouch(level, *goal.tomb) &&
-      ++waited_ < 90) {
+  const Actor* blocker = goal.tomb ? TouchBlocker(level, *goal.tomb) : nullptr;
+  if (blocker && !dynamic_cast<const Horror*>(blocker) && std::fabs(goal.x - px) < 95 &&
+      std::fabs(goal.y - py) < 95 && ++waited_ < 90) {
     // Wait beside the tomb until nothing would catch the player while it crosses itself.
     if (std::fabs(goal.x - px) < 75 && std::fabs(goal.y - py) < 75) {
       float ax = px - goal.x;
@@ -428,6 +461,26 @@ void Bot::Act(Simulation& sim) {
     goal = {detourX_, detourY_, nullptr};
   } else if (!ChooseGoal(*level, px, py, goal)) {
     return;
+  }
+
+  // A horror too near the tomb: lead it off to the side and come back round.
+  if (lure_ > 0) {
+    --lure_;
+    if (std::hypot(lureX_ - px, lureY_ - py) < 25) lure_ = 0;
+    goal = {lureX_, lureY_, nullptr};
+  } else if (goal.tomb && std::hypot(goal.x - px, goal.y - py) < 160) {
+    const Actor* blocker = TouchBlocker(*level, *goal.tomb);
+    if (blocker && dynamic_cast<const Horror*>(blocker) &&
+        (std::hypot(blocker->x - goal.x, blocker->y - goal.y) < 180 || std::hypot(blocker->x - px, blocker->y - py) < 120)) {
+      float hx = blocker->x - goal.x;
+      float hy = blocker->y - goal.y;
+      float n = std::max(1.0f, std::hypot(hx, hy));
+      float side = (frame_ / 200) % 2 ? 1.0f : -1.0f;
+      lureX_ = std::clamp(goal.x - hy / n * 200 * side, 40.0f, 760.0f);
+      lureY_ = std::clamp(goal.y + hx / n * 200 * side, 40.0f, 560.0f);
+      lure_ = 70;
+      goal = {lureX_, lureY_, nullptr};
+    }
   }
 
   // Walking into a corner: wander to a free cell for a moment.

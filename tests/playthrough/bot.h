@@ -23,6 +23,9 @@ class Bot {
   void Act(Simulation& sim);
   // Forgets plans tied to the level that was in play.
   void Reset();
+  // The level starts over after the player lost all courage: like a player,
+  // the bot tries it another way (how it treats tombs, how freely it throws).
+  void Retry();
 
   int throwsMade() const { return throws_; }
 
@@ -41,6 +44,7 @@ class Bot {
     const Tomb* tomb = nullptr;       // or a tomb to touch
   };
 
+  void Forget();
   void BuildDanger(const Level& level, float px, float py);
   void Plan(const Level& level, int fromCx, int fromCy);
   bool ChooseGoal(const Level& level, float px, float py, Goal& goal);
@@ -50,11 +54,14 @@ class Bot {
   int NeededThrows(const Level& level) const;
   bool HasStandingTomb(const Level& level, const Actor* creature) const;
   bool SafeToTouch(const Level& level, const Tomb& tomb) const;
+  // The creature that would catch the player crossing itself at the tomb.
+  const Actor* TouchBlocker(const Level& level, const Tomb& tomb) const;
 
   Grid danger_{};
   Grid cost_{};
   std::array<int, Columns * Rows> previous_{};
   int frame_ = 0;
+  int attempt_ = 0;
   int throws_ = 0;
   float lastX_ = 0;
   float lastY_ = 0;
@@ -62,6 +69,10 @@ class Bot {
   int detour_ = 0;
   int waited_ = 0;
   int lastCourage_ = 0;
+  const Tomb* lastTomb_ = nullptr;
+  int lure_ = 0;
+  float lureX_ = 0;
+  float lureY_ = 0;
   float detourX_ = 0;
   float detourY_ = 0;
   // The way being walked, kept until another is clearly cheaper, so that

@@ -68,7 +68,10 @@ std::vector<LevelResult> PlayOn(Simulation& sim, Bot& bot, uint32_t lastLevel) {
     // Courage only falls by catches and only rises when the level is loaded
     // again after it ran out.
     if (s.courage < lastCourage) current.courageLost += lastCourage - s.courage;
-    if (s.courage > lastCourage) ++current.attempts;
+    if (s.courage > lastCourage) {
+      ++current.attempts;
+      bot.Retry();
+    }
     lastCourage = s.courage;
     if (!s.running) continue;
     if (s.foesLeft > 0) {
