@@ -46,6 +46,9 @@ void PlayMoanSound(float x);
 void PlayCatchSound(float x);
 // The first moan comes after a random whole number of 0 to 999 frame units.
 float FirstMoanTime();
+
+// Geometry and bookkeeping shared by every creature, dogs included.
+
 // True when (px, py) lies strictly inside the square of half-size h around
 // (cx, cy).
 bool InsideSquare(float px, float py, float cx, float cy, float h);

@@ -5,6 +5,8 @@
 #include "creatures/horror.h"
 #include "foes_fixture.h"
 #include "game/frame.h"
+#include "game/playfield.h"
+#include "gfx/texture_arrays.h"
 
 namespace {
 
@@ -292,6 +294,42 @@ TEST_F(GhostTest, WaterOrTombMakesItVanishAndCountOffOneFoe) {
     EXPECT_EQ(updates, 18);  // 5 to past 11 at 0.4 a frame unit
     EXPECT_LT(ghost.x, 400.0f);
     EXPECT_EQ(CurrentLevel->foesLeft, 2);
+  }
+}
+
+TEST_F(GhostTest, VanishingNeverShowsAPictureBeyondItsStrip) {
+  // Ghost and horror strips hold frames 0 to 10 (the pictures 3 to 13 of
+  // each direction); mark them loaded as the catalogue would.
+  struct Strip {
+    Texture* array;
+    Ghost* creature;
+  } strips[] = {{GhostFrames, &CurrentLevel->ghosts[0]}, {HorrorFrames, &CurrentLevel->horrors[0]}};
+  for (const Strip& strip : strips) {
+    for (int d = 0; d < 4; ++d) {
+      for (int f = 3; f < CreatureStripFrames; ++f) strip.array[CreatureStripFrames * d + f].number = 1000;
+    }
+    for (int facing = FacingLeft; facing <= FacingUp; ++facing) {
+      SCOPED_TRACE(facing);
+      Texture* first = &strip.array[CreatureStripFrames * (facing - 1) + 3];
+      Texture* last = &strip.array[CreatureStripFrames * facing - 1];
+      Ghost& ghost = *strip.creature;
+      ghost.removed = ghost.leaving = false;
+      ghost.textures[facing] = first;
+      ghost.facing = facing;
+      ghost.command(CmdThrow);
+      while (!ghost.removed) {
+        ghost.update();
+        ghost.facing = facing;
+        Texture* picture = StripPicture(ghost.textures[facing], static_cast<int>(std::trunc(ghost.frame)));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_GE(picture, first);
+        EXPECT_LE(picture, last);
+        if (ghost.frame >= 10.0f) {
+          EXPECT_EQ(picture, last);
+        }
+      }
+    }
+    for (int i = 0; i < 4 * CreatureStripFrames; ++i) strip.array[i].number = 0;
   }
 }
 

@@ -227,67 +227,66 @@ void Add(Stereo& target, const Stereo& source, float gain) {
 }  // namespace
 
 Stereo MakeTheme() {
-  Stereo pads(TotalFrames), bass(TotalFrames), box(TotalFrames), bells(TotalFrames), choir(TotalFrames),
-      wind(TotalFrames);
+  Stereo dry(TotalFrames), send(TotalFrames);
+  // Each part is rendered on its own, then goes to the mix and to the hall.
+  auto part = [&](float dryGain, float sendGain, auto render) {
+    Stereo out(TotalFrames);
+    render(out);
+    Add(dry, out, dryGain);
+    Add(send, out, sendGain);
+  };
 
-  for (int c = 0; c < 8; ++c) {
-    const Chord& chord = Progression[c];
-    const double start = c * 8 * Beat;
-    for (int n = 0; n < 5; ++n) {
-      if (!chord.notes[n]) continue;
-      int midi = chord.notes[n];
-      const float pan = -0.5f + 0.25f * n;
-      if (c == 3 && midi == 62) {
-        // Asus4: the suspended D falls to C# for the second bar.
-        Pad(pads, start, 4 * Beat + 1.0, 62, 0.042f, pan);
-        midi = 61;
-        Pad(pads, start + 4 * Beat, 4 * Beat + 0.5, midi, 0.042f, pan);
-        continue;
+  part(1.0f, 0.6f, [](Stereo& pads) {
+    for (int c = 0; c < 8; ++c) {
+      const Chord& chord = Progression[c];
+      const double start = c * 8 * Beat;
+      for (int n = 0; n < 5; ++n) {
+        if (!chord.notes[n]) continue;
+        const float pan = -0.5f + 0.25f * n;
+        if (c == 3 && chord.notes[n] == 62) {
+          // Asus4: the suspended D falls to C# for the second bar.
+          Pad(pads, start, 4 * Beat + 1.0, 62, 0.042f, pan);
+          Pad(pads, start + 4 * Beat, 4 * Beat + 0.5, 61, 0.042f, pan);
+        } else {
+          Pad(pads, start, 8 * Beat + 0.5, chord.notes[n], 0.042f, pan);
+        }
       }
-      Pad(pads, start, 8 * Beat + 0.5, midi, 0.042f, pan);
     }
-    Bass(bass, start, 8 * Beat, chord.root, 0.1f);
-    if (c >= 4) {
-      // The choir doubles the two highest chord tones in the second half.
+  });
+  part(1.0f, 0.0f, [](Stereo& bass) {
+    for (int c = 0; c < 8; ++c) Bass(bass, c * 8 * Beat, 8 * Beat, Progression[c].root, 0.1f);
+  });
+  part(1.0f, 1.0f, [](Stereo& choir) {
+    // The choir doubles the two highest chord tones in the second half.
+    for (int c = 4; c < 8; ++c) {
       for (int n = 3; n < 5; ++n) {
-        if (chord.notes[n]) Choir(choir, start, 8 * Beat, chord.notes[n], 0.13f, c * 10 + n);
+        const int midi = Progression[c].notes[n];
+        if (midi) Choir(choir, c * 8 * Beat, 8 * Beat, midi, 0.13f, c * 10 + n);
       }
     }
-  }
+  });
+  part(0.28f, 0.3f, [](Stereo& box) {
+    Random humanise(77);
+    for (const Note& note : Tune) {
+      const double start = note.beat * Beat + humanise.Range(-0.012f, 0.012f);
+      const float pan = std::clamp((note.midi - 72) / 12.0f, -0.6f, 0.6f);
+      MusicBox(box, std::max(0.0, start), note.midi, note.velocity, pan);
+    }
+  });
+  part(1.0f, 1.0f, [](Stereo& bells) {
+    Bell(bells, 0.0, 50, 0.22f);
+    Bell(bells, 32 * Beat, 50, 0.22f);
+    Bell(bells, 48 * Beat, 45, 0.16f);
+  });
+  part(1.0f, 0.5f, [](Stereo& wind) { Wind(wind, 0.28f); });
 
-  Random humanise(77);
-  for (const Note& note : Tune) {
-    const double start = note.beat * Beat + humanise.Range(-0.012f, 0.012f);
-    const float pan = std::clamp((note.midi - 72) / 12.0f, -0.6f, 0.6f);
-    MusicBox(box, std::max(0.0, start), note.midi, note.velocity, pan);
-  }
-  Bell(bells, 0.0, 50, 0.22f);
-  Bell(bells, 32 * Beat, 50, 0.22f);
-  Bell(bells, 48 * Beat, 45, 0.16f);
-  Wind(wind, 0.28f);
-
-  Stereo dry(TotalFrames);
-  Add(dry, pads, 1.0f);
-  Add(dry, bass, 1.0f);
-  Add(dry, box, 0.28f);
-  Add(dry, bells, 1.0f);
-  Add(dry, choir, 1.0f);
-  Add(dry, wind, 1.0f);
-
-  Stereo send(TotalFrames);
-  Add(send, pads, 0.6f);
-  Add(send, box, 0.3f);
-  Add(send, bells, 1.0f);
-  Add(send, choir, 1.0f);
-  Add(send, wind, 0.5f);
   ReverbSettings hall;
   hall.roomSize = 0.9f;
   hall.damping = 0.5f;
   hall.wet = 1.0f;
   hall.dry = 0.0f;
   hall.preDelayMs = 30;
-  Stereo wet = Reverberate(send, Rate, hall);
-  Add(dry, wet, 0.6f);
+  Add(dry, Reverberate(send, Rate, hall), 0.6f);
 
   Biquad lowCutL = Biquad::HighPass(Rate, 35, 0.7), lowCutR = Biquad::HighPass(Rate, 35, 0.7);
   lowCutL.Run(dry.left);
