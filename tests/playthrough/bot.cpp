@@ -299,12 +299,13 @@ bool Bot::ChooseGoal(const Level& level, float px, float py, Goal& goal) {
 // about to catch the player when that catch would cost too dear.
 // Charges the player can spend beyond the needed throws and still finish the
 // chapter with seven or more: charges carried over the cap of nine are lost
-// anyway, and later levels want about one throw in four.
+// anyway, and later levels want about one throw in two, counting the
+// throws that save the last point of courage.
 int FreeCharges(uint32_t levelNumber, int charges, int needed) {
   if (levelNumber == 0) return charges - needed;
   int left = static_cast<int>((levelNumber + 9) / 10 * 10 - levelNumber);
   int free = 0;
-  while (std::min(9, charges - needed - (free + 1) + left) - (left + 3) / 4 >= 7 && free < charges - needed) ++free;
+  while (std::min(9, charges - needed - (free + 1) + left) - (left + 1) / 2 >= 7 && free < charges - needed) ++free;
   return free;
 }
 

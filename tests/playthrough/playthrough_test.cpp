@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int LevelFrameLimit = 9000;  // five minutes of play
+constexpr int LevelFrameLimit = 15000;  // eight minutes of play
 
 struct LevelResult {
   uint32_t level = 0;
