@@ -335,8 +335,11 @@ bool Bot::TryThrow(Simulation& sim, const Level& level, float px, float py) {
         case Kind::Dog: close = static_cast<const Dog&>(a).chasing && dx < 45 && dy < 45; break;
       }
     }
-    bool bold = attempt_ % 4 >= 2;  // after two failures, spare charges go more freely
-    bool worth = (required && d < 260) || (close && spare > 0 && (player.courage <= 1 || free > 0 || bold));
+    // A careful player keeps its charges and would rather start a level over;
+    // after two tries it saves its last point of courage, after four any.
+    bool saveLast = attempt_ >= 2 && player.courage <= 1;
+    bool bold = attempt_ >= 4;
+    bool worth = (required && d < 260) || (close && spare > 0 && (free > 0 || saveLast || bold));
     if (!worth) continue;
     sim.RightClick(a.x, a.y);
     if (player.throwing) {
