@@ -1,22 +1,8 @@
 #include "foes_fixture.h"
 
-#include "game/frame.h"
-#include "sound/sound.h"
-
 void FoesTest::SetUp() {
-  FrameScale = 1.0f;
-  AnimStep = 0.4f;
-  UseSoundDevice(&sound);
-  StartSound();
-  CurrentLevel = NewLevel();
+  CreatureTest::SetUp();
   PutPlayer(FarX, FarY);
-  ForgetSounds();
-}
-
-void FoesTest::TearDown() {
-  delete CurrentLevel;
-  CurrentLevel = nullptr;
-  UseSoundDevice(nullptr);
 }
 
 void FoesTest::PutPlayer(float px, float py) {
