@@ -65,9 +65,9 @@ void CatchPlayer(Spirit& spirit, Actor& player, float holdOff) {
   PlayCatchSound(spirit.x);
 }
 
-// Speed while off post or route: a chaser gains a pixel per frame unit each
-// frame unit up to top; otherwise the speed is cut to 3 and then runs down by
-// brake per frame unit while above floor.
+// Speed of a phantom, or of a soul or dog off its route: while chasing it
+// gains a pixel per frame unit each frame unit up to top; otherwise the speed
+// is cut to 3 and then runs down by brake per frame unit while above floor.
 void ChaseSpeed(float& speed, bool chasing, float top, float floor, float brake);
 
 // A walker placed on the level starts with both route ends and its leaving

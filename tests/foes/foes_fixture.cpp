@@ -11,6 +11,13 @@ void FoesTest::PutPlayer(float px, float py) {
   player().frightTime = 0;
 }
 
+void FoesTest::MeetPlayer(Actor& creature, float dx, float dy) {
+  PutPlayer(400 + dx, 300 + dy);
+  player().courage = 3;
+  ForgetSounds();
+  creature.update();
+}
+
 std::vector<int> FoesTest::SoundsIn(int first, int last) {
   std::vector<int> result;
   for (int index : sound.played) {

@@ -19,6 +19,11 @@ class FoesTest : public CreatureTest {
   std::vector<int> SoundsIn(int first, int last);
   void ForgetSounds() { sound.played.clear(); }
 
+  // Stands the player (dx, dy) from a creature placed at (400, 300), with
+  // three points of courage and no sounds recorded yet, and runs one update
+  // of the creature.
+  void MeetPlayer(Actor& creature, float dx, float dy);
+
   // Gives creature a level placement at (px, py), as the level loader does.
   template <class Creature>
   Creature& Place(Creature& creature, float px, float py, float placedScale = 1.0f) {
