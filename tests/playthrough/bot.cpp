@@ -299,12 +299,13 @@ bool Bot::ChooseGoal(const Level& level, float px, float py, Goal& goal) {
 // about to catch the player when that catch would cost too dear.
 // Charges the player can spend beyond the needed throws and still finish the
 // chapter with seven or more: charges carried over the cap of nine are lost
-// anyway, and later levels want about one throw in four.
+// anyway, and later levels want about one throw in two, counting the
+// throws that save the last point of courage.
 int FreeCharges(uint32_t levelNumber, int charges, int needed) {
   if (levelNumber == 0) return charges - needed;
   int left = static_cast<int>((levelNumber + 9) / 10 * 10 - levelNumber);
   int free = 0;
-  while (std::min(9, charges - needed - (free + 1) + left) - (left + 3) / 4 >= 7 && free < charges - needed) ++free;
+  while (std::min(9, charges - needed - (free + 1) + left) - (left + 1) / 2 >= 7 && free < charges - needed) ++free;
   return free;
 }
 
@@ -334,8 +335,11 @@ bool Bot::TryThrow(Simulation& sim, const Level& level, float px, float py) {
         case Kind::Dog: close = static_cast<const Dog&>(a).chasing && dx < 45 && dy < 45; break;
       }
     }
-    bool bold = attempt_ % 4 >= 2;  // after two failures, spare charges go more freely
-    bool worth = (required && d < 260) || (close && spare > 0 && (player.courage <= 1 || free > 0 || bold));
+    // A careful player keeps its charges and would rather start a level over;
+    // after two tries it saves its last point of courage, after four any.
+    bool saveLast = attempt_ >= 2 && player.courage <= 1;
+    bool bold = attempt_ >= 4;
+    bool worth = (required && d < 260) || (close && spare > 0 && (free > 0 || saveLast || bold));
     if (!worth) continue;
     sim.RightClick(a.x, a.y);
     if (player.throwing) {

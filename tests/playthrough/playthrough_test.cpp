@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int LevelFrameLimit = 9000;  // five minutes of play
+constexpr int LevelFrameLimit = 15000;  // eight minutes of play
 
 struct LevelResult {
   uint32_t level = 0;
@@ -120,6 +120,23 @@ TEST(Playthrough, TheBotWinsTheTrainingAndEveryChapter) {
 
   ASSERT_EQ(all.size(), 31u);
   for (const LevelResult& r : all) EXPECT_TRUE(r.won) << "level " << r.level;
+}
+
+// Standing still wins nothing: every level needs the player to act.
+TEST(Playthrough, NoLevelIsWonByStandingStill) {
+  if (!DataBuilt()) GTEST_SKIP() << "level data not built";
+  ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
+  Simulation sim;
+  sim.Boot();
+  if (!AssetsLoaded()) GTEST_SKIP() << "the asset loading is not there yet";
+  for (uint32_t n = 0; n <= 30; ++n) {
+    sim.StartLevel(n, 3);
+    int foes = sim.State().foesLeft;
+    sim.Step(900);
+    SimulationState s = sim.State();
+    EXPECT_EQ(s.levelNumber, n);
+    EXPECT_EQ(s.foesLeft, foes) << "level " << n;
+  }
 }
 
 // One level on its own, for work on that level: ZEZAD_PLAY_LEVEL=n [ZEZAD_PLAY_CHARGES=c].

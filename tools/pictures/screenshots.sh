@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes the screenshots of docs/screenshots: runs the built game under a
+# Takes the screenshots of docs/screenshots (JPEG, 800 x 600): runs the built game under a
 # virtual X display, walks through its screens with the pointer and keys and
 # saves what it shows. Usage: tools/pictures/screenshots.sh [build folder]
 set -euo pipefail
@@ -27,7 +27,32 @@ point() {
   xdotool mousemove "$(($1 * W / 800))" "$(($2 * H / 600))"
 }
 shot() {
-  import -window root "$out/$1.png"
+  import -window root "$work/$1.png"
+  convert "$work/$1.png" -resize 800x600 -quality 88 "$out/$1.jpg"
+}
+# Waits until the window shows something.
+wait_window() {
+  for _ in $(seq 120); do
+    import -window root "$work/probe.png"
+    if [ "$(convert "$work/probe.png" -format '%[fx:mean>0.02]' info:)" = 1 ]; then
+      return
+    fi
+    sleep 0.25
+  done
+}
+# Waits until the loading is over: the main menu's items light up the lower
+# right of the screen, which stays black while the game loads.
+wait_menu() {
+  for _ in $(seq 120); do
+    import -window root -crop "$((W / 4))x$((H / 4))+$((W * 3 / 4))+$((H * 5 / 8))" "$work/probe.png"
+    if [ "$(convert "$work/probe.png" -format '%[fx:mean>0.04]' info:)" = 1 ]; then
+      sleep 2
+      return
+    fi
+    sleep 0.5
+  done
+  echo "the main menu did not show" >&2
+  exit 1
 }
 # Starts the game with a save file; the values are those of game_save.sav.
 start() {
@@ -42,17 +67,15 @@ stop() {
 
 # A first run: loading, the main menu, the options, then the training.
 start 1 1 0.6 0  0 0 0 0 0 0  0 0 0 0 0 0  0 0 0 0 0 0
-sleep 0.4
+wait_window
+sleep 1
 shot loading
-sleep 5
+wait_menu
 point 700 420
 sleep 1.5
 shot main-menu
 click 700 425
 sleep 1.5
-point 420 370
-sleep 0.5
-shot options
 click 560 125
 sleep 1
 click 700 375
@@ -62,7 +85,7 @@ stop
 
 # Medals won and a chapter under way: the game menu, then a level of chapter 2.
 start 1 1 0.6 1  3 3 8 8 0 0  3 2 5 5 15 4  0 1 1 1 0 0
-sleep 6
+wait_menu
 click 700 375
 sleep 1.5
 point 400 325
@@ -71,7 +94,7 @@ shot game-menu
 click 400 325
 sleep 1.5
 click 375 310
-sleep 6
+sleep 9
 shot level
 xdotool key Escape
 sleep 1

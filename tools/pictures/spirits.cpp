@@ -362,7 +362,7 @@ void Smoke(cairo_t* cr, double t, uint64_t seed) {
   Random rnd(seed);
   for (int i = 0; i < 12; ++i) {
     double x = 50 + rnd.uniform(-22, 22) * (0.6 + t), y = 50 - t * rnd.uniform(15, 40) + rnd.uniform(-12, 12);
-    Glow(cr, x, y, rnd.uniform(6, 11) * (0.6 + t), Hex(0x2a1838), 0.7 * (1 - t));
+    Glow(cr, x, y, rnd.uniform(6, 11) * (0.6 + t), Hex(0x2a1838), 0.3 * (1 - t));
   }
 }
 
@@ -381,7 +381,7 @@ Picture HorrorPicture(int direction, int frame) {
   if (t > 0) Smoke(cr, t, 77 + k);
   cairo_push_group(cr);
   // A faint violet aura keeps the dark shape readable on dark ground.
-  Glow(cr, 50, 38 + bob, 40, Hex(0x6a3c9a), 0.35);
+  Glow(cr, 50, 38 + bob, 34, Hex(0x6a3c9a), 0.1);
   if (direction <= 1)
     HorrorSide(cr, bob, wave, open);
   else
@@ -410,8 +410,8 @@ Picture SoulPicture(int direction, int frame) {
     default: tip = {50 + 3 * swing, cy + 22}; break;
   }
   cairo_push_group(cr);
-  Glow(cr, 50, cy, 26, pal::Spirit, 0.6);
-  Glow(cr, 50, cy, 12, Hex(0xe8fff8), 0.5);
+  Glow(cr, 50, cy, 17, pal::Spirit, 0.3);
+  Glow(cr, 50, cy, 12, Hex(0xe8fff8), 0.35);
   // A comet of light: the orb and a trail of fading wisps that sways.
   double dx = tip.x - 50, dy = tip.y - cy, len = std::hypot(dx, dy);
   double nx = -dy / len, ny = dx / len;
@@ -421,7 +421,7 @@ Picture SoulPicture(int direction, int frame) {
     double side = std::sin(s * M_PI) * (4 + 2 * swing);
     double x = 50 + dx * s + nx * side, y = cy + dy * s + ny * side;
     double rr = r * (1 - s * 0.78);
-    Glow(cr, x, y, rr * 2.2, pal::Spirit, 0.35 * (1 - s));
+    Glow(cr, x, y, rr * 1.6, pal::Spirit, 0.25 * (1 - s));
     Source(cr, Hex(0xc8fff0), 0.55 * (1 - s * 0.9));
     cairo_arc(cr, x, y, rr, 0, 2 * M_PI);
     cairo_fill(cr);
@@ -460,7 +460,7 @@ Picture PhantomPicture(int frame) {
   constexpr Rgb robe = Hex(0x6fa8a4), robeLow = Hex(0x1d4a52), rim = Hex(0xc8fff2);
 
   cairo_push_group(cr);
-  Glow(cr, 50 + sway, 38 + bob, 30, Hex(0x56c8b0), 0.3);
+  Glow(cr, 50 + sway, 38 + bob, 26, Hex(0x56c8b0), 0.1);
   // Robe from the hood down to a tail that curls.
   double hx = 50 + sway, hy = 20 + bob;
   cairo_move_to(cr, hx, hy - 9);
