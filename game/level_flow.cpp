@@ -103,8 +103,8 @@ void FinishChapter(int32_t charges) {
 }  // namespace
 
 bool RunLevelChecks() {
-  // No level at all is handled like a lost one: it is loaded after a fade.
-  if (CurrentLevel == nullptr || CurrentLevel->players[1].courage <= 0) {
+  if (CurrentLevel == nullptr) return true;
+  if (CurrentLevel->players[1].courage <= 0) {
     if (Fade <= 0) {
       Fade = 1;
       StartDelay = 100;
