@@ -77,6 +77,27 @@ TEST_F(SimulationTest, EscapeTogglesPauseAndTheLevelStandsStill) {
   EXPECT_EQ(sim->State().gameState, StatePlaying);
 }
 
+TEST_F(SimulationTest, RestartFromThePauseMenuReloadsTheLevelAsStarted) {
+  WriteLevelWithGhost(5);
+  sim->StartLevel(5, 4);
+  sim->HoldKeys({vk::Right});
+  sim->Step(10);
+  sim->HoldKeys({});
+  ASSERT_GT(sim->State().playerX, 100.0f);
+  CurrentLevel->players[1].charges = 1;
+  sim->TapKey(vk::Escape);
+  sim->Step();
+  sim->LeftClick(400, 300);  // Restart
+  EXPECT_EQ(GameState, StatePlaying);
+  sim->StepUntil([] { return CurrentLevel->players[1].courage != 0; }, 100);
+  const SimulationState state = sim->State();
+  EXPECT_EQ(state.levelNumber, 5u);
+  EXPECT_EQ(state.playerX, 100.0f);
+  EXPECT_EQ(state.charges, 4);
+  EXPECT_EQ(state.courage, 3);
+  EXPECT_EQ(state.startDelay, 100.0f);
+}
+
 TEST_F(SimulationTest, EmptyTrainingIsLeftWithAKey) {
   sim->StartLevel(0, 9);
   sim->StepUntil([] { return Fade <= 0; }, 100);
