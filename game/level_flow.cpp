@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "app/glview.h"
 #include "app/settings.h"
 #include "creatures/random.h"
 #include "game/frame.h"
@@ -55,7 +56,7 @@ void ReplaceLevel() {
   delete CurrentLevel;
   CurrentLevel = new (std::nothrow) Level;
   if (CurrentLevel == nullptr) {
-    ThePlatform().ShowMessageBox("", "ПРОБЛЕМЫ С ПАМЯТЬЮ!!!");
+    ThePlatform().ShowMessageBox(MessageCaption, "ПРОБЛЕМЫ С ПАМЯТЬЮ!!!");
     ThePlatform().EndDialog(1);
     return;
   }

@@ -57,6 +57,8 @@ void CaptureBackground() {
   const int width = static_cast<int>(ScreenWidth);
   const int height = static_cast<int>(ScreenHeight);
   ForEachCacheTile([&](Texture& texture, uint32_t c, uint32_t r) {
+    // A tile that never got its texture has nowhere to keep the copy.
+    if (texture.glName == 0) return;
     const int px = c + 1 == TilesX ? width - tile : static_cast<int>(c) * tile;
     const int py = r + 1 == TilesY ? height - tile : static_cast<int>(r) * tile;
     SetTexturing(true);
