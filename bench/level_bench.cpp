@@ -149,7 +149,20 @@ void UpdateFullLevel(benchmark::State& state) {
     UpdateTable(level->tombs, level->tombCount);
     benchmark::ClobberMemory();
   }
-  state.counters["actors"] = 1 + 5 * 64 + 256;
+  // Nothing leaves play here: no throws, and the player stands clear of the
+  // tombs, so every update of the run does the full work.
+  int live = 0;
+  auto count = [&live](const auto& table, int32_t used) {
+    for (int32_t i = 0; i < used; ++i) live += table[i].removed ? 0 : 1;
+  };
+  count(level->dogs, level->dogCount);
+  count(level->souls, level->soulCount);
+  count(level->ghosts, level->ghostCount);
+  count(level->phantoms, level->phantomCount);
+  count(level->horrors, level->horrorCount);
+  count(level->tombs, level->tombCount);
+  if (live != 5 * 64 + 256) state.SkipWithError("actors left play");
+  state.counters["actors"] = 1 + live;
   CurrentLevel = nullptr;
 }
 BENCHMARK(UpdateFullLevel)->Unit(benchmark::kMicrosecond);

@@ -83,6 +83,7 @@ void PlayFrameBesideBackground(benchmark::State& state) {
     state.SkipWithError("no offscreen OpenGL context or no level");
     return;
   }
+  Settings.smoothGraphics = static_cast<uint8_t>(state.range(0));
   double full = 0;
   double background = 0;
   for (auto _ : state) {
@@ -103,8 +104,10 @@ void PlayFrameBesideBackground(benchmark::State& state) {
   }
   state.counters["background_only_ms"] = 1000 * background / static_cast<double>(state.iterations());
   state.counters["ratio_to_background"] = background > 0 ? full / background : 0;
+  Settings.smoothGraphics = 1;
 }
-BENCHMARK(PlayFrameBesideBackground)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Argument: smooth graphics on (1) or off (0).
+BENCHMARK(PlayFrameBesideBackground)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void PlayUpdate(benchmark::State& state) {
   Game& game = TheGame();
@@ -120,9 +123,6 @@ void PlayUpdate(benchmark::State& state) {
     StartDelay = 0;
     benchmark::DoNotOptimize(RunPlayUpdate());
   }
-  state.counters["share_of_33ms"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * 33e-3,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PlayUpdate)->Unit(benchmark::kMicrosecond);
 

@@ -2,18 +2,17 @@
 
 #include <cstdlib>
 
-#include "creatures/ghost.h"
+#include "creatures/creature_steps.h"
 #include "creatures/random.h"
 #include "game/frame.h"
 #include "level/level.h"
 #include "sound/sound.h"
+#include "sound/sound_table.h"
 
 namespace {
 
-constexpr int WhimperSound = 2;  // dog2
-
 // One of the two barks, dog0 and dog1.
-void PlayBark(float x) { PlaySound(RandomUpTo(1), x); }
+void PlayBark(float x) { PlaySound(SoundDogBark + RandomUpTo(1), x); }
 
 }  // namespace
 
@@ -26,20 +25,17 @@ Dog::Dog() {
 
 void Dog::copyPlacement(const Actor& source) {
   Actor::copyPlacement(source);
-  pointAX = pointBX = leaveX = x;
-  pointAY = pointBY = leaveY = y;
-  targetX = pointAX;
-  targetY = pointAY;
+  PlaceOnRoute(*this);
 }
 
 void Dog::command(int code) {
-  if (code != CmdThrow && code != CmdTomb) return;
+  if (!SendsAway(code)) return;
   leaving = true;
   setAnimation(&run);
   // Off the right edge of the field, at a random height.
   targetX = 1000.0f;
   targetY = static_cast<float>(std::rand() % 600);
-  PlaySound(WhimperSound, x);
+  PlaySound(SoundDogWhimper, x);
 }
 
 void Dog::update() {
@@ -115,44 +111,8 @@ void Dog::update() {
 
   steer();
 
-  if (x == pointAX && y == pointAY) {
-    toB = true;
-    targetX = pointBX;
-    targetY = pointBY;
-  }
-  if (x == pointBX && y == pointBY) {
-    toB = false;
-    targetX = pointAX;
-    targetY = pointAY;
-  }
-
-  const float destX = toB ? pointBX : pointAX;
-  const float destY = toB ? pointBY : pointAY;
-  if (!offRoute) {
-    leaveX = x;
-    leaveY = y;
-    if (InsideSquare(x, y, destX, destY, 80.0f)) {
-      if (speed > 1.0f) speed -= 0.1f * FrameScale;
-    } else if (speed < 3.0f) {
-      speed += 0.1f * FrameScale;
-    }
-  } else if (!chasing) {
-    if (x == leaveX && y == leaveY) {
-      offRoute = false;
-      targetX = destX;
-      targetY = destY;
-    } else {
-      targetX = leaveX;
-      targetY = leaveY;
-    }
-  }
-
-  if (offRoute) {
-    if (chasing) {
-      if (speed < 5.0f) speed += FrameScale;
-    } else {
-      if (speed > 3.0f) speed = 3.0f;
-      if (speed > 1.0f) speed -= 0.02f * FrameScale;
-    }
-  }
+  // Unlike a soul, a dog keeps its speed at the route ends.
+  TurnAtRouteEnd(*this);
+  FollowRoute(*this, 0.1f, 3.0f);
+  if (offRoute) ChaseSpeed(speed, chasing, 5.0f, 1.0f, 0.02f);
 }

@@ -28,31 +28,3 @@ class Ghost : public Actor {
   float pulse = 0;                   // swelling after a catch: 1 down to below 0
   float baseScale = 1.0f;            // the placed scale; the swelling multiplies it
 };
-
-// Steps shared by the creatures that swell after a catch and moan: ghosts,
-// horrors, phantoms and souls.
-
-// A creature that has shrunk grows back by 0.01 per frame unit and does
-// nothing else meanwhile; true while it grows.
-bool GrowBack(Actor& creature);
-// A swell runs pulse from 1 to just below 0 over 20 frame units; the size
-// goes from baseScale up to 1.5 times it (pulse 1 to 0.75) and back.
-void Swell(Actor& creature, float& pulse, float baseScale);
-// Counts down to the next moan; moans every 500 frame units.
-void Moan(float& moanTime, float x);
-// One of the moans (also a soul's cry when it is hit).
-void PlayMoanSound(float x);
-// The cry of a creature that has just caught the player.
-void PlayCatchSound(float x);
-// The first moan comes after a random whole number of 0 to 999 frame units.
-float FirstMoanTime();
-
-// Geometry and bookkeeping shared by every creature, dogs included.
-
-// True when (px, py) lies strictly inside the square of half-size h around
-// (cx, cy).
-bool InsideSquare(float px, float py, float cx, float cy, float h);
-// Straight-line distance between two points.
-float Distance(float ax, float ay, float bx, float by);
-// A foe has left play for good: one fewer for the current level to finish.
-void CountOffFoe();

@@ -1,6 +1,6 @@
 #include "creatures/phantom.h"
 
-#include "creatures/ghost.h"
+#include "creatures/creature_steps.h"
 #include "game/frame.h"
 #include "level/level.h"
 
@@ -33,28 +33,11 @@ void Phantom::copyPlacement(const Actor& source) {
   baseScale = scale;
 }
 
-void Phantom::command(int code) {
-  if (code != CmdThrow && code != CmdTomb) return;
-  setAnimation(&vanish);
-  leaving = true;
-}
+void Phantom::command(int code) { StartVanishing(*this, vanish, code); }
 
 void Phantom::update() {
-  stepAnimation();
-  if (GrowBack(*this)) return;
-  Swell(*this, pulse, baseScale);
-  Moan(moanTime, x);
-
-  if (animDone) {
-    if (anim == &hover) {
-      setAnimation(&hover);
-    } else if (anim == &vanish) {
-      removed = true;
-      CountOffFoe();
-    }
-  }
-
-  steer();
+  // The hover span is its own partner: it restarts whenever it ends.
+  if (!BeginSpiritUpdate(*this, hover, hover)) return;
 
   Player& player = CurrentLevel->players[1];
   if (cooldown > 0) {
@@ -74,21 +57,13 @@ void Phantom::update() {
       targetY = guardY;
     }
     if (InsideSquare(player.x, player.y, x, y, catchRange)) {
-      player.command(CmdScare);
-      pulse = 1.0f;
-      cooldown = 50.0f;
+      CatchPlayer(*this, player, 50.0f);
       chasing = true;
-      PlayCatchSound(x);
     }
   }
 
   // One strip of pictures, drawn from slot 0 whatever the level gave it.
   facing = 0;
 
-  if (chasing) {
-    if (speed < 10.0f) speed += FrameScale;
-  } else {
-    if (speed > 3.0f) speed = 3.0f;
-    if (speed > 0.05f) speed -= 0.05f * FrameScale;
-  }
+  ChaseSpeed(speed, chasing, 10.0f, 0.05f, 0.05f);
 }

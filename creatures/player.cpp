@@ -6,7 +6,6 @@
 #include "creatures/splash.h"
 #include "game/frame.h"
 #include "game/hud.h"
-#include "level/level.h"
 #include "sound/sound.h"
 
 namespace {

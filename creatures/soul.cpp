@@ -1,6 +1,6 @@
 #include "creatures/soul.h"
 
-#include "creatures/ghost.h"
+#include "creatures/creature_steps.h"
 #include "game/frame.h"
 #include "level/level.h"
 
@@ -29,75 +29,22 @@ void Soul::reset() {
 
 void Soul::copyPlacement(const Actor& source) {
   Actor::copyPlacement(source);
-  pointAX = pointBX = leaveX = x;
-  pointAY = pointBY = leaveY = y;
+  PlaceOnRoute(*this);
   shadow = false;
-  targetX = pointAX;
-  targetY = pointAY;
   baseScale = scale;
 }
 
 void Soul::command(int code) {
-  if (code != CmdThrow && code != CmdTomb) return;
-  setAnimation(&vanish);
-  leaving = true;
-  PlayMoanSound(x);
+  // It cries out as it starts to vanish.
+  if (StartVanishing(*this, vanish, code)) PlayMoanSound(x);
 }
 
 void Soul::update() {
-  stepAnimation();
-  if (GrowBack(*this)) return;
-  Swell(*this, pulse, baseScale);
-  Moan(moanTime, x);
+  if (!BeginSpiritUpdate(*this, floatOut, floatBack)) return;
 
-  if (animDone) {
-    if (anim == &floatOut) {
-      setAnimation(&floatBack);
-    } else if (anim == &floatBack) {
-      setAnimation(&floatOut);
-    } else if (anim == &vanish) {
-      removed = true;
-      CountOffFoe();
-    }
-  }
-
-  steer();
-
-  // Route ends: landing copies the target, so the test is exact. With A equal
-  // to B both fire and the soul stays put.
-  if (x == pointAX && y == pointAY) {
-    toB = true;
-    targetX = pointBX;
-    targetY = pointBY;
-    speed = 1.0f;
-  }
-  if (x == pointBX && y == pointBY) {
-    toB = false;
-    targetX = pointAX;
-    targetY = pointAY;
-    speed = 1.0f;
-  }
-
-  const float destX = toB ? pointBX : pointAX;
-  const float destY = toB ? pointBY : pointAY;
-  if (!offRoute) {
-    leaveX = x;
-    leaveY = y;
-    if (InsideSquare(x, y, destX, destY, 80.0f)) {
-      if (speed > 1.0f) speed -= 0.2f * FrameScale;
-    } else if (speed < 5.0f) {
-      speed += 0.2f * FrameScale;
-    }
-  } else if (!chasing) {
-    if (x == leaveX && y == leaveY) {
-      offRoute = false;
-      targetX = destX;
-      targetY = destY;
-    } else {
-      targetX = leaveX;
-      targetY = leaveY;
-    }
-  }
+  // A soul leaves each end of its route slowly.
+  if (TurnAtRouteEnd(*this)) speed = 1.0f;
+  FollowRoute(*this, 0.2f, 5.0f);
 
   Player& player = CurrentLevel->players[1];
   if (cooldown > 0) cooldown -= FrameScale;
@@ -114,21 +61,11 @@ void Soul::update() {
       chasing = false;
     }
     if (InsideSquare(player.x, player.y, x, y, catchRange)) {
-      player.command(CmdScare);
-      pulse = 1.0f;
-      cooldown = 30.0f;
+      CatchPlayer(*this, player, 30.0f);
       chasing = false;
       offRoute = true;
-      PlayCatchSound(x);
     }
   }
 
-  if (offRoute) {
-    if (chasing) {
-      if (speed < 10.0f) speed += FrameScale;
-    } else {
-      if (speed > 3.0f) speed = 3.0f;
-      if (speed > 2.0f) speed -= 0.02f * FrameScale;
-    }
-  }
+  if (offRoute) ChaseSpeed(speed, chasing, 10.0f, 2.0f, 0.02f);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "app/glview.h"
 #include "app/settings.h"
 #include "creatures/random.h"
 #include "game/frame.h"
@@ -55,7 +56,7 @@ void ReplaceLevel() {
   delete CurrentLevel;
   CurrentLevel = new (std::nothrow) Level;
   if (CurrentLevel == nullptr) {
-    ThePlatform().ShowMessageBox("", "ПРОБЛЕМЫ С ПАМЯТЬЮ!!!");
+    ThePlatform().ShowMessageBox(MessageCaption, "ПРОБЛЕМЫ С ПАМЯТЬЮ!!!");
     ThePlatform().EndDialog(1);
     return;
   }
@@ -103,8 +104,8 @@ void FinishChapter(int32_t charges) {
 }  // namespace
 
 bool RunLevelChecks() {
-  // No level at all is handled like a lost one: it is loaded after a fade.
-  if (CurrentLevel == nullptr || CurrentLevel->players[1].courage <= 0) {
+  if (CurrentLevel == nullptr) return true;
+  if (CurrentLevel->players[1].courage <= 0) {
     if (Fade <= 0) {
       Fade = 1;
       StartDelay = 100;

@@ -1,5 +1,44 @@
 #include "game/mouse.h"
 
-void OnLeftButtonDown() {}
-void OnMouseMove() {}
-void OnLeftButtonUp() {}
+#include "app/settings.h"
+#include "game/frame.h"
+#include "game/menu_clicks.h"
+#include "game/menu_pointer.h"
+
+bool SliderDrag = false;
+
+namespace {
+
+// Clicks wait until a transition has nearly cleared.
+constexpr float ClickFadeLimit = 0.3f;
+
+}  // namespace
+
+void OnLeftButtonDown() {
+  if (Settings.loading || Fade >= ClickFadeLimit) return;
+  float px = 0;
+  float py = 0;
+  ReadPointer(px, py);
+  switch (GameState) {
+    case StateMainMenu: ClickMainMenu(px, py); break;
+    case StateOptions:
+    case StatePauseOptions: ClickOptions(px, py); break;
+    case StateContinue: ClickContinue(px, py); break;
+    case StateGameMenu: ClickGameMenu(px, py); break;
+    case StateChapterResult: ClickChapterResult(); break;
+    case StatePlaying: ClickPlaying(px, py); break;
+    case StatePauseMenu: ClickPauseMenu(px, py); break;
+    case StateLeaveLevel: ClickLeaveLevel(px, py); break;
+    default: break;
+  }
+}
+
+void OnMouseMove() {
+  if (Settings.loading || !SliderDrag) return;
+  float px = 0;
+  float py = 0;
+  ReadPointer(px, py);
+  if (GameState == StateOptions || GameState == StatePauseOptions) DragSlider(px, py);
+}
+
+void OnLeftButtonUp() { SliderDrag = false; }

@@ -57,6 +57,8 @@ void CaptureBackground() {
   const int width = static_cast<int>(ScreenWidth);
   const int height = static_cast<int>(ScreenHeight);
   ForEachCacheTile([&](Texture& texture, uint32_t c, uint32_t r) {
+    // A tile that never got its texture has nowhere to keep the copy.
+    if (texture.glName == 0) return;
     const int px = c + 1 == TilesX ? width - tile : static_cast<int>(c) * tile;
     const int py = r + 1 == TilesY ? height - tile : static_cast<int>(r) * tile;
     SetTexturing(true);
@@ -144,8 +146,10 @@ void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bo
   if (facing < 0 || facing > 4) return;
   Texture* picture = StripPicture(actor->textures[facing], static_cast<int>(std::trunc(actor->frame)));
   if (shadow && picture != nullptr) {
+    // The picture turned upside down and squeezed to half height, hung so
+    // that its foot row (70 of 100 from the top) meets the actor's feet.
     SetColour(0, 0, 0, 0.5f);
-    DrawTexture(*picture, x - 50 * s * m, y + 70 * s, 100 * s * m, -50 * s);
+    DrawTexture(*picture, x - 50 * s * m, y + 35 * s, 100 * s * m, -50 * s);
   }
   if (sprite) {
     SetWhite();

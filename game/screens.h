@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+
+class MenuGhost;
 
 // The screens that are not the play field: loading screen, menu background,
 // menu panel with the overlays, chapter result and the hover highlight.
@@ -9,3 +12,29 @@ void UpdateMenuBackground();
 void DrawMenuPanel();
 void DrawChapterResult();
 void UpdateHoverHighlight();
+
+// Phase of the loading picture's brightness pulse.
+extern float LoadingPhase;
+
+// The four decorative ghosts of the menu background and the menu ghost's
+// chatter: countdowns in frame units, restarted at random.
+constexpr int SpookCount = 4;
+extern float SpookTimer[SpookCount];
+extern int32_t SpookX[SpookCount];
+extern float ChatterTimer;
+// The ghost that drifts across the menus; made on the first menu frame.
+MenuGhost* MenuGhostOrNull();
+
+// The rectangle the hover highlight draws in the next frame, when strength is
+// above 0.
+struct HoverRect {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+  float strength = 0;
+};
+extern HoverRect HoverBox;
+
+// Everything above back to its start-of-run values (tests).
+void ResetScreens();

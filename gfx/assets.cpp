@@ -1,3 +1,85 @@
 #include "gfx/assets.h"
 
-void LoadAssets() {}
+#include <cstdio>
+#include <memory>
+
+#include "app/settings.h"
+#include "creatures/splash.h"
+#include "game/frame.h"
+#include "game/level_flow.h"
+#include "gfx/catalogue.h"
+#include "gfx/texture.h"
+#include "gfx/texture_arrays.h"
+#include "platform/platform.h"
+
+float LoadProgress = 1.0f;
+float PaintDebt = 0;
+
+namespace {
+
+char NameRing[NameRingSlots][NameSlotBytes];
+int NextNameSlot = 0;
+
+void LoadPicture(TextureArray array, int index, const char* colour, const char* alpha) {
+  if (Texture* texture = TextureArrayOf(array).at(index)) LoadTexture(colour, *texture, alpha);
+}
+
+// One opaque copy of the menu picture per background tile, column by column;
+// the play field later copies the screen into them.
+void LoadBackgroundCache() {
+  const int tiles = static_cast<int>(TilesX * TilesY);
+  for (int n = 0; n < tiles; ++n)
+    LoadPicture(TextureArray::BackgroundCache, BackgroundCacheIndex(n, TilesX, TilesY), BackgroundCacheFile, "");
+}
+
+// The thrown water waits out of sight until the first throw.
+void HideSplash() {
+  Splash.x = Splash.y = -100;
+  Splash.targetX = Splash.targetY = -100;
+  Splash.speed = 30;
+}
+
+}  // namespace
+
+const char* JoinNames(const char* a, const char* b, const char* c) {
+  char* slot = NameRing[NextNameSlot];
+  NextNameSlot = (NextNameSlot + 1) % NameRingSlots;
+  std::snprintf(slot, NameSlotBytes, "%s%s%s", a, b, c);
+  return slot;
+}
+
+void AdvanceLoading(float units) {
+  LoadProgress += 0.7f * units;
+  PaintDebt += units;
+  if (PaintDebt > 3) {
+    ThePlatform().RequestRepaint();
+    PaintDebt = 0;
+  }
+}
+
+void LoadAssets() {
+  if (!Settings.loading) return;
+  LoadProgress = 1.0f;
+  auto staging = std::make_unique<uint8_t[]>(PixelStagingBytes);
+  PixelStaging = staging.get();
+  AdvanceLoading(LoadingStartUnits);
+
+  // The loading picture (number 0) was loaded at start-up.
+  const auto& catalogue = Catalogue();
+  for (size_t n = LoadingPictureNumber + 1; n < catalogue.size(); ++n) {
+    const CatalogueEntry& entry = catalogue[n];
+    LoadPicture(entry.array, entry.index, entry.colour.c_str(), entry.alpha.c_str());
+    if (entry.barUnits > 0) AdvanceLoading(static_cast<float>(entry.barUnits));
+  }
+  LoadBackgroundCache();
+
+  HideSplash();
+  ReplaceLevel();
+  Fade = 1.0f;
+  NextState = StateMainMenu;
+
+  PixelStaging = nullptr;
+  staging.reset();
+  Settings.loading = 0;
+  LoadProgress = 0;
+}

@@ -1,4 +1,26 @@
 #pragma once
+#include <cstddef>
 
-// Loads every picture of the catalogue in its fixed order on the first frame.
+// Loads every picture of the catalogue in its fixed order on the first frame,
+// moving the loading bar as it goes, then makes the first level and asks for
+// the main menu.
+
+// The loading bar: 1 at program start, 0.7 more per unit of loading, 0 once
+// loading is over.
+extern float LoadProgress;
+// Units counted since the last forced repaint of the loading screen.
+extern float PaintDebt;
+
+constexpr int NameRingSlots = 32;
+constexpr size_t NameSlotBytes = 1024;
+
+// a, b and c joined into the next of 32 ring slots; the text stays valid until
+// 32 further calls. A joined text longer than a slot is cut short.
+const char* JoinNames(const char* a, const char* b, const char* c);
+
+// Adds units to the bar; once more than 3 units have gathered since the last
+// repaint, the loading screen is redrawn at once.
+void AdvanceLoading(float units);
+
+// Does nothing unless Settings.loading is set, and clears it when done.
 void LoadAssets();

@@ -36,13 +36,13 @@ bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath
   ++TextureCount;
   texture.hasAlpha = alphaPath && *alphaPath;
 
-  BmpImage colour;
+  // Kept between calls so that their memory serves the next picture too.
+  static BmpImage colour, alpha;
   if (!ReadBmp(colourPath, colour)) return false;
 
   std::vector<uint8_t> ownStaging;
   const uint8_t* pixels = colour.rgb.data();
   if (texture.hasAlpha) {
-    BmpImage alpha;
     if (!ReadBmp(alphaPath, alpha)) return false;
     size_t count = size_t(colour.width) * colour.height;
     if (alpha.width != colour.width || alpha.height != colour.height || count > PixelStagingTexels) {

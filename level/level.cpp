@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "app/glview.h"
 #include "platform/platform.h"
 
 Level* CurrentLevel = nullptr;
@@ -16,10 +17,12 @@ void FreeLoaded(Level& level) {
   }
 }
 
-// Without memory for its records a level cannot be played: tell the user and
-// leave cleanly instead of going on with a broken level.
+// Without memory for its records a level cannot be played: tell the user,
+// run the shut-down (which saves the progress) and leave, instead of going on
+// with a broken level.
 [[noreturn]] void OutOfMemory() {
-  ThePlatform().ShowMessageBox("", "ПРОБЛЕМЫ С ПАМЯТЬЮ!!!");
+  ThePlatform().ShowMessageBox(MessageCaption, "ПРОБЛЕМЫ С ПАМЯТЬЮ!!!");
+  if (MainWindow != nullptr) MainWindow->Shutdown();
   std::exit(EXIT_FAILURE);
 }
 

@@ -45,38 +45,69 @@ bool HeaderFitsFile(const uint8_t* data, size_t size) {
 
 }  // namespace
 
+namespace {
+
+// Keeps the buffer's memory for the next picture: loading reads hundreds of
+// pictures one after another.
+void Empty(BmpImage& image) {
+  image.width = 0;
+  image.height = 0;
+  image.rgb.clear();
+}
+
+// Rows of the surface into the image, bottom row first, as red, green, blue.
+void CopyRows(SDL_Surface* surface, bool swapRedAndBlue, BmpImage& image) {
+  image.width = static_cast<uint32_t>(surface->w);
+  image.height = static_cast<uint32_t>(surface->h);
+  size_t rowBytes = size_t(image.width) * 3;
+  image.rgb.resize(rowBytes * image.height);
+  const uint8_t* pixels = static_cast<const uint8_t*>(surface->pixels);
+  for (uint32_t row = 0; row < image.height; ++row) {
+    const uint8_t* source = pixels + size_t(image.height - 1 - row) * surface->pitch;
+    uint8_t* target = image.rgb.data() + row * rowBytes;
+    if (!swapRedAndBlue) {
+      std::memcpy(target, source, rowBytes);
+      continue;
+    }
+    for (size_t i = 0; i < rowBytes; i += 3) {
+      target[i] = source[i + 2];
+      target[i + 1] = source[i + 1];
+      target[i + 2] = source[i];
+    }
+  }
+}
+
+}  // namespace
+
 bool DecodeBmp(const uint8_t* data, size_t size, BmpImage& image) {
-  image = BmpImage{};
+  Empty(image);
   if (!data || size > size_t(INT32_MAX) || !HeaderFitsFile(data, size)) return false;
   SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!stream) return false;
   SDL_Surface* loaded = SDL_LoadBMP_RW(stream, 1);
   if (!loaded) return false;
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgb) return false;
 
-  image.width = static_cast<uint32_t>(rgb->w);
-  image.height = static_cast<uint32_t>(rgb->h);
-  size_t rowBytes = size_t(image.width) * 3;
-  image.rgb.resize(rowBytes * image.height);
-  bool locked = SDL_MUSTLOCK(rgb) ? SDL_LockSurface(rgb) == 0 : true;
-  if (locked) {
-    const uint8_t* pixels = static_cast<const uint8_t*>(rgb->pixels);
-    for (uint32_t row = 0; row < image.height; ++row) {
-      const uint8_t* source = pixels + size_t(image.height - 1 - row) * rgb->pitch;
-      std::memcpy(image.rgb.data() + row * rowBytes, source, rowBytes);
-    }
-    if (SDL_MUSTLOCK(rgb)) SDL_UnlockSurface(rgb);
+  // 24-bit pictures, the game's own, are copied as they are; anything else
+  // goes through a conversion first.
+  SDL_Surface* surface = loaded;
+  Uint32 format = loaded->format->format;
+  if (format != SDL_PIXELFORMAT_RGB24 && format != SDL_PIXELFORMAT_BGR24) {
+    surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    if (!surface) return false;
   }
-  SDL_FreeSurface(rgb);
-  if (!locked) image = BmpImage{};
-  return locked;
+  bool ok = !SDL_MUSTLOCK(surface) || SDL_LockSurface(surface) == 0;
+  if (ok) {
+    CopyRows(surface, surface->format->format == SDL_PIXELFORMAT_BGR24, image);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  }
+  SDL_FreeSurface(surface);
+  return ok;
 }
 
 bool ReadBmp(const char* path, BmpImage& image) {
-  image = BmpImage{};
-  std::vector<uint8_t> contents;
+  Empty(image);
+  static std::vector<uint8_t> contents;
   if (!ReadWholeFile(path, contents)) return false;
   return DecodeBmp(contents.data(), contents.size(), image);
 }

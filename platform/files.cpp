@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -22,7 +23,14 @@ bool ReadWholeFile(const char* path, std::vector<uint8_t>& contents) {
   contents.clear();
   FILE* file = OpenGameFile(path, "rb");
   if (!file) return false;
-  uint8_t buffer[65536];
+  // One read of the size the file has now; anything that grows meanwhile is
+  // picked up by the reads after it.
+  struct stat info {};
+  if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    contents.resize(size_t(info.st_size));
+    contents.resize(std::fread(contents.data(), 1, contents.size(), file));
+  }
+  uint8_t buffer[4096];
   size_t got;
   while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
     contents.insert(contents.end(), buffer, buffer + got);

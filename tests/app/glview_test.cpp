@@ -123,8 +123,9 @@ TEST_F(GLviewTest, StartupRunsInItsOrderAndTheFirstPaintRunsAFrame) {
   EXPECT_NE(MenuTextures[5].glName, 0u);
   EXPECT_FALSE(MenuTextures[5].hasAlpha);
   EXPECT_EQ(TextureRegistry[0], &MenuTextures[5]);
-  // The first frame ran and took over the first activation.
-  EXPECT_EQ(platform->presents, 1);
+  // The first frame ran and took over the first activation; the asset
+  // loading inside it presented a nested frame per repaint.
+  EXPECT_EQ(platform->presents, 1 + platform->repaints);
   EXPECT_FALSE(FirstActivation);
 }
 
@@ -149,7 +150,7 @@ TEST_F(GLviewTest, RefusedDisplayModeIsReportedAndStartupGoesOn) {
   EXPECT_EQ(ScreenWidth, 1920u);
   std::vector<std::string> expected{"display mode", "stop timer", "start timer", "place window"};
   EXPECT_TRUE(std::equal(expected.begin(), expected.end(), platform->events.begin()));
-  EXPECT_EQ(platform->presents, 1);
+  EXPECT_EQ(platform->presents, 1 + platform->repaints);
 }
 
 TEST_F(GLviewTest, WithoutAContextTheProgramSaysSoAndEnds) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "creature_test_support.h"
+#include "../support/creature_fixture.h"
 #include "creatures/actor.h"
 #include "creatures/random.h"
 #include "gfx/texture.h"

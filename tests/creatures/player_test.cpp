@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "creature_test_support.h"
+#include "../support/creature_fixture.h"
 #include "creatures/splash.h"
 #include "game/hud.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "creature_test_support.h"
+#include "../support/creature_fixture.h"
 #include "creatures/menu_ghost.h"
 #include "creatures/tomb.h"
 

@@ -65,10 +65,7 @@ TEST_F(DogTest, BitesAPlayerStrictlyInsideItsSquare) {
     Dog dog;
     Place(dog, 400, 300);
     dog.restTime = 1000;
-    PutPlayer(400 + c.dx, 300 + c.dy);
-    player().courage = 3;
-    ForgetSounds();
-    dog.update();
+    MeetPlayer(dog, c.dx, c.dy);
     EXPECT_EQ(player().courage, c.bites ? 2 : 3);
     EXPECT_EQ(dog.anim, c.bites ? &dog.bark : &dog.run);
     EXPECT_EQ(dog.cooldown, c.bites ? 30.0f : 0.0f);

@@ -1,28 +1,21 @@
 #include "foes_fixture.h"
 
-#include "game/frame.h"
-#include "sound/sound.h"
-
 void FoesTest::SetUp() {
-  FrameScale = 1.0f;
-  AnimStep = 0.4f;
-  UseSoundDevice(&sound);
-  StartSound();
-  CurrentLevel = NewLevel();
+  CreatureTest::SetUp();
   PutPlayer(FarX, FarY);
-  ForgetSounds();
-}
-
-void FoesTest::TearDown() {
-  delete CurrentLevel;
-  CurrentLevel = nullptr;
-  UseSoundDevice(nullptr);
 }
 
 void FoesTest::PutPlayer(float px, float py) {
   player().x = player().targetX = px;
   player().y = player().targetY = py;
   player().frightTime = 0;
+}
+
+void FoesTest::MeetPlayer(Actor& creature, float dx, float dy) {
+  PutPlayer(400 + dx, 300 + dy);
+  player().courage = 3;
+  ForgetSounds();
+  creature.update();
 }
 
 std::vector<int> FoesTest::SoundsIn(int first, int last) {

@@ -50,8 +50,7 @@ TEST_F(GhostTest, HuntsOnlyAPlayerStrictlyInsideItsSight) {
     Ghost ghost;
     ghost.reset();
     Place(ghost, 400, 300);
-    PutPlayer(400 + c.dx, 300 + c.dy);
-    ghost.update();
+    MeetPlayer(ghost, c.dx, c.dy);
     EXPECT_EQ(ghost.chasing, c.hunts);
     if (c.hunts) {
       EXPECT_EQ(ghost.targetX, player().x);
@@ -91,10 +90,7 @@ TEST_F(GhostTest, CatchesInsideASquareNotACircle) {
     Ghost ghost;
     ghost.reset();
     Place(ghost, 400, 300);
-    PutPlayer(400 + c.dx, 300 + c.dy);
-    player().courage = 3;
-    ForgetSounds();
-    ghost.update();
+    MeetPlayer(ghost, c.dx, c.dy);
     EXPECT_EQ(player().courage, c.caught ? 2 : 3);
     EXPECT_EQ(ghost.pulse, c.caught ? 1.0f : -0.05f);
     EXPECT_EQ(ghost.cooldown, c.caught ? 50.0f : 0.0f);

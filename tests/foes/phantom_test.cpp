@@ -45,8 +45,7 @@ TEST_F(PhantomTest, RushesAtAPlayerStrictlyInsideTheGuardedSquare) {
     Phantom phantom;
     phantom.reset();
     Place(phantom, 400, 300);
-    PutPlayer(400 + c.dx, 300 + c.dy);
-    phantom.update();
+    MeetPlayer(phantom, c.dx, c.dy);
     EXPECT_EQ(phantom.chasing, c.rushes);
     EXPECT_EQ(phantom.targetX, c.rushes ? player().x : 400.0f);
     EXPECT_EQ(phantom.targetY, c.rushes ? player().y : 300.0f);
@@ -87,10 +86,7 @@ TEST_F(PhantomTest, CatchWithdrawsToThePostAndIgnoresThePlayerFor50Units) {
     phantom.reset();
     Place(phantom, 400, 300);
     Settle(phantom);
-    PutPlayer(400 + c.dx, 300 + c.dy);
-    player().courage = 3;
-    ForgetSounds();
-    phantom.update();
+    MeetPlayer(phantom, c.dx, c.dy);
     EXPECT_EQ(player().courage, c.caught ? 2 : 3);
     EXPECT_EQ(phantom.cooldown, c.caught ? 50.0f : 0.0f);
     EXPECT_EQ(phantom.pulse, c.caught ? 1.0f : -0.05f);

@@ -91,8 +91,7 @@ TEST_F(SoulTest, NoticesAPlayerStrictlyInsideTheSquareAroundTheLeavingPoint) {
     Soul soul;
     soul.reset();
     Place(soul, 400, 300);
-    PutPlayer(400 + c.dx, 300 + c.dy);
-    soul.update();
+    MeetPlayer(soul, c.dx, c.dy);
     EXPECT_EQ(soul.chasing, c.noticed);
     EXPECT_EQ(soul.offRoute, c.noticed);
     if (c.noticed) {
@@ -160,10 +159,7 @@ TEST_F(SoulTest, CatchSendsItBackAndBlindsItFor30Units) {
     soul.reset();
     Place(soul, 400, 300);
     Settle(soul);
-    PutPlayer(400 + c.dx, 300 + c.dy);
-    player().courage = 3;
-    ForgetSounds();
-    soul.update();
+    MeetPlayer(soul, c.dx, c.dy);
     EXPECT_EQ(player().courage, c.caught ? 2 : 3);
     EXPECT_EQ(soul.cooldown, c.caught ? 30.0f : 0.0f);
     EXPECT_EQ(soul.chasing, !c.caught);

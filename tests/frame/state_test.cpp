@@ -54,11 +54,11 @@ TEST_F(FrameTest, RequestedStateWaitsUntilTheFadeIsBelowHalf) {
 }
 
 TEST_F(FrameTest, RequestWithoutFadeTakesEffectOnTheNextFrame) {
-  GameState = StatePauseMenu;
+  GameState = StateOptions;
   Fade = -0.02f;
-  NextState = StatePlaying;
+  NextState = StateMainMenu;
   Frame();
-  EXPECT_EQ(GameState, uint32_t(StatePlaying));
+  EXPECT_EQ(GameState, uint32_t(StateMainMenu));
   EXPECT_FLOAT_EQ(Fade, -0.02f);  // a fade at rest stays where it is
 }
 

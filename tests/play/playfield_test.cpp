@@ -121,7 +121,7 @@ TEST_F(PlayFieldTest, DrawActorPlacesShadowSpriteAndGlow) {
   const std::vector<Call> quads = Quads();
   ASSERT_EQ(quads.size(), 3u);
   EXPECT_TRUE(IsShadow(quads[0]));
-  EXPECT_EQ(Rect(quads[0]), (std::vector<float>{500, 445, -200, -100}));
+  EXPECT_EQ(Rect(quads[0]), (std::vector<float>{500, 375, -200, -100}));
   EXPECT_TRUE(IsWhite(quads[1]));
   EXPECT_EQ(Rect(quads[1]), (std::vector<float>{500, 165, -200, 200}));
   EXPECT_EQ(quads[2].state.boundTexture, 150u);
@@ -262,6 +262,31 @@ TEST_F(PlayFieldTest, CaptureFrameCopiesBackgroundAndSceneryWithoutCreatures) {
   EXPECT_EQ(tiles[3].xy, (std::vector<float>{400, 200, 400, 400}));
   EXPECT_EQ(tiles[1].state.boundTexture, 403u);
   EXPECT_TRUE(rec.Of(DrawRecorder::Op::CopyScreen).empty());
+}
+
+TEST_F(PlayFieldTest, ScreensBeyond32TilesUseLargerTiles) {
+  Simulation huge({33, 3840, 2160, SimulationDrawing::Recorder});
+  DrawRecorder& rec = *huge.Recorder();
+  ASSERT_EQ(TileSize, 1024u);  // 512-pixel tiles would need 8 x 5
+  ASSERT_EQ(TilesX * TilesY, 12u);
+  for (int i = 0; i < 12; ++i) Named(BackgroundCache[i], 401 + i);
+  Settings.rebuildBackground = 1;
+  DrawPlayField();
+  const std::vector<Call> copies = rec.Of(DrawRecorder::Op::CopyScreen);
+  ASSERT_EQ(copies.size(), 12u);
+  EXPECT_EQ(copies[0].xy, (std::vector<float>{0, 1136, 1024, 1024}));
+  EXPECT_EQ(copies[2].xy, (std::vector<float>{0, 0, 1024, 1024}));  // last row from y 1136
+  EXPECT_EQ(copies[11].xy, (std::vector<float>{2816, 0, 1024, 1024}));
+  EXPECT_EQ(copies[11].state.boundTexture, 412u);
+
+  rec.calls.clear();
+  DrawPlayField();
+  const std::vector<Call> tiles = rec.Of(DrawRecorder::Op::TexturedQuad);
+  ASSERT_EQ(tiles.size(), 12u);
+  EXPECT_FLOAT_EQ(tiles[0].xy[2], 1024 / 4.8f);
+  EXPECT_FLOAT_EQ(tiles[0].xy[3], 1024 / 3.6f);
+  EXPECT_FLOAT_EQ(tiles[11].xy[0], 800 - 1024 / 4.8f);
+  EXPECT_FLOAT_EQ(tiles[11].xy[1], 600 - 1024 / 3.6f);
 }
 
 }  // namespace

@@ -245,6 +245,26 @@ TEST_F(SaveFile, UnwritableSaveIsSilentAndLeavesNoTemporaryBehind) {
   EXPECT_EQ(entries, 1);
 }
 
+TEST_F(SaveFile, ReadOnlyFolderKeepsTheOldSave) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  WriteFile(DefaultFile);
+  fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
+  TrainingDone = true;
+  SaveProgress();
+  fs::permissions(".", fs::perms::owner_all);
+  EXPECT_EQ(FileText(), DefaultFile);
+}
+
+// The new save is written beside the old one and renamed over it: when the
+// new one cannot be written, the old one is left whole.
+TEST_F(SaveFile, FailedWriteKeepsTheOldSave) {
+  WriteFile(DefaultFile);
+  fs::create_directory(std::string(SaveFileName) + ".tmp");
+  TrainingDone = true;
+  SaveProgress();
+  EXPECT_EQ(FileText(), DefaultFile);
+}
+
 TEST_F(SaveFile, SavingReplacesTheWholeFile) {
   WriteFile(DefaultFile + "and a long tail of something else that was here before");
   SaveProgress();

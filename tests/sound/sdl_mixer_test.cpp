@@ -62,6 +62,7 @@ class SdlMixer : public ::testing::Test {
     }
     fs::current_path(folder_);
     const char* driver = getenv("SDL_AUDIODRIVER");
+    hadDriver_ = driver != nullptr;
     driver_ = driver ? driver : "";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EffectsVolume = 1.0f;
@@ -71,7 +72,11 @@ class SdlMixer : public ::testing::Test {
   void TearDown() override {
     ReleaseSound();
     UseSoundDevice(nullptr);
-    setenv("SDL_AUDIODRIVER", driver_.c_str(), 1);
+    if (hadDriver_) {
+      setenv("SDL_AUDIODRIVER", driver_.c_str(), 1);
+    } else {
+      unsetenv("SDL_AUDIODRIVER");
+    }
     fs::current_path(previous_);
     fs::remove_all(folder_);
   }
@@ -79,6 +84,7 @@ class SdlMixer : public ::testing::Test {
   fs::path previous_;
   fs::path folder_;
   std::string driver_;
+  bool hadDriver_ = false;
   ScopedFakePlatform platform_;
 };
 
@@ -110,6 +116,17 @@ TEST_F(SdlMixer, MissingEffectNamesItsFileAndKeepsTheOnesBefore) {
   EXPECT_TRUE(Mix_Playing(6));
   EXPECT_FALSE(Mix_Playing(7));
   EXPECT_FALSE(Mix_Playing(20));
+}
+
+TEST_F(SdlMixer, NoDeviceLeavesTheGameSilent) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  StartSound();
+  ASSERT_EQ(platform_->messages.size(), 1u);
+  EXPECT_EQ(platform_->messages[0].text, "Проблемы со звуком. Он будет отключен.");
+  PlaySound(3, 400);
+  PlaySound(20, 400);
+  SetMusicVolume(1.0f);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 // The disk driver writes the mix to a file: a source past the right edge must

@@ -131,6 +131,19 @@ void WritePicture(const Canvas& canvas, const std::string& dataDir, const std::s
            });
 }
 
+uint64_t AlphaDigest(const Canvas& canvas) {
+  cairo_surface_flush(canvas.surface());
+  const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
+  int stride = cairo_image_surface_get_stride(canvas.surface());
+  uint64_t h = 1469598103934665603ull;
+  for (int y = 0; y < canvas.pixelsH(); ++y)
+    for (int x = 0; x < canvas.pixelsW(); ++x) {
+      h ^= *reinterpret_cast<const uint32_t*>(data + y * stride + 4 * x) >> 24;
+      h *= 1099511628211ull;
+    }
+  return h;
+}
+
 void WritePng(const Canvas& canvas, const std::string& path) {
   cairo_surface_flush(canvas.surface());
   if (cairo_surface_write_to_png(canvas.surface(), path.c_str()) != CAIRO_STATUS_SUCCESS)

@@ -1,6 +1,8 @@
 #pragma once
 #include <cairo.h>
 
+#include <cstdint>
+
 #include <string>
 
 // A picture being drawn: a cairo ARGB32 surface of power-of-two size whose
@@ -38,6 +40,9 @@ class Canvas {
 // game's backslashes below the Data folder; dataDir replaces "Data".
 void WritePicture(const Canvas& canvas, const std::string& dataDir, const std::string& colourPath,
                   const std::string& alphaPath);
+// A digest of the alpha channel, to check that pictures sharing one alpha
+// bitmap agree on it.
+uint64_t AlphaDigest(const Canvas& canvas);
 // Writes the picture as a PNG (for the desktop icon).
 void WritePng(const Canvas& canvas, const std::string& path);
 // "Data\Menu\x.bmp" below dataDir, as a path of this system; creates folders.

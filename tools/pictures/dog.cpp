@@ -55,7 +55,7 @@ void Leg(cairo_t* cr, Pt hip, Pt knee, Pt paw, double width, Rgb colour) {
 void Outline(cairo_t* cr, Rgb fill) {
   Source(cr, fill);
   cairo_fill_preserve(cr);
-  Source(cr, Rim, 0.8);
+  Source(cr, Rim, 0.55);
   cairo_set_line_width(cr, 0.8);
   cairo_stroke(cr);
 }
@@ -72,11 +72,11 @@ void DogSide(cairo_t* cr, const DogPose& p) {
     double off = side == 0 ? 0.9 : 0;
     if (side == 1) {
       // Body over the far legs.
-      cairo_move_to(cr, hipX - 4, hipY - 5);
-      cairo_curve_to(cr, hipX + 2, shoulderY - 9, shoulderX - 4, shoulderY - 9, shoulderX + 3, shoulderY - 6);
-      cairo_curve_to(cr, shoulderX + 6, shoulderY - 2, shoulderX + 5, shoulderY + 4, shoulderX, shoulderY + 5);
+      cairo_move_to(cr, hipX - 5, hipY - 6);
+      cairo_curve_to(cr, hipX + 2, shoulderY - 10, shoulderX - 4, shoulderY - 11, shoulderX + 3, shoulderY - 7);
+      cairo_curve_to(cr, shoulderX + 7, shoulderY - 2, shoulderX + 6, shoulderY + 5, shoulderX, shoulderY + 6);
       cairo_curve_to(cr, shoulderX - 8, shoulderY + 4, hipX + 6, hipY + 3, hipX - 2, hipY + 4);
-      cairo_curve_to(cr, hipX - 7, hipY + 3, hipX - 7, hipY - 3, hipX - 4, hipY - 5);
+      cairo_curve_to(cr, hipX - 8, hipY + 3, hipX - 8, hipY - 4, hipX - 5, hipY - 6);
       cairo_close_path(cr);
       Outline(cr, Fur);
       // Lighter belly.
@@ -95,14 +95,14 @@ void DogSide(cairo_t* cr, const DogPose& p) {
       rPaw = {hipX + std::sin(ra) * 10 - 1, 70 - (running ? std::max(0.0, std::cos(p.run + off)) * 4 : 0)};
       rKnee = {hipX + std::sin(ra) * 4 - 3, hipY + 8};
     }
-    Leg(cr, rHip, rKnee, rPaw, 3.6, colour);
+    Leg(cr, rHip, rKnee, rPaw, 4.4, colour);
     // Front leg.
     double fa = running ? std::sin(p.run + off + M_PI) * 0.7 : 0;
     Pt fHip{shoulderX + (side ? 0 : -2), shoulderY + 1};
     double reach = p.bark * 3;
     Pt fPaw{shoulderX + std::sin(fa) * 11 + reach, 70 - (running ? std::max(0.0, std::cos(p.run + off + M_PI)) * 5 : 0)};
     Pt fKnee{shoulderX + std::sin(fa) * 5 + reach * 0.5 + 1, shoulderY + 9};
-    Leg(cr, fHip, fKnee, fPaw, 3.3, colour);
+    Leg(cr, fHip, fKnee, fPaw, 3.8, colour);
   }
   // Tail: up and wagging when barking, streaming when running, down when seated.
   double tailLift = running ? 4 * std::sin(p.run * 2) : p.sit > 0 ? -6 * p.sit : 6 + 2 * p.bark;
@@ -282,7 +282,11 @@ void DogBack(cairo_t* cr, const DogPose& p) {
 Picture DogPicture(int direction, int frame) {
   auto pic = std::make_unique<Canvas>(128, 128, 100, 100);
   cairo_t* cr = pic->cr();
-  DogPose p = PoseOf(std::min(frame, 29) == frame ? frame : 29);
+  DogPose p = PoseOf(std::min(frame, 29));
+  // A sturdy dog: drawn a little larger about its feet.
+  cairo_translate(cr, 50, 70);
+  cairo_scale(cr, 1.12, 1.12);
+  cairo_translate(cr, -50, -70);
   switch (direction) {
     case 0:
       cairo_translate(cr, 100, 0);

@@ -16,7 +16,7 @@ Picture WaterPicture(int frame) {
   if (frame < 8) {
     // A tumbling clot of water with a short trail.
     double spin = frame * 0.7;
-    Glow(cr, cx, cy, 22, Hex(0xbfe8ff), 0.9);
+    Glow(cr, cx, cy, 15, Hex(0xbfe8ff), 0.7);
     for (int i = 0; i < 18; ++i) {
       double a = rnd.uniform(0, 2 * M_PI) + spin, r = rnd.uniform(0, 10);
       double x = cx + std::cos(a) * r, y = cy + std::sin(a) * r;
@@ -27,7 +27,7 @@ Picture WaterPicture(int frame) {
   } else {
     // The burst: drops fly out, fall and fade.
     double t = (frame - 8) / 11.0;
-    Glow(cr, cx, cy, 14 + 22 * t, Hex(0xbfe8ff), 0.9 * (1 - t));
+    Glow(cr, cx, cy, 12 + 16 * t, Hex(0xbfe8ff), 0.6 * (1 - t));
     cairo_set_line_width(cr, 1.4);
     for (int i = 0; i < 26; ++i) {
       double a = rnd.uniform(0, 2 * M_PI), speed = rnd.uniform(12, 30);

@@ -49,7 +49,7 @@ void Flask(cairo_t* cr, double x, double y, double angle, double size) {
   cairo_rotate(cr, angle);
   cairo_scale(cr, size, size);
   // The glow of the blessed water.
-  Glow(cr, 0, 0.5, 7, pal::Water, 0.35);
+  Glow(cr, 0, 0.5, 5.5, pal::Water, 0.3);
   // Round body.
   cairo_arc(cr, 0, 1.2, 3.4, 0, 2 * M_PI);
   Source(cr, Hex(0xcfe6f5), 0.9);

@@ -1,8 +1,13 @@
 // Draws every picture of the game's catalogue into the Data folder given as
 // the only argument, plus the program icon.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <exception>
+#include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "gfx/catalogue.h"
@@ -59,9 +64,10 @@ Picture Draw(const CatalogueEntry& e) {
       return FencePicture(e.index);
     case TextureArray::DecorTombTexture:
       return DecorTombPicture();
+    case TextureArray::BackgroundTextures:
+      return FieldQuarter(e.index);
     case TextureArray::MenuTextures:
-      if (e.index == 5) return LoadingPicture();
-      break;
+      return MenuPicture(e.index);
     default:
       break;
   }
@@ -78,10 +84,16 @@ int main(int argc, char** argv) {
   const std::string dataDir = argv[1];
   try {
     std::set<std::string> written;
+    std::map<std::string, uint64_t> alphas;
     for (const CatalogueEntry& e : Catalogue()) {
       if (!written.insert(e.colour).second) continue;
       Picture pic = Draw(e);
-      if (!pic) continue;
+      if (!pic) throw std::runtime_error("no drawing for " + e.colour);
+      if (!e.alpha.empty() && e.alpha != e.colour) {
+        auto [it, fresh] = alphas.emplace(e.alpha, AlphaDigest(*pic));
+        if (!fresh && it->second != AlphaDigest(*pic))
+          throw std::runtime_error(e.colour + " does not match the shared " + e.alpha);
+      }
       WritePicture(*pic, dataDir, e.colour, e.alpha);
     }
     Picture icon = Icon();
@@ -91,5 +103,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pictures: %s\n", ex.what());
     return 1;
   }
+  // Let go of the fonts cairo keeps, so that leak checkers see a clean exit.
+  cairo_debug_reset_static_data();
+  FcFini();
   return 0;
 }

@@ -14,6 +14,9 @@ Picture Icon();
 
 // The character, 41 poses per direction.
 Picture PlayerPicture(int direction, int frame);
+// The same drawn into any cairo context in the 100 x 100 sprite space.
+void DrawPlayer(cairo_t* cr, int direction, int frame);
+void DrawGhost(cairo_t* cr, int direction, int frame);
 
 // Floating creatures. Ghost and Horror frames are 3..13 of 14; the Soul's
 // 0..13; the Phantom has one strip of 46.
@@ -44,3 +47,12 @@ Picture StonePicture(int s);
 Picture BenchPicture(int b);
 Picture FencePicture(int f);
 Picture DecorTombPicture();
+
+// Full-screen scenes, one quarter each (0 top left, 1 top right, 2 bottom
+// left, 3 bottom right), and the menu's foreground over the top-left quarter.
+Picture FieldQuarter(int q);
+Picture MenuQuarter(int q);
+Picture MenuForegroundPicture();
+
+// MenuTextures[index]: menus, panels, results, medals, training panels.
+Picture MenuPicture(int index);

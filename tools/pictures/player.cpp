@@ -364,11 +364,24 @@ void BackHead(cairo_t* cr) {
   cairo_curve_to(cr, 55, 48.5, 45, 48.5, 37.5, 46);
   cairo_curve_to(cr, 38, 40, 40, 32, 41.6, 24);
   cairo_close_path(cr);
-  Source(cr, Veil);
-  cairo_fill_preserve(cr);
+  cairo_path_t* veil = cairo_copy_path(cr);
+  FillVertical(cr, 15, Hex(0x1c2238), 48, Veil);
+  // Moonlight on the left of the veil.
+  cairo_append_path(cr, veil);
   Source(cr, VeilRim, 0.9);
   cairo_set_line_width(cr, 0.9);
   cairo_stroke(cr);
+  cairo_path_destroy(veil);
+  Source(cr, pal::HabitLit, 0.45);
+  cairo_set_line_width(cr, 1.4);
+  cairo_move_to(cr, 42.6, 22);
+  cairo_curve_to(cr, 42, 30, 40.5, 38, 39.5, 44);
+  cairo_stroke(cr);
+  // White of the wimple at the nape.
+  Source(cr, pal::Wimple, 0.9);
+  Ellipse(cr, 42.4, 29, 0.9, 2.2);
+  Ellipse(cr, 57.6, 29, 0.9, 2.2);
+  cairo_fill(cr);
   Fold(cr, 50, 28, 50, 47, 0);
   Fold(cr, 45, 32, 42, 46, -1);
   Fold(cr, 55, 32, 58, 46, 1);
@@ -419,9 +432,8 @@ void DrawBack(cairo_t* cr, const Pose& p) {
 
 }  // namespace
 
-Picture PlayerPicture(int direction, int frame) {
-  auto pic = std::make_unique<Canvas>(128, 128, 100, 100);
-  cairo_t* cr = pic->cr();
+void DrawPlayer(cairo_t* cr, int direction, int frame) {
+  cairo_save(cr);
   switch (direction) {
     case 0:  // Left: the side view mirrored about the foot point.
       cairo_translate(cr, 100, 0);
@@ -438,5 +450,11 @@ Picture PlayerPicture(int direction, int frame) {
       DrawBack(cr, PoseAt(View::Back, frame));
       break;
   }
+  cairo_restore(cr);
+}
+
+Picture PlayerPicture(int direction, int frame) {
+  auto pic = std::make_unique<Canvas>(128, 128, 100, 100);
+  DrawPlayer(pic->cr(), direction, frame);
   return pic;
 }

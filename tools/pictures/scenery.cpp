@@ -396,7 +396,8 @@ Picture TreePicture(int t) {
   GroundPatch(cr, 16, Hex(0x17211c));
   switch (t) {
     case 0:  // old dead tree, gnarled branches
-      BareTree(cr, 50, 70, 88, 101, Hex(0x3b3a3e), -0.05);
+      BareTree(cr, 50, 70, 68, 101, Hex(0x3b3a3e), -0.05);
+      BareTree(cr, 49, 70, 60, 7, Hex(0x2c2b30), 0.25);
       break;
     case 1: {  // fir
       cairo_rectangle(cr, 47.5, 58, 5, 12);

@@ -31,13 +31,24 @@ Picture LoadingPicture() {
   cairo_clip(cr);
   Sky(cr, 0, 0, 300, 330, 11);
   Moon(cr, 196, 92, 26);
-  Church(cr, 228, 236, 92, Hex(0x0d1526));
+  Church(cr, 120, 238, 80, Hex(0x0d1526));
   Hill(cr, 0, 300, 236, 330, 8, 4, Hex(0x1b3330), Hex(0x0b1614));
   for (int i = 0; i < 6; ++i)
     GraveSilhouette(cr, 50 + i * 36 + (i % 2) * 8, 252 + (i % 3) * 8, 22 + (i * 7) % 12, i, Hex(0x09110f));
   BareTree(cr, 62, 262, 150, 3, Hex(0x070d0c), 0.12);
-  Mist(cr, 20, 240, 260, 40, 9, 0.28);
+  Mist(cr, 20, 244, 260, 36, 9, 0.22);
   Hill(cr, 0, 300, 288, 330, 6, 17, Hex(0x10201c), Hex(0x050a09));
+  // The sister on her way, her flask glowing.
+  cairo_save(cr);
+  cairo_translate(cr, 150 - 50 * 2.4, 312 - 70 * 2.4);
+  cairo_scale(cr, 2.4, 2.4);
+  DrawPlayer(cr, 1, 20);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 236 - 50 * 1.3, 236 - 70 * 1.3);
+  cairo_scale(cr, 1.3, 1.3);
+  DrawGhost(cr, 0, 4);
+  cairo_restore(cr);
   cairo_restore(cr);
 
   // Stone tracery of the window.
@@ -65,11 +76,18 @@ Picture LoadingPicture() {
 }
 
 Picture Icon() {
+  // A ghost under the moon; the window shows it small, so few shapes.
   auto pic = std::make_unique<Canvas>(64, 64, 64, 64);
   cairo_t* cr = pic->cr();
+  pic->fill(0, 0, 0);
   Sky(cr, 0, 0, 64, 64, 5);
-  Moon(cr, 44, 18, 9);
-  Hill(cr, 0, 64, 50, 64, 3, 2, Hex(0x1f3d32), Hex(0x0d1a16));
-  GraveSilhouette(cr, 16, 56, 20, 1, Hex(0x0a1210));
+  Moon(cr, 47, 15, 9);
+  Hill(cr, 0, 64, 54, 64, 2, 2, Hex(0x1f3d32), Hex(0x0d1a16));
+  GraveSilhouette(cr, 52, 58, 16, 1, Hex(0x0a1210));
+  cairo_save(cr);
+  cairo_translate(cr, 24 - 50 * 0.72, 58 - 70 * 0.72);
+  cairo_scale(cr, 0.72, 0.72);
+  DrawGhost(cr, 2, 4);
+  cairo_restore(cr);
   return pic;
 }

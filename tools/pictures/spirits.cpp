@@ -157,9 +157,8 @@ int ViewOf(int direction) { return direction <= 1 ? 0 : direction == 2 ? 1 : 2; 
 
 }  // namespace
 
-Picture GhostPicture(int direction, int frame) {
-  auto pic = Sprite();
-  cairo_t* cr = pic->cr();
+void DrawGhost(cairo_t* cr, int direction, int frame) {
+  cairo_save(cr);
   if (direction == 0) FaceLeft(cr);
   int k = frame < 3 ? 0 : frame - 3;  // frame within the floating and vanishing spans
   GhostShape g;
@@ -174,6 +173,12 @@ Picture GhostPicture(int direction, int frame) {
   GhostFace(cr, g, Hex(0x141a33));
   PopDissolving(cr, t);
   if (t > 0) Sparkles(cr, t, Hex(0xcfe2ff), 31 + k, 50, 40, 18);
+  cairo_restore(cr);
+}
+
+Picture GhostPicture(int direction, int frame) {
+  auto pic = Sprite();
+  DrawGhost(pic->cr(), direction, frame);
   return pic;
 }
 
@@ -203,12 +208,23 @@ void Claw(cairo_t* cr, Pt wrist, double angle, double open) {
 void HorrorEyes(cairo_t* cr, Pt a, Pt b, double glow, bool two) {
   Glow(cr, a.x, a.y, 6, Ember, 0.55 * glow);
   if (two) Glow(cr, b.x, b.y, 6, Ember, 0.55 * glow);
-  Source(cr, Hex(0xffd36a));
-  Ellipse(cr, a.x, a.y, 2.2, 1.5);
-  cairo_fill(cr);
-  if (two) {
-    Ellipse(cr, b.x, b.y, 2.2, 1.5);
+  // Slanted, narrowed eyes: the glare of something that hunts.
+  for (int i = 0; i < (two ? 2 : 1); ++i) {
+    Pt e = i ? b : a;
+    double tilt = two ? (i ? -0.4 : 0.4) : 0.3;
+    cairo_save(cr);
+    cairo_translate(cr, e.x, e.y);
+    cairo_rotate(cr, tilt);
+    cairo_move_to(cr, -2.8, 0);
+    cairo_curve_to(cr, -1.2, -1.9, 1.2, -1.9, 2.8, 0);
+    cairo_curve_to(cr, 1.2, 1.0, -1.2, 1.0, -2.8, 0);
+    cairo_close_path(cr);
+    Source(cr, Hex(0xffd36a));
     cairo_fill(cr);
+    Source(cr, Hex(0x3a0000));
+    Ellipse(cr, 0, -0.2, 0.45, 0.9);
+    cairo_fill(cr);
+    cairo_restore(cr);
   }
 }
 
@@ -233,6 +249,18 @@ void HorrorFront(cairo_t* cr, double bob, double wave, double open, bool back) {
     cairo_close_path(cr);
     cairo_fill(cr);
   }
+  // Spines along the shoulders.
+  for (int s2 = -1; s2 <= 1; s2 += 2) {
+    for (int i = 0; i < 3; ++i) {
+      double bx = 50 + s2 * (17 + i * 6), by = 26 + i * 3 + y0;
+      cairo_move_to(cr, bx - 2.5, by + 2);
+      cairo_line_to(cr, bx + s2 * (3 + i), by - 8 + i * 2);
+      cairo_line_to(cr, bx + 2.5, by + 2);
+      cairo_close_path(cr);
+    }
+  }
+  Source(cr, Hex(0x5a4866));
+  cairo_fill(cr);
   // Hulking cloak from the hood over broad shoulders to a ragged hem.
   cairo_move_to(cr, 50, 9 + y0);
   cairo_curve_to(cr, 60, 9 + y0, 63, 17 + y0, 64, 24 + y0);
@@ -256,12 +284,18 @@ void HorrorFront(cairo_t* cr, double bob, double wave, double open, bool back) {
     Source(cr, Hex(0x050208));
     cairo_fill(cr);
     HorrorEyes(cr, {46.5, 20 + y0}, {53.5, 20 + y0}, 0.8 + 0.2 * open, true);
-    // Jagged grin.
-    Source(cr, Hex(0xff7a3a), 0.85);
-    cairo_move_to(cr, 45, 25.5 + y0);
-    for (int i = 0; i < 6; ++i) cairo_line_to(cr, 46 + i * 1.6 + 0.8, (i % 2 ? 25 : 27.3 + open) + y0);
-    cairo_line_to(cr, 55, 25.5 + y0);
-    cairo_close_path(cr);
+    // A glowing maw with fangs.
+    Ellipse(cr, 50, 26.5 + y0 + open * 0.5, 4.2, 1.6 + open);
+    Source(cr, Hex(0xff5a24), 0.9);
+    cairo_fill(cr);
+    Source(cr, Hex(0xf2e6d8));
+    for (int i = 0; i < 4; ++i) {
+      double fx = 47 + i * 2;
+      cairo_move_to(cr, fx - 0.7, 25 + y0);
+      cairo_line_to(cr, fx, 27 + y0 + open * 0.6);
+      cairo_line_to(cr, fx + 0.7, 25 + y0);
+      cairo_close_path(cr);
+    }
     cairo_fill(cr);
   } else {
     Source(cr, HorrorRim, 0.35);
@@ -328,7 +362,7 @@ void Smoke(cairo_t* cr, double t, uint64_t seed) {
   Random rnd(seed);
   for (int i = 0; i < 12; ++i) {
     double x = 50 + rnd.uniform(-22, 22) * (0.6 + t), y = 50 - t * rnd.uniform(15, 40) + rnd.uniform(-12, 12);
-    Glow(cr, x, y, rnd.uniform(6, 11) * (0.6 + t), Hex(0x2a1838), 0.7 * (1 - t));
+    Glow(cr, x, y, rnd.uniform(6, 11) * (0.6 + t), Hex(0x2a1838), 0.3 * (1 - t));
   }
 }
 
@@ -347,7 +381,7 @@ Picture HorrorPicture(int direction, int frame) {
   if (t > 0) Smoke(cr, t, 77 + k);
   cairo_push_group(cr);
   // A faint violet aura keeps the dark shape readable on dark ground.
-  Glow(cr, 50, 38 + bob, 40, Hex(0x6a3c9a), 0.35);
+  Glow(cr, 50, 38 + bob, 34, Hex(0x6a3c9a), 0.1);
   if (direction <= 1)
     HorrorSide(cr, bob, wave, open);
   else
@@ -376,23 +410,27 @@ Picture SoulPicture(int direction, int frame) {
     default: tip = {50 + 3 * swing, cy + 22}; break;
   }
   cairo_push_group(cr);
-  Glow(cr, 50, cy, 26, pal::Spirit, 0.6);
-  Glow(cr, 50, cy, 12, Hex(0xe8fff8), 0.5);
-  // Flame-like body: a circle drawn out into a tail.
+  Glow(cr, 50, cy, 17, pal::Spirit, 0.3);
+  Glow(cr, 50, cy, 12, Hex(0xe8fff8), 0.35);
+  // A comet of light: the orb and a trail of fading wisps that sways.
   double dx = tip.x - 50, dy = tip.y - cy, len = std::hypot(dx, dy);
   double nx = -dy / len, ny = dx / len;
-  double r = 9 + 0.7 * swing;
-  cairo_move_to(cr, 50 + nx * r, cy + ny * r);
-  cairo_curve_to(cr, 50 + nx * r + dx * 0.5, cy + ny * r + dy * 0.5, tip.x + nx * 2 - ny * 2, tip.y + ny * 2,
-                 tip.x, tip.y);
-  cairo_curve_to(cr, tip.x - nx * 3, tip.y - ny * 3, 50 - nx * r + dx * 0.4, cy - ny * r + dy * 0.4, 50 - nx * r,
-                 cy - ny * r);
-  cairo_arc(cr, 50, cy, r, std::atan2(-ny, -nx), std::atan2(-ny, -nx) + M_PI);
-  cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_radial(50, cy, 1, 50, cy, 20);
+  double r = 8.5 + 0.7 * swing;
+  for (int i = 10; i >= 1; --i) {
+    double s = i / 10.0;
+    double side = std::sin(s * M_PI) * (4 + 2 * swing);
+    double x = 50 + dx * s + nx * side, y = cy + dy * s + ny * side;
+    double rr = r * (1 - s * 0.78);
+    Glow(cr, x, y, rr * 1.6, pal::Spirit, 0.25 * (1 - s));
+    Source(cr, Hex(0xc8fff0), 0.55 * (1 - s * 0.9));
+    cairo_arc(cr, x, y, rr, 0, 2 * M_PI);
+    cairo_fill(cr);
+  }
+  cairo_arc(cr, 50, cy, r, 0, 2 * M_PI);
+  cairo_pattern_t* p = cairo_pattern_create_radial(48, cy - 2, 1, 50, cy, r);
   cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0.35, 0.75, 1, 0.92, 0.95);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.25, 0.85, 0.75, 0.35);
+  cairo_pattern_add_color_stop_rgba(p, 0.6, 0.78, 1, 0.93, 0.97);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0.4, 0.9, 0.8, 0.85);
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
@@ -422,7 +460,7 @@ Picture PhantomPicture(int frame) {
   constexpr Rgb robe = Hex(0x6fa8a4), robeLow = Hex(0x1d4a52), rim = Hex(0xc8fff2);
 
   cairo_push_group(cr);
-  Glow(cr, 50 + sway, 38 + bob, 30, Hex(0x56c8b0), 0.3);
+  Glow(cr, 50 + sway, 38 + bob, 26, Hex(0x56c8b0), 0.1);
   // Robe from the hood down to a tail that curls.
   double hx = 50 + sway, hy = 20 + bob;
   cairo_move_to(cr, hx, hy - 9);

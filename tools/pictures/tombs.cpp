@@ -32,7 +32,7 @@ void Mound(cairo_t* cr, double w, Rgb c) {
 // curling up in front of it.
 void GhostTomb(cairo_t* cr, double ph) {
   double pulse = 0.5 + 0.5 * std::sin(ph);
-  Glow(cr, 50, 48, 26, Hex(0xbfd8ff), 0.25 + 0.15 * pulse);
+  Glow(cr, 50, 48, 22, Hex(0xbfd8ff), 0.06 + 0.05 * pulse);
   Mound(cr, 17, Hex(0x2a3a34));
   cairo_move_to(cr, 38, 69);
   cairo_line_to(cr, 38, 40);
@@ -74,7 +74,7 @@ void SoulTomb(cairo_t* cr, double ph) {
   StoneFill(cr, 36, 69, Hex(0xa7b4c2), Hex(0x505b6b));
   // Lantern at the foot of the cross.
   double lx = 58, ly = 63;
-  Glow(cr, lx, ly - 2, 16, pal::Spirit, 0.35 + 0.3 * flicker);
+  Glow(cr, lx, ly - 2, 9, pal::Spirit, 0.3 + 0.25 * flicker);
   RoundedRect(cr, lx - 3.5, ly - 7, 7, 8, 1);
   Source(cr, Hex(0x1c2230));
   cairo_set_line_width(cr, 0.9);
@@ -99,7 +99,7 @@ void SoulTomb(cairo_t* cr, double ph) {
 // and black smoke curling out.
 void HorrorTomb(cairo_t* cr, double ph) {
   double pulse = 0.5 + 0.5 * std::sin(ph);
-  Glow(cr, 50, 58, 28, Hex(0xff3a1a), 0.12 + 0.15 * pulse);
+  Glow(cr, 50, 58, 26, Hex(0xff3a1a), 0.04 + 0.06 * pulse);
   // Body of the sarcophagus.
   cairo_move_to(cr, 30, 69);
   cairo_line_to(cr, 32, 52);
@@ -131,7 +131,7 @@ void HorrorTomb(cairo_t* cr, double ph) {
   for (int i = 0; i < 6; ++i) {
     double s = std::fmod(i / 6.0 + ph / (2 * M_PI), 1.0);
     double x = 52 + 6 * std::sin(ph + i * 1.3) * s, y = 50 - s * 34;
-    Glow(cr, x, y, 5 + 6 * s, Hex(0x241830), 0.7 * (1 - s));
+    Glow(cr, x, y, 5 + 6 * s, Hex(0x241830), 0.3 * (1 - s));
   }
   // Horned skull carved on the lid end.
   Source(cr, Hex(0xb6a8c2), 0.85);
@@ -151,7 +151,7 @@ void PhantomTomb(cairo_t* cr, double ph) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, 2, 0.7);
-    Glow(cr, 0, 0, 6, Hex(0x7fe8c4), 0.3);
+    Glow(cr, 0, 0, 6, Hex(0x7fe8c4), 0.15);
     cairo_restore(cr);
   }
   cairo_move_to(cr, 41, 69);

@@ -1,5 +1,8 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "creatures/player.h"
@@ -8,7 +11,7 @@
 #include "sound/sound.h"
 #include "sound/sound_device.h"
 
-// Effects started through the sound module, in order.
+// Effects started through the sound module, in order; every file "loads".
 class RecordingSound : public SoundDevice {
  public:
   bool Open() override { return true; }

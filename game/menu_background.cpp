@@ -1,0 +1,147 @@
+#include <cstdlib>
+#include <memory>
+
+#include "app/settings.h"
+#include "creatures/menu_ghost.h"
+#include "creatures/random.h"
+#include "game/frame.h"
+#include "game/screens.h"
+#include "gfx/draw.h"
+#include "gfx/texture.h"
+#include "gfx/texture_arrays.h"
+#include "sound/sound.h"
+
+float SpookTimer[SpookCount] = {};
+int32_t SpookX[SpookCount] = {};
+float ChatterTimer = 0;
+
+namespace {
+
+std::unique_ptr<MenuGhost> TheMenuGhost;
+
+// Chatter voices are effects 11 to 19, fright voices 3 to 10.
+constexpr int FirstChatterSound = 11;
+constexpr int ChatterSounds = 9;
+constexpr int FirstFrightSound = 3;
+constexpr int FrightSounds = 8;
+
+// A decorative ghost shows for the last 100 units of its countdown.
+constexpr float SpookShown = 100;
+
+struct SpookLook {
+  Texture* picture;
+  float glowX, glowRise, glowY, glowSize;  // glow at (x + glowX, T x glowRise + glowY)
+  float pictureX, pictureRise, pictureY, pictureSize;
+};
+
+// Ghost 0 is a big horror rising in front; the others are smaller and rise less.
+SpookLook Look(int i) {
+  switch (i) {
+    case 0: return {&HorrorFrames[32], -150, 0.25f, -150, 350, -100, 1.0f, -100, 400};
+    case 1: return {&SoulFrames[35], -150, 0.125f, -50, 300, -100, 0.125f, 0, 200};
+    case 2: return {&GhostFrames[32], -150, 0.125f, -50, 300, -100, 0.125f, 0, 200};
+    default: return {&PhantomFrames[7], -150, 0.125f, -50, 300, -100, 0.125f, 0, 200};
+  }
+}
+
+void DrawQuarters() {
+  SetWhite();
+  DrawTexture(MenuTextures[0], 0, 0, 401, 301);
+  DrawTexture(MenuTextures[1], 400, 0, 400, 301);
+  DrawTexture(MenuTextures[2], 0, 300, 401, 300);
+  DrawTexture(MenuTextures[3], 400, 300, 400, 300);
+}
+
+void CountDown() {
+  SpookTimer[0] -= FrameScale;
+  for (int i = 1; i < SpookCount; ++i) SpookTimer[i] -= 2 * FrameScale;
+  ChatterTimer -= 2 * FrameScale;
+}
+
+void RestartTimers(const MenuGhost& ghost) {
+  if (SpookTimer[0] <= 0) {
+    SpookTimer[0] = static_cast<float>(std::rand() % 2000);
+    SpookX[0] = std::rand() % 250 - 150;
+  }
+  for (int i = 1; i < SpookCount; ++i) {
+    if (SpookTimer[i] <= 0) {
+      SpookTimer[i] = static_cast<float>(std::rand() % 2000);
+      SpookX[i] = std::rand() % 350 - 50;
+    }
+  }
+  if (ChatterTimer <= 0) {
+    ChatterTimer = static_cast<float>(std::rand() % 2000 + 200);
+    PlaySound(FirstChatterSound + RandomUpTo(ChatterSounds - 1), ghost.x + 150);
+  }
+}
+
+void DrawSpook(int i) {
+  const float t = SpookTimer[i];
+  if (t >= SpookShown) return;
+  // Only a frame that lands exactly on 99 gives the ghost its voice.
+  if (t == 99) PlaySound(FirstFrightSound + RandomUpTo(FrightSounds - 1), static_cast<float>(SpookX[i]));
+  float u = 1;
+  if (t < 20)
+    u = t / 20;
+  else if (t > 80)
+    u = (100 - t) / 20;
+
+  const SpookLook look = Look(i);
+  const float x = static_cast<float>(SpookX[i]);
+  if (Settings.smoothGraphics) {
+    SetAlphaTest(false);
+    SetColour(0.2f, 0.2f, 0.3f, 0.1f);
+    DrawTexture(BlurTexture, x + look.glowX, t * look.glowRise + look.glowY, look.glowSize, look.glowSize);
+    SetAlphaTest(true);
+  }
+  SetColour(u, u, u, u / 2);
+  DrawTexture(*look.picture, x + look.pictureX, t * look.pictureRise + look.pictureY, look.pictureSize,
+              look.pictureSize);
+}
+
+void DrawMenuGhost(const MenuGhost& ghost) {
+  const float gx = ghost.x;
+  const float g = ghost.y + 20 * ghost.bob;
+  if (Settings.smoothGraphics) {
+    SetAlphaTest(false);
+    SetColour(0.3f, 0.3f, 0.5f, 0.1f);
+    DrawTexture(BlurTexture, gx - 100, g - 100, 500, 500);
+    SetAlphaTest(true);
+  }
+  SetColour(1, 1, 1, 0.7f);
+  DrawTexture(MenuTextures[4], gx, g, 300, 300);
+}
+
+}  // namespace
+
+MenuGhost* MenuGhostOrNull() { return TheMenuGhost.get(); }
+
+void UpdateMenuBackground() {
+  if (!TheMenuGhost) TheMenuGhost = std::make_unique<MenuGhost>();
+  MenuGhost& ghost = *TheMenuGhost;
+  // Two updates a frame: the ghost drifts at double speed.
+  ghost.update();
+  ghost.update();
+
+  DrawQuarters();
+  CountDown();
+  RestartTimers(ghost);
+  for (int i = 0; i < SpookCount; ++i) DrawSpook(i);
+
+  // The foreground of the top-left quarter stands in front of the ghosts.
+  SetWhite();
+  DrawTexture(MenuTextures[13], 0, 0, 401, 301);
+  DrawMenuGhost(ghost);
+  SetWhite();
+}
+
+void ResetScreens() {
+  LoadingPhase = 0;
+  HoverBox = {};
+  for (int i = 0; i < SpookCount; ++i) {
+    SpookTimer[i] = 0;
+    SpookX[i] = 0;
+  }
+  ChatterTimer = 0;
+  TheMenuGhost.reset();
+}

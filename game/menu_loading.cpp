@@ -1,0 +1,25 @@
+#include <cmath>
+
+#include "gfx/assets.h"
+#include "gfx/draw.h"
+#include "gfx/texture.h"
+#include "gfx/texture_arrays.h"
+#include "game/screens.h"
+
+float LoadingPhase = 0;
+
+void DrawLoadingScreen() {
+  // The pulse steps per frame, whatever the frame's length.
+  LoadingPhase += 0.3f;
+  const float b = 0.85f + 0.125f * std::sin(LoadingPhase);
+  ClearScreen();
+  SetColour(b, b, b, 1);
+  DrawTexture(MenuTextures[5], 250, 100, 300, 400);
+
+  const float right = 50 + 1.5f * LoadProgress;
+  SetTexturing(false);
+  SetColour(0, 0.4f, 0.2f, 1);
+  FillQuad(50, 550, right, 550, right, 575, 50, 575);
+  SetTexturing(true);
+  SetWhite();
+}

@@ -1,0 +1,56 @@
+#include "game/frame.h"
+#include "game/screens.h"
+#include "gfx/draw.h"
+#include "gfx/texture.h"
+#include "gfx/texture_arrays.h"
+#include "save/progress.h"
+#include "sound/sound.h"
+
+namespace {
+
+void DrawOverlay(Texture& overlay) { DrawTexture(overlay, 200, 100, 400, 400); }
+
+// The slider knobs sit 215 units apart from silent to full.
+void DrawKnobs() {
+  DrawTexture(DigitTextures[0], 350 + 215 * EffectsVolume, 195, 10, 40);
+  DrawTexture(DigitTextures[0], 350 + 215 * MusicVolume, 250, 10, 40);
+}
+
+void DrawBestMedals() {
+  SetWhite();
+  for (int c = 0; c < ChapterCount; ++c) {
+    const int32_t medal = ChapterProgress[c].bestMedal;
+    if (medal >= 1 && medal <= 3) DrawTexture(MenuTextures[26 + medal], 500, 250 + 50.0f * c, 45, 45);
+  }
+}
+
+}  // namespace
+
+void DrawMenuPanel() {
+  SetWhite();
+  DrawTexture(MenuTextures[14], 200, 100, 400, 400);
+  SetColour(1, 0.9f, 0.1f, 1);
+  switch (GameState) {
+    case StateOptions:
+    case StatePauseOptions:
+      DrawOverlay(MenuTextures[18]);
+      DrawKnobs();
+      break;
+    case StateContinue:
+      DrawOverlay(MenuTextures[15]);
+      break;
+    case StateGameMenu:
+      DrawOverlay(MenuTextures[17]);
+      DrawBestMedals();
+      break;
+    case StatePauseMenu:
+      DrawOverlay(MenuTextures[19]);
+      break;
+    case StateLeaveLevel:
+      DrawOverlay(MenuTextures[16]);
+      break;
+    default:
+      break;
+  }
+  SetWhite();
+}

@@ -1,0 +1,31 @@
+#include "game/level_flow.h"
+#include "game/screens.h"
+#include "gfx/draw.h"
+#include "gfx/texture.h"
+#include "gfx/texture_arrays.h"
+#include "save/progress.h"
+
+namespace {
+
+// Saved or damaged records may hold anything; only real medals and single
+// digits name pictures.
+bool IsMedal(int32_t medal) { return medal >= 1 && medal <= 3; }
+bool IsDigit(int32_t digit) { return digit >= 0 && digit <= 9; }
+
+}  // namespace
+
+void DrawChapterResult() {
+  ClearScreen();
+  const int32_t chapter = ChapterOf(LevelNumber);
+  if (chapter < 0) return;
+  const ChapterRecord& record = ChapterProgress[chapter];
+
+  SetColour(1, 1, 0.5f, 1);
+  DrawTexture(MenuTextures[24 + chapter], 200, 100, 400, 400);
+  SetWhite();
+  if (IsMedal(record.lastMedal)) DrawTexture(MenuTextures[26 + record.lastMedal], 300, 250, 150, 150);
+  SetColour(1, 1, 0.5f, 1);
+  if (IsDigit(record.lastCharges)) DrawTexture(DigitTextures[record.lastCharges], 470, 425, 30, 40);
+  if (IsDigit(record.bestCharges)) DrawTexture(DigitTextures[record.bestCharges], 570, 455, 30, 40);
+  SetWhite();
+}

@@ -1,0 +1,125 @@
+// Helper of the end-to-end test.
+//   screen_check loading SHOT.ppm LOADING.bmp
+//                                  exits 0 when the screenshot shows the
+//                                  loading screen: the loading picture in the
+//                                  middle of a black screen.
+//   screen_check make-bmp PATH     writes a loading picture for runs without
+//                                  the generated data.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../support/bmp_file.h"
+#include "platform/bmp.h"
+
+namespace {
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+};
+
+bool ReadPpm(const char* path, Image& image) {
+  FILE* f = std::fopen(path, "rb");
+  if (!f) return false;
+  int maxValue = 0;
+  bool ok = std::fscanf(f, "P6 %d %d %d", &image.width, &image.height, &maxValue) == 3 &&
+            (maxValue == 255 || maxValue == 65535) && image.width > 0 && image.height > 0 &&
+            image.width <= 16384 && image.height <= 16384 && std::fgetc(f) != EOF;
+  if (ok) {
+    // Samples of 16 bits (big-endian) are cut to their high byte.
+    size_t bytes = maxValue == 255 ? 1 : 2;
+    std::vector<unsigned char> raw(size_t(image.width) * image.height * 3 * bytes);
+    ok = std::fread(raw.data(), 1, raw.size(), f) == raw.size();
+    image.rgb.resize(raw.size() / bytes);
+    for (size_t i = 0; i < image.rgb.size(); ++i) image.rgb[i] = raw[i * bytes];
+  }
+  std::fclose(f);
+  return ok;
+}
+
+// Mean brightness (0 to 255) of a rectangle given in play-field units.
+double Mean(const Image& image, double left, double top, double right, double bottom) {
+  double sx = image.width / 800.0, sy = image.height / 600.0;
+  int x0 = int(left * sx), x1 = int(right * sx), y0 = int(top * sy), y1 = int(bottom * sy);
+  double sum = 0;
+  long count = 0;
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const unsigned char* p = &image.rgb[(size_t(y) * image.width + x) * 3];
+      sum += (p[0] + p[1] + p[2]) / 3.0;
+      ++count;
+    }
+  }
+  return count ? sum / count : 0;
+}
+
+// Brightness of the loading picture in a grid of cells, sampled where the
+// loading screen draws it (250, 100, 300, 400), next to the same cells of the
+// screenshot. The two must rise and fall together.
+double Correlation(const Image& shot, const BmpImage& picture) {
+  constexpr int columns = 6, rows = 8;
+  std::vector<double> a, b;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      double left = 250 + 300.0 * c / columns, top = 100 + 400.0 * r / rows;
+      double right = left + 300.0 / columns, bottom = top + 400.0 / rows;
+      a.push_back(Mean(shot, left + 5, top + 5, right - 5, bottom - 5));
+      double sum = 0;
+      long count = 0;
+      for (uint32_t v = 0; v < picture.height; ++v) {
+        double y = 100 + 400.0 * (picture.height - 1 - v + 0.5) / picture.height;  // rows bottom first
+        if (y < top + 5 || y >= bottom - 5) continue;
+        for (uint32_t u = 0; u < picture.width; ++u) {
+          double x = 250 + 300.0 * (u + 0.5) / picture.width;
+          if (x < left + 5 || x >= right - 5) continue;
+          const uint8_t* p = &picture.rgb[(size_t(v) * picture.width + u) * 3];
+          sum += (p[0] + p[1] + p[2]) / 3.0;
+          ++count;
+        }
+      }
+      b.push_back(count ? sum / count : 0);
+    }
+  }
+  double ma = 0, mb = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    ma += a[i] / a.size();
+    mb += b[i] / b.size();
+  }
+  double sab = 0, saa = 0, sbb = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    sab += (a[i] - ma) * (b[i] - mb);
+    saa += (a[i] - ma) * (a[i] - ma);
+    sbb += (b[i] - mb) * (b[i] - mb);
+  }
+  // A flat picture has no pattern to follow: any lit flat area will do.
+  if (sbb < 1) return saa < 1 ? 1 : 0;
+  return saa > 0 ? sab / std::sqrt(saa * sbb) : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "make-bmp") == 0) {
+    testbmp::Write(argv[2], testbmp::Make24(256, 512, [](int x, int y) {
+                     return uint32_t(80 + x / 2) << 16 | uint32_t(60 + y / 4) << 8 | 120u;
+                   }));
+    return std::filesystem::exists(argv[2]) ? 0 : 1;
+  }
+  if (argc == 4 && std::strcmp(argv[1], "loading") == 0) {
+    Image image;
+    BmpImage picture;
+    if (!ReadPpm(argv[2], image) || !ReadBmp(argv[3], picture)) return 2;
+    double lit = Mean(image, 260, 110, 540, 490);
+    double left = Mean(image, 0, 0, 230, 540);
+    double right = Mean(image, 570, 0, 800, 540);
+    double match = Correlation(image, picture);
+    std::printf("picture %.1f (match %.2f), left %.1f, right %.1f\n", lit, match, left, right);
+    return lit > 10 && match > 0.8 && left < 6 && right < 6 ? 0 : 1;
+  }
+  std::fprintf(stderr, "usage: screen_check loading SHOT.ppm LOADING.bmp | make-bmp PATH\n");
+  return 2;
+}

@@ -1,0 +1,255 @@
+#include <filesystem>
+
+#include "platform/keys.h"
+#include "tests/menus/screen_fixture.h"
+
+namespace {
+
+class InputTest : public ScreenTest {
+ protected:
+  // A creature for the pick, placed at (x, y).
+  Dog& PlaceDog(float x, float y) {
+    Dog& dog = CurrentLevel->dogs[CurrentLevel->dogCount++];
+    dog.x = x;
+    dog.y = y;
+    return dog;
+  }
+  void RightClick(float x, float y) {
+    PointAt(x, y);
+    OnRightButtonDown();
+  }
+  bool Raising() { return ThePlayer().anim == &ThePlayer().raiseStart; }
+};
+
+TEST_F(InputTest, DefaultBindings) {
+  for (int key = 0; key < 256; ++key) {
+    const int32_t expected = key == vk::Space ? 6
+                             : key == vk::Left ? 1
+                             : key == vk::Up ? 3
+                             : key == vk::Right ? 2
+                             : key == vk::Down ? 4
+                                               : 0;
+    EXPECT_EQ(KeyBindings[key], expected) << key;
+  }
+  EXPECT_EQ(CommandOfBinding(1), CmdLeft);
+  EXPECT_EQ(CommandOfBinding(3), CmdUp);
+  EXPECT_EQ(CommandOfBinding(4), CmdDown);
+  EXPECT_EQ(CommandOfBinding(6), CmdThrow);
+  EXPECT_EQ(CommandOfBinding(5), 0);
+}
+
+TEST_F(InputTest, EscapeByScreen) {
+  struct Case {
+    uint32_t state;
+    uint32_t gameState;
+    uint32_t nextState;
+  };
+  const Case cases[] = {{2, 2, 1}, {5, 5, 1},   {15, 16, 0}, {17, 16, 0}, {16, 14, 0},
+                        {14, 16, 0}, {1, 1, 0}, {3, 3, 0}};
+  for (Case c : cases) {
+    SCOPED_TRACE(c.state);
+    GameState = c.state;
+    NextState = 0;
+    Fade = -0.01f;
+    LevelNumber = 4;
+    OnKeyUp(vk::Escape);
+    EXPECT_EQ(GameState, c.gameState);
+    EXPECT_EQ(NextState, c.nextState);
+    EXPECT_LT(Fade, 0);  // never a fade
+  }
+}
+
+TEST_F(InputTest, EscapeTogglesPauseAndPlay) {
+  GameState = StatePlaying;
+  LevelNumber = 2;
+  for (int i = 0; i < 4; ++i) {
+    OnKeyUp(vk::Escape);
+    EXPECT_EQ(GameState, i % 2 == 0 ? StatePauseMenu : StatePlaying);
+  }
+}
+
+TEST_F(InputTest, EnterOpensTheGameMenuFromTheMainMenuOnly) {
+  OnKeyUp(vk::Return);
+  EXPECT_EQ(GameState, StateGameMenu);
+  EXPECT_EQ(NextState, 0u);
+  for (uint32_t state : {2u, 5u, 14u, 16u}) {
+    GameState = state;
+    LevelNumber = 3;
+    OnKeyUp(vk::Return);
+    EXPECT_EQ(GameState, state);
+  }
+}
+
+TEST_F(InputTest, AnyKeyLeavesTheChapterResult) {
+  for (int key : {vk::Escape, vk::Space, int('A')}) {
+    GameState = StateChapterResult;
+    NextState = 0;
+    Fade = -0.01f;
+    OnKeyUp(key);
+    EXPECT_EQ(NextState, StateMainMenu);
+    EXPECT_FLOAT_EQ(Fade, 1);
+    EXPECT_EQ(GameState, StateChapterResult);
+    // The result screen takes the key: Space throws nothing here.
+    EXPECT_FALSE(Raising());
+  }
+}
+
+TEST_F(InputTest, SpaceThrowsOutsidePlayToo) {
+  GameState = StateMainMenu;
+  OnKeyUp(vk::Space);
+  EXPECT_TRUE(Raising());
+}
+
+TEST_F(InputTest, FinishedTrainingEndsOnAnyKeyButEscape) {
+  GameState = StatePlaying;
+  LevelNumber = 0;
+  CurrentLevel->foesLeft = 0;
+  OnKeyUp(vk::Escape);
+  EXPECT_EQ(GameState, StatePauseMenu);
+  EXPECT_FALSE(TrainingDone);
+
+  GameState = StatePlaying;
+  Fade = 0.2f;  // the fade of the level start still runs
+  OnKeyUp('X');
+  EXPECT_FALSE(TrainingDone);
+
+  Fade = 0;
+  OnKeyUp(vk::Space);
+  EXPECT_TRUE(TrainingDone);
+  EXPECT_EQ(NextState, StateGameMenu);
+  EXPECT_FLOAT_EQ(Fade, 1);
+  EXPECT_FALSE(Raising());
+  EXPECT_TRUE(std::filesystem::exists(SaveFileName));
+}
+
+TEST_F(InputTest, HeldLeftAndUpStepDiagonally) {
+  platform->PressKey(vk::Left);
+  platform->PressKey(vk::Up);
+  KeyPoll();
+  EXPECT_FLOAT_EQ(ThePlayer().targetX, 390);
+  EXPECT_FLOAT_EQ(ThePlayer().targetY, 290);
+  // Held keys give their commands again in every poll.
+  ThePlayer().x = 390;
+  ThePlayer().y = 290;
+  KeyPoll();
+  EXPECT_FLOAT_EQ(ThePlayer().targetX, 380);
+  EXPECT_FLOAT_EQ(ThePlayer().targetY, 280);
+}
+
+TEST_F(InputTest, KeyTappedBetweenPollsStillCountsOnce) {
+  platform->PressKey(vk::Right);
+  platform->ReleaseKey(vk::Right);
+  KeyPoll();
+  EXPECT_FLOAT_EQ(ThePlayer().targetX, 410);
+  ThePlayer().targetX = 400;
+  KeyPoll();
+  EXPECT_FLOAT_EQ(ThePlayer().targetX, 400);
+}
+
+TEST_F(InputTest, UnboundKeysKeepTheirLatch) {
+  platform->PressKey('Q');
+  platform->ReleaseKey('Q');
+  KeyPoll();
+  EXPECT_TRUE(platform->keyLatched['Q']);
+}
+
+TEST_F(InputTest, RightClickPicksWithin50AndThrowsWithin300) {
+  GameState = StatePlaying;
+  LevelNumber = 1;
+  struct Case {
+    const char* what;
+    float dogX, dogY;
+    float clickX, clickY;
+    bool throws;
+  };
+  const Case cases[] = {
+      {"on the dog, near", 500, 300, 500, 300, true},
+      {"49 px from the dog", 500, 300, 549, 300, true},
+      {"50 px from the dog", 500, 300, 550, 300, false},
+      {"dog 299 px away", 699, 300, 699, 300, true},
+      {"dog 300 px away", 700, 300, 700, 300, false},
+      {"dog 300 px away diagonally", 580, 540, 580, 540, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    delete CurrentLevel;
+    CurrentLevel = NewLevel();
+    ThePlayer().x = ThePlayer().targetX = 400;
+    ThePlayer().y = ThePlayer().targetY = 300;
+    ThePlayer().target = &ThePlayer();  // something to be cleared
+    PlaceDog(c.dogX, c.dogY);
+    RightClick(c.clickX, c.clickY);
+    EXPECT_EQ(ThePlayer().throwing, c.throws);
+    if (c.throws)
+      EXPECT_EQ(ThePlayer().target, &CurrentLevel->dogs[0]);
+    else
+      EXPECT_EQ(ThePlayer().target, nullptr);
+  }
+}
+
+TEST_F(InputTest, RightClickDoesNothingWhenThePlayerCannotThrow) {
+  GameState = StatePlaying;
+  LevelNumber = 1;
+  PlaceDog(450, 300);
+  Actor marker;
+  struct Case {
+    const char* what;
+    void (*prepare)(Player&);
+    uint32_t state;
+  };
+  const Case cases[] = {
+      {"no charges", [](Player& p) { p.charges = 0; }, StatePlaying},
+      {"frightened", [](Player& p) { p.frightTime = 0.5f; }, StatePlaying},
+      {"crossing", [](Player& p) { p.crossing = true; }, StatePlaying},
+      {"throwing", [](Player& p) { p.throwing = true; }, StatePlaying},
+      {"paused", [](Player&) {}, StatePauseMenu},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Player& player = ThePlayer();
+    player.charges = 3;
+    player.frightTime = 0;
+    player.crossing = false;
+    player.throwing = false;
+    player.target = &marker;
+    c.prepare(player);
+    GameState = c.state;
+    RightClick(450, 300);
+    EXPECT_EQ(player.target, &marker);
+  }
+}
+
+TEST_F(InputTest, NothingWorksWhileLoading) {
+  Settings.loading = 1;
+  GameState = StatePlaying;
+  LevelNumber = 1;
+  PlaceDog(450, 300);
+  OnKeyUp(vk::Escape);
+  EXPECT_EQ(GameState, StatePlaying);
+  OnKeyUp(vk::Space);
+  EXPECT_FALSE(Raising());
+  platform->PressKey(vk::Left);
+  KeyPoll();
+  EXPECT_FLOAT_EQ(ThePlayer().targetX, 400);
+  RightClick(450, 300);
+  EXPECT_FALSE(ThePlayer().throwing);
+  EXPECT_EQ(ThePlayer().target, nullptr);
+
+  GameState = StateMainMenu;
+  OnKeyUp(vk::Return);
+  EXPECT_EQ(GameState, StateMainMenu);
+}
+
+TEST_F(InputTest, KeysWithoutALevelDoNothingHarmful) {
+  delete CurrentLevel;
+  CurrentLevel = nullptr;
+  OnKeyUp(vk::Space);
+  platform->PressKey(vk::Up);
+  KeyPoll();
+  GameState = StatePlaying;
+  OnRightButtonDown();
+  OnKeyUp(vk::Escape);
+  EXPECT_EQ(GameState, StatePauseMenu);
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// The bot plays the training and the three chapters through the game's own
+// frames and input, carrying charges and courage from level to level as the
+// game does, and must win every level. The table it prints is the levels'
+// difficulty report.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/frame.h"
+#include "game/simulation.h"
+#include "gfx/texture.h"
+#include "tests/playthrough/bot.h"
+
+namespace {
+
+constexpr int LevelFrameLimit = 15000;  // eight minutes of play
+
+struct LevelResult {
+  uint32_t level = 0;
+  bool won = false;
+  int frames = 0;
+  int chargesAtStart = 0;
+  int chargesLeft = 0;
+  int courageLost = 0;
+  int attempts = 1;
+};
+
+// The bot recognises nothing on a field whose pictures were never numbered.
+bool AssetsLoaded() { return TextureCount >= 733; }
+
+bool DataBuilt() {
+  return std::filesystem::exists(std::filesystem::path(ZEZAD_BINARY_DIR) / "Data" / "Levels" / "lev30.it");
+}
+
+// Plays from the level in play until the chapter (or the training) is over,
+// the game leaves the play screen, or a level runs out of time.
+std::vector<LevelResult> PlayOn(Simulation& sim, Bot& bot, uint32_t lastLevel) {
+  std::vector<LevelResult> results;
+  LevelResult current;
+  current.level = sim.State().levelNumber;
+  current.chargesAtStart = sim.State().charges;
+  int lastCourage = sim.State().courage;
+  int frames = 0;
+  for (;;) {
+    bot.Act(sim);
+    sim.Step();
+    SimulationState s = sim.State();
+    if (s.gameState != StatePlaying || s.levelNumber != current.level) {
+      current.won = s.levelNumber != current.level || s.gameState == StateChapterResult ||
+                    (current.level == 0 && s.gameState != StatePlaying);
+      current.chargesLeft = current.won ? current.chargesLeft : s.charges;
+      results.push_back(current);
+      if (!current.won || s.gameState != StatePlaying || current.level == lastLevel) break;
+      current = LevelResult{};
+      current.level = s.levelNumber;
+      current.chargesAtStart = s.charges;
+      lastCourage = s.courage;
+      frames = 0;
+      bot.Reset();
+      continue;
+    }
+    // Courage only falls by catches and only rises when the level is loaded
+    // again after it ran out.
+    if (s.courage < lastCourage) current.courageLost += lastCourage - s.courage;
+    if (s.courage > lastCourage) {
+      ++current.attempts;
+      bot.Retry();
+    }
+    lastCourage = s.courage;
+    if (!s.running) continue;
+    if (s.foesLeft > 0) {
+      ++current.frames;
+      current.chargesLeft = s.charges;
+    }
+    if (++frames > LevelFrameLimit) {
+      results.push_back(current);
+      break;
+    }
+  }
+  return results;
+}
+
+void PrintTable(const std::vector<LevelResult>& results) {
+  std::printf("\n level  won  frames  charges in  used  left  courage lost  attempts\n");
+  for (const LevelResult& r : results) {
+    std::printf(" %5s  %3s  %6d  %10d  %4d  %4d  %12d  %8d\n",
+                r.level == 0 ? "train" : std::to_string(r.level).c_str(), r.won ? "yes" : "NO", r.frames,
+                r.chargesAtStart, r.chargesAtStart - r.chargesLeft, r.chargesLeft, r.courageLost, r.attempts);
+  }
+  std::fflush(stdout);
+}
+
+TEST(Playthrough, TheBotWinsTheTrainingAndEveryChapter) {
+  if (!DataBuilt()) GTEST_SKIP() << "level data not built";
+  ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
+  Simulation sim;
+  sim.Boot();
+  if (!AssetsLoaded()) GTEST_SKIP() << "the asset loading is not there yet";
+  Bot bot;
+  std::vector<LevelResult> all;
+
+  // The first run of the game leads into the training with nine charges.
+  sim.StartLevel(0, 9);
+  for (const LevelResult& r : PlayOn(sim, bot, 0)) all.push_back(r);
+
+  const int startCharges[3] = {3, 2, 1};
+  for (int chapter = 0; chapter < 3; ++chapter) {
+    uint32_t first = chapter * 10 + 1;
+    sim.StartLevel(first, startCharges[chapter]);
+    bot.Reset();
+    for (const LevelResult& r : PlayOn(sim, bot, first + 9)) all.push_back(r);
+  }
+  PrintTable(all);
+
+  ASSERT_EQ(all.size(), 31u);
+  for (const LevelResult& r : all) EXPECT_TRUE(r.won) << "level " << r.level;
+}
+
+// Standing still wins nothing: every level needs the player to act.
+TEST(Playthrough, NoLevelIsWonByStandingStill) {
+  if (!DataBuilt()) GTEST_SKIP() << "level data not built";
+  ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
+  Simulation sim;
+  sim.Boot();
+  if (!AssetsLoaded()) GTEST_SKIP() << "the asset loading is not there yet";
+  for (uint32_t n = 0; n <= 30; ++n) {
+    sim.StartLevel(n, 3);
+    int foes = sim.State().foesLeft;
+    sim.Step(900);
+    SimulationState s = sim.State();
+    EXPECT_EQ(s.levelNumber, n);
+    EXPECT_EQ(s.foesLeft, foes) << "level " << n;
+  }
+}
+
+// One level on its own, for work on that level: ZEZAD_PLAY_LEVEL=n [ZEZAD_PLAY_CHARGES=c].
+TEST(Playthrough, OneLevel) {
+  const char* level = std::getenv("ZEZAD_PLAY_LEVEL");
+  if (!level) GTEST_SKIP() << "set ZEZAD_PLAY_LEVEL to play one level";
+  if (!DataBuilt()) GTEST_SKIP() << "level data not built";
+  ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
+  const char* charges = std::getenv("ZEZAD_PLAY_CHARGES");
+  Simulation sim;
+  sim.Boot();
+  if (!AssetsLoaded()) GTEST_SKIP() << "the asset loading is not there yet";
+  Bot bot;
+  bot.trace = std::getenv("ZEZAD_PLAY_TRACE") != nullptr;
+  uint32_t n = static_cast<uint32_t>(std::atoi(level));
+  sim.StartLevel(n, charges ? std::atoi(charges) : 3);
+  std::vector<LevelResult> results = PlayOn(sim, bot, n);
+  PrintTable(results);
+  ASSERT_FALSE(results.empty());
+  EXPECT_TRUE(results[0].won);
+}
+
+}  // namespace

@@ -1,0 +1,589 @@
+// Menu and information pictures: the menu panel and the overlays of each
+// menu screen, the chapter results and medals, the heads-up panels and the
+// training panels. Overlays, results and digits are white on black: the game
+// tints them and their own red channel is their alpha, so black is clear.
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/pictures/paint.h"
+#include "tools/pictures/pictures.h"
+#include "tools/pictures/scene.h"
+
+namespace {
+
+const Rgb White = Hex(0xffffff);
+const Rgb Dim = Hex(0x9a9a9a);
+
+// Words wrapped into lines no wider than width; returns the y after the last.
+double Paragraph(cairo_t* cr, const std::string& text, double x, double y, double width, double size,
+                 Align align = Align::Centre, bool bold = false) {
+  std::istringstream words(text);
+  std::string word, line;
+  std::vector<std::string> lines;
+  while (words >> word) {
+    std::string wider = line.empty() ? word : line + " " + word;
+    if (!line.empty() && TextWidth(cr, wider.c_str(), size, bold, false) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = wider;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  for (const std::string& l : lines) {
+    Text(cr, l.c_str(), x, y, size, align, bold, false);
+    y += size * 1.3;
+  }
+  return y;
+}
+
+Picture Overlay() { return std::make_unique<Canvas>(512, 512, 400, 400); }
+
+// Title of an overlay, clear of the back button in the top-right corner.
+void OverlayTitle(cairo_t* cr, const char* title) {
+  Source(cr, White);
+  Text(cr, title, 165, 52, 28, Align::Centre, true, true);
+  Source(cr, Dim);
+  cairo_set_line_width(cr, 1);
+  cairo_move_to(cr, 40, 66);
+  cairo_line_to(cr, 290, 66);
+  cairo_stroke(cr);
+}
+
+// The back button over the region 320..400 x 0..50 of the panel.
+void BackButton(cairo_t* cr) {
+  Source(cr, White);
+  cairo_set_line_width(cr, 2);
+  cairo_move_to(cr, 340, 25);
+  cairo_line_to(cr, 332, 25);
+  cairo_move_to(cr, 337, 20);
+  cairo_line_to(cr, 332, 25);
+  cairo_line_to(cr, 337, 30);
+  cairo_stroke(cr);
+  Text(cr, "Назад", 343, 30, 14, Align::Left, true, false);
+}
+
+// An item centred in its region; an optional note below it.
+void Item(cairo_t* cr, const char* text, double cx, double top, double bottom, const char* note = nullptr) {
+  double mid = (top + bottom) / 2;
+  double base = note ? mid + 4 : mid + 9;
+  Source(cr, White);
+  Text(cr, text, cx, base, 25, Align::Centre, true, true);
+  if (note) {
+    Source(cr, Dim);
+    Text(cr, note, cx, base + 19, 13, Align::Centre, false, false);
+  }
+}
+
+void Slider(cairo_t* cr, const char* label, double y) {
+  Source(cr, White);
+  Text(cr, label, 145, y + 8, 20, Align::Right, true, true);
+  // Groove from 155 to 370: the knob's centre is at 155 + 215 x volume.
+  Source(cr, Dim);
+  cairo_set_line_width(cr, 1.2);
+  RoundedRect(cr, 153, y - 3, 219, 6, 3);
+  cairo_stroke(cr);
+  for (int i = 0; i <= 10; ++i) {
+    double x = 155 + 21.5 * i;
+    cairo_move_to(cr, x, y + 6);
+    cairo_line_to(cr, x, y + (i % 5 == 0 ? 13 : 9));
+  }
+  cairo_stroke(cr);
+  Source(cr, Dim);
+  Text(cr, "тише", 155, y + 25, 10, Align::Left, false, false);
+  Text(cr, "громче", 370, y + 25, 10, Align::Right, false, false);
+}
+
+Picture OptionsOverlay() {
+  auto pic = Overlay();
+  cairo_t* cr = pic->cr();
+  OverlayTitle(cr, "Настройки");
+  BackButton(cr);
+  Slider(cr, "Звуки", 115);
+  Slider(cr, "Музыка", 170);
+  Source(cr, Dim);
+  Text(cr, "Графика", 175, 235, 15, Align::Centre, false, false);
+  Item(cr, "Сглаженная", 175, 250, 300);
+  Item(cr, "Быстрая", 175, 300, 350);
+  return pic;
+}
+
+Picture ContinueOverlay() {
+  auto pic = Overlay();
+  cairo_t* cr = pic->cr();
+  OverlayTitle(cr, "Глава начата");
+  BackButton(cr);
+  Source(cr, Dim);
+  Paragraph(cr, "Вы уже проходили эту главу. Продолжить с того места, где остановились?", 175, 100, 300, 14);
+  Item(cr, "Продолжить", 175, 150, 270, "с сохранённого уровня");
+  Item(cr, "Начать заново", 175, 270, 350, "с первого уровня главы");
+  return pic;
+}
+
+Picture GameOverlay() {
+  auto pic = Overlay();
+  cairo_t* cr = pic->cr();
+  OverlayTitle(cr, "Игра");
+  BackButton(cr);
+  Item(cr, "Обучение", 170, 90, 140);
+  const char* chapters[3] = {"Глава 1", "Глава 2", "Глава 3"};
+  const char* notes[3] = {"призраки и души", "фантомы и псы", "ужасы"};
+  const double tops[4] = {140, 200, 250, 300};
+  for (int c = 0; c < 3; ++c) {
+    Item(cr, chapters[c], 170, tops[c], tops[c + 1], notes[c]);
+    // Place where the chapter's medal is shown.
+    Source(cr, Dim);
+    cairo_set_line_width(cr, 1);
+    const double dash[2] = {3, 3};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_new_path(cr);
+    cairo_arc(cr, 322.5, 172.5 + 50 * c, 19, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+  }
+  return pic;
+}
+
+Picture PauseOverlay() {
+  auto pic = Overlay();
+  cairo_t* cr = pic->cr();
+  OverlayTitle(cr, "Пауза");
+  BackButton(cr);
+  Item(cr, "Продолжить", 200, 100, 170);
+  Item(cr, "Начать заново", 200, 170, 225);
+  Item(cr, "Настройки", 200, 225, 280);
+  Item(cr, "Выйти из уровня", 200, 280, 340);
+  return pic;
+}
+
+Picture ExitOverlay() {
+  auto pic = Overlay();
+  cairo_t* cr = pic->cr();
+  OverlayTitle(cr, "Выйти?");
+  BackButton(cr);
+  Source(cr, Dim);
+  Paragraph(cr, "Покинуть уровень? Главу можно будет продолжить позже.", 200, 96, 300, 15);
+  Item(cr, "Да, выйти", 200, 150, 230);
+  Item(cr, "Нет, остаться", 200, 230, 350);
+  return pic;
+}
+
+// The opaque panel behind every menu overlay.
+Picture MenuPanel() {
+  auto pic = std::make_unique<Canvas>(512, 512, 400, 400);
+  cairo_t* cr = pic->cr();
+  pic->fill(0.03, 0.04, 0.08);
+  Random rnd(3);
+  for (int i = 0; i < 900; ++i) {
+    Source(cr, Hex(0x2a3550), rnd.uniform(0.05, 0.2));
+    cairo_arc(cr, rnd.uniform(0, 400), rnd.uniform(0, 400), rnd.uniform(0.5, 2.5), 0, 2 * M_PI);
+    cairo_fill(cr);
+  }
+  // Moonlight from the top of the panel.
+  cairo_rectangle(cr, 0, 0, 400, 400);
+  cairo_pattern_t* p = cairo_pattern_create_radial(200, -40, 10, 200, 120, 380);
+  cairo_pattern_add_color_stop_rgba(p, 0, 0.35, 0.45, 0.65, 0.35);
+  cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  // Carved double frame with pointed corners.
+  Source(cr, Hex(0x6d7f9a));
+  cairo_set_line_width(cr, 3);
+  cairo_rectangle(cr, 6, 6, 388, 388);
+  cairo_stroke(cr);
+  Source(cr, Hex(0x3c4a60));
+  cairo_set_line_width(cr, 1.2);
+  cairo_rectangle(cr, 13, 13, 374, 374);
+  cairo_stroke(cr);
+  for (int i = 0; i < 4; ++i) {
+    double x = i % 2 ? 394 : 6, y = i / 2 ? 394 : 6;
+    Source(cr, Hex(0x8da0bc));
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, M_PI / 4);
+    cairo_rectangle(cr, -6, -6, 12, 12);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+  // A faint cross at the foot of the panel.
+  Source(cr, Hex(0x26324a), 0.8);
+  cairo_set_line_width(cr, 3);
+  cairo_move_to(cr, 200, 356);
+  cairo_line_to(cr, 200, 384);
+  cairo_move_to(cr, 190, 364);
+  cairo_line_to(cr, 210, 364);
+  cairo_stroke(cr);
+  return pic;
+}
+
+// ---------------------------------------------------------------- results and medals
+
+Picture PassPicture(int chapter) {
+  auto pic = Overlay();
+  cairo_t* cr = pic->cr();
+  static const char* titles[3] = {"Глава 1 пройдена!", "Глава 2 пройдена!", "Глава 3 пройдена!"};
+  static const char* notes[3] = {"Призраки и души упокоены", "Фантомы и псы больше не страшны",
+                                 "Кладбище снова спит спокойно"};
+  Source(cr, White);
+  Text(cr, titles[chapter], 200, 52, 30, Align::Centre, true, true);
+  Source(cr, Dim);
+  Text(cr, notes[chapter], 200, 80, 16, Align::Centre, false, true);
+  Text(cr, "Ваша награда", 175, 132, 16, Align::Centre, false, true);
+  // The medal is drawn at 100..250 x 150..300; the numbers in the boxes
+  // 270..300 x 325..365 and 370..400 x 355..395.
+  Source(cr, White);
+  Text(cr, "Осталось воды:", 262, 352, 17, Align::Right, true, false);
+  Text(cr, "Лучший результат:", 362, 382, 17, Align::Right, true, false);
+  Source(cr, Dim);
+  cairo_set_line_width(cr, 1);
+  cairo_move_to(cr, 270, 368);
+  cairo_line_to(cr, 300, 368);
+  cairo_move_to(cr, 370, 398);
+  cairo_line_to(cr, 400, 398);
+  cairo_stroke(cr);
+  // Laurels around the place of the medal.
+  for (int s = -1; s <= 1; s += 2) {
+    for (int i = 0; i < 7; ++i) {
+      double a = M_PI / 2 + s * (0.5 + i * 0.32);
+      double x = 175 + std::cos(a) * 86, y = 225 + std::sin(a) * 86;
+      cairo_save(cr);
+      cairo_translate(cr, x, y);
+      cairo_rotate(cr, a + s * M_PI / 2.6);
+      Ellipse(cr, 0, 0, 7, 3);
+      cairo_restore(cr);
+      Source(cr, Dim);
+      cairo_fill(cr);
+    }
+  }
+  return pic;
+}
+
+void MedalShape(cairo_t* cr) {
+  // Ribbon tails and the disk.
+  cairo_move_to(cr, 34, 0);
+  cairo_line_to(cr, 50, 0);
+  cairo_line_to(cr, 56, 40);
+  cairo_line_to(cr, 44, 46);
+  cairo_close_path(cr);
+  cairo_move_to(cr, 66, 0);
+  cairo_line_to(cr, 50, 0);
+  cairo_line_to(cr, 44, 40);
+  cairo_line_to(cr, 56, 46);
+  cairo_close_path(cr);
+}
+
+Picture MedalPicture(int m) {
+  auto pic = std::make_unique<Canvas>(128, 128, 100, 100);
+  cairo_t* cr = pic->cr();
+  static const Rgb metal[3][2] = {{Hex(0xf0b07a), Hex(0x7a4020)},
+                                  {Hex(0xf2f6fa), Hex(0x7a8796)},
+                                  {Hex(0xfff0a0), Hex(0xa06a10)}};
+  static const Rgb ribbon[3] = {Hex(0x7a2430), Hex(0x24407a), Hex(0x2a6a3a)};
+  MedalShape(cr);
+  Source(cr, ribbon[m]);
+  cairo_fill(cr);
+  Source(cr, Hex(0xffffff), 0.25);
+  cairo_set_line_width(cr, 1.5);
+  cairo_move_to(cr, 44, 0);
+  cairo_line_to(cr, 50, 38);
+  cairo_stroke(cr);
+  cairo_arc(cr, 50, 66, 31, 0, 2 * M_PI);
+  cairo_pattern_t* p = cairo_pattern_create_linear(25, 38, 75, 96);
+  cairo_pattern_add_color_stop_rgb(p, 0, metal[m][0].r, metal[m][0].g, metal[m][0].b);
+  cairo_pattern_add_color_stop_rgb(p, 1, metal[m][1].r, metal[m][1].g, metal[m][1].b);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  Source(cr, metal[m][1]);
+  cairo_set_line_width(cr, 2);
+  cairo_arc(cr, 50, 66, 25, 0, 2 * M_PI);
+  cairo_stroke(cr);
+  // Embossed cross and as many stars as the medal's rank.
+  Source(cr, metal[m][1]);
+  cairo_set_line_width(cr, 4.5);
+  cairo_move_to(cr, 50, 50);
+  cairo_line_to(cr, 50, 78);
+  cairo_move_to(cr, 41, 59);
+  cairo_line_to(cr, 59, 59);
+  cairo_stroke(cr);
+  Source(cr, metal[m][0]);
+  cairo_set_line_width(cr, 2);
+  cairo_move_to(cr, 50, 50);
+  cairo_line_to(cr, 50, 78);
+  cairo_move_to(cr, 41, 59);
+  cairo_line_to(cr, 59, 59);
+  cairo_stroke(cr);
+  for (int i = 0; i <= m; ++i) {
+    double x = 50 + (i - m / 2.0) * 9;
+    Source(cr, Hex(0xffffff), 0.9);
+    cairo_arc(cr, x, 87, 2.2, 0, 2 * M_PI);
+    cairo_fill(cr);
+  }
+  // The same shape for all three, so one alpha picture serves them all.
+  return pic;
+}
+
+// ---------------------------------------------------------------- heads-up panels
+
+Picture HudPanel(int kind) {
+  // 100 x 50 at the top edge; digits are drawn at 30..45 and 65..80 (left
+  // panel) or 50..65 and 65..80 (right panel), 5..30 down.
+  auto pic = std::make_unique<Canvas>(128, 64, 100, 50);
+  cairo_t* cr = pic->cr();
+  cairo_move_to(cr, 1, -1);
+  cairo_line_to(cr, 99, -1);
+  cairo_line_to(cr, 99, 30);
+  cairo_curve_to(cr, 99, 40, 92, 40, 86, 40);
+  cairo_line_to(cr, 14, 40);
+  cairo_curve_to(cr, 8, 40, 1, 40, 1, 30);
+  cairo_close_path(cr);
+  FillVertical(cr, 0, Hex(0x0d1424), 40, Hex(0x050810), 0.85);
+  cairo_move_to(cr, 1, -1);
+  cairo_line_to(cr, 1, 30);
+  cairo_curve_to(cr, 1, 40, 8, 40, 14, 40);
+  cairo_line_to(cr, 86, 40);
+  cairo_curve_to(cr, 92, 40, 99, 40, 99, 30);
+  cairo_line_to(cr, 99, -1);
+  Source(cr, Hex(0x8da0bc));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  // The pause sign: a click on the panel pauses the game.
+  Source(cr, Hex(0x8da0bc));
+  cairo_rectangle(cr, 86, 11, 2.5, 12);
+  cairo_rectangle(cr, 91, 11, 2.5, 12);
+  cairo_fill(cr);
+  if (kind == 0) {
+    // Courage: a heart.
+    cairo_move_to(cr, 18, 26);
+    cairo_curve_to(cr, 8, 19, 8, 10, 13.5, 10);
+    cairo_curve_to(cr, 16, 10, 17.5, 12, 18, 13.5);
+    cairo_curve_to(cr, 18.5, 12, 20, 10, 22.5, 10);
+    cairo_curve_to(cr, 28, 10, 28, 19, 18, 26);
+    cairo_close_path(cr);
+    FillVertical(cr, 10, Hex(0xff7a6a), 26, Hex(0xa01828));
+    // Holy water: a drop.
+    Glow(cr, 55, 18, 8, pal::Water, 0.4);
+    cairo_move_to(cr, 55, 8);
+    cairo_curve_to(cr, 57, 13, 61, 16, 61, 20);
+    cairo_curve_to(cr, 61, 24, 58, 27, 55, 27);
+    cairo_curve_to(cr, 52, 27, 49, 24, 49, 20);
+    cairo_curve_to(cr, 49, 16, 53, 13, 55, 8);
+    cairo_close_path(cr);
+    FillVertical(cr, 8, Hex(0xd8f4ff), 27, Hex(0x2a80d0));
+  } else {
+    // Both right panels share one alpha picture, so the label only tints.
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    Source(cr, Hex(0xc8d4e4));
+    Text(cr, kind == 1 ? "Уровень" : "Этап", 26, 21, 10, Align::Centre, true, false);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  }
+  return pic;
+}
+
+// ---------------------------------------------------------------- training panels
+
+Picture TrainingCanvas(int pw, int ph, double w, double h) {
+  auto pic = std::make_unique<Canvas>(pw, ph, w, h);
+  pic->fill(0, 0, 0);
+  cairo_t* cr = pic->cr();
+  Source(cr, Hex(0x8a8a8a));
+  cairo_set_line_width(cr, 1.5);
+  RoundedRect(cr, 4, 4, w - 8, h - 8, 10);
+  cairo_stroke(cr);
+  return pic;
+}
+
+void Key(cairo_t* cr, double x, double y, double w, const char* label) {
+  Source(cr, White);
+  cairo_set_line_width(cr, 1.6);
+  RoundedRect(cr, x, y, w, 22, 4);
+  cairo_stroke(cr);
+  Text(cr, label, x + w / 2, y + 16, 13, Align::Centre, true, false);
+}
+
+Picture TrainingPicture(int n) {
+  switch (n) {
+    case 1: {
+      // Shown at (50, -50, 250, 300): its top 50 lie above the screen.
+      auto pic = TrainingCanvas(256, 256, 250, 300);
+      cairo_t* cr = pic->cr();
+      Source(cr, White);
+      Text(cr, "Обучение", 125, 88, 24, Align::Centre, true, true);
+      Key(cr, 103, 104, 44, "↑");
+      Key(cr, 55, 130, 44, "←");
+      Key(cr, 103, 130, 44, "↓");
+      Key(cr, 151, 130, 44, "→");
+      Source(cr, White);
+      Paragraph(cr, "Стрелки ведут героиню по кладбищу.", 125, 184, 220, 15);
+      Source(cr, Dim);
+      Paragraph(cr, "Ограды, надгробия и деревья не пропустят её.", 125, 232, 220, 13);
+      return pic;
+    }
+    case 2: {
+      auto pic = TrainingCanvas(256, 256, 250, 300);
+      cairo_t* cr = pic->cr();
+      // A mouse with its left button lit.
+      Source(cr, White);
+      cairo_set_line_width(cr, 2);
+      RoundedRect(cr, 105, 30, 40, 60, 18);
+      cairo_stroke(cr);
+      cairo_move_to(cr, 125, 30);
+      cairo_line_to(cr, 125, 55);
+      cairo_move_to(cr, 105, 55);
+      cairo_line_to(cr, 145, 55);
+      cairo_stroke(cr);
+      cairo_move_to(cr, 123, 32);
+      cairo_line_to(cr, 123, 53);
+      cairo_line_to(cr, 107, 53);
+      cairo_curve_to(cr, 107, 40, 112, 32, 123, 32);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      Paragraph(cr, "Можно идти и мышью: щёлкните левой кнопкой там, куда нужно пройти.", 125, 124, 220, 15);
+      Source(cr, Dim);
+      Paragraph(cr, "Поднимитесь наверх — там бродят призраки.", 125, 230, 220, 14);
+      return pic;
+    }
+    case 3: {
+      auto pic = TrainingCanvas(256, 512, 250, 400);
+      cairo_t* cr = pic->cr();
+      Source(cr, White);
+      Text(cr, "Святая вода", 125, 42, 22, Align::Centre, true, true);
+      Key(cr, 55, 60, 140, "Пробел");
+      Source(cr, White);
+      double y = Paragraph(cr, "плеснуть водой в того, кто впереди.", 125, 104, 220, 15);
+      y = Paragraph(cr, "Правая кнопка мыши — в того, на кого указали.", 125, y + 12, 220, 15);
+      Source(cr, Dim);
+      y = Paragraph(cr, "Каждый бросок тратит заряд, а зарядов мало: цельтесь точно.", 125, y + 12, 220, 14);
+      Paragraph(cr, "Дух, которого коснулась вода, исчезает, а пёс убегает прочь. Псы не в счёт: уровень пройден, когда исчезнут все духи.", 125, y + 12,
+                220, 14);
+      return pic;
+    }
+    case 4: {
+      auto pic = TrainingCanvas(256, 256, 250, 300);
+      cairo_t* cr = pic->cr();
+      // A small tomb with a wisp.
+      cairo_move_to(cr, 110, 86);
+      cairo_line_to(cr, 110, 56);
+      cairo_arc(cr, 125, 56, 15, M_PI, 2 * M_PI);
+      cairo_line_to(cr, 140, 86);
+      cairo_close_path(cr);
+      Source(cr, White);
+      cairo_set_line_width(cr, 2);
+      cairo_stroke(cr);
+      cairo_move_to(cr, 125, 50);
+      cairo_line_to(cr, 125, 74);
+      cairo_move_to(cr, 118, 58);
+      cairo_line_to(cr, 132, 58);
+      cairo_stroke(cr);
+      Paragraph(cr, "Подойдите к надгробию — его дух упокоится без воды, а героиня перекрестится.", 125, 118,
+                220, 15);
+      Source(cr, Dim);
+      Paragraph(cr, "Кто поймает героиню, отнимет у неё смелость.", 125, 232, 220, 14);
+      return pic;
+    }
+    default: {
+      // Shown at (20, 50, 300, 350) below the left heads-up panel, which the
+      // screen draws at (100, 0, 100, 50).
+      auto pic = TrainingCanvas(512, 512, 300, 350);
+      cairo_t* cr = pic->cr();
+      // Arrows up to the two digits of the panel, at x 137.5 and 172.5 on
+      // the screen.
+      Source(cr, White);
+      cairo_set_line_width(cr, 2);
+      for (double x : {117.5, 152.5}) {
+        cairo_move_to(cr, x, 50);
+        cairo_line_to(cr, x, 14);
+        cairo_move_to(cr, x - 6, 22);
+        cairo_line_to(cr, x, 12);
+        cairo_line_to(cr, x + 6, 22);
+      }
+      cairo_stroke(cr);
+      Text(cr, "смелость", 111, 68, 13, Align::Right, true, false);
+      Text(cr, "вода", 159, 68, 13, Align::Left, true, false);
+      double y = Paragraph(cr, "Наверху — смелость героини и запас святой воды.", 150, 104, 260, 15);
+      Source(cr, Dim);
+      y = Paragraph(cr, "Испуг отнимает смелость; когда она кончится, уровень начнётся заново.", 150, y + 8, 260,
+                    14);
+      y = Paragraph(cr, "Щелчок по панели — пауза.", 150, y + 8, 260, 14);
+      Source(cr, White);
+      Paragraph(cr, "Все духи упокоены! Щёлкните мышью или нажмите клавишу, чтобы закончить обучение.", 150,
+                y + 20, 260, 16, Align::Centre, true);
+      return pic;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- the rest
+
+Picture GhostTitle() {
+  // The large ghost that drifts over the menus, flying to the left.
+  auto pic = std::make_unique<Canvas>(512, 512, 100, 100);
+  cairo_t* cr = pic->cr();
+  cairo_translate(cr, 0, 8);
+  DrawGhost(cr, 0, 5);
+  return pic;
+}
+
+Picture FearScreen() {
+  auto pic = std::make_unique<Canvas>(256, 256, 100, 100);
+  cairo_t* cr = pic->cr();
+  pic->fill(0, 0, 0);
+  cairo_rectangle(cr, 0, 0, 100, 100);
+  cairo_pattern_t* p = cairo_pattern_create_radial(50, 50, 10, 50, 50, 72);
+  cairo_pattern_add_color_stop_rgb(p, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.45, 0.02, 0.05);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  return pic;
+}
+
+Picture Label(const char* text) {
+  auto pic = std::make_unique<Canvas>(256, 64, 200, 50);
+  cairo_t* cr = pic->cr();
+  Source(cr, White);
+  Text(cr, text, 100, 34, 24, Align::Centre, true, true);
+  return pic;
+}
+
+}  // namespace
+
+Picture MenuPicture(int index) {
+  switch (index) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: return MenuQuarter(index);
+    case 4: return GhostTitle();
+    case 5: return LoadingPicture();
+    case 6: return FearScreen();
+    case 7: return HudPanel(0);
+    case 8: return HudPanel(1);
+    case 9:
+    case 10:
+    case 11:
+    case 12: return TrainingPicture(index - 8);
+    case 13: return MenuForegroundPicture();
+    case 14: return MenuPanel();
+    case 15: return ContinueOverlay();
+    case 16: return ExitOverlay();
+    case 17: return GameOverlay();
+    case 18: return OptionsOverlay();
+    case 19: return PauseOverlay();
+    case 20: return Label("Рекорд");
+    case 21: return Label("Смелость");
+    case 22: return Label("Святая вода");
+    case 23: return HudPanel(2);
+    case 24:
+    case 25:
+    case 26: return PassPicture(index - 24);
+    case 27:
+    case 28:
+    case 29: return MedalPicture(index - 27);
+    case 30: return TrainingPicture(5);
+    default: return nullptr;
+  }
+}

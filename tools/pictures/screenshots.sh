@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Takes the screenshots of docs/screenshots (JPEG, 800 x 600): runs the built game under a
+# virtual X display, walks through its screens with the pointer and keys and
+# saves what it shows. Usage: tools/pictures/screenshots.sh [build folder]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+out=$root/docs/screenshots
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+ln -s "$build/Data" "$work/Data"
+W=1280
+H=960
+display=:57
+Xvfb $display -screen 0 ${W}x${H}x24 -nolisten tcp &
+sleep 1
+export DISPLAY=$display SDL_AUDIODRIVER=dummy
+openbox &
+sleep 1
+
+# Clicks at a point of the game's 800 x 600 space.
+click() {
+  xdotool mousemove "$(($1 * W / 800))" "$(($2 * H / 600))" click 1
+}
+point() {
+  xdotool mousemove "$(($1 * W / 800))" "$(($2 * H / 600))"
+}
+shot() {
+  import -window root "$work/$1.png"
+  convert "$work/$1.png" -resize 800x600 -quality 88 "$out/$1.jpg"
+}
+# Waits until the window shows something.
+wait_window() {
+  for _ in $(seq 120); do
+    import -window root "$work/probe.png"
+    if [ "$(convert "$work/probe.png" -format '%[fx:mean>0.02]' info:)" = 1 ]; then
+      return
+    fi
+    sleep 0.25
+  done
+}
+# Waits until the loading is over: the main menu's items light up the lower
+# right of the screen, which stays black while the game loads.
+wait_menu() {
+  for _ in $(seq 120); do
+    import -window root -crop "$((W / 4))x$((H / 4))+$((W * 3 / 4))+$((H * 5 / 8))" "$work/probe.png"
+    if [ "$(convert "$work/probe.png" -format '%[fx:mean>0.04]' info:)" = 1 ]; then
+      sleep 2
+      return
+    fi
+    sleep 0.5
+  done
+  echo "the main menu did not show" >&2
+  exit 1
+}
+# Starts the game with a save file; the values are those of game_save.sav.
+start() {
+  printf '%s ' "$@" > "$work/game_save.sav"
+  (cd "$work" && exec "$build/zezad") &
+  game=$!
+}
+stop() {
+  kill "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+}
+
+# A first run: loading, the main menu, the options, then the training.
+start 1 1 0.6 0  0 0 0 0 0 0  0 0 0 0 0 0  0 0 0 0 0 0
+wait_window
+sleep 1
+shot loading
+wait_menu
+point 700 420
+sleep 1.5
+shot main-menu
+click 700 425
+sleep 1.5
+click 560 125
+sleep 1
+click 700 375
+sleep 5
+shot training
+stop
+
+# Medals won and a chapter under way: the game menu, then a level of chapter 2.
+start 1 1 0.6 1  3 3 8 8 0 0  3 2 5 5 15 4  0 1 1 1 0 0
+wait_menu
+click 700 375
+sleep 1.5
+point 400 325
+sleep 0.5
+shot game-menu
+click 400 325
+sleep 1.5
+click 375 310
+sleep 9
+shot level
+xdotool key Escape
+sleep 1
+point 400 235
+sleep 0.5
+shot pause
+stop
