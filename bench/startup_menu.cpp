@@ -38,7 +38,9 @@ double CpuMs() {
 
 // What one run of the child reports.
 struct Figures {
+  double startupMs = -1;       // window, OpenGL context, sound, loading picture
   double firstPresentMs = -1;  // the loading screen is on the display
+  double loadedMs = -1;        // the first frame, which loads every asset, is over
   double mainMenuMs = -1;      // the main menu is the screen: its keys work
   double clickableMs = -1;     // its fade has cleared far enough for clicks
   double startupCpuMs = 0;     // CPU of the whole process up to clickableMs
@@ -50,7 +52,7 @@ struct Figures {
   bool vsync = false;
 };
 
-// Counts the frames shown.
+// Counts the frames shown and notes when the start-up first lets frames run.
 class CountingPlatform : public SdlPlatform {
  public:
   void Present() override {
@@ -58,8 +60,15 @@ class CountingPlatform : public SdlPlatform {
     if (presents == 0) firstPresent = Clock::now();
     ++presents;
   }
+  void StartFrameTimer() override {
+    SdlPlatform::StartFrameTimer();
+    if (!timerStarted) framesAllowed = Clock::now();
+    timerStarted = true;
+  }
   long presents = 0;
   Clock::time_point firstPresent;
+  bool timerStarted = false;
+  Clock::time_point framesAllowed;
 };
 
 // The main window's handlers, watched: after every top-level frame it notes
@@ -71,8 +80,11 @@ class Probe : public WindowEvents {
       : view_(view), platform_(platform), figures_(figures), start_(start), menuSeconds_(menuSeconds) {}
 
   void OnInitDialog() override { view_.OnInitDialog(); }
+  // Showing the window activates it (the start-up) and paints the first
+  // frame, which loads the assets.
   void OnShowWindow(bool shown) override {
     view_.OnShowWindow(shown);
+    if (figures_.loadedMs < 0) figures_.loadedMs = Ms(Clock::now() - start_);
     Watch();
   }
   void OnActivate(int state) override { view_.OnActivate(state); }
@@ -101,6 +113,7 @@ class Probe : public WindowEvents {
       figures_.clickableMs = Ms(now - start_);
       figures_.startupCpuMs = CpuMs();
       figures_.firstPresentMs = Ms(platform_.firstPresent - start_);
+      figures_.startupMs = Ms(platform_.framesAllowed - start_);
       menuStart_ = now;
       menuPresents_ = platform_.presents;
       menuCpu_ = figures_.startupCpuMs;
@@ -188,7 +201,9 @@ void StartupToMainMenu(benchmark::State& state) {
       return;
     }
     state.SetIterationTime(f.mainMenuMs / 1e3);
+    state.counters["startup_ms"] = f.startupMs;
     state.counters["loading_shown_ms"] = f.firstPresentMs;
+    state.counters["loaded_ms"] = f.loadedMs;
     state.counters["main_menu_ms"] = f.mainMenuMs;
     state.counters["clickable_ms"] = f.clickableMs;
     state.counters["cpu_ms"] = f.startupCpuMs;
