@@ -146,8 +146,10 @@ void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bo
   if (facing < 0 || facing > 4) return;
   Texture* picture = StripPicture(actor->textures[facing], static_cast<int>(std::trunc(actor->frame)));
   if (shadow && picture != nullptr) {
+    // The picture turned upside down and squeezed to half height, hung so
+    // that its foot row (70 of 100 from the top) meets the actor's feet.
     SetColour(0, 0, 0, 0.5f);
-    DrawTexture(*picture, x - 50 * s * m, y + 70 * s, 100 * s * m, -50 * s);
+    DrawTexture(*picture, x - 50 * s * m, y + 35 * s, 100 * s * m, -50 * s);
   }
   if (sprite) {
     SetWhite();

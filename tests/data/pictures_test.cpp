@@ -87,8 +87,26 @@ TEST_F(Pictures, EveryCatalogueFileLoads) {
   EXPECT_TRUE(ReadBmp(DataFile("Data\\icon.bmp"), icon));
 }
 
+// Spirits and their tombs bake their soft glows as light: colour without
+// coverage, which blending adds and the alpha test drops.
+bool CarriesLight(TextureArray array) {
+  switch (array) {
+    case TextureArray::SoulFrames:
+    case TextureArray::GhostFrames:
+    case TextureArray::HorrorFrames:
+    case TextureArray::PhantomFrames:
+    case TextureArray::GhostTombFrames:
+    case TextureArray::SoulTombFrames:
+    case TextureArray::HorrorTombFrames:
+    case TextureArray::PhantomTombFrames:
+      return true;
+    default:
+      return false;
+  }
+}
+
 TEST_F(Pictures, ColourIsPremultipliedByAlpha) {
-  // Black where transparent, never brighter than the alpha allows; alpha is grey.
+  // Black where transparent, never brighter than the alpha allows (light aside); alpha is grey.
   std::set<std::string> checked;
   for (const CatalogueEntry& e : Catalogue()) {
     if (e.alpha.empty() || e.alpha == e.colour || !checked.insert(e.colour).second) continue;
@@ -96,14 +114,43 @@ TEST_F(Pictures, ColourIsPremultipliedByAlpha) {
     ASSERT_TRUE(ReadBmp(DataFile(e.colour), colour)) << e.colour;
     ASSERT_TRUE(ReadBmp(DataFile(e.alpha), alpha)) << e.alpha;
     ASSERT_EQ(colour.rgb.size(), alpha.rgb.size()) << e.colour;
+    bool light = CarriesLight(e.array);
     int bad = 0;
     for (size_t i = 0; i < alpha.rgb.size(); i += 3) {
       uint8_t a = alpha.rgb[i];
       if (alpha.rgb[i + 1] != a || alpha.rgb[i + 2] != a) ++bad;
-      for (int c = 0; c < 3; ++c)
+      for (int c = 0; c < 3 && !light; ++c)
         if (colour.rgb[i + c] > a + 1) ++bad;
     }
     EXPECT_EQ(bad, 0) << e.colour;
+  }
+}
+
+TEST_F(Pictures, GlowsAreLightTheAlphaTestDrops) {
+  // Points just outside the shape where a glow shines. Drawn unblended (alpha
+  // test at 0.05) a glow must not show there as a dark disc, yet its light
+  // must stay for blended drawing.
+  struct Case {
+    TextureArray array;
+    int index;
+    int x, y;  // texel
+  };
+  const Case cases[] = {
+      {TextureArray::SoulFrames, CreatureStripFrames * StripDown, 64, 71},  // below the orb
+      {TextureArray::SoulTombFrames, 0, 80, 78},                           // beside the lantern
+      {TextureArray::GhostTombFrames, 0, 57, 33},                          // the wisp above the stone
+      {TextureArray::PhantomTombFrames, 0, 46, 87},                        // mist at the foot
+  };
+  for (const Case& c : cases) {
+    const CatalogueEntry* e = CatalogueEntryAt(CatalogueNumber(c.array, c.index));
+    ASSERT_NE(e, nullptr);
+    SCOPED_TRACE(e->colour);
+    Bitmap colour, alpha;
+    ASSERT_TRUE(ReadBmp(DataFile(e->colour), colour));
+    ASSERT_TRUE(ReadBmp(DataFile(e->alpha), alpha));
+    ASSERT_TRUE(c.x < alpha.width && c.y < alpha.height);
+    EXPECT_LT(alpha.at(c.x, c.y, 0), 13);
+    EXPECT_GE(colour.at(c.x, c.y, 1), 13);
   }
 }
 

@@ -121,7 +121,7 @@ TEST_F(PlayFieldTest, DrawActorPlacesShadowSpriteAndGlow) {
   const std::vector<Call> quads = Quads();
   ASSERT_EQ(quads.size(), 3u);
   EXPECT_TRUE(IsShadow(quads[0]));
-  EXPECT_EQ(Rect(quads[0]), (std::vector<float>{500, 445, -200, -100}));
+  EXPECT_EQ(Rect(quads[0]), (std::vector<float>{500, 375, -200, -100}));
   EXPECT_TRUE(IsWhite(quads[1]));
   EXPECT_EQ(Rect(quads[1]), (std::vector<float>{500, 165, -200, 200}));
   EXPECT_EQ(quads[2].state.boundTexture, 150u);

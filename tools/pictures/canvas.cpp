@@ -45,6 +45,22 @@ void Canvas::fade(double factor) {
   cairo_surface_mark_dirty(surface_);
 }
 
+void Canvas::takeAlpha(const Canvas& other) {
+  if (other.pw_ != pw_ || other.ph_ != ph_) throw std::logic_error("alpha from a picture of another size");
+  cairo_surface_flush(surface_);
+  cairo_surface_flush(other.surface_);
+  unsigned char* data = cairo_image_surface_get_data(surface_);
+  const unsigned char* from = cairo_image_surface_get_data(other.surface_);
+  int stride = cairo_image_surface_get_stride(surface_);
+  int fromStride = cairo_image_surface_get_stride(other.surface_);
+  for (int y = 0; y < ph_; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    const auto* fromRow = reinterpret_cast<const uint32_t*>(from + y * fromStride);
+    for (int x = 0; x < pw_; ++x) row[x] = (row[x] & 0x00ffffffu) | (fromRow[x] & 0xff000000u);
+  }
+  cairo_surface_mark_dirty(surface_);
+}
+
 std::string OutputPath(const std::string& dataDir, const std::string& gamePath) {
   std::string rest = gamePath;
   const std::string prefix = "Data\\";

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include <memory>
 #include <string>
 
 // A picture being drawn: a cairo ARGB32 surface of power-of-two size whose
@@ -27,6 +28,9 @@ class Canvas {
   void fill(double r, double g, double b);
   // Multiplies every pixel (colour and alpha) by a factor, for fading.
   void fade(double factor);
+  // Replaces the alpha of every pixel with that of a picture of the same
+  // size, leaving the colour as it is.
+  void takeAlpha(const Canvas& other);
 
  private:
   int pw_, ph_;
@@ -34,6 +38,19 @@ class Canvas {
   cairo_surface_t* surface_;
   cairo_t* cr_;
 };
+
+// Bakes the soft glows of a picture as pure light: draw(true) draws it with
+// its glows, draw(false) without, and the result keeps the colour of the first
+// and the alpha of the second. Blended, a glow then brightens what lies below
+// without darkening it; drawn unblended, the alpha test drops it instead of
+// showing its dark premultiplied colour as a disc around the shape.
+template <typename Draw>
+std::unique_ptr<Canvas> WithLight(Draw draw) {
+  std::unique_ptr<Canvas> lit = draw(true);
+  std::unique_ptr<Canvas> shape = draw(false);
+  lit->takeAlpha(*shape);
+  return lit;
+}
 
 // Writes the colour bitmap (premultiplied colour, black where transparent)
 // and, when alphaPath is not empty, the alpha bitmap as grey. Paths use the

@@ -14,9 +14,10 @@ Picture Icon();
 
 // The character, 41 poses per direction.
 Picture PlayerPicture(int direction, int frame);
-// The same drawn into any cairo context in the 100 x 100 sprite space.
+// The same drawn into any cairo context in the 100 x 100 sprite space; a
+// ghost drawn without light leaves out its soft glows.
 void DrawPlayer(cairo_t* cr, int direction, int frame);
-void DrawGhost(cairo_t* cr, int direction, int frame);
+void DrawGhost(cairo_t* cr, int direction, int frame, bool light = true);
 
 // Floating creatures. Ghost and Horror frames are 3..13 of 14; the Soul's
 // 0..13; the Phantom has one strip of 46.

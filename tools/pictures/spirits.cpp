@@ -31,13 +31,13 @@ void PopDissolving(cairo_t* cr, double t, double baseAlpha = 1.0) {
   cairo_pattern_destroy(group);
 }
 
-void Sparkles(cairo_t* cr, double t, Rgb c, uint64_t seed, double cx, double cy, double spread) {
+void Sparkles(cairo_t* cr, double t, Rgb c, uint64_t seed, double cx, double cy, double spread, bool light) {
   Random rnd(seed);
   for (int i = 0; i < 14; ++i) {
     double a = rnd.uniform(0, 2 * M_PI), r = rnd.uniform(0.3, 1.0) * spread * (0.4 + t);
     double x = cx + std::cos(a) * r, y = cy + std::sin(a) * r * 0.8 - t * rnd.uniform(8, 22);
     double alpha = (1 - t) * rnd.uniform(0.5, 1.0);
-    Glow(cr, x, y, 3, c, alpha * 0.6);
+    if (light) Glow(cr, x, y, 3, c, alpha * 0.6);
     Source(cr, Hex(0xffffff), alpha);
     cairo_arc(cr, x, y, rnd.uniform(0.4, 0.9), 0, 2 * M_PI);
     cairo_fill(cr);
@@ -157,7 +157,7 @@ int ViewOf(int direction) { return direction <= 1 ? 0 : direction == 2 ? 1 : 2; 
 
 }  // namespace
 
-void DrawGhost(cairo_t* cr, int direction, int frame) {
+void DrawGhost(cairo_t* cr, int direction, int frame, bool light) {
   cairo_save(cr);
   if (direction == 0) FaceLeft(cr);
   int k = frame < 3 ? 0 : frame - 3;  // frame within the floating and vanishing spans
@@ -172,14 +172,16 @@ void DrawGhost(cairo_t* cr, int direction, int frame) {
   GhostBody(cr, g, pal::Sheet, Hex(0x8ea6cc), 0.45);
   GhostFace(cr, g, Hex(0x141a33));
   PopDissolving(cr, t);
-  if (t > 0) Sparkles(cr, t, Hex(0xcfe2ff), 31 + k, 50, 40, 18);
+  if (t > 0) Sparkles(cr, t, Hex(0xcfe2ff), 31 + k, 50, 40, 18, light);
   cairo_restore(cr);
 }
 
 Picture GhostPicture(int direction, int frame) {
-  auto pic = Sprite();
-  DrawGhost(pic->cr(), direction, frame);
-  return pic;
+  return WithLight([&](bool light) {
+    auto pic = Sprite();
+    DrawGhost(pic->cr(), direction, frame, light);
+    return pic;
+  });
 }
 
 // ---------------------------------------------------------------- Horror
@@ -366,9 +368,7 @@ void Smoke(cairo_t* cr, double t, uint64_t seed) {
   }
 }
 
-}  // namespace
-
-Picture HorrorPicture(int direction, int frame) {
+Picture HorrorDrawing(int direction, int frame, bool light) {
   auto pic = Sprite();
   cairo_t* cr = pic->cr();
   if (direction == 0) FaceLeft(cr);
@@ -381,7 +381,7 @@ Picture HorrorPicture(int direction, int frame) {
   if (t > 0) Smoke(cr, t, 77 + k);
   cairo_push_group(cr);
   // A faint violet aura keeps the dark shape readable on dark ground.
-  Glow(cr, 50, 38 + bob, 34, Hex(0x6a3c9a), 0.1);
+  if (light) Glow(cr, 50, 38 + bob, 34, Hex(0x6a3c9a), 0.1);
   if (direction <= 1)
     HorrorSide(cr, bob, wave, open);
   else
@@ -392,7 +392,8 @@ Picture HorrorPicture(int direction, int frame) {
 
 // ---------------------------------------------------------------- Soul
 
-Picture SoulPicture(int direction, int frame) {
+// A comet of light: the orb and a trail of fading wisps that sways.
+Picture SoulDrawing(int direction, int frame, bool light) {
   auto pic = Sprite();
   cairo_t* cr = pic->cr();
   if (direction == 0) FaceLeft(cr);
@@ -410,9 +411,10 @@ Picture SoulPicture(int direction, int frame) {
     default: tip = {50 + 3 * swing, cy + 22}; break;
   }
   cairo_push_group(cr);
-  Glow(cr, 50, cy, 17, pal::Spirit, 0.3);
-  Glow(cr, 50, cy, 12, Hex(0xe8fff8), 0.35);
-  // A comet of light: the orb and a trail of fading wisps that sways.
+  if (light) {
+    Glow(cr, 50, cy, 17, pal::Spirit, 0.3);
+    Glow(cr, 50, cy, 12, Hex(0xe8fff8), 0.35);
+  }
   double dx = tip.x - 50, dy = tip.y - cy, len = std::hypot(dx, dy);
   double nx = -dy / len, ny = dx / len;
   double r = 8.5 + 0.7 * swing;
@@ -421,8 +423,11 @@ Picture SoulPicture(int direction, int frame) {
     double side = std::sin(s * M_PI) * (4 + 2 * swing);
     double x = 50 + dx * s + nx * side, y = cy + dy * s + ny * side;
     double rr = r * (1 - s * 0.78);
-    Glow(cr, x, y, rr * 1.6, pal::Spirit, 0.25 * (1 - s));
-    Source(cr, Hex(0xc8fff0), 0.55 * (1 - s * 0.9));
+    double wisp = 0.55 * (1 - s * 0.9);
+    if (light) Glow(cr, x, y, rr * 1.6, pal::Spirit, 0.25 * (1 - s));
+    // The faint end of the tail is light too: unblended it would show dark.
+    if (!light && wisp < 0.25) continue;
+    Source(cr, Hex(0xc8fff0), wisp);
     cairo_arc(cr, x, y, rr, 0, 2 * M_PI);
     cairo_fill(cr);
   }
@@ -444,13 +449,13 @@ Picture SoulPicture(int direction, int frame) {
     cairo_fill(cr);
   }
   PopDissolving(cr, t);
-  if (t > 0) Sparkles(cr, t, pal::Spirit, 51 + frame, 50, cy, 14);
+  if (t > 0) Sparkles(cr, t, pal::Spirit, 51 + frame, 50, cy, 14, light);
   return pic;
 }
 
 // ---------------------------------------------------------------- Phantom
 
-Picture PhantomPicture(int frame) {
+Picture PhantomDrawing(int frame, bool light) {
   auto pic = Sprite();
   cairo_t* cr = pic->cr();
   const int loop = 39;  // hovering frames 0..38, seamless back to 0
@@ -460,7 +465,7 @@ Picture PhantomPicture(int frame) {
   constexpr Rgb robe = Hex(0x6fa8a4), robeLow = Hex(0x1d4a52), rim = Hex(0xc8fff2);
 
   cairo_push_group(cr);
-  Glow(cr, 50 + sway, 38 + bob, 26, Hex(0x56c8b0), 0.1);
+  if (light) Glow(cr, 50 + sway, 38 + bob, 26, Hex(0x56c8b0), 0.1);
   // Robe from the hood down to a tail that curls.
   double hx = 50 + sway, hy = 20 + bob;
   cairo_move_to(cr, hx, hy - 9);
@@ -514,6 +519,22 @@ Picture PhantomPicture(int frame) {
     cairo_stroke(cr);
   }
   PopDissolving(cr, t);
-  if (t > 0) Sparkles(cr, t, Hex(0x9cf2da), 91 + frame, 50, 40, 18);
+  if (t > 0) Sparkles(cr, t, Hex(0x9cf2da), 91 + frame, 50, 40, 18, light);
   return pic;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Pictures
+
+Picture HorrorPicture(int direction, int frame) {
+  return WithLight([&](bool light) { return HorrorDrawing(direction, frame, light); });
+}
+
+Picture SoulPicture(int direction, int frame) {
+  return WithLight([&](bool light) { return SoulDrawing(direction, frame, light); });
+}
+
+Picture PhantomPicture(int frame) {
+  return WithLight([&](bool light) { return PhantomDrawing(frame, light); });
 }

@@ -30,9 +30,9 @@ void Mound(cairo_t* cr, double w, Rgb c) {
 
 // A ghost's tomb: a rounded headstone with a carved ghost, a pale wisp
 // curling up in front of it.
-void GhostTomb(cairo_t* cr, double ph) {
+void GhostTomb(cairo_t* cr, double ph, bool light) {
   double pulse = 0.5 + 0.5 * std::sin(ph);
-  Glow(cr, 50, 48, 22, Hex(0xbfd8ff), 0.06 + 0.05 * pulse);
+  if (light) Glow(cr, 50, 48, 22, Hex(0xbfd8ff), 0.06 + 0.05 * pulse);
   Mound(cr, 17, Hex(0x2a3a34));
   cairo_move_to(cr, 38, 69);
   cairo_line_to(cr, 38, 40);
@@ -61,12 +61,12 @@ void GhostTomb(cairo_t* cr, double ph) {
   for (int i = 0; i < 7; ++i) {
     double s = i / 6.0;
     double x = 50 + 7 * std::sin(ph + s * 4), y = 66 - s * 40;
-    Glow(cr, x, y, 4 + 3 * s, Hex(0xe8f2ff), 0.35 * (1 - s * 0.7));
+    if (light) Glow(cr, x, y, 4 + 3 * s, Hex(0xe8f2ff), 0.35 * (1 - s * 0.7));
   }
 }
 
 // A soul's tomb: a small cross with a spirit flame burning in a lantern.
-void SoulTomb(cairo_t* cr, double ph) {
+void SoulTomb(cairo_t* cr, double ph, bool light) {
   double flicker = 0.5 + 0.3 * std::sin(ph) + 0.2 * std::sin(ph * 3);
   Mound(cr, 14, Hex(0x2a3a34));
   cairo_rectangle(cr, 47.5, 36, 5, 33);
@@ -74,7 +74,7 @@ void SoulTomb(cairo_t* cr, double ph) {
   StoneFill(cr, 36, 69, Hex(0xa7b4c2), Hex(0x505b6b));
   // Lantern at the foot of the cross.
   double lx = 58, ly = 63;
-  Glow(cr, lx, ly - 2, 9, pal::Spirit, 0.3 + 0.25 * flicker);
+  if (light) Glow(cr, lx, ly - 2, 9, pal::Spirit, 0.3 + 0.25 * flicker);
   RoundedRect(cr, lx - 3.5, ly - 7, 7, 8, 1);
   Source(cr, Hex(0x1c2230));
   cairo_set_line_width(cr, 0.9);
@@ -88,7 +88,7 @@ void SoulTomb(cairo_t* cr, double ph) {
   for (int i = 0; i < 3; ++i) {
     double a = ph + i * 2 * M_PI / 3;
     double x = 50 + 11 * std::cos(a), y = 44 + 4 * std::sin(a);
-    Glow(cr, x, y, 3.5, pal::Spirit, 0.6);
+    if (light) Glow(cr, x, y, 3.5, pal::Spirit, 0.6);
     Source(cr, Hex(0xffffff), 0.9);
     cairo_arc(cr, x, y, 0.7, 0, 2 * M_PI);
     cairo_fill(cr);
@@ -97,9 +97,9 @@ void SoulTomb(cairo_t* cr, double ph) {
 
 // A horror's tomb: a broken sarcophagus, red light pulsing through cracks
 // and black smoke curling out.
-void HorrorTomb(cairo_t* cr, double ph) {
+void HorrorTomb(cairo_t* cr, double ph, bool light) {
   double pulse = 0.5 + 0.5 * std::sin(ph);
-  Glow(cr, 50, 58, 26, Hex(0xff3a1a), 0.04 + 0.06 * pulse);
+  if (light) Glow(cr, 50, 58, 26, Hex(0xff3a1a), 0.04 + 0.06 * pulse);
   // Body of the sarcophagus.
   cairo_move_to(cr, 30, 69);
   cairo_line_to(cr, 32, 52);
@@ -145,14 +145,16 @@ void HorrorTomb(cairo_t* cr, double ph) {
 
 // A phantom's tomb: a tall pointed stone with glowing runes that light up
 // one after another and green mist at its foot.
-void PhantomTomb(cairo_t* cr, double ph) {
-  for (int i = 0; i < 5; ++i) {
-    double x = 38 + i * 6 + 2 * std::sin(ph + i), y = 67 + std::cos(ph + i * 2);
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, 2, 0.7);
-    Glow(cr, 0, 0, 6, Hex(0x7fe8c4), 0.15);
-    cairo_restore(cr);
+void PhantomTomb(cairo_t* cr, double ph, bool light) {
+  if (light) {
+    for (int i = 0; i < 5; ++i) {
+      double x = 38 + i * 6 + 2 * std::sin(ph + i), y = 67 + std::cos(ph + i * 2);
+      cairo_save(cr);
+      cairo_translate(cr, x, y);
+      cairo_scale(cr, 2, 0.7);
+      Glow(cr, 0, 0, 6, Hex(0x7fe8c4), 0.15);
+      cairo_restore(cr);
+    }
   }
   cairo_move_to(cr, 41, 69);
   cairo_line_to(cr, 43, 32);
@@ -178,7 +180,7 @@ void PhantomTomb(cairo_t* cr, double ph) {
   for (int i = 0; i < 4; ++i) {
     double y = 47 + i * 5.5;
     double lit = std::fabs(std::sin(ph / 2 - i * 0.7));
-    Glow(cr, 50, y, 4, Hex(0x7fffc8), 0.4 * lit);
+    if (light) Glow(cr, 50, y, 4, Hex(0x7fffc8), 0.4 * lit);
     Source(cr, Hex(0xb8ffe2), 0.3 + 0.7 * lit);
     cairo_set_line_width(cr, 0.8);
     cairo_move_to(cr, 48.5, y - 1.5);
@@ -192,14 +194,16 @@ void PhantomTomb(cairo_t* cr, double ph) {
 }  // namespace
 
 Picture TombPicture(int kind, int frame) {
-  auto pic = std::make_unique<Canvas>(128, 128, 100, 100);
-  cairo_t* cr = pic->cr();
   double ph = 2 * M_PI * frame / 31.0;
-  switch (kind) {
-    case 0: GhostTomb(cr, ph); break;
-    case 1: SoulTomb(cr, ph); break;
-    case 2: HorrorTomb(cr, ph); break;
-    default: PhantomTomb(cr, ph); break;
-  }
-  return pic;
+  return WithLight([&](bool light) {
+    auto pic = std::make_unique<Canvas>(128, 128, 100, 100);
+    cairo_t* cr = pic->cr();
+    switch (kind) {
+      case 0: GhostTomb(cr, ph, light); break;
+      case 1: SoulTomb(cr, ph, light); break;
+      case 2: HorrorTomb(cr, ph, light); break;
+      default: PhantomTomb(cr, ph, light); break;
+    }
+    return pic;
+  });
 }
