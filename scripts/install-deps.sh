@@ -9,7 +9,7 @@ packages=(
   libcairo2-dev fonts-dejavu-core espeak-ng libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth openbox xfonts-base xdotool imagemagick x11-utils
+  xvfb xauth openbox xfonts-base xdotool imagemagick x11-utils inotify-tools
   desktop-file-utils
 )
 

@@ -5,11 +5,12 @@
 # otherwise this build makes its own. The end-to-end runs, the fuzzers (which
 # have their own sanitizer build) and the installation check are left to the
 # normal build.
-#   scripts/ci-sanitize.sh [build folder] [data folder of the normal build]
+#   scripts/test-sanitized.sh [build folder] [data folder of the normal build]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$root/build-asan}
+build=${1:-$root/build-sanitize}
 data=${2:-$root/build/Data}
+"$root/scripts/install-deps.sh"
 
 mkdir -p "$build"
 if [ ! -f "$build/build.ninja" ] && [ -f "$data/.pictures.stamp" ] && [ ! -e "$build/Data" ]; then
