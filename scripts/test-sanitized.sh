@@ -3,8 +3,9 @@
 # (leak checking on) and runs them. The game data is taken from the normal
 # build when it has been generated there, so that only the code is built twice;
 # otherwise this build makes its own. The end-to-end runs, the fuzzers (which
-# have their own sanitizer build) and the installation check are left to the
-# normal build.
+# have their own sanitizer build), the installation check and the check that
+# the sound generator repeats itself (a quarter of an hour of synthesis under
+# the sanitizers) are left to the normal build.
 #   scripts/test-sanitized.sh [build folder] [data folder of the normal build]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,14 +27,14 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 
 targets=()
 if [ -L "$build/Data" ]; then
-  # Only the test programs and the tools the tests run; the data generation
-  # would otherwise write into the normal build's folder.
-  mapfile -t targets < <(ninja -C "$build" -t targets all |
-    sed -n -E 's/^(test_[A-Za-z0-9_]+|make_sounds): phony$/\1/p')
+  # Only the test programs; the data generation would otherwise write into
+  # the normal build's folder.
+  mapfile -t targets < <(ninja -C "$build" -t targets all | sed -n -E 's/^(test_[A-Za-z0-9_]+): phony$/\1/p')
 fi
 ninja -C "$build" -j2 "${targets[@]}"
 
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cd "$build"
-ctest --output-on-failure -j2 --timeout 900 -LE 'e2e|fuzz|install' -E '^(e2e_|fuzz_|install_)'
+ctest --output-on-failure -j2 --timeout 900 -LE 'e2e|fuzz|install' \
+  -E '^(e2e_|fuzz_|install_)|GeneratorIsDeterministic'
