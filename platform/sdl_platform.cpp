@@ -64,10 +64,7 @@ bool SdlPlatform::OpenWindow(int width, int height) {
 }
 
 int SdlPlatform::RunDialog(WindowEvents& events) {
-  if (!OpenWindow()) {
-    ShowMessageBox("Application message:", SDL_GetError());
-    return 1;
-  }
+  if (!OpenWindow()) return 1;
   events_ = &events;
   ended_ = false;
   exitCode_ = 0;
