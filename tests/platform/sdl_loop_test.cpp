@@ -139,3 +139,36 @@ TEST(SdlEventLoop, FocusLossReleasesEveryKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// Frames while the timer runs, for half a second of wall time.
+class FrameCounter : public Recorder {
+ public:
+  explicit FrameCounter(SdlPlatform& platform) : Recorder(platform), platform_(platform) {}
+  void OnShowWindow(bool) override {
+    platform_.StartFrameTimer();
+    start_ = SDL_GetTicks64();
+  }
+  void OnTimer() override {
+    ++timers;
+    if (SDL_GetTicks64() - start_ >= 500) platform_.EndDialog(0);
+  }
+
+ private:
+  SdlPlatform& platform_;
+  Uint64 start_ = 0;
+};
+
+TEST(SdlEventLoop, FramesComeNoFasterThanTheDisplay) {
+  SdlPlatform platform;
+  ASSERT_TRUE(platform.Init());
+  FrameCounter view(platform);
+  platform.RunDialog(view);
+  // 60 a second where the refresh is unknown: about 30, never hundreds.
+  EXPECT_GE(view.timers, 1);
+  EXPECT_LE(view.timers, 40);
+  platform.Quit();
+}
+
+}  // namespace
