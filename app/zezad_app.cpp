@@ -1,7 +1,5 @@
 #include "app/zezad_app.h"
 
-#include <cstdio>
-
 #include "app/glview.h"
 #include "platform/sdl_platform.h"
 #include "sound/sound.h"
@@ -10,8 +8,10 @@ ZezadApp TheApp;
 
 int ZezadApp::Run() {
   SdlPlatform platform;
-  if (!platform.Init()) {
-    std::fprintf(stderr, "%s %s\n", MessageCaption, NoContextMessage);
+  // Without video or without a window that can take OpenGL there is nothing
+  // to draw on.
+  if (!platform.Init() || !platform.OpenWindow()) {
+    platform.ShowMessageBox(MessageCaption, NoContextMessage);
     return 1;
   }
   SetPlatform(&platform);

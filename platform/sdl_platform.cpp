@@ -64,10 +64,7 @@ bool SdlPlatform::OpenWindow(int width, int height) {
 }
 
 int SdlPlatform::RunDialog(WindowEvents& events) {
-  if (!OpenWindow()) {
-    ShowMessageBox("Application message:", SDL_GetError());
-    return 1;
-  }
+  if (!OpenWindow()) return 1;
   events_ = &events;
   ended_ = false;
   exitCode_ = 0;
@@ -128,6 +125,7 @@ void SdlPlatform::Dispatch(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           keys_.Clear();
+          systemPress_.fill(false);
           stickX_ = stickY_ = 0;
           view.OnActivate(WindowInactive);
           break;
@@ -195,7 +193,8 @@ void SdlPlatform::Dispatch(const SDL_Event& event) {
 }
 
 void SdlPlatform::KeyDown(KeyState::Source source, int virtualKey, bool alt) {
-  if (virtualKey < 0) return;
+  if (virtualKey < 0 || virtualKey > 255) return;
+  if (source == KeyState::Keyboard) systemPress_[virtualKey] = alt;
   bool fresh = keys_.Press(source, virtualKey);
   // The other source holding the key already sent its key-down.
   if (!fresh && source == KeyState::Controller) return;
@@ -206,7 +205,11 @@ void SdlPlatform::KeyDown(KeyState::Source source, int virtualKey, bool alt) {
 }
 
 void SdlPlatform::KeyUp(KeyState::Source source, int virtualKey, bool alt) {
-  if (virtualKey < 0) return;
+  if (virtualKey < 0 || virtualKey > 255) return;
+  if (source == KeyState::Keyboard) {
+    alt = alt || systemPress_[virtualKey];
+    systemPress_[virtualKey] = false;
+  }
   if (!keys_.Release(source, virtualKey)) return;
   if (alt)
     events_->OnSysKeyUp(virtualKey);

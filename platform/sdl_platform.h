@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "platform/key_state.h"
@@ -68,6 +69,9 @@ class SdlPlatform : public Platform {
   int exitCode_ = 0;
   bool modeChanged_ = false;  // the display runs at 800x600 for this process
   bool windowed_ = false;     // Alt+Enter made the popup an ordinary window
+  // Keys pressed while Alt was held: their release is a system key too, even
+  // when Alt went up first, so Alt+Enter never reaches the game as Enter.
+  std::array<bool, 256> systemPress_{};
   int stickX_ = 0;            // -1, 0, 1: where the left stick holds an arrow key
   int stickY_ = 0;
 };

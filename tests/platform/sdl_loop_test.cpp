@@ -79,6 +79,11 @@ TEST(SdlEventLoop, TurnsEventsIntoWindowMessages) {
       Key(SDL_KEYUP, SDLK_RETURN, SDL_SCANCODE_RETURN),
       Key(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT),
       Key(SDL_KEYUP, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT),
+      // Alt let go before Enter: Enter's release still belongs to Alt+Enter.
+      Key(SDL_KEYDOWN, SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT),
+      Key(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT),
+      Key(SDL_KEYUP, SDLK_LALT, SDL_SCANCODE_LALT),
+      Key(SDL_KEYUP, SDLK_RETURN, SDL_SCANCODE_RETURN),
       Key(SDL_KEYDOWN, SDLK_LEFT, SDL_SCANCODE_LEFT),
       Axis(SDL_CONTROLLER_AXIS_LEFTX, -30000),  // the stick joins the held key
       Key(SDL_KEYUP, SDLK_LEFT, SDL_SCANCODE_LEFT),
@@ -100,6 +105,7 @@ TEST(SdlEventLoop, TurnsEventsIntoWindowMessages) {
   std::vector<std::string> expected = {
       "init", "show",
       "down 13", "up 13", "sysdown 13", "sysup 13",
+      "sysdown 18", "sysdown 13", "sysup 18", "sysup 13",
       "down 37", "up 37",
       "down 40", "up 40", "down 38", "up 38",
       "down 27", "up 27", "down 32",
@@ -129,6 +135,39 @@ TEST(SdlEventLoop, FocusLossReleasesEveryKey) {
   SetPlatform(nullptr);
   EXPECT_FALSE(platform.AsyncKeyState(vk::Up));
   EXPECT_NE(std::find(view.log.begin(), view.log.end(), "activate 0"), view.log.end());
+  platform.Quit();
+}
+
+}  // namespace
+
+namespace {
+
+// Frames while the timer runs, for half a second of wall time.
+class FrameCounter : public Recorder {
+ public:
+  explicit FrameCounter(SdlPlatform& platform) : Recorder(platform), platform_(platform) {}
+  void OnShowWindow(bool) override {
+    platform_.StartFrameTimer();
+    start_ = SDL_GetTicks64();
+  }
+  void OnTimer() override {
+    ++timers;
+    if (SDL_GetTicks64() - start_ >= 500) platform_.EndDialog(0);
+  }
+
+ private:
+  SdlPlatform& platform_;
+  Uint64 start_ = 0;
+};
+
+TEST(SdlEventLoop, FramesComeNoFasterThanTheDisplay) {
+  SdlPlatform platform;
+  ASSERT_TRUE(platform.Init());
+  FrameCounter view(platform);
+  platform.RunDialog(view);
+  // 60 a second where the refresh is unknown: about 30, never hundreds.
+  EXPECT_GE(view.timers, 1);
+  EXPECT_LE(view.timers, 40);
   platform.Quit();
 }
 
