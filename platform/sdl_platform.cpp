@@ -85,11 +85,10 @@ int SdlPlatform::RunDialog(WindowEvents& events) {
     auto start = Clock::now();
     events.OnTimer();
     auto period = std::chrono::duration<double, std::milli>(FramePeriodMs());
-    // With vsync the swap has waited for the display already; a frame that
-    // came back in less than half a period did not wait, so sleep the rest.
-    if (!vsync_ || Clock::now() - start < period / 2) {
-      std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(period));
-    }
+    // No frame starts sooner than one display period after the previous one.
+    // Where the swap waited for the display this sleeps no more; some drivers
+    // accept vsync without ever waiting (offscreen), and are paced here.
+    std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(period));
   }
   events.OnDestroy();
   events_ = nullptr;
