@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth openbox xfonts-base xdotool imagemagick x11-utils inotify-tools
+  desktop-file-utils
 )
 
 missing=()

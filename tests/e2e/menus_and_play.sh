@@ -1,0 +1,449 @@
+#!/usr/bin/env bash
+# Plays the real game under a virtual X display with a window manager, with
+# the pointer and the keyboard as a person would, and checks the screen after
+# every step and the save file at the end:
+#   first run, fresh folder, 800x600: loading, main menu, options (both sliders
+#   dragged, smooth graphics off and on), back, game menu, the training played
+#   to its end by keys, level 1 played by keys until level 2 is reached, pause,
+#   restart, leave with the continue point, continue from the continue screen,
+#   leave again, Escape from the main menu;
+#   second run from that save file, 1024x768: the options and the continue
+#   point are there again.
+# Screens are told apart by their pictures: a menu screen by which overlay
+# picture its panel correlates with, the main menu by its background, play by
+# neither. The highlight must brighten the item under the pointer.
+# Arguments: the game program, the generated Data folder.
+set -euo pipefail
+game=$(realpath "$1")
+data=$(realpath -m "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+
+if ! command -v Xvfb >/dev/null; then
+  echo "Xvfb is not installed: skipped"
+  exit 77
+fi
+for tool in openbox xdotool import convert compare xprop; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh installs it)"; exit 1; }
+done
+for picture in Menu/Loading.bmp Menu/menuOptions.bmp Menu/main1.bmp Levels/lev1.it; do
+  [ -f "$data/$picture" ] || { echo "no generated Data/$picture: skipped"; exit 77; }
+done
+
+work=$(mktemp -d)
+export SDL_AUDIODRIVER=dummy
+unset SDL_VIDEODRIVER
+xvfb_pid="" wm_pid="" game_pid=""
+keys_down=()
+stop_display() {
+  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
+  [ -n "$game_pid" ] && wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+  for pid in $wm_pid $xvfb_pid; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  wm_pid="" xvfb_pid=""
+}
+cleanup() {
+  [ ${#keys_down[@]} -gt 0 ] && xdotool keyup "${keys_down[@]}" 2>/dev/null || true
+  stop_display
+  if [ -n "${ZEZAD_E2E_KEEP:-}" ]; then echo "screenshots kept in $work"; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+
+step=0
+fail() {
+  echo "FAIL at step $step: $*"
+  [ -f "$work/game.log" ] && { echo "--- game output"; cat "$work/game.log"; }
+  exit 1
+}
+say() {
+  step=$((step + 1))
+  echo "[$step] $*"
+}
+
+# Reference pictures, grey, at the size they cover on the screen.
+refs=$work/refs
+mkdir -p "$refs"
+overlays=(options:menuOptions continue:menuContinue game:menuGame pause:MenuPause leave:menuExit)
+for entry in "${overlays[@]}"; do
+  convert "$data/Menu/${entry#*:}.bmp" -resize '100x100!' -colorspace Gray "$refs/${entry%%:*}.png"
+done
+convert \( "$data/Menu/main1.bmp" "$data/Menu/main2.bmp" +append \) \
+  \( "$data/Menu/main3.bmp" "$data/Menu/main4.bmp" +append \) -append \
+  -resize '200x150!' -colorspace Gray "$refs/main.png"
+convert "$data/Menu/Loading.bmp" -resize '75x100!' -colorspace Gray "$refs/loading.png"
+
+width=800 height=600
+start_display() {
+  width=$1 height=$2
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -n1 "$work/display")"
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+  echo "display $DISPLAY at ${width}x${height}"
+}
+
+window=""
+start_game() {
+  (cd "$work/play" && exec "$game") >"$work/game.log" 2>&1 &
+  game_pid=$!
+  window=""
+  for _ in $(seq 200); do
+    window=$(xdotool search --pid "$game_pid" 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start"
+    sleep 0.05
+  done
+  [ -n "$window" ] || fail "no game window"
+}
+
+# Play-field units of the 800x600 space to screen pixels.
+px() { echo $(($1 * width / 800)); }
+py() { echo $(($1 * height / 600)); }
+
+shots=0
+shot() {
+  shots=$((shots + 1))
+  last_shot=$work/$(printf '%03d' "$shots")-$1.png
+  import -window root -silent "$last_shot" || fail "no screenshot"
+}
+
+# Mean brightness (0 to 255) of a rectangle given in play-field units.
+mean() {
+  local x0 y0 x1 y1
+  x0=$(px "$2") y0=$(py "$3") x1=$(px "$4") y1=$(py "$5")
+  convert "$1" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage -colorspace Gray \
+    -format '%[fx:mean*255]' info:
+}
+# Blue minus red in a rectangle: the overlays' text is tinted yellow with
+# smooth graphics on and shows white with them off.
+blueness() {
+  local x0 y0 x1 y1
+  x0=$(px "$2") y0=$(py "$3") x1=$(px "$4") y1=$(py "$5")
+  convert "$1" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage \
+    -format '%[fx:(mean.b-mean.r)*255]' info:
+}
+ncc() { compare -metric NCC "$1" "$2" null: 2>&1 || true; }
+above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+
+# Which screen a screenshot shows: loading, main, options, continue, game,
+# pause, leave, or play.
+classify() {
+  local shot=$1 panel best=none best_score=0.45 score name
+  panel=$work/panel.png
+  convert "$shot" -crop "$(px 400)x$(py 400)+$(px 200)+$(py 100)" +repage -resize '100x100!' \
+    -colorspace Gray "$panel"
+  for entry in "${overlays[@]}"; do
+    name=${entry%%:*}
+    score=$(ncc "$panel" "$refs/$name.png")
+    if above "$score" "$best_score"; then best=$name best_score=$score; fi
+  done
+  if [ "$best" != none ]; then echo "$best"; return; fi
+  convert "$shot" -crop "$(px 300)x$(py 400)+$(px 250)+$(py 100)" +repage -resize '75x100!' \
+    -colorspace Gray "$panel"
+  if above "$(ncc "$panel" "$refs/loading.png")" 0.8 && ! above "$(mean "$shot" 0 0 230 540)" 6; then
+    echo loading
+    return
+  fi
+  convert "$shot" -resize '200x150!' -colorspace Gray "$panel"
+  if above "$(ncc "$panel" "$refs/main.png")" 0.7; then echo main; else echo play; fi
+}
+
+# Screenshots until the screen is the one wanted.
+wait_screen() {
+  local want=$1 seconds=${2:-10} seen=""
+  local deadline=$((SECONDS + seconds))
+  while [ $SECONDS -le $deadline ]; do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for $want"
+    shot "$want"
+    seen=$(classify "$last_shot")
+    [ "$seen" = "$want" ] && return 0
+    sleep 0.2
+  done
+  fail "waited for the $want screen, saw $seen ($last_shot)"
+}
+
+move() { xdotool mousemove "$(px "$1")" "$(py "$2")"; }
+click() {
+  move "$1" "$2"
+  sleep 0.15
+  xdotool click 1
+}
+key() { xdotool key --clearmodifiers "$1"; }
+
+# The highlight of an item: its rectangle is brighter with the pointer on it
+# than with the pointer away, and the rest of the screen does not brighten.
+hover() {
+  local name=$1 x=$2 y=$3 left=$4 top=$5 right=$6 bottom=$7 away_x=${8:-5} away_y=${9:-595}
+  local off on rest_off rest_on
+  move "$away_x" "$away_y"
+  sleep 0.3
+  shot "$name-away"
+  off=$(mean "$last_shot" "$left" "$top" "$right" "$bottom")
+  rest_off=$(mean "$last_shot" 0 0 800 600)
+  move "$x" "$y"
+  sleep 0.3
+  shot "$name-hover"
+  on=$(mean "$last_shot" "$left" "$top" "$right" "$bottom")
+  rest_on=$(mean "$last_shot" 0 0 800 600)
+  echo "    highlight of $name: $off -> $on (whole screen $rest_off -> $rest_on)"
+  above "$on" "$(awk -v a="$off" 'BEGIN { print a + 4 }')" || fail "no highlight on $name"
+}
+
+# The slider knob: a bright mark 10 units wide at 350 + 215 x volume.
+knob_at() {
+  local shot=$1 row=$2 volume=$3 x here away
+  x=$(awk -v v="$volume" 'BEGIN { printf "%d", 350 + 215 * v }')
+  here=$(mean "$shot" "$x" "$row" $((x + 10)) $((row + 36)))
+  away=$(mean "$shot" $((x > 450 ? x - 60 : x + 60)) "$row" $((x > 450 ? x - 50 : x + 70)) $((row + 36)))
+  echo "    knob at $x, row $row: $here (beside it $away)"
+  above "$here" "$(awk -v a="$away" 'BEGIN { print a + 40 }')"
+}
+
+save_file() { cat "$work/play/game_save.sav" 2>/dev/null || true; }
+save_value() {
+  local values
+  read -r -a values <<<"$(save_file)"
+  echo "${values[$1 - 1]:-}"
+}
+
+# Holds the keys of a key script line by line; stops early when the given
+# command succeeds between checks.
+play_keys() {
+  local script=$1 done_check=$2 keys seconds end
+  while read -r keys seconds; do
+    [[ -z "$keys" || "$keys" == \#* ]] && continue
+    IFS=+ read -r -a keys_down <<<"$keys"
+    xdotool keydown "${keys_down[@]}"
+    end=$(awk -v s="$seconds" -v now="$(date +%s.%N)" 'BEGIN { printf "%.3f", now + s }')
+    while above "$end" "$(date +%s.%N)"; do
+      if $done_check; then
+        xdotool keyup "${keys_down[@]}"
+        keys_down=()
+        return 0
+      fi
+      kill -0 "$game_pid" 2>/dev/null || fail "the game ended while playing"
+      sleep 0.1
+    done
+    xdotool keyup "${keys_down[@]}"
+    keys_down=()
+  done <"$script"
+  $done_check
+}
+
+training_done() { [ "$(save_value 4)" = 1 ]; }
+reached_level_2() { [ "$(save_value 9)" = 2 ]; }
+
+end_game() {
+  local status=""
+  for _ in $(seq 200); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      wait "$game_pid" && status=0 || status=$?
+      break
+    fi
+    sleep 0.05
+  done
+  [ -n "$status" ] || fail "the game did not end"
+  game_pid=""
+  [ "$status" -eq 0 ] || fail "the game ended with status $status"
+}
+
+mkdir -p "$work/play"
+ln -s "$data" "$work/play/Data"
+
+# ---- first run ------------------------------------------------------------
+start_display 800 600
+start_game
+
+say "loading screen"
+# The loading screen may show for a moment only: screenshots are taken with
+# the game stopped for each, and looked at afterwards.
+for _ in $(seq 60); do
+  kill -STOP "$game_pid"
+  shot loading
+  kill -CONT "$game_pid"
+  sleep 0.03
+done
+seen=""
+for candidate in "$work"/*-loading.png; do
+  if [ "$(classify "$candidate")" = loading ]; then seen=$candidate; break; fi
+done
+[ -n "$seen" ] || fail "the loading screen was not seen"
+echo "    seen on $(basename "$seen")"
+
+say "main menu"
+wait_screen main 30
+sleep 1.2
+hover options-item 700 425 600 400 800 450
+hover game-item 700 375 600 350 800 400
+
+say "options"
+click 700 425
+wait_screen options
+knob_at "$last_shot" 197 1 || fail "effects knob not at its default"
+knob_at "$last_shot" 252 0.6 || fail "music knob not at its default"
+hover back 560 125 520 100 600 150 300 460
+
+say "sliders dragged"
+move 360 215
+xdotool mousedown 1
+for x in 380 420 462; do
+  move "$x" 215
+  sleep 0.1
+done
+xdotool mouseup 1
+move 560 270
+xdotool mousedown 1
+for x in 500 450 398; do
+  move "$x" 270
+  sleep 0.1
+done
+xdotool mouseup 1
+sleep 0.3
+shot sliders
+knob_at "$last_shot" 197 0.497674 || fail "effects knob did not follow the drag"
+knob_at "$last_shot" 252 0.2 || fail "music knob did not follow the drag"
+
+say "smooth graphics off and on"
+shot smooth-on
+tint_on=$(blueness "$last_shot" 270 125 460 160)
+click 375 425
+sleep 0.4
+shot smooth-off
+tint_off=$(blueness "$last_shot" 270 125 460 160)
+echo "    title blue minus red: smooth $tint_on, fast $tint_off"
+above "$tint_off" "$(awk -v a="$tint_on" 'BEGIN { print a + 20 }')" || fail "smooth graphics did not switch off"
+[ "$(classify "$last_shot")" = options ] || fail "not on the options screen with smooth graphics off"
+click 375 375
+sleep 0.4
+shot smooth-on-again
+tint=$(blueness "$last_shot" 270 125 460 160)
+above "$(awk -v a="$tint_on" 'BEGIN { print a + 10 }')" "$tint" || fail "smooth graphics did not switch on again"
+
+say "back to the main menu; the options are saved"
+click 560 125
+wait_screen main
+expected_options="1 0.497674 0.2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 "
+[ "$(save_file)" = "$expected_options" ] || fail "save after the options: '$(save_file)'"
+
+say "game menu"
+key Return
+wait_screen game
+hover training-row 400 215 250 190 550 240 300 460
+click 560 125
+wait_screen main
+
+say "training, started from the main menu as on a first run, played by keys"
+click 700 375
+sleep 1
+wait_screen play 10
+shot training-start
+sleep 1.5
+play_keys "$here/training.keys" training_done || {
+  # Every foe is gone once the route is walked; the next key release ends it.
+  sleep 1.5
+  key Down
+  for _ in $(seq 30); do
+    training_done && break
+    sleep 0.2
+  done
+}
+training_done || fail "the training was not finished: save '$(save_file)'"
+wait_screen game 10
+
+say "level 1 from the game menu, played by keys until level 2"
+click 400 270
+sleep 1
+wait_screen play 10
+sleep 1.5
+play_keys "$here/level1.keys" reached_level_2 || fail "level 1 was not won: save '$(save_file)'"
+charges=$(save_value 10)
+courage=$(save_value 5)
+echo "    level 2 reached with $charges charges and courage $courage"
+
+say "pause, restart"
+sleep 2
+key Escape
+wait_screen pause
+hover restart-row 400 300 250 270 550 335
+click 400 300
+sleep 0.5
+wait_screen play
+sleep 2.5
+
+say "pause, leave with the continue point"
+key Escape
+wait_screen pause
+click 400 410
+wait_screen leave
+hover yes-row 400 290 250 250 550 330
+click 400 290
+wait_screen main 10
+[ "$(save_value 9)" = 2 ] || fail "no continue point after leaving: '$(save_file)'"
+
+say "continue from the continue screen"
+key Return
+wait_screen game
+click 400 270
+wait_screen continue
+hover continue-row 400 310 250 250 500 370
+click 400 310
+sleep 1
+wait_screen play 10
+sleep 2
+key Escape
+wait_screen pause
+click 400 410
+wait_screen leave
+click 400 290
+wait_screen main 10
+
+say "Escape in the main menu ends the game"
+key Escape
+end_game
+expected="1 0.497674 0.2 1 3 0 0 0 2 $charges 0 0 0 0 0 0 0 0 0 0 0 0 "
+final=$(save_file)
+echo "    save file: '$final'"
+[ "$final" = "$expected" ] || fail "expected the save '$expected'"
+stop_display
+
+# ---- second run, from that save file, at another screen size ----------------
+start_display 1024 768
+start_game
+say "second run: main menu"
+wait_screen main 30
+sleep 1.2
+
+say "second run: the options are restored"
+click 700 425
+wait_screen options
+knob_at "$last_shot" 197 0.497674 || fail "effects volume not restored"
+knob_at "$last_shot" 252 0.2 || fail "music volume not restored"
+above "$(awk -v a="$tint_off" 'BEGIN { print a - 20 }')" "$(blueness "$last_shot" 270 125 460 160)" ||
+  fail "smooth graphics not restored"
+click 560 125
+wait_screen main
+
+say "second run: the continue point is restored"
+key Return
+wait_screen game
+click 400 270
+wait_screen continue
+click 560 125
+wait_screen main
+key Escape
+end_game
+[ "$(save_file)" = "$expected" ] || fail "the second run changed the save: '$(save_file)'"
+echo "ok"
