@@ -10,9 +10,13 @@ namespace {
 class GlBackend : public DrawBackend {
  public:
   void SetColour(float r, float g, float b, float a) override { glColor4f(r, g, b, a); }
-  void Clear() override { glClear(GL_COLOR_BUFFER_BIT); }
+  void Clear() override {
+    Uncut();
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
 
   void FillPolygon(const float* xy, int count) override {
+    Uncut();
     glBegin(GL_POLYGON);
     for (int i = 0; i < count; ++i) glVertex2f(xy[2 * i], xy[2 * i + 1]);
     glEnd();
@@ -24,7 +28,7 @@ class GlBackend : public DrawBackend {
   // the texture coordinate it would get without the cut.
   void TexturedQuad(float x, float y, float w, float h, const TexturePart& part) override {
     if (part.u0 >= part.u1 || part.v0 >= part.v1) return;
-    const bool cut = CutTo(x + w * part.u0, x + w * part.u1, y + h * (1 - part.v1), y + h * (1 - part.v0));
+    CutTo(x + w * part.u0, x + w * part.u1, y + h * (1 - part.v1), y + h * (1 - part.v0));
     glBegin(GL_QUADS);
     glTexCoord2f(0, 1);
     glVertex3f(x, y, 0);
@@ -35,7 +39,6 @@ class GlBackend : public DrawBackend {
     glTexCoord2f(0, 0);
     glVertex3f(x, y + h, 0);
     glEnd();
-    if (cut) glDisable(GL_SCISSOR_TEST);
   }
 
   void SetTexturing(bool on) override { Toggle(GL_TEXTURE_2D, on); }
@@ -96,6 +99,11 @@ class GlBackend : public DrawBackend {
   void SetBaseState(int viewportWidth, int viewportHeight) override {
     viewportWidth_ = viewportWidth;
     viewportHeight_ = viewportHeight;
+    // The scissor test stays on: switching it on and off would make the
+    // software renderer build a second set of its drawing routines.
+    glEnable(GL_SCISSOR_TEST);
+    cut_ = true;
+    Uncut();
     glClearColor(0, 0, 0, 0);
     glShadeModel(GL_FLAT);
     glDisable(GL_NORMALIZE);
@@ -118,12 +126,16 @@ class GlBackend : public DrawBackend {
  private:
   int viewportWidth_ = 800;
   int viewportHeight_ = 600;
+  bool cut_ = false;  // the scissor box is not the whole viewport
 
   // Scissors to the window pixels of the play-field rectangle between x0, x1
-  // and y0, y1 (either order), grown by a pixel; false, cutting nothing, when
-  // a corner is not a finite number.
-  bool CutTo(float x0, float x1, float y0, float y1) {
-    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return false;
+  // and y0, y1 (either order), grown by a pixel; the whole viewport when a
+  // corner is not a finite number.
+  void CutTo(float x0, float x1, float y0, float y1) {
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) {
+      Uncut();
+      return;
+    }
     const float sx = viewportWidth_ / 800.0f, sy = viewportHeight_ / 600.0f;
     auto pixel = [](float v, int limit) { return int(std::clamp(v, -1.0f, float(limit) + 1)); };
     const int left = pixel(std::floor(std::min(x0, x1) * sx) - 1, viewportWidth_);
@@ -131,9 +143,14 @@ class GlBackend : public DrawBackend {
     // Window rows count from the bottom.
     const int bottom = pixel(std::floor(viewportHeight_ - std::max(y0, y1) * sy) - 1, viewportHeight_);
     const int top = pixel(std::ceil(viewportHeight_ - std::min(y0, y1) * sy) + 1, viewportHeight_);
-    glEnable(GL_SCISSOR_TEST);
     glScissor(left, bottom, right - left, top - bottom);
-    return true;
+    cut_ = true;
+  }
+
+  void Uncut() {
+    if (!cut_) return;
+    glScissor(0, 0, viewportWidth_, viewportHeight_);
+    cut_ = false;
   }
 
   static void Toggle(GLenum cap, bool on) {
