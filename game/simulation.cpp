@@ -25,7 +25,7 @@ class DiscardingBackend : public DrawBackend {
   void SetColour(float, float, float, float) override {}
   void Clear() override {}
   void FillPolygon(const float*, int) override {}
-  void TexturedQuad(float, float, float, float) override {}
+  void TexturedQuad(float, float, float, float, const TexturePart&) override {}
   void SetTexturing(bool) override {}
   void SetAlphaTest(bool) override {}
   void SetBlending(bool) override {}

@@ -1,6 +1,12 @@
 #pragma once
 #include <cstdint>
 
+// The part of a picture that holds anything, in texture coordinates (u to the
+// right, v from the first stored row); the rest of the picture is empty.
+struct TexturePart {
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
 // Every drawing call the game makes. Nothing outside gfx/ calls OpenGL: these
 // forward to a backend, the real OpenGL one or a recorder for tests.
 
@@ -13,8 +19,10 @@ class DrawBackend {
   // Filled untextured polygon; xy holds count (x, y) pairs.
   virtual void FillPolygon(const float* xy, int count) = 0;
   // Textured quad with corners (x, y), (x + w, y), (x + w, y + h), (x, y + h)
-  // and texture coordinates (0, 1), (1, 1), (1, 0), (0, 0).
-  virtual void TexturedQuad(float x, float y, float w, float h) = 0;
+  // and texture coordinates (0, 1), (1, 1), (1, 0), (0, 0). Only the piece
+  // showing `part` needs filling: outside it the picture is empty and would
+  // leave the pixels as they are.
+  virtual void TexturedQuad(float x, float y, float w, float h, const TexturePart& part) = 0;
 
   virtual void SetTexturing(bool on) = 0;
   virtual void SetAlphaTest(bool on) = 0;  // GEQUAL 0.05

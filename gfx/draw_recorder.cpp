@@ -31,8 +31,10 @@ void DrawRecorder::FillPolygon(const float* xy, int count) {
   calls.push_back(Record(Op::Polygon, std::vector<float>(xy, xy + 2 * count)));
 }
 
-void DrawRecorder::TexturedQuad(float x, float y, float w, float h) {
-  calls.push_back(Record(Op::TexturedQuad, {x, y, w, h}));
+void DrawRecorder::TexturedQuad(float x, float y, float w, float h, const TexturePart& part) {
+  Call call = Record(Op::TexturedQuad, {x, y, w, h});
+  call.part = part;
+  calls.push_back(std::move(call));
 }
 
 void DrawRecorder::UploadTexture(uint32_t width, uint32_t height, bool rgba, const uint8_t* pixels) {

@@ -22,6 +22,7 @@ class DrawRecorder : public DrawBackend {
     Op op = Op::Clear;
     State state;
     std::vector<float> xy;  // polygon points, or x, y, w, h of a quad or copy
+    TexturePart part;       // quads
     uint32_t width = 0;     // uploads
     uint32_t height = 0;
     bool rgba = false;
@@ -40,7 +41,7 @@ class DrawRecorder : public DrawBackend {
   void SetColour(float r, float g, float b, float a) override;
   void Clear() override;
   void FillPolygon(const float* xy, int count) override;
-  void TexturedQuad(float x, float y, float w, float h) override;
+  void TexturedQuad(float x, float y, float w, float h, const TexturePart& part) override;
   void SetTexturing(bool on) override { state.texturing = on; }
   void SetAlphaTest(bool on) override { state.alphaTest = on; }
   void SetBlending(bool on) override { state.blending = on; }

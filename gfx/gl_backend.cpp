@@ -1,5 +1,8 @@
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "gfx/draw.h"
 
 namespace {
@@ -15,7 +18,13 @@ class GlBackend : public DrawBackend {
     glEnd();
   }
 
-  void TexturedQuad(float x, float y, float w, float h) override {
+  // A software renderer pays for every covered pixel, empty or not, so the
+  // quad is cut by a scissor box round the piece that shows the picture's
+  // content. The quad itself stays whole, so every pixel drawn gets exactly
+  // the texture coordinate it would get without the cut.
+  void TexturedQuad(float x, float y, float w, float h, const TexturePart& part) override {
+    if (part.u0 >= part.u1 || part.v0 >= part.v1) return;
+    const bool cut = CutTo(x + w * part.u0, x + w * part.u1, y + h * (1 - part.v1), y + h * (1 - part.v0));
     glBegin(GL_QUADS);
     glTexCoord2f(0, 1);
     glVertex3f(x, y, 0);
@@ -26,6 +35,7 @@ class GlBackend : public DrawBackend {
     glTexCoord2f(0, 0);
     glVertex3f(x, y + h, 0);
     glEnd();
+    if (cut) glDisable(GL_SCISSOR_TEST);
   }
 
   void SetTexturing(bool on) override { Toggle(GL_TEXTURE_2D, on); }
@@ -84,6 +94,8 @@ class GlBackend : public DrawBackend {
   }
 
   void SetBaseState(int viewportWidth, int viewportHeight) override {
+    viewportWidth_ = viewportWidth;
+    viewportHeight_ = viewportHeight;
     glClearColor(0, 0, 0, 0);
     glShadeModel(GL_FLAT);
     glDisable(GL_NORMALIZE);
@@ -104,6 +116,26 @@ class GlBackend : public DrawBackend {
   }
 
  private:
+  int viewportWidth_ = 800;
+  int viewportHeight_ = 600;
+
+  // Scissors to the window pixels of the play-field rectangle between x0, x1
+  // and y0, y1 (either order), grown by a pixel; false, cutting nothing, when
+  // a corner is not a finite number.
+  bool CutTo(float x0, float x1, float y0, float y1) {
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) return false;
+    const float sx = viewportWidth_ / 800.0f, sy = viewportHeight_ / 600.0f;
+    auto pixel = [](float v, int limit) { return int(std::clamp(v, -1.0f, float(limit) + 1)); };
+    const int left = pixel(std::floor(std::min(x0, x1) * sx) - 1, viewportWidth_);
+    const int right = pixel(std::ceil(std::max(x0, x1) * sx) + 1, viewportWidth_);
+    // Window rows count from the bottom.
+    const int bottom = pixel(std::floor(viewportHeight_ - std::max(y0, y1) * sy) - 1, viewportHeight_);
+    const int top = pixel(std::ceil(viewportHeight_ - std::min(y0, y1) * sy) + 1, viewportHeight_);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, right - left, top - bottom);
+    return true;
+  }
+
   static void Toggle(GLenum cap, bool on) {
     if (on)
       glEnable(cap);

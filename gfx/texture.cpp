@@ -1,5 +1,6 @@
 #include "gfx/texture.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/settings.h"
@@ -28,6 +29,29 @@ void PackTexels(const BmpImage& colour, const BmpImage& alpha, uint8_t* texels) 
   }
 }
 
+// The smallest block of texels that are not all zero, grown by one texel on
+// every side so that the linear filter's reach past an edge is kept; nothing
+// when every texel is zero.
+TexturePart ContentOf(const uint8_t* texels, uint32_t width, uint32_t height) {
+  uint32_t left = width, right = 0, bottom = height, top = 0;
+  for (uint32_t row = 0; row < height; ++row) {
+    for (uint32_t column = 0; column < width; ++column) {
+      const uint8_t* t = texels + 4 * (size_t(row) * width + column);
+      if ((t[0] | t[1] | t[2] | t[3]) == 0) continue;
+      left = std::min(left, column);
+      right = std::max(right, column + 1);
+      bottom = std::min(bottom, row);
+      top = std::max(top, row + 1);
+    }
+  }
+  if (left >= right) return TexturePart{0, 0, 0, 0};
+  left = left > 0 ? left - 1 : 0;
+  bottom = bottom > 0 ? bottom - 1 : 0;
+  right = std::min(right + 1, width);
+  top = std::min(top + 1, height);
+  return TexturePart{float(left) / width, float(bottom) / height, float(right) / width, float(top) / height};
+}
+
 }  // namespace
 
 bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath) {
@@ -35,6 +59,7 @@ bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath
   if (TextureCount >= 0 && TextureCount < MaxTextures) TextureRegistry[TextureCount] = &texture;
   ++TextureCount;
   texture.hasAlpha = alphaPath && *alphaPath;
+  texture.content = TexturePart{};
 
   // Kept between calls so that their memory serves the next picture too.
   static BmpImage colour, alpha;
@@ -55,6 +80,7 @@ bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath
     }
     PackTexels(colour, alpha, texels);
     pixels = texels;
+    texture.content = ContentOf(texels, colour.width, colour.height);
   }
 
   DrawBackend& draw = Draw();
@@ -79,7 +105,7 @@ void DrawTexture(Texture& texture, float x, float y, float w, float h) {
   draw.SetTexturing(true);
   draw.BindTexture(texture.glName);
   draw.SetTextureMode(Settings.smoothGraphics != 0);
-  draw.TexturedQuad(x, y, w, h);
+  draw.TexturedQuad(x, y, w, h, texture.content);
 }
 
 void SetAlphaState() {

@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "gfx/draw.h"
+
 // One picture as an OpenGL texture. Records are static objects for the whole
 // run, held in the named texture arrays; glName stays 0 when loading failed,
 // and such a texture draws nothing.
@@ -9,6 +11,9 @@ struct Texture {
   uint32_t glName = 0;
   int32_t number = 0;
   bool hasAlpha = false;
+  // Where the picture is not empty (texels of colour and alpha all zero draw
+  // nothing under either blending or the alpha test).
+  TexturePart content;
   ~Texture();
 };
 

@@ -126,6 +126,64 @@ TEST_F(GlDrawTest, SmoothGraphicsBlendsPremultipliedColour) {
   EXPECT_NEAR(p[2], 64 + 127, 2);  // half the blue below shows through
 }
 
+// Drawing only the content of a sprite must leave exactly the pixels the
+// whole quad leaves, at any position, size, mirroring and colour, in both modes.
+TEST_F(GlDrawTest, DrawingOnlyTheContentChangesNoPixel) {
+  // A round sprite with a soft rim, and a patch of light (colour without
+  // alpha) beside it; the rest is empty.
+  auto alpha = [](int x, int y) {
+    int d = (x - 30) * (x - 30) + (y - 36) * (y - 36);
+    return d < 120 ? 0xFF0000u : d < 200 ? 0x300000u : d < 260 ? 0x080000u : 0u;
+  };
+  auto colour = [&](int x, int y) {
+    if (x >= 46 && x < 50 && y >= 20 && y < 23) return 0x203040u;
+    if (!alpha(x, y)) return 0u;
+    return uint32_t((x * 37 + y * 11) & 0xFF) << 16 | uint32_t(x * 5) << 8 | uint32_t(y * 4);
+  };
+  testbmp::Write("c.bmp", testbmp::Make24(64, 64, colour));
+  testbmp::Write("a.bmp", testbmp::Make24(64, 64, alpha));
+  Texture t;
+  ASSERT_TRUE(LoadTexture("c.bmp", t, "a.bmp"));
+  ASSERT_LT(t.content.u1 - t.content.u0, 0.6f);
+
+  struct Case {
+    int smooth;
+    int viewportWidth;  // the play field scaled onto it
+    float x, y, w, h;
+    float colour[4];
+  };
+  const Case cases[] = {
+      {1, 800, 10.3f, 20.7f, 128, 128, {1, 1, 1, 1}},
+      {1, 800, 300.5f, 100.25f, -153.6f, 153.6f, {1, 1, 1, 1}},  // mirrored, scaled
+      {1, 800, 500.1f, 400.9f, 97.3f, -48.65f, {0, 0, 0, 0.5f}}, // a shadow
+      {1, 800, 600, 50, 200, 200, {0.33f, 0.4f, 0.44f, 0.1f}},
+      {1, 700, 731.3f, 555.5f, -100, 100, {1, 1, 1, 1}},
+      {0, 800, 10.3f, 20.7f, 128, 128, {1, 1, 1, 1}},
+      {0, 800, 300.5f, 100.25f, -153.6f, 153.6f, {1, 1, 1, 1}},
+      {0, 700, 731.3f, 555.5f, -100, 100, {1, 1, 1, 1}},
+  };
+  std::vector<uint8_t> trimmed(800 * 600 * 4), whole(800 * 600 * 4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "smooth " << c.smooth << ", viewport " << c.viewportWidth << ", at " << c.x << ", " << c.y << " size " << c.w << " x " << c.h);
+    Settings.smoothGraphics = c.smooth;
+    Draw().SetBaseState(c.viewportWidth, c.viewportWidth * 3 / 4);
+    SetAlphaState();
+    const TexturePart content = t.content;
+    for (std::vector<uint8_t>* out : {&trimmed, &whole}) {
+      Fill(51 / 255.0f, 102 / 255.0f, 153 / 255.0f);
+      SetColour(c.colour[0], c.colour[1], c.colour[2], c.colour[3]);
+      DrawTexture(t, c.x, c.y, c.w, c.h);
+      Draw().ReadPixels(0, 0, 800, 600, out->data());
+      t.content = TexturePart{};
+    }
+    t.content = content;
+    Draw().SetBaseState(800, 600);
+    size_t differing = 0;
+    for (size_t i = 0; i < trimmed.size(); ++i) differing += trimmed[i] != whole[i];
+    EXPECT_EQ(differing, 0u);
+  }
+}
+
 TEST_F(GlDrawTest, BackgroundCopyFillsATexture) {
   Fill(0, 1, 0);
   Texture tile;

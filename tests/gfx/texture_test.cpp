@@ -136,6 +136,41 @@ TEST_F(TextureTest, DrawingModeFollowsAlphaAndSmoothGraphics) {
   EXPECT_EQ(draw->fastHints, 1);
 }
 
+TEST_F(TextureTest, QuadsCoverOnlyThePicturesContent) {
+  // 10 x 8, rows counted from the top; stored rows run bottom first, so v
+  // counts from the bottom row.
+  testbmp::Write("Data/c.bmp", testbmp::Make24(10, 8, [](int x, int y) { return x == 2 && y == 1 ? 0x010000u : 0u; }));
+  testbmp::Write("Data/a.bmp", testbmp::Make24(10, 8, [](int x, int y) { return x >= 4 && x <= 6 && y >= 3 && y <= 5 ? 0xFF0000u : 0u; }));
+  testbmp::Write("Data/zero.bmp", testbmp::Solid(10, 8, 0));
+  testbmp::Write("Data/full.bmp", testbmp::Solid(10, 8, 0xFFFFFF));
+  struct Case {
+    const char* colour;
+    const char* alpha;
+    TexturePart part;
+  };
+  const Case cases[] = {
+      // Alpha in columns 4..6, rows 2..4 from the bottom, plus light without
+      // alpha at column 2, row 6: grown by a texel each side.
+      {"Data\\c.bmp", "Data\\a.bmp", {0.1f, 0.125f, 0.8f, 1}},
+      {"Data\\zero.bmp", "Data\\a.bmp", {0.3f, 0.125f, 0.8f, 0.75f}},
+      {"Data\\full.bmp", "Data\\full.bmp", {0, 0, 1, 1}},
+      {"Data\\full.bmp", "", {0, 0, 1, 1}},  // opaque pictures fill their quad
+      {"Data\\zero.bmp", "Data\\zero.bmp", {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.colour) + " + " + c.alpha);
+    Texture t;
+    ASSERT_TRUE(LoadTexture(c.colour, t, c.alpha));
+    DrawTexture(t, 1, 2, 3, 4);
+    const DrawRecorder::Call quad = draw->Of(Op::TexturedQuad).back();
+    EXPECT_EQ(quad.xy, (std::vector<float>{1, 2, 3, 4}));
+    EXPECT_FLOAT_EQ(quad.part.u0, c.part.u0);
+    EXPECT_FLOAT_EQ(quad.part.v0, c.part.v0);
+    EXPECT_FLOAT_EQ(quad.part.u1, c.part.u1);
+    EXPECT_FLOAT_EQ(quad.part.v1, c.part.v1);
+  }
+}
+
 TEST_F(TextureTest, RegistryStopsAtItsSizeButNumbersGoOn) {
   TextureCount = MaxTextures - 1;
   Texture last, beyond;
