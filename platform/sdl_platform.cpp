@@ -10,6 +10,7 @@
 #include "platform/bmp.h"
 #include "platform/keys.h"
 #include "platform/sdl_keys.h"
+#include "platform/x11_window_watch.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ SdlPlatform::~SdlPlatform() { Quit(); }
 
 bool SdlPlatform::Init() {
   if (initialised_) return true;
+  InstallX11ErrorHandler();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
   // A controller is optional; the game plays from the keyboard without one.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -36,7 +38,7 @@ void SdlPlatform::Quit() {
   DeleteGLContext();
   if (controller_) SDL_GameControllerClose(controller_);
   controller_ = nullptr;
-  if (window_) SDL_DestroyWindow(window_);
+  if (window_) DestroyWatchedWindow(window_);
   window_ = nullptr;
   SDL_Quit();
   initialised_ = false;
@@ -60,6 +62,7 @@ bool SdlPlatform::OpenWindow(int width, int height) {
   window_ = SDL_CreateWindow("Zezad", 0, 0, width, height,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP |
                                  SDL_WINDOW_HIDDEN);
+  if (window_) WatchX11Window(window_);
   return window_ != nullptr;
 }
 
@@ -76,6 +79,11 @@ int SdlPlatform::RunDialog(WindowEvents& events) {
   while (!ended_) {
     SDL_Event event;
     while (!ended_ && SDL_PollEvent(&event)) Dispatch(event);
+    if (!ended_ && X11WindowLost()) {
+      // Gone without a close request; the player's progress is still saved.
+      std::fprintf(stderr, "Zezad: the window was destroyed by another program; saving and closing\n");
+      events.OnClose();
+    }
     if (ended_) break;
     if (!timerRunning_ || minimised_) {
       // No frames: sleep until something happens.
@@ -93,7 +101,7 @@ int SdlPlatform::RunDialog(WindowEvents& events) {
   events.OnDestroy();
   events_ = nullptr;
   DeleteGLContext();
-  SDL_DestroyWindow(window_);
+  DestroyWatchedWindow(window_);
   window_ = nullptr;
   return exitCode_;
 }
@@ -164,6 +172,9 @@ void SdlPlatform::Dispatch(const SDL_Event& event) {
       break;
     case SDL_MOUSEMOTION:
       view.OnMouseMove();
+      break;
+    case SDL_SYSWMEVENT:
+      NoteX11Event(event);
       break;
     case SDL_CONTROLLERDEVICEADDED:
       if (!controller_) controller_ = SDL_GameControllerOpen(event.cdevice.which);
@@ -258,7 +269,8 @@ void SdlPlatform::Present() {
 }
 
 void SdlPlatform::RequestRepaint() {
-  if (!events_ || minimised_) return;
+  // Nothing is drawn into a window another program has destroyed.
+  if (!events_ || minimised_ || X11WindowLost()) return;
   // Keeps the window answering the window manager during long work.
   SDL_PumpEvents();
   events_->OnPaint();

@@ -154,6 +154,34 @@ TEST_F(Pictures, GlowsAreLightTheAlphaTestDrops) {
   }
 }
 
+TEST_F(Pictures, HorrorTombSmokeIsSparseUnblended) {
+  // The dark smoke above the horror's lid cannot be light. Blended it must
+  // still darken the air as a haze; unblended the alpha test (0.05) must let
+  // through only scattered specks of it, not a solid plume.
+  for (int frame : {0, 7, 15, 23}) {
+    const CatalogueEntry* e = CatalogueEntryAt(CatalogueNumber(TextureArray::HorrorTombFrames, frame));
+    ASSERT_NE(e, nullptr);
+    SCOPED_TRACE(e->alpha);
+    Bitmap alpha;
+    ASSERT_TRUE(ReadBmp(DataFile(e->alpha), alpha));
+    ASSERT_EQ(alpha.width, 128);
+    auto shown = [&](int x, int y) { return alpha.at(x, y, 0) >= 13; };
+    int total = 0, specks = 0, packed = 0;
+    const int left = 40, right = 90, lid = 54;  // texels of the air above the lid
+    for (int y = 1; y < lid; ++y) {
+      for (int x = left; x < right; ++x) {
+        total += alpha.at(x, y, 0);
+        if (!shown(x, y)) continue;
+        ++specks;
+        if (shown(x - 1, y) && shown(x + 1, y) && shown(x, y - 1) && shown(x, y + 1)) ++packed;
+      }
+    }
+    EXPECT_GE(total, 2 * (right - left) * (lid - 1));
+    EXPECT_GE(specks, 10);
+    EXPECT_LT(4 * packed, specks);
+  }
+}
+
 // The lowest row of a sprite that is at least half opaque, in sprite units.
 double FootOf(const std::string& alphaPath) {
   Bitmap alpha;

@@ -1,8 +1,8 @@
 // Checks every shipped level file as the game loads it: the player stands on a
 // free cell, the foes are counted, every tomb and waypoint is tied to its
 // creature, every foe and tomb can be reached on foot, every wall is a visible
-// solid thing and every solid thing is a wall, and the charges a chapter
-// carries cover the throws its levels need.
+// solid thing and every solid thing is a wall, no tree loses its crown to the
+// top edge, and the charges a chapter carries cover the throws its levels need.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -202,6 +202,16 @@ TEST_P(LevelFile, WallsAreTheSolidThingsOnTheMap) {
     } else {
       EXPECT_TRUE(CellBlocked(r->x, r->y - 1)) << "a solid thing the player walks through at " << r->x << ", " << r->y;
     }
+  }
+}
+
+TEST_P(LevelFile, TreesKeepTheirCrownsOnScreen) {
+  // A sprite's top edge is 70 (scaled) above its foot; a tree standing too
+  // close to the top of the field shows a trunk whose crown is cut away.
+  for (uint32_t i = 0; i < level->loadedCount; ++i) {
+    const Actor* r = level->loaded[i];
+    if (r->removed || !In(r->textures[0], TreeTextures, 7)) continue;
+    EXPECT_GE(r->y + r->yOffset - 70 * r->scale, -25 * r->scale) << "a tree at " << r->x << ", " << r->y;
   }
 }
 

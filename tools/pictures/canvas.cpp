@@ -1,5 +1,6 @@
 #include "tools/pictures/canvas.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -57,6 +58,34 @@ void Canvas::takeAlpha(const Canvas& other) {
     auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
     const auto* fromRow = reinterpret_cast<const uint32_t*>(from + y * fromStride);
     for (int x = 0; x < pw_; ++x) row[x] = (row[x] & 0x00ffffffu) | (fromRow[x] & 0xff000000u);
+  }
+  cairo_surface_mark_dirty(surface_);
+}
+
+void Canvas::scatter(const Canvas& under, int speck, const std::function<double(int, int)>& threshold) {
+  if (under.pw_ != pw_ || under.ph_ != ph_) throw std::logic_error("specks over a picture of another size");
+  // The game's alpha test passes 0.05 and above: 12 of 255 stays hidden.
+  constexpr uint32_t hidden = 12;
+  cairo_surface_flush(surface_);
+  cairo_surface_flush(under.surface_);
+  unsigned char* data = cairo_image_surface_get_data(surface_);
+  const unsigned char* below = cairo_image_surface_get_data(under.surface_);
+  int stride = cairo_image_surface_get_stride(surface_);
+  int belowStride = cairo_image_surface_get_stride(under.surface_);
+  for (int y = 0; y < ph_; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    const auto* belowRow = reinterpret_cast<const uint32_t*>(below + y * belowStride);
+    for (int x = 0; x < pw_; ++x) {
+      uint32_t p = row[x];
+      uint32_t a = p >> 24;
+      if (a <= hidden || static_cast<int>(a) >= speck || (belowRow[x] >> 24) > hidden) continue;
+      double share = static_cast<double>(a - hidden) / (speck - hidden);
+      uint32_t to = threshold(x, y) < share ? static_cast<uint32_t>(speck) : hidden;
+      // Colour is premultiplied: it scales with the alpha.
+      uint32_t out = to << 24;
+      for (int s = 0; s < 24; s += 8) out |= std::min<uint32_t>(((p >> s) & 255) * to / a, to) << s;
+      row[x] = out;
+    }
   }
   cairo_surface_mark_dirty(surface_);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,13 @@ class Canvas {
   // Replaces the alpha of every pixel with that of a picture of the same
   // size, leaving the colour as it is.
   void takeAlpha(const Canvas& other);
+  // Turns this picture, a thin haze, into sparse specks wherever the picture
+  // it will lie on is clear: each pixel either keeps an alpha just under the
+  // unblended alpha test or rises to `speck`, as threshold(x, y) in [0, 1)
+  // decides, so that on average it keeps the alpha it was drawn with.
+  // Blended, the haze reads as grainy smoke; unblended, the alpha test lets
+  // only the specks through instead of the haze as one solid shape.
+  void scatter(const Canvas& under, int speck, const std::function<double(int, int)>& threshold);
 
  private:
   int pw_, ph_;

@@ -95,8 +95,8 @@ void SoulTomb(cairo_t* cr, double ph, bool light) {
   }
 }
 
-// A horror's tomb: a broken sarcophagus, red light pulsing through cracks
-// and black smoke curling out.
+// A horror's tomb: a broken sarcophagus with red light pulsing through
+// cracks; its smoke is drawn apart (HorrorSmoke).
 void HorrorTomb(cairo_t* cr, double ph, bool light) {
   double pulse = 0.5 + 0.5 * std::sin(ph);
   if (light) Glow(cr, 50, 58, 26, Hex(0xff3a1a), 0.04 + 0.06 * pulse);
@@ -127,12 +127,6 @@ void HorrorTomb(cairo_t* cr, double ph, bool light) {
   cairo_move_to(cr, 34, 51);
   cairo_line_to(cr, 70, 52);
   cairo_stroke(cr);
-  // Smoke from the gap.
-  for (int i = 0; i < 6; ++i) {
-    double s = std::fmod(i / 6.0 + ph / (2 * M_PI), 1.0);
-    double x = 52 + 6 * std::sin(ph + i * 1.3) * s, y = 50 - s * 34;
-    Glow(cr, x, y, 5 + 6 * s, Hex(0x241830), 0.3 * (1 - s));
-  }
   // Horned skull carved on the lid end.
   Source(cr, Hex(0xb6a8c2), 0.85);
   cairo_arc(cr, 34, 60, 2.8, 0, 2 * M_PI);
@@ -191,17 +185,59 @@ void PhantomTomb(cairo_t* cr, double ph, bool light) {
   }
 }
 
+// Black smoke curling out of the gap under the horror's lid; puffs rise
+// 34 units over the 31 frames of the loop.
+void HorrorSmoke(cairo_t* cr, double ph) {
+  for (int i = 0; i < 6; ++i) {
+    double s = std::fmod(i / 6.0 + ph / (2 * M_PI), 1.0);
+    double x = 52 + 6 * std::sin(ph + i * 1.3) * s, y = 50 - s * 34;
+    Glow(cr, x, y, 5 + 6 * s, Hex(0x241830), 0.3 * (1 - s));
+  }
+}
+
+Picture TombCanvas() { return std::make_unique<Canvas>(128, 128, 100, 100); }
+
+// Paints a picture over another of the same size, texel for texel.
+void Lay(const Canvas& top, Canvas& on) {
+  cairo_t* cr = on.cr();
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  cairo_set_source_surface(cr, top.surface(), 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
+
+// Dark smoke cannot be baked as light, and drawn unblended its haze would
+// show as one solid black plume; so where it hangs in the air it is scattered
+// into specks that drift up with it (44 texels, about the rise of a puff, in
+// one loop of the animation).
+Picture HorrorTombPicture(double ph, int frame) {
+  Picture lit = TombCanvas();
+  HorrorTomb(lit->cr(), ph, true);
+  Picture shape = TombCanvas();
+  HorrorTomb(shape->cr(), ph, false);
+  Picture smoke = TombCanvas();
+  HorrorSmoke(smoke->cr(), ph);
+  const int period = 44;
+  const int rise = static_cast<int>(std::lround(frame * period / 31.0));
+  smoke->scatter(*shape, 110, [&](int x, int y) { return Noise(x, (y + rise) % period, 29); });
+  Lay(*smoke, *lit);
+  Lay(*smoke, *shape);
+  lit->takeAlpha(*shape);
+  return lit;
+}
+
 }  // namespace
 
 Picture TombPicture(int kind, int frame) {
   double ph = 2 * M_PI * frame / 31.0;
+  if (kind == 2) return HorrorTombPicture(ph, frame);
   return WithLight([&](bool light) {
-    auto pic = std::make_unique<Canvas>(128, 128, 100, 100);
+    Picture pic = TombCanvas();
     cairo_t* cr = pic->cr();
     switch (kind) {
       case 0: GhostTomb(cr, ph, light); break;
       case 1: SoulTomb(cr, ph, light); break;
-      case 2: HorrorTomb(cr, ph, light); break;
       default: PhantomTomb(cr, ph, light); break;
     }
     return pic;
