@@ -265,7 +265,17 @@ void SdlPlatform::ShowMessageBox(const char* caption, const char* text) {
 }
 
 void SdlPlatform::Present() {
-  if (window_ && context_) SDL_GL_SwapWindow(window_);
+  if (!window_ || !context_) return;
+  const double now = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  // The loading bar repaints far more often than a display can show. Where
+  // the swap waits for the vertical blank, showing each would make the
+  // loading take a display period per repaint, so a repaint that comes within
+  // most of a period of the last frame shown is drawn but not shown. Frames
+  // of the loop are a whole period apart and always shown.
+  if (nestedPaint_ && now - lastPresentMs_ < 0.75 * FramePeriodMs()) return;
+  SDL_GL_SwapWindow(window_);
+  lastPresentMs_ = now;
+  ++presented_;
 }
 
 void SdlPlatform::RequestRepaint() {
@@ -273,7 +283,10 @@ void SdlPlatform::RequestRepaint() {
   if (!events_ || minimised_ || X11WindowLost()) return;
   // Keeps the window answering the window manager during long work.
   SDL_PumpEvents();
+  const bool outer = !nestedPaint_;
+  nestedPaint_ = true;
   events_->OnPaint();
+  if (outer) nestedPaint_ = false;
 }
 
 bool SdlPlatform::SetDisplayMode800x600() {

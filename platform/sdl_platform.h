@@ -30,6 +30,8 @@ class SdlPlatform : public Platform {
 
   // Whether frames wait for the display's vertical blank.
   bool HasVsync() const { return vsync_; }
+  // Frames shown on the window so far.
+  uint64_t PresentedFrames() const { return presented_; }
 
   uint32_t Ticks() override;
   bool AsyncKeyState(int virtualKey) override { return keys_.Query(virtualKey); }
@@ -66,6 +68,9 @@ class SdlPlatform : public Platform {
   bool timerRunning_ = false;
   bool minimised_ = false;
   bool ended_ = false;
+  bool nestedPaint_ = false;  // a requested repaint is running
+  double lastPresentMs_ = -1e9;
+  uint64_t presented_ = 0;
   int exitCode_ = 0;
   bool modeChanged_ = false;  // the display runs at 800x600 for this process
   bool windowed_ = false;     // Alt+Enter made the popup an ordinary window

@@ -172,3 +172,55 @@ TEST(SdlEventLoop, FramesComeNoFasterThanTheDisplay) {
 }
 
 }  // namespace
+
+namespace {
+
+// Frames of the loop, the first of which repaints itself many times over
+// while it runs, as the loading bar does.
+class LoadingFrames : public Recorder {
+ public:
+  explicit LoadingFrames(SdlPlatform& platform) : Recorder(platform), platform_(platform) {}
+  int paints = 0;
+  double burstMs = 0;
+  uint64_t shownInBurst = 0;
+
+  void OnShowWindow(bool) override {
+    platform_.CreateGLContext();
+    platform_.StartFrameTimer();
+  }
+  void OnPaint() override {
+    ++paints;
+    platform_.Present();
+  }
+  void OnTimer() override {
+    if (++timers == 1) {
+      const uint64_t before = platform_.PresentedFrames();
+      const Uint64 start = SDL_GetPerformanceCounter();
+      for (int i = 0; i < 100; ++i) platform_.RequestRepaint();
+      burstMs = 1000.0 * double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+      shownInBurst = platform_.PresentedFrames() - before;
+    }
+    OnPaint();
+    if (timers == 10) platform_.EndDialog(0);
+  }
+
+ private:
+  SdlPlatform& platform_;
+};
+
+TEST(SdlEventLoop, RepaintsFasterThanTheDisplayAreDrawnButNotAllShown) {
+  SdlPlatform platform;
+  ASSERT_TRUE(platform.Init());
+  LoadingFrames view(platform);
+  platform.RunDialog(view);
+  EXPECT_EQ(view.paints, 110);
+  // At 60 a second a repaint is shown at most every 12.5 ms, plus the first.
+  EXPECT_GE(view.shownInBurst, 1u);
+  EXPECT_LE(double(view.shownInBurst), 1 + view.burstMs / 12.5);
+  EXPECT_LT(view.shownInBurst, 100u);
+  // Every frame of the loop is shown.
+  EXPECT_EQ(platform.PresentedFrames(), view.shownInBurst + 10);
+  platform.Quit();
+}
+
+}  // namespace
