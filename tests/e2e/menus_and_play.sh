@@ -32,18 +32,8 @@ done
 work=$(mktemp -d)
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
-xvfb_pid="" wm_pid="" game_pid=""
+source "$here/x_session.sh"
 keys_down=()
-stop_display() {
-  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
-  [ -n "$game_pid" ] && wait "$game_pid" 2>/dev/null || true
-  game_pid=""
-  for pid in $wm_pid $xvfb_pid; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  wm_pid="" xvfb_pid=""
-}
 cleanup() {
   [ ${#keys_down[@]} -gt 0 ] && xdotool keyup "${keys_down[@]}" 2>/dev/null || true
   stop_display
@@ -75,38 +65,8 @@ convert \( "$data/Menu/main1.bmp" "$data/Menu/main2.bmp" +append \) \
 convert "$data/Menu/Loading.bmp" -resize '75x100!' -colorspace Gray "$refs/loading.png"
 
 width=800 height=600
-start_display() {
-  width=$1 height=$2
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  exec 3>&-
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  export DISPLAY=":$(head -n1 "$work/display")"
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  wm_pid=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
-  echo "display $DISPLAY at ${width}x${height}"
-}
-
-window=""
 start_game() {
-  (cd "$work/play" && exec "$game") >"$work/game.log" 2>&1 &
-  game_pid=$!
-  window=""
-  for _ in $(seq 200); do
-    window=$(xdotool search --pid "$game_pid" 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended at start"
-    sleep 0.05
-  done
-  [ -n "$window" ] || fail "no game window"
+  start_game_in "$work/play" || fail "the game did not start"
 }
 
 # Play-field units of the 800x600 space to screen pixels.

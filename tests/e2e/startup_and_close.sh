@@ -17,16 +17,11 @@ for tool in openbox xdotool import inotifywait xprop; do
 done
 
 work=$(mktemp -d)
-pids=()
-game_pid=""
+source "$(dirname "$0")/x_session.sh"
+watcher=""
 cleanup() {
-  # A game still running here has failed the test; it may be waiting in a
-  # message box, so it is not asked but ended.
-  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
+  stop_display
+  [ -n "$watcher" ] && { kill "$watcher" 2>/dev/null || true; wait "$watcher" 2>/dev/null || true; }
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -38,57 +33,16 @@ else
   "$check" make-bmp "$work/Data/Menu/Loading.bmp"
 fi
 
-# A display of its own: Xvfb picks a free number and writes it to fd 3.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$work/display")"
-echo "display $DISPLAY"
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+start_display 800 600
 
 inotifywait -m -e close_write -e moved_to --format '%e %f' "$work" >"$work/writes" 2>"$work/inotify.log" &
-pids+=($!)
+watcher=$!
 for _ in $(seq 100); do
   grep -q 'Watches established' "$work/inotify.log" && break
   sleep 0.1
 done
 
-(cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
-game_pid=$!
-pids+=("$game_pid")
-
-window=""
-for _ in $(seq 200); do
-  window=$(xdotool search --pid "$game_pid" 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$game_pid" 2>/dev/null || { echo "the game ended early:"; cat "$work/game.log"; exit 1; }
-  sleep 0.05
-done
-[ -n "$window" ] || { echo "no game window"; exit 1; }
-
-# Message boxes (a missing sound file, a refused display mode) wait for OK.
-# Only the game runs on this display, so every managed window other than the
-# game's own is one of them.
-dismiss_message_boxes() {
-  local box
-  for box in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*' || true); do
-    [ "$((box))" -eq "$window" ] && continue
-    echo "message box $box: OK"
-    xdotool windowactivate --sync "$((box))" 2>/dev/null || true
-    xdotool key --clearmodifiers Return
-  done
-}
+start_game_in "$work" || exit 1
 
 # The loading screen may show only for a moment, so the game is stopped for
 # every screenshot and let run for a few milliseconds between them.

@@ -18,60 +18,23 @@ done
 [ -f "$data/Menu/Loading.bmp" ] || { echo "no generated Data: skipped"; exit 77; }
 
 work=$(mktemp -d)
-pids=()
-game_pid=""
+source "$(dirname "$0")/x_session.sh"
 cleanup() {
-  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
-  done
+  stop_display
   rm -rf "$work"
 }
 trap cleanup EXIT
 ln -s "$data" "$work/Data"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
+start_display 800 600
+start_game_in "$work" || exit 1
 for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$work/display")"
-unset SDL_VIDEODRIVER
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-
-(cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
-game_pid=$!
-window=""
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  kill -0 "$game_pid" 2>/dev/null || { echo "the game ended early:"; cat "$work/game.log"; exit 1; }
+  xdotool search --onlyvisible --pid "$game_pid" >/dev/null 2>&1 && break
   sleep 0.05
 done
-[ -n "$window" ] || { echo "no game window"; exit 1; }
 # Frames are running: the window is shown and drawn into.
 sleep 1
 [ -e "$work/game_save.sav" ] && { echo "the save file was written before the window went"; exit 1; }
-
-# Message boxes (a missing sound file, a refused display mode) wait for OK;
-# every managed window other than the game's is one of them.
-dismiss_message_boxes() {
-  local box
-  for box in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*' || true); do
-    [ "$((box))" -eq "$window" ] && continue
-    xdotool windowactivate --sync "$((box))" 2>/dev/null || true
-    xdotool key --clearmodifiers Return
-  done
-}
 
 xdotool windowclose "$window"
 status=""

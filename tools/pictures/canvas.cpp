@@ -46,8 +46,9 @@ void Canvas::fade(double factor) {
   cairo_surface_mark_dirty(surface_);
 }
 
-void Canvas::takeAlpha(const Canvas& other) {
-  if (other.pw_ != pw_ || other.ph_ != ph_) throw std::logic_error("alpha from a picture of another size");
+void Canvas::eachPixelWith(const Canvas& other, const char* what,
+                           const std::function<void(uint32_t&, uint32_t, int, int)>& visit) {
+  if (other.pw_ != pw_ || other.ph_ != ph_) throw std::logic_error(what);
   cairo_surface_flush(surface_);
   cairo_surface_flush(other.surface_);
   unsigned char* data = cairo_image_surface_get_data(surface_);
@@ -57,37 +58,30 @@ void Canvas::takeAlpha(const Canvas& other) {
   for (int y = 0; y < ph_; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
     const auto* fromRow = reinterpret_cast<const uint32_t*>(from + y * fromStride);
-    for (int x = 0; x < pw_; ++x) row[x] = (row[x] & 0x00ffffffu) | (fromRow[x] & 0xff000000u);
+    for (int x = 0; x < pw_; ++x) visit(row[x], fromRow[x], x, y);
   }
   cairo_surface_mark_dirty(surface_);
 }
 
+void Canvas::takeAlpha(const Canvas& other) {
+  eachPixelWith(other, "alpha from a picture of another size", [](uint32_t& pixel, uint32_t from, int, int) {
+    pixel = (pixel & 0x00ffffffu) | (from & 0xff000000u);
+  });
+}
+
 void Canvas::scatter(const Canvas& under, int speck, const std::function<double(int, int)>& threshold) {
-  if (under.pw_ != pw_ || under.ph_ != ph_) throw std::logic_error("specks over a picture of another size");
   // The game's alpha test passes 0.05 and above: 12 of 255 stays hidden.
   constexpr uint32_t hidden = 12;
-  cairo_surface_flush(surface_);
-  cairo_surface_flush(under.surface_);
-  unsigned char* data = cairo_image_surface_get_data(surface_);
-  const unsigned char* below = cairo_image_surface_get_data(under.surface_);
-  int stride = cairo_image_surface_get_stride(surface_);
-  int belowStride = cairo_image_surface_get_stride(under.surface_);
-  for (int y = 0; y < ph_; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-    const auto* belowRow = reinterpret_cast<const uint32_t*>(below + y * belowStride);
-    for (int x = 0; x < pw_; ++x) {
-      uint32_t p = row[x];
-      uint32_t a = p >> 24;
-      if (a <= hidden || static_cast<int>(a) >= speck || (belowRow[x] >> 24) > hidden) continue;
-      double share = static_cast<double>(a - hidden) / (speck - hidden);
-      uint32_t to = threshold(x, y) < share ? static_cast<uint32_t>(speck) : hidden;
-      // Colour is premultiplied: it scales with the alpha.
-      uint32_t out = to << 24;
-      for (int s = 0; s < 24; s += 8) out |= std::min<uint32_t>(((p >> s) & 255) * to / a, to) << s;
-      row[x] = out;
-    }
-  }
-  cairo_surface_mark_dirty(surface_);
+  eachPixelWith(under, "specks over a picture of another size", [&](uint32_t& p, uint32_t below, int x, int y) {
+    uint32_t a = p >> 24;
+    if (a <= hidden || static_cast<int>(a) >= speck || (below >> 24) > hidden) return;
+    double share = static_cast<double>(a - hidden) / (speck - hidden);
+    uint32_t to = threshold(x, y) < share ? static_cast<uint32_t>(speck) : hidden;
+    // Colour is premultiplied: it scales with the alpha.
+    uint32_t out = to << 24;
+    for (int s = 0; s < 24; s += 8) out |= std::min<uint32_t>(((p >> s) & 255) * to / a, to) << s;
+    p = out;
+  });
 }
 
 std::string OutputPath(const std::string& dataDir, const std::string& gamePath) {

@@ -41,6 +41,11 @@ class Canvas {
   void scatter(const Canvas& under, int speck, const std::function<double(int, int)>& threshold);
 
  private:
+  // Calls visit(pixel, otherPixel, x, y) for every pixel of this canvas and
+  // the one at the same place of another canvas of the same size.
+  void eachPixelWith(const Canvas& other, const char* what,
+                     const std::function<void(uint32_t&, uint32_t, int, int)>& visit);
+
   int pw_, ph_;
   double uw_, uh_;
   cairo_surface_t* surface_;

@@ -1,0 +1,71 @@
+# A virtual X display with a window manager for the end-to-end tests, and
+# the game run on it. Sourced by the test scripts, which set `work` (their
+# temporary folder) first.
+
+xvfb_pid="" wm_pid="" game_pid="" window=""
+
+# Xvfb of the given size (kept in width and height) on a free display number
+# (it writes the number to fd 3), then openbox, waited for until it manages
+# the screen.
+start_display() {
+  width=$1 height=$2
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  exec 3>&-
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -n1 "$work/display")"
+  unset SDL_VIDEODRIVER
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+  done
+  echo "display $DISPLAY at ${width}x${height}"
+}
+
+# A game still running here has failed its test; it may be waiting in a
+# message box, so it is not asked but ended.
+stop_display() {
+  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
+  [ -n "$game_pid" ] && wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+  for pid in $wm_pid $xvfb_pid; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  wm_pid="" xvfb_pid=""
+}
+
+# Starts the game in the given folder with its output in $work/game.log and
+# waits for its window; false, with the reason on stdout, when none comes.
+start_game_in() {
+  (cd "$1" && exec "$game") >"$work/game.log" 2>&1 &
+  game_pid=$!
+  window=""
+  for _ in $(seq 200); do
+    window=$(xdotool search --pid "$game_pid" 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && return 0
+    kill -0 "$game_pid" 2>/dev/null || { echo "the game ended at start:"; cat "$work/game.log"; return 1; }
+    sleep 0.05
+  done
+  echo "no game window"
+  return 1
+}
+
+# Message boxes (a missing sound file, a refused display mode) wait for OK.
+# Only the game runs on the display, so every managed window other than the
+# game's own is one of them.
+dismiss_message_boxes() {
+  local box
+  for box in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*' || true); do
+    [ "$((box))" -eq "$window" ] && continue
+    echo "message box $box: OK"
+    xdotool windowactivate --sync "$((box))" 2>/dev/null || true
+    xdotool key --clearmodifiers Return
+  done
+}
