@@ -99,8 +99,8 @@ class GlBackend : public DrawBackend {
   void SetBaseState(int viewportWidth, int viewportHeight) override {
     viewportWidth_ = viewportWidth;
     viewportHeight_ = viewportHeight;
-    // The scissor test stays on: switching it on and off would make the
-    // software renderer build a second set of its drawing routines.
+    // The scissor test stays on from here, so no draw has to switch it; a
+    // box over the whole viewport cuts nothing.
     glEnable(GL_SCISSOR_TEST);
     cut_ = true;
     Uncut();
