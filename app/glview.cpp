@@ -1,8 +1,9 @@
 #include "app/glview.h"
 
-#include "app/input.h"
-#include "app/settings.h"
+#include "core/settings.h"
+#include "core/shutdown.h"
 #include "game/frame.h"
+#include "game/input.h"
 #include "game/mouse.h"
 #include "gfx/draw.h"
 #include "gfx/texture.h"
@@ -32,10 +33,13 @@ void ComputeScreenMetrics() {
 
 GLview::~GLview() {
   Shutdown();
-  if (MainWindow == this) MainWindow = nullptr;
+  if (MainWindow == this) {
+    MainWindow = nullptr;
+    ShutdownSequence = nullptr;
+  }
 }
 
-void GLview::OnInitDialog() { ThePlatform().SetWindowIcon(IconPath); }
+void GLview::OnInitDialog() { TheWindowShell().SetWindowIcon(IconPath); }
 
 void GLview::OnShowWindow(bool shown) {
   if (!shown) return;
@@ -48,9 +52,9 @@ void GLview::OnActivate(int state) {
   if (FirstActivation && state != WindowInactive && !startupRan_) Startup();
   // A click activation starts frames like any other.
   if (state != WindowInactive && startupFinished_ && !ShutdownDone)
-    ThePlatform().StartFrameTimer();
+    TheWindowShell().StartFrameTimer();
   else
-    ThePlatform().StopFrameTimer();
+    TheWindowShell().StopFrameTimer();
 }
 
 // No frame runs before start-up has finished or after the shut-down.
@@ -78,7 +82,7 @@ void GLview::OnSize(uint32_t width, uint32_t height) {
   ScreenWidth = width;
   ScreenHeight = height;
   ComputeScreenMetrics();
-  WindowSize drawable = ThePlatform().DrawableSize();
+  WindowSize drawable = TheWindowShell().DrawableSize();
   Draw().SetBaseState(int(drawable.width), int(drawable.height));
   SetAlphaState();
   Settings.rebuildBackground = 1;
@@ -94,7 +98,7 @@ void GLview::OnKeyUp(int virtualKey) { ::OnKeyUp(virtualKey); }
 void GLview::OnSysKeyDown(int) {}
 
 void GLview::OnSysKeyUp(int virtualKey) {
-  if (virtualKey == vk::Return) ThePlatform().ToggleFullscreen();
+  if (virtualKey == vk::Return) TheWindowShell().ToggleFullscreen();
 }
 
 void GLview::OnLButtonDown() { ::OnLeftButtonDown(); }
@@ -113,21 +117,25 @@ void GLview::OnCancel() {
 void GLview::Startup() {
   startupRan_ = true;
   Platform& platform = ThePlatform();
+  WindowShell& shell = TheWindowShell();
   MainWindow = this;
+  ShutdownSequence = [] {
+    if (MainWindow != nullptr) MainWindow->Shutdown();
+  };
   // A missing or damaged save file leaves the defaults.
   ReadSaveFile();
   // The pixel format (double-buffered, depths left to the system) is part of
   // the window the platform made.
-  if (!Settings.smoothGraphics && !platform.SetDisplayMode800x600()) {
-    platform.StopFrameTimer();
+  if (!Settings.smoothGraphics && !shell.SetDisplayMode800x600()) {
+    shell.StopFrameTimer();
     platform.ShowMessageBox(MessageCaption, DisplayModeMessage);
-    platform.StartFrameTimer();
+    shell.StartFrameTimer();
   }
-  WindowSize screen = platform.PlaceWindowOverScreen();
+  WindowSize screen = shell.PlaceWindowOverScreen();
   ScreenWidth = screen.width;
   ScreenHeight = screen.height;
-  if (!platform.CreateGLContext()) {
-    platform.StopFrameTimer();
+  if (!shell.CreateGLContext()) {
+    shell.StopFrameTimer();
     platform.ShowMessageBox(MessageCaption, NoContextMessage);
     platform.EndDialog(1);
     return;
@@ -135,7 +143,7 @@ void GLview::Startup() {
   hasContext_ = true;
   ComputeScreenMetrics();
   StartSound();
-  WindowSize drawable = platform.DrawableSize();
+  WindowSize drawable = shell.DrawableSize();
   Draw().SetBaseState(int(drawable.width), int(drawable.height));
   SetAlphaState();
   LoadTexture(LoadingPicturePath, MenuTextures[5], "");
@@ -146,8 +154,8 @@ void GLview::Startup() {
 void GLview::Shutdown() {
   if (ShutdownDone) return;
   ShutdownDone = true;
-  ThePlatform().StopFrameTimer();
+  TheWindowShell().StopFrameTimer();
   SaveProgress();
-  if (hasContext_) ThePlatform().DeleteGLContext();
+  if (hasContext_) TheWindowShell().DeleteGLContext();
   hasContext_ = false;
 }

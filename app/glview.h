@@ -1,5 +1,7 @@
 #pragma once
+#include "core/messages.h"
 #include "platform/platform.h"
+#include "platform/window_shell.h"
 
 // The main window. The platform's event loop calls one handler per message;
 // the first activation runs the start-up, every timer tick and paint runs a
@@ -44,9 +46,6 @@ class GLview : public WindowEvents {
 // Set at the first activation.
 extern GLview* MainWindow;
 
-constexpr const char* MessageCaption = "Application message:";
-constexpr const char* DisplayModeMessage = "Видеорежим установить не получилось, извините...";
-constexpr const char* NoContextMessage = "Не удалось создать контекст OpenGL.";
 constexpr const char* IconPath = "Data\\icon.bmp";
 constexpr const char* LoadingPicturePath = "Data\\Menu\\Loading.bmp";
 

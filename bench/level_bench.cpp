@@ -10,14 +10,14 @@
 #include <unistd.h>
 #include <vector>
 
-#include "creatures/splash.h"
 #include "game/frame.h"
 #include "gfx/catalogue.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
-#include "level/classify.h"
-#include "level/level.h"
-#include "level/loader.h"
+#include "world/classify.h"
+#include "world/level.h"
+#include "world/loader.h"
+#include "world/splash.h"
 
 namespace {
 

@@ -5,15 +5,16 @@
 //   SDL_VIDEODRIVER=offscreen bench/bench_load_assets
 #include <benchmark/benchmark.h>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "game/frame.h"
+#include "game/loading.h"
 #include "gfx/assets.h"
 #include "gfx/catalogue.h"
 #include "gfx/draw.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
-#include "platform/fake_platform.h"
 #include "platform/sdl_platform.h"
+#include "testkit/fake_platform.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
 #include "game/play.h"
 #include "game/playfield.h"
-#include "game/simulation.h"
 #include "gfx/draw.h"
-#include "level/level.h"
 #include "platform/sdl_platform.h"
+#include "testkit/simulation.h"
+#include "world/level.h"
 
 namespace {
 

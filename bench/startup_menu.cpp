@@ -18,7 +18,7 @@
 #include <string>
 
 #include "app/glview.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "game/frame.h"
 #include "platform/sdl_platform.h"
 #include "sound/sound.h"

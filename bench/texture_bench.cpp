@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/settings.h"
+#include "../tests/support/bmp_file.h"
+#include "core/settings.h"
 #include "gfx/draw.h"
 #include "gfx/texture.h"
 #include "platform/bmp.h"
 #include "platform/files.h"
 #include "platform/sdl_platform.h"
-#include "../tests/support/bmp_file.h"
 
 namespace {
 

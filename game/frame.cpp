@@ -1,6 +1,7 @@
 #include "game/frame.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
+#include "game/loading.h"
 #include "game/play.h"
 #include "game/screens.h"
 #include "gfx/assets.h"
@@ -8,43 +9,11 @@
 #include "platform/platform.h"
 #include "sound/sound.h"
 
-uint32_t GameState = StateLoading;
-uint32_t NextState = 0;
-float Fade = 0.5f;
-float FrameScale = 1.0f;
-float AnimStep = 0.5f;
-uint32_t LastTick = 0;
-bool ClockStarted = false;
-
 namespace {
 
 bool InRange(uint32_t value, uint32_t low, uint32_t high) { return value >= low && value <= high; }
 
 }  // namespace
-
-void AdvanceClock() {
-  if (!ClockStarted) {
-    ClockStarted = true;
-    // The first frame counts at least 10 ms.
-    LastTick = ThePlatform().Ticks() - 10;
-  }
-  uint32_t now = ThePlatform().Ticks();
-  uint32_t elapsed = now - LastTick;
-  FrameScale = float(elapsed) / 33.0f;
-  if (FrameScale < 0.03f)
-    FrameScale = 0.03f;
-  else if (FrameScale > 2.0f)
-    FrameScale = 2.0f;
-  AnimStep = FrameScale * 0.4f;
-  LastTick = now;
-}
-
-void ApplyRequestedState() {
-  if (Fade < 0.5f && NextState != 0) {
-    GameState = NextState;
-    NextState = 0;
-  }
-}
 
 // The steps are per frame, not scaled: the music fades in slowly on the menus
 // and plays at 70 per cent of the setting during play.
@@ -112,14 +81,4 @@ void RunFrame() {
   DrawFadeOverlay();
   FlushDrawing();
   ThePlatform().Present();
-}
-
-void ResetFrameState() {
-  GameState = StateLoading;
-  NextState = 0;
-  Fade = 0.5f;
-  FrameScale = 1.0f;
-  AnimStep = 0.5f;
-  LastTick = 0;
-  ClockStarted = false;
 }

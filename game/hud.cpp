@@ -4,11 +4,8 @@
 #include "game/level_flow.h"
 #include "gfx/draw.h"
 #include "gfx/texture_arrays.h"
-#include "level/level.h"
+#include "world/level.h"
 
-float CourageFlash = 1.0f;
-float ChargeFlash = 1.0f;
-float LevelFlash = 1.0f;
 
 namespace {
 

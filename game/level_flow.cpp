@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <new>
 
-#include "app/glview.h"
-#include "app/settings.h"
-#include "creatures/random.h"
+#include "core/messages.h"
+#include "core/settings.h"
 #include "game/frame.h"
 #include "game/hud.h"
-#include "level/level.h"
-#include "level/classify.h"
-#include "level/loader.h"
 #include "platform/platform.h"
 #include "save/progress.h"
 #include "sound/sound.h"
+#include "world/classify.h"
+#include "world/level.h"
+#include "world/loader.h"
+#include "world/random.h"
 
 uint32_t LevelNumber = 0;
 float StartDelay = 0;
@@ -56,7 +56,7 @@ void ReplaceLevel() {
   delete CurrentLevel;
   CurrentLevel = new (std::nothrow) Level;
   if (CurrentLevel == nullptr) {
-    ThePlatform().ShowMessageBox(MessageCaption, "ПРОБЛЕМЫ С ПАМЯТЬЮ!!!");
+    ThePlatform().ShowMessageBox(MessageCaption, OutOfMemoryMessage);
     ThePlatform().EndDialog(1);
     return;
   }

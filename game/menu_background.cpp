@@ -1,15 +1,15 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/settings.h"
-#include "creatures/menu_ghost.h"
-#include "creatures/random.h"
+#include "core/settings.h"
 #include "game/frame.h"
 #include "game/screens.h"
 #include "gfx/draw.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
 #include "sound/sound.h"
+#include "world/menu_ghost.h"
+#include "world/random.h"
 
 float SpookTimer[SpookCount] = {};
 int32_t SpookX[SpookCount] = {};

@@ -1,13 +1,13 @@
 #include "game/menu_clicks.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
 #include "game/mouse.h"
-#include "level/level.h"
 #include "platform/platform.h"
 #include "save/progress.h"
 #include "sound/sound.h"
+#include "world/level.h"
 
 namespace {
 

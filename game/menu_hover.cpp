@@ -1,7 +1,7 @@
 #include <initializer_list>
 #include <limits>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
 #include "game/menu_pointer.h"

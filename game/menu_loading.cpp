@@ -1,10 +1,10 @@
 #include <cmath>
 
+#include "game/screens.h"
 #include "gfx/assets.h"
 #include "gfx/draw.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
-#include "game/screens.h"
 
 float LoadingPhase = 0;
 

@@ -1,3 +1,4 @@
+#include "core/settings.h"
 #include "game/frame.h"
 #include "game/screens.h"
 #include "gfx/draw.h"

@@ -1,6 +1,6 @@
 #include "game/menu_pointer.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "platform/platform.h"
 
 void ReadPointer(float& px, float& py) {

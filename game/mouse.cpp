@@ -1,6 +1,6 @@
 #include "game/mouse.h"
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "game/frame.h"
 #include "game/menu_clicks.h"
 #include "game/menu_pointer.h"

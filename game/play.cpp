@@ -2,12 +2,12 @@
 
 #include <cstddef>
 
-#include "app/input.h"
-#include "creatures/splash.h"
 #include "game/frame.h"
+#include "game/input.h"
 #include "game/level_flow.h"
 #include "game/playfield_tables.h"
-#include "level/level.h"
+#include "world/level.h"
+#include "world/splash.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <cmath>
 #include <functional>
 
-#include "app/settings.h"
-#include "creatures/actor.h"
-#include "creatures/splash.h"
+#include "core/settings.h"
 #include "game/hud.h"
 #include "game/level_flow.h"
 #include "game/play.h"
 #include "game/playfield_tables.h"
 #include "gfx/draw.h"
 #include "gfx/texture_arrays.h"
-#include "level/level.h"
+#include "world/actor.h"
+#include "world/level.h"
+#include "world/splash.h"
 
 namespace {
 

@@ -3,10 +3,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/settings.h"
-#include "creatures/splash.h"
-#include "game/frame.h"
-#include "game/level_flow.h"
+#include "core/settings.h"
 #include "gfx/catalogue.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
@@ -32,13 +29,6 @@ void LoadBackgroundCache() {
     LoadPicture(TextureArray::BackgroundCache, BackgroundCacheIndex(n, TilesX, TilesY), BackgroundCacheFile, "");
 }
 
-// The thrown water waits out of sight until the first throw.
-void HideSplash() {
-  Splash.x = Splash.y = -100;
-  Splash.targetX = Splash.targetY = -100;
-  Splash.speed = 30;
-}
-
 }  // namespace
 
 const char* JoinNames(const char* a, const char* b, const char* c) {
@@ -57,8 +47,8 @@ void AdvanceLoading(float units) {
   }
 }
 
-void LoadAssets() {
-  if (!Settings.loading) return;
+bool LoadPictureCatalogue() {
+  if (!Settings.loading) return false;
   LoadProgress = 1.0f;
   auto staging = std::make_unique<uint8_t[]>(PixelStagingBytes);
   PixelStaging = staging.get();
@@ -73,13 +63,9 @@ void LoadAssets() {
   }
   LoadBackgroundCache();
 
-  HideSplash();
-  ReplaceLevel();
-  Fade = 1.0f;
-  NextState = StateMainMenu;
-
   PixelStaging = nullptr;
   staging.reset();
   Settings.loading = 0;
   LoadProgress = 0;
+  return true;
 }

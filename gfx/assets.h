@@ -2,8 +2,7 @@
 #include <cstddef>
 
 // Loads every picture of the catalogue in its fixed order on the first frame,
-// moving the loading bar as it goes, then makes the first level and asks for
-// the main menu.
+// moving the loading bar as it goes.
 
 // The loading bar: 1 at program start, 0.7 more per unit of loading, 0 once
 // loading is over.
@@ -22,5 +21,6 @@ const char* JoinNames(const char* a, const char* b, const char* c);
 // repaint, the loading screen is redrawn at once.
 void AdvanceLoading(float units);
 
-// Does nothing unless Settings.loading is set, and clears it when done.
-void LoadAssets();
+// Does nothing and returns false unless Settings.loading is set; clears it
+// when done.
+bool LoadPictureCatalogue();

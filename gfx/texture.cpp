@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "gfx/draw.h"
 #include "platform/bmp.h"
 

@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include "platform/window_shell.h"
+
 #include <chrono>
 #include <cstdio>
 
@@ -7,7 +9,7 @@ namespace {
 
 // Stands in until a real platform is installed (tools, benchmarks, tests that
 // never open a window).
-class HeadlessPlatform : public Platform {
+class HeadlessPlatform : public Platform, public WindowShell {
  public:
   uint32_t Ticks() override {
     auto since = std::chrono::steady_clock::now().time_since_epoch();
@@ -35,9 +37,16 @@ class HeadlessPlatform : public Platform {
 
 HeadlessPlatform headless;
 Platform* current = &headless;
+WindowShell* currentShell = &headless;
 
 }  // namespace
 
 Platform& ThePlatform() { return *current; }
 
-void SetPlatform(Platform* platform) { current = platform ? platform : &headless; }
+WindowShell& TheWindowShell() { return *currentShell; }
+
+void SetPlatform(Platform* platform) {
+  current = platform ? platform : &headless;
+  auto* shell = dynamic_cast<WindowShell*>(current);
+  currentShell = shell ? shell : &headless;
+}

@@ -4,6 +4,7 @@
 
 #include "platform/key_state.h"
 #include "platform/platform.h"
+#include "platform/window_shell.h"
 
 struct SDL_Window;
 struct _SDL_GameController;
@@ -11,7 +12,7 @@ union SDL_Event;
 
 // The real platform: one SDL window with an OpenGL context, the event loop
 // that calls the window's handlers, and frames paced by the display.
-class SdlPlatform : public Platform {
+class SdlPlatform : public Platform, public WindowShell {
  public:
   SdlPlatform() = default;
   ~SdlPlatform() override;

@@ -5,9 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "platform/files.h"
-#include "sound/sound.h"
 
 bool TrainingDone = false;
 ChapterRecord ChapterProgress[ChapterCount];

@@ -4,13 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "core/settings.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "sound/sound_device.h"
 #include "sound/sound_table.h"
 
-float EffectsVolume = 1.0f;
-float MusicVolume = 0.6f;
 float CurrentMusicVolume = 0.0f;
 
 namespace {

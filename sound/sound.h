@@ -4,8 +4,6 @@
 // sound is off (no audio device); an effect slot whose file did not load
 // stays silent.
 
-extern float EffectsVolume;       // 0 to 1, given to every effect as it starts
-extern float MusicVolume;         // 0 to 1, the music volume setting
 extern float CurrentMusicVolume;  // the music volume last applied by the frame
 
 // Opens the audio device, loads the 46 effects and starts the music; shows a

@@ -4,17 +4,17 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/glview.h"
-#include "app/settings.h"
-#include "game/frame.h"
-#include "gfx/draw_recorder.h"
-#include "gfx/texture.h"
-#include "gfx/texture_arrays.h"
-#include "platform/fake_platform.h"
-#include "platform/keys.h"
-#include "sound/sound_device.h"
 #include "../support/bmp_file.h"
 #include "../support/temp_dir.h"
+#include "app/glview.h"
+#include "core/settings.h"
+#include "game/frame.h"
+#include "gfx/texture.h"
+#include "gfx/texture_arrays.h"
+#include "platform/keys.h"
+#include "sound/sound_device.h"
+#include "testkit/draw_recorder.h"
+#include "testkit/fake_platform.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "../support/creature_fixture.h"
-#include "creatures/actor.h"
-#include "creatures/random.h"
 #include "gfx/texture.h"
+#include "world/actor.h"
+#include "world/random.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "../support/creature_fixture.h"
-#include "creatures/splash.h"
 #include "game/hud.h"
+#include "world/splash.h"
 
 namespace {
 

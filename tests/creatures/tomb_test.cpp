@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "../support/creature_fixture.h"
-#include "creatures/menu_ghost.h"
-#include "creatures/tomb.h"
+#include "world/menu_ghost.h"
+#include "world/tomb.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "creatures/dog.h"
 #include "foes_fixture.h"
+#include "world/dog.h"
 
 namespace {
 

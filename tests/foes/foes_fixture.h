@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "../support/creature_fixture.h"
-#include "creatures/actor.h"
+#include "world/actor.h"
 
 constexpr float FarX = 760.0f;
 constexpr float FarY = 560.0f;

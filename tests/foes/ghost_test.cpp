@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "creatures/ghost.h"
-#include "creatures/horror.h"
 #include "foes_fixture.h"
 #include "game/frame.h"
 #include "game/playfield.h"
 #include "gfx/texture_arrays.h"
+#include "world/ghost.h"
+#include "world/horror.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "creatures/dog.h"
-#include "creatures/ghost.h"
-#include "creatures/soul.h"
-#include "creatures/tomb.h"
 #include "foes_fixture.h"
 #include "gfx/texture_arrays.h"
-#include "level/classify.h"
+#include "world/classify.h"
+#include "world/dog.h"
+#include "world/ghost.h"
+#include "world/soul.h"
+#include "world/tomb.h"
 
 namespace {
 

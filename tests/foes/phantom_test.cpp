@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "creatures/phantom.h"
 #include "foes_fixture.h"
+#include "world/phantom.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "creatures/soul.h"
 #include "foes_fixture.h"
+#include "world/soul.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/frame.h"
-#include "platform/fake_platform.h"
+#include "testkit/fake_platform.h"
 
 namespace {
 

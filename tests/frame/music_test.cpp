@@ -2,10 +2,11 @@
 
 #include <vector>
 
+#include "core/settings.h"
 #include "game/frame.h"
-#include "platform/fake_platform.h"
 #include "sound/sound.h"
 #include "sound/sound_device.h"
+#include "testkit/fake_platform.h"
 
 namespace {
 

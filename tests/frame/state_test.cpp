@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "game/frame.h"
-#include "gfx/draw_recorder.h"
-#include "platform/fake_platform.h"
+#include "testkit/draw_recorder.h"
+#include "testkit/fake_platform.h"
 
 namespace {
 

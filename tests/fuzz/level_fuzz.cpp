@@ -6,14 +6,14 @@
 #include <memory>
 #include <vector>
 
-#include "creatures/splash.h"
 #include "game/frame.h"
 #include "gfx/catalogue.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
-#include "level/classify.h"
-#include "level/level.h"
-#include "level/loader.h"
+#include "world/classify.h"
+#include "world/level.h"
+#include "world/loader.h"
+#include "world/splash.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "app/settings.h"
+#include "../support/bmp_file.h"
+#include "../support/temp_dir.h"
+#include "core/settings.h"
 #include "gfx/draw.h"
 #include "gfx/texture.h"
 #include "platform/sdl_platform.h"
-#include "../support/bmp_file.h"
-#include "../support/temp_dir.h"
 
 namespace {
 

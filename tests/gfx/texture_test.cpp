@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
-#include "gfx/draw_recorder.h"
-#include "gfx/texture.h"
 #include "../support/bmp_file.h"
 #include "../support/temp_dir.h"
+#include "core/settings.h"
+#include "gfx/texture.h"
+#include "testkit/draw_recorder.h"
 
 namespace {
 

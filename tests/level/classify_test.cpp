@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "level/classify.h"
 #include "level_test_support.h"
+#include "world/classify.h"
 
 namespace {
 

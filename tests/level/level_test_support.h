@@ -11,8 +11,8 @@
 #include "gfx/catalogue.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
-#include "level/level.h"
-#include "level/loader.h"
+#include "world/level.h"
+#include "world/loader.h"
 
 // The registry as the asset loading leaves it, without loading any picture:
 // number n points at the array element of catalogue entry n.

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "level/classify.h"
 #include "level_test_support.h"
+#include "world/classify.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 
 #include "gfx/catalogue.h"
 #include "gfx/texture_arrays.h"
-#include "level/classify.h"
-#include "level/level.h"
-#include "level/loader.h"
+#include "world/classify.h"
+#include "world/level.h"
+#include "world/loader.h"
 
 namespace {
 

@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "creatures/splash.h"
+#include "game/loading.h"
 #include "gfx/assets.h"
 #include "tests/menus/screen_fixture.h"
+#include "world/splash.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/settings.h"
 #include "tests/menus/screen_fixture.h"
 
 namespace {

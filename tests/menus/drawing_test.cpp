@@ -1,8 +1,9 @@
 #include <cmath>
 
-#include "creatures/menu_ghost.h"
+#include "core/settings.h"
 #include "gfx/assets.h"
 #include "tests/menus/screen_fixture.h"
+#include "world/menu_ghost.h"
 
 namespace {
 

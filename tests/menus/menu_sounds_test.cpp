@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "creatures/menu_ghost.h"
 #include "sound/sound_device.h"
 #include "tests/menus/screen_fixture.h"
+#include "world/menu_ghost.h"
 
 namespace {
 

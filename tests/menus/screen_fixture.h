@@ -10,20 +10,20 @@
 #include <string>
 #include <vector>
 
-#include "app/input.h"
-#include "app/settings.h"
+#include "core/settings.h"
 #include "game/frame.h"
+#include "game/input.h"
 #include "game/level_flow.h"
 #include "game/mouse.h"
 #include "game/screens.h"
 #include "gfx/catalogue.h"
-#include "gfx/draw_recorder.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
-#include "level/level.h"
-#include "platform/fake_platform.h"
 #include "save/progress.h"
 #include "sound/sound.h"
+#include "testkit/draw_recorder.h"
+#include "testkit/fake_platform.h"
+#include "world/level.h"
 
 class ScreenTest : public ::testing::Test {
  protected:

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <functional>
 
-#include "platform/bmp.h"
 #include "../support/bmp_file.h"
 #include "../support/temp_dir.h"
+#include "platform/bmp.h"
 
 namespace {
 

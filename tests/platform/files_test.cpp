@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/files.h"
 #include "../support/temp_dir.h"
+#include "platform/files.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/fake_platform.h"
 #include "platform/key_state.h"
 #include "platform/keys.h"
 #include "platform/sdl_keys.h"
+#include "testkit/fake_platform.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "game/level_flow.h"
 #include "game/play.h"
 #include "gfx/texture_arrays.h"
-#include "level/level.h"
 #include "play_fixture.h"
+#include "world/level.h"
 
 namespace {
 

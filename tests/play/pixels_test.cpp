@@ -2,15 +2,15 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
 #include "game/play.h"
 #include "gfx/draw.h"
 #include "gfx/texture_arrays.h"
-#include "level/level.h"
 #include "platform/sdl_platform.h"
 #include "play_fixture.h"
+#include "world/level.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 
 #include <fstream>
 
-#include "app/settings.h"
-#include "creatures/splash.h"
+#include "core/settings.h"
 #include "game/frame.h"
 #include "game/hud.h"
 #include "game/level_flow.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
-#include "level/level.h"
-#include "platform/fake_platform.h"
 #include "save/progress.h"
+#include "testkit/fake_platform.h"
+#include "world/level.h"
+#include "world/splash.h"
 
 namespace {
 

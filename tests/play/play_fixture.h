@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/simulation.h"
-#include "gfx/draw_recorder.h"
 #include "../support/temp_dir.h"
+#include "testkit/draw_recorder.h"
+#include "testkit/simulation.h"
 
 struct Level;
 struct Texture;

@@ -1,15 +1,15 @@
 #include <algorithm>
 
-#include "app/settings.h"
-#include "creatures/splash.h"
+#include "core/settings.h"
 #include "game/frame.h"
 #include "game/hud.h"
 #include "game/level_flow.h"
 #include "game/play.h"
 #include "game/playfield.h"
 #include "gfx/texture_arrays.h"
-#include "level/level.h"
 #include "play_fixture.h"
+#include "world/level.h"
+#include "world/splash.h"
 
 namespace {
 

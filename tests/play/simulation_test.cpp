@@ -1,13 +1,13 @@
-#include "app/settings.h"
-#include "creatures/splash.h"
+#include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
 #include "gfx/texture.h"
-#include "level/level.h"
-#include "platform/fake_platform.h"
 #include "platform/keys.h"
 #include "play_fixture.h"
 #include "save/progress.h"
+#include "testkit/fake_platform.h"
+#include "world/level.h"
+#include "world/splash.h"
 
 namespace {
 

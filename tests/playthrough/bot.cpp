@@ -6,9 +6,9 @@
 #include <functional>
 #include <queue>
 
-#include "game/simulation.h"
-#include "level/level.h"
 #include "platform/keys.h"
+#include "testkit/simulation.h"
+#include "world/level.h"
 
 namespace {
 

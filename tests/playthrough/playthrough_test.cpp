@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "game/frame.h"
-#include "game/simulation.h"
 #include "gfx/texture.h"
+#include "testkit/simulation.h"
 #include "tests/playthrough/bot.h"
 
 namespace {

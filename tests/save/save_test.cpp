@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "save/progress.h"
 #include "sound/sound.h"
 

@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/fake_platform.h"
+#include "core/settings.h"
 #include "sound/sound.h"
 #include "sound/sound_device.h"
 #include "sound/sound_table.h"
+#include "testkit/fake_platform.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "creatures/player.h"
 #include "game/frame.h"
-#include "level/level.h"
 #include "sound/sound.h"
 #include "sound/sound_device.h"
+#include "world/level.h"
+#include "world/player.h"
 
 // Effects started through the sound module, in order; every file "loads".
 class RecordingSound : public SoundDevice {

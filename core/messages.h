@@ -1,0 +1,7 @@
+#pragma once
+
+// The game's message boxes: one caption, and the texts shown in it.
+constexpr const char* MessageCaption = "Application message:";
+constexpr const char* DisplayModeMessage = "Видеорежим установить не получилось, извините...";
+constexpr const char* NoContextMessage = "Не удалось создать контекст OpenGL.";
+constexpr const char* OutOfMemoryMessage = "ПРОБЛЕМЫ С ПАМЯТЬЮ!!!";

@@ -1,0 +1,14 @@
+#include "core/settings.h"
+
+GameSettings Settings;
+uint32_t ScreenWidth = 800;
+uint32_t ScreenHeight = 600;
+float ScaleX = 1.0f;
+float ScaleY = 1.0f;
+uint32_t TilesX = 2;
+uint32_t TilesY = 2;
+uint32_t TileSize = 512;
+bool FirstActivation = true;
+bool ShutdownDone = false;
+float EffectsVolume = 1.0f;
+float MusicVolume = 0.6f;

@@ -1,0 +1,3 @@
+#include "core/shutdown.h"
+
+void (*ShutdownSequence)() = nullptr;

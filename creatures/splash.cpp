@@ -1,3 +1,0 @@
-#include "creatures/splash.h"
-
-Actor Splash;

@@ -1,0 +1,103 @@
+#include "game/input.h"
+
+#include <cmath>
+
+#include "core/settings.h"
+#include "game/frame.h"
+#include "game/level_flow.h"
+#include "game/menu_pointer.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "world/actor.h"
+#include "world/level.h"
+
+int32_t KeyBindings[256];
+
+namespace {
+
+constexpr float PickRadius = 50;
+constexpr float ThrowReach = 300;
+
+Player* PlayingPlayer() { return CurrentLevel ? &CurrentLevel->players[1] : nullptr; }
+
+// Escape moves between the pause menu and play and backs out of the menus.
+void ApplyEscape() {
+  switch (GameState) {
+    case StateOptions:
+    case StateGameMenu: NextState = StateMainMenu; break;
+    case StatePauseOptions:
+    case StateLeaveLevel: GameState = StatePauseMenu; break;
+    case StatePauseMenu: GameState = StatePlaying; break;
+    case StatePlaying: GameState = StatePauseMenu; break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+int CommandOfBinding(int32_t binding) {
+  switch (binding) {
+    case 1: return CmdLeft;
+    case 2: return CmdRight;
+    case 3: return CmdUp;
+    case 4: return CmdDown;
+    case 6: return CmdThrow;
+    default: return 0;
+  }
+}
+
+void InstallKeyBindings() {
+  KeyBindings[vk::Space] = 6;
+  KeyBindings[vk::Left] = 1;
+  KeyBindings[vk::Up] = 3;
+  KeyBindings[vk::Right] = 2;
+  KeyBindings[vk::Down] = 4;
+}
+
+void KeyPoll() {
+  if (Settings.loading) return;
+  for (int key = 0; key < 256; ++key) {
+    // Only bound keys are asked, so the others keep their press latch.
+    if (KeyBindings[key] == 0 || !ThePlatform().AsyncKeyState(key)) continue;
+    const int command = CommandOfBinding(KeyBindings[key]);
+    Player* player = PlayingPlayer();
+    if (command != 0 && player != nullptr) player->command(command);
+  }
+}
+
+void OnKeyUp(int virtualKey) {
+  if (Settings.loading) return;
+  if (virtualKey == vk::Escape) ApplyEscape();
+
+  if (TrainingFinished()) {
+    LeaveTraining();
+    return;
+  }
+  if (GameState == StateChapterResult) {
+    Fade = 1;
+    NextState = StateMainMenu;
+    return;
+  }
+  if (virtualKey == vk::Return && GameState == StateMainMenu) GameState = StateGameMenu;
+  if (virtualKey == vk::Space) {
+    if (Player* player = PlayingPlayer()) player->command(CmdThrow);
+  }
+}
+
+void OnRightButtonDown() {
+  if (Settings.loading || GameState != StatePlaying) return;
+  Player* player = PlayingPlayer();
+  if (player == nullptr || player->charges == 0 || player->frightTime != 0 || player->crossing ||
+      player->throwing)
+    return;
+  float px = 0;
+  float py = 0;
+  ReadPointer(px, py);
+  player->target = FindNearestCreature(px, py, PickRadius);
+  if (player->target == nullptr) return;
+  const float distance = std::hypot(player->target->x - player->x, player->target->y - player->y);
+  if (distance < ThrowReach)
+    player->command(CmdThrow);
+  else
+    player->target = nullptr;
+}

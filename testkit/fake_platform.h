@@ -1,0 +1,79 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/window_shell.h"
+
+// A platform for tests: the clock, keys and pointer are whatever the test sets,
+// message boxes and presents are recorded, and a repaint runs RunFrame nested.
+class FakePlatform : public Platform, public WindowShell {
+ public:
+  struct Message {
+    std::string caption;
+    std::string text;
+  };
+
+  uint32_t now = 0;
+  int pointerX = 0;
+  int pointerY = 0;
+  std::array<bool, 256> keyDown{};
+  std::array<bool, 256> keyLatched{};
+  std::vector<Message> messages;
+  int presents = 0;
+  int repaints = 0;
+  bool repaintRunsFrame = true;
+  bool displayModeGranted = true;
+  int displayModeRequests = 0;
+  WindowSize size{800, 600};
+  WindowSize screen{1920, 1080};
+  bool contextGranted = true;
+  bool hasContext = false;
+  bool timerRunning = false;
+  bool dialogEnded = false;
+  int exitCode = 0;
+  bool fullscreen = true;
+  std::string icon;
+  // Window and context operations in the order they were asked for.
+  std::vector<std::string> events;
+
+  // The key goes down (and is latched); ReleaseKey lifts it but keeps the latch.
+  void PressKey(int virtualKey);
+  void ReleaseKey(int virtualKey);
+  void LoseFocus();
+
+  uint32_t Ticks() override { return now; }
+  bool AsyncKeyState(int virtualKey) override;
+  void PointerPosition(int& x, int& y) override;
+  void ShowMessageBox(const char* caption, const char* text) override;
+  void Present() override { ++presents; }
+  void RequestRepaint() override;
+  bool SetDisplayMode800x600() override;
+  WindowSize GetWindowSize() override { return size; }
+  WindowSize PlaceWindowOverScreen() override;
+  WindowSize DrawableSize() override { return size; }
+  bool CreateGLContext() override;
+  void DeleteGLContext() override;
+  void SetWindowIcon(const char* bmpPath) override;
+  void StartFrameTimer() override;
+  void StopFrameTimer() override;
+  void EndDialog(int code) override;
+  void ToggleFullscreen() override;
+};
+
+// Installs a fresh FakePlatform for the lifetime of the object and restores
+// the previous platform afterwards.
+class ScopedFakePlatform {
+ public:
+  ScopedFakePlatform();
+  ~ScopedFakePlatform();
+  ScopedFakePlatform(const ScopedFakePlatform&) = delete;
+  ScopedFakePlatform& operator=(const ScopedFakePlatform&) = delete;
+  FakePlatform* operator->() { return &fake_; }
+  FakePlatform& operator*() { return fake_; }
+
+ private:
+  FakePlatform fake_;
+  Platform* previous_;
+};

@@ -1,0 +1,223 @@
+#include "world/player.h"
+
+#include <cmath>
+
+#include "core/frame_clock.h"
+#include "sound/sound.h"
+#include "world/hud_pulses.h"
+#include "world/random.h"
+#include "world/splash.h"
+
+namespace {
+
+// First sound of each group of alternatives.
+constexpr int SoundThrowAtDog = 33;  // wdog0, wdog1
+constexpr int SoundThrow = 41;       // wwater0 to wwater4
+constexpr int SoundCross = 24;       // wcrist0 to wcrist8
+constexpr int SoundFright = 35;      // wfear0 to wfear4
+
+constexpr float WalkSpeed = 5.0f;
+constexpr float CoastSpeed = 2.0f;
+constexpr float KeyStep = 10.0f;
+constexpr float LookAhead = 50.0f;
+constexpr float ThrowRadius = 200.0f;
+constexpr float FrightTime = 5.0f;
+
+}  // namespace
+
+Player::Player() {
+  speed = WalkSpeed;
+  facing = FacingRight;
+  anim = &idle;
+  frame = 20;
+}
+
+void Player::command(int code) {
+  if (frightTime > 0 || crossing) return;
+  switch (code) {
+    case CmdLeft:
+    case CmdRight:
+    case CmdDown:
+    case CmdUp:
+      step(code);
+      break;
+    case CmdThrow:
+      throwWater();
+      break;
+    case CmdTomb:
+      touchTomb();
+      break;
+    case CmdScare:
+      frighten();
+      break;
+    default:
+      break;
+  }
+}
+
+void Player::step(int code) {
+  int cx = CellIndex(x);
+  int cy = CellIndex(y);
+  switch (code) {
+    case CmdLeft: --cx; break;
+    case CmdRight: ++cx; break;
+    case CmdDown: ++cy; break;
+    default: --cy; break;
+  }
+  if (CellIsWall(cx, cy)) return;
+  moving = true;
+  clickWalk = false;
+  // Held keys repeat the command every frame, so the target keeps running
+  // one step ahead of the player.
+  switch (code) {
+    case CmdLeft: targetX = x - KeyStep; break;
+    case CmdRight: targetX = x + KeyStep; break;
+    case CmdDown: targetY = y + KeyStep; break;
+    default: targetY = y - KeyStep; break;
+  }
+}
+
+void Player::throwWater() {
+  if (charges == 0 || throwing) return;
+  if (target == nullptr) {
+    float aimX = x;
+    float aimY = y;
+    switch (facing) {
+      case FacingLeft: aimX -= LookAhead; break;
+      case FacingRight: aimX += LookAhead; break;
+      case FacingDown: aimY += LookAhead; break;
+      case FacingUp: aimY -= LookAhead; break;
+      default: break;
+    }
+    target = FindNearestCreature(aimX, aimY, ThrowRadius);
+  }
+  if (target == nullptr) {
+    throwing = false;
+  } else {
+    throwing = true;
+    if (target->kindTag == DogTag) {
+      PlaySound(SoundThrowAtDog + RandomUpTo(1), x);
+    } else {
+      PlaySound(SoundThrow + RandomUpTo(4), x);
+    }
+  }
+  // The water is raised even with nobody in front; the player then holds it.
+  if (anim == &idle) {
+    setAnimation(&raiseStart);
+  } else if (anim == &lower || anim == &lowerEnd) {
+    continueAnimation();
+  }
+}
+
+void Player::touchTomb() {
+  if (throwing || target != nullptr) return;
+  targetX = x;
+  targetY = y;
+  crossing = true;
+  if (anim == &idle) {
+    setAnimation(&cross);
+    PlaySound(SoundCross + RandomUpTo(8), x);
+  } else if (anim == &hold) {
+    setAnimation(&lower);
+  } else if (anim == &raiseStart || anim == &raise) {
+    continueAnimation();
+  }
+}
+
+void Player::frighten() {
+  if (throwing) return;
+  frightTime = FrightTime;
+  PlaySound(SoundFright + RandomUpTo(5), x);
+  if (courage > 0) courage -= 1;
+  CourageFlash = 1.0f;
+}
+
+void Player::continueAnimation() {
+  if (anim == nullptr) return;
+  frame = std::trunc(frame);
+  advanceFrame(*anim, frame);
+  animDone = false;
+  markPulse = false;
+  markReached = false;
+}
+
+void Player::update() {
+  stepAnimation();
+
+  if (clickWalk) {
+    moving = x < targetX - 9 || x > targetX + 9 || y < targetY - 9 || y > targetY + 9;
+  }
+  if (moving) {
+    if (speed < WalkSpeed) speed += 0.1f * FrameScale;
+  } else {
+    if (speed > CoastSpeed) speed -= 0.1f * FrameScale;
+  }
+
+  const float oldX = x;
+  const float oldY = y;
+  moving = false;
+  steer();
+
+  // Walls: keep whichever axis of the move is free.
+  if (CellBlocked(x, y)) {
+    if (!CellBlocked(x, oldY)) {
+      y = oldY;
+    } else if (!CellBlocked(oldX, y)) {
+      x = oldX;
+    } else {
+      x = oldX;
+      y = oldY;
+    }
+  }
+
+  if (frightTime > 0) {
+    frightTime -= FrameScale;
+  } else {
+    frightTime = 0;
+  }
+
+  if (crossing && anim == &idle) {
+    setAnimation(&cross);
+    PlaySound(SoundCross + RandomUpTo(8), x);
+  }
+
+  if (throwing) {
+    if (anim == &hold && target != nullptr) {
+      setAnimation(&throwSpan);
+      charges -= 1;
+      ChargeFlash = 1.0f;
+    }
+    if (markPulse && target != nullptr) {
+      Splash.x = x;
+      Splash.y = y;
+      Splash.targetX = target->x;
+      Splash.targetY = target->y;
+      Splash.frame = 0;
+      target->command(CmdThrow);
+      target = nullptr;
+    }
+  }
+
+  if (animDone) {
+    if (anim == &lower) {
+      setAnimation(&lowerEnd);
+    } else if (anim == &lowerEnd) {
+      setAnimation(&idle);
+    } else if (anim == &cross) {
+      setAnimation(&idle);
+      crossing = false;
+    } else if (anim == &raiseStart) {
+      setAnimation(&raise);
+    } else if (anim == &raise) {
+      setAnimation(&hold);
+    } else if (anim == &throwSpan) {
+      setAnimation(&hold);
+      throwing = false;
+      target = nullptr;
+    }
+  }
+
+  // With no charges left the water is put away; a tomb touched while the water
+  // was being raised puts it away too, so that the cross follows.
+  if ((charges == 0 || crossing) && anim == &hold) setAnimation(&lower);
+}

@@ -1,0 +1,3 @@
+#include "world/splash.h"
+
+Actor Splash;

@@ -1,0 +1,43 @@
+#include "world/tomb.h"
+
+#include <cmath>
+
+#include "core/frame_clock.h"
+#include "world/level.h"
+#include "world/player.h"
+
+namespace {
+
+constexpr float TouchRange = 50.0f;  // half-size of the square the player touches
+constexpr float SinkRate = 0.02f;
+constexpr float SunkScale = 0.05f;
+
+}  // namespace
+
+Tomb::Tomb() { setAnimation(&tombLoop); }
+
+void Tomb::update() {
+  stepAnimation();
+  if (animDone) setAnimation(&tombLoop);
+
+  if (opened) {
+    if (scale > SunkScale) {
+      scale -= SinkRate * FrameScale;
+    } else {
+      removed = true;
+      leaving = true;
+      if (CurrentLevel != nullptr) CurrentLevel->foesLeft -= 1;
+    }
+    return;
+  }
+
+  if (CurrentLevel == nullptr) return;
+  Player& player = CurrentLevel->players[1];
+  if (std::fabs(player.x - x) < TouchRange && std::fabs(player.y - y) < TouchRange) {
+    if (linked != nullptr) linked->command(CmdTomb);
+    // The player may ignore the touch (frightened or already crossing); the
+    // tomb opens all the same.
+    player.command(CmdTomb);
+    opened = true;
+  }
+}

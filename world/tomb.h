@@ -1,0 +1,14 @@
+#pragma once
+#include "world/actor.h"
+
+// The grave of one creature. It plays its animation until the player steps
+// close; then it releases its creature, makes the player cross, and sinks away.
+class Tomb : public Actor {
+ public:
+  Tomb();
+
+  void update() override;
+
+  AnimSpan tombLoop{0, 30, NoMark};
+  bool opened = false;
+};
