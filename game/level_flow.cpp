@@ -1,17 +1,16 @@
 #include "game/level_flow.h"
 
 #include <algorithm>
-#include <new>
 
-#include "app/glview.h"
 #include "app/settings.h"
 #include "creatures/random.h"
+#include "creatures/splash.h"
 #include "game/frame.h"
 #include "game/hud.h"
+#include "game/playfield.h"
 #include "level/level.h"
 #include "level/classify.h"
 #include "level/loader.h"
-#include "platform/platform.h"
 #include "save/progress.h"
 #include "sound/sound.h"
 
@@ -53,13 +52,14 @@ void RequestLevelStart() {
 }
 
 void ReplaceLevel() {
+  HideSplash();
   delete CurrentLevel;
-  CurrentLevel = new (std::nothrow) Level;
-  if (CurrentLevel == nullptr) {
-    ThePlatform().ShowMessageBox(MessageCaption, "ПРОБЛЕМЫ С ПАМЯТЬЮ!!!");
-    ThePlatform().EndDialog(1);
-    return;
-  }
+  // A memory message runs its own message loop, whose frames must not see the
+  // freed level.
+  CurrentLevel = nullptr;
+  CurrentLevel = NewLevel();
+  // The cached background shows the scenery of the level last drawn.
+  if (LevelNumber != BackgroundLevel) Settings.rebuildBackground = 1;
   // A level number that names no file gives an empty level, like a missing file.
   if (LevelNumber <= LastLevel) LoadLevel(LevelPaths[LevelNumber]);
   ClassifyActors();

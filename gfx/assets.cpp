@@ -33,9 +33,8 @@ void LoadBackgroundCache() {
 }
 
 // The thrown water waits out of sight until the first throw.
-void HideSplash() {
-  Splash.x = Splash.y = -100;
-  Splash.targetX = Splash.targetY = -100;
+void PrepareSplash() {
+  HideSplash();
   Splash.speed = 30;
 }
 
@@ -73,7 +72,7 @@ void LoadAssets() {
   }
   LoadBackgroundCache();
 
-  HideSplash();
+  PrepareSplash();
   ReplaceLevel();
   Fade = 1.0f;
   NextState = StateMainMenu;
