@@ -110,7 +110,8 @@ TEST_F(SimulationTest, KeysPressedWhilePlayStoodStillDoNotActWhenItRuns) {
   sim->StartLevel(5, 4);
   sim->Step(10);
   SimulationState state = sim->State();
-  EXPECT_FALSE(state.throwing);
+  const Player& player = *sim->PlayingPlayer();
+  EXPECT_EQ(player.anim, &player.idle);  // the water was never raised
   EXPECT_EQ(state.charges, 4);
   EXPECT_EQ(state.playerY, 100.0f);
 
