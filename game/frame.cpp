@@ -71,6 +71,7 @@ void RunFrame() {
   if (GameState > StateLeaveLevel) ClearScreen();
   if (InRange(GameState, 1, 12)) UpdateMenuBackground();
   ApplyMusicVolumeRule();
+  if (GameState != StatePlaying) HoldPlay();
   if (InRange(GameState, 14, 17)) {
     if (GameState == StatePlaying && !RunPlayUpdate()) return;
     DrawPlayField();

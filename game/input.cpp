@@ -65,6 +65,12 @@ void KeyPoll() {
   }
 }
 
+void DiscardBoundKeys() {
+  for (int key = 0; key < 256; ++key) {
+    if (KeyBindings[key] != 0) ThePlatform().AsyncKeyState(key);
+  }
+}
+
 void OnKeyUp(int virtualKey) {
   if (Settings.loading) return;
   if (virtualKey == vk::Escape) ApplyEscape();
@@ -74,12 +80,16 @@ void OnKeyUp(int virtualKey) {
     return;
   }
   if (GameState == StateChapterResult) {
+    // A key held through the end of the chapter and let go as the result
+    // fades in must not dismiss it unread; clicks wait the same way.
+    if (Fade >= 0.3f) return;
     Fade = 1;
     NextState = StateMainMenu;
     return;
   }
   if (virtualKey == vk::Return && GameState == StateMainMenu) GameState = StateGameMenu;
-  if (virtualKey == vk::Space) {
+  // Only in play: a throw queued on the pause menu would spend a charge on resume.
+  if (virtualKey == vk::Space && GameState == StatePlaying) {
     if (Player* player = PlayingPlayer()) player->command(CmdThrow);
   }
 }

@@ -11,6 +11,10 @@ extern int32_t KeyBindings[256];
 void InstallKeyBindings();
 // Held keys become commands for the playing player, in ascending key order.
 void KeyPoll();
+// Drops the presses the bound keys have latched, so that a key pressed while
+// play stood still (a menu, the pause menu, a level's start delay) does not
+// act when it runs again. Keys still held down keep acting.
+void DiscardBoundKeys();
 void OnKeyUp(int virtualKey);
 // Picks the creature under the pointer as the throw target.
 void OnRightButtonDown();

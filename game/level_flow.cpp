@@ -1,12 +1,12 @@
 #include "game/level_flow.h"
 
 #include <algorithm>
-#include <new>
 
 #include "core/messages.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/hud.h"
+#include "game/playfield.h"
 #include "platform/platform.h"
 #include "save/progress.h"
 #include "sound/sound.h"
@@ -14,6 +14,7 @@
 #include "world/level.h"
 #include "world/loader.h"
 #include "world/random.h"
+#include "world/splash.h"
 
 uint32_t LevelNumber = 0;
 float StartDelay = 0;
@@ -53,13 +54,14 @@ void RequestLevelStart() {
 }
 
 void ReplaceLevel() {
+  HideSplash();
   delete CurrentLevel;
-  CurrentLevel = new (std::nothrow) Level;
-  if (CurrentLevel == nullptr) {
-    ThePlatform().ShowMessageBox(MessageCaption, OutOfMemoryMessage);
-    ThePlatform().EndDialog(1);
-    return;
-  }
+  // A memory message runs its own message loop, whose frames must not see the
+  // freed level.
+  CurrentLevel = nullptr;
+  CurrentLevel = NewLevel();
+  // The cached background shows the scenery of the level last drawn.
+  if (LevelNumber != BackgroundLevel) Settings.rebuildBackground = 1;
   // A level number that names no file gives an empty level, like a missing file.
   if (LevelNumber <= LastLevel) LoadLevel(LevelPaths[LevelNumber]);
   ClassifyActors();

@@ -5,20 +5,11 @@
 #include "gfx/assets.h"
 #include "world/splash.h"
 
-namespace {
-
-// The thrown water waits out of sight until the first throw.
-void HideSplash() {
-  Splash.x = Splash.y = -100;
-  Splash.targetX = Splash.targetY = -100;
-  Splash.speed = 30;
-}
-
-}  // namespace
-
 void LoadAssets() {
   if (!LoadPictureCatalogue()) return;
+  // The thrown water waits out of sight until the first throw.
   HideSplash();
+  Splash.speed = 30;
   ReplaceLevel();
   Fade = 1.0f;
   NextState = StateMainMenu;

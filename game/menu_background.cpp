@@ -27,6 +27,7 @@ constexpr int FrightSounds = 8;
 
 // A decorative ghost shows for the last 100 units of its countdown.
 constexpr float SpookShown = 100;
+constexpr float SpookVoice = 99;
 
 struct SpookLook {
   Texture* picture;
@@ -52,9 +53,17 @@ void DrawQuarters() {
   DrawTexture(MenuTextures[3], 400, 300, 400, 300);
 }
 
+// Set for a decorative ghost whose countdown passed 99 in this frame: it
+// speaks as it rises.
+bool SpookSpeaks[SpookCount] = {};
+
 void CountDown() {
-  SpookTimer[0] -= FrameScale;
-  for (int i = 1; i < SpookCount; ++i) SpookTimer[i] -= 2 * FrameScale;
+  for (int i = 0; i < SpookCount; ++i) {
+    const float before = SpookTimer[i];
+    SpookTimer[i] -= (i == 0 ? 1 : 2) * FrameScale;
+    // Frames of any length pass 99 once; few land on it exactly.
+    SpookSpeaks[i] = before > SpookVoice && SpookTimer[i] <= SpookVoice;
+  }
   ChatterTimer -= 2 * FrameScale;
 }
 
@@ -78,8 +87,7 @@ void RestartTimers(const MenuGhost& ghost) {
 void DrawSpook(int i) {
   const float t = SpookTimer[i];
   if (t >= SpookShown) return;
-  // Only a frame that lands exactly on 99 gives the ghost its voice.
-  if (t == 99) PlaySound(FirstFrightSound + RandomUpTo(FrightSounds - 1), static_cast<float>(SpookX[i]));
+  if (SpookSpeaks[i]) PlaySound(FirstFrightSound + RandomUpTo(FrightSounds - 1), static_cast<float>(SpookX[i]));
   float u = 1;
   if (t < 20)
     u = t / 20;

@@ -11,6 +11,9 @@
 
 namespace {
 
+// Play stood still since the last update (another screen, the pause menu).
+bool PlayHeld = true;
+
 template <typename Record, size_t Capacity, typename Count>
 void UpdateTable(Record (&table)[Capacity], Count count) {
   ForEachInUse(table, count, [](Record& record) {
@@ -39,8 +42,15 @@ void UpdateActors(Level& level) {
 bool RunPlayUpdate() {
   if (StartDelay > 0) {
     StartDelay -= 2 * FrameScale;
+    // The level runs from the next frame: presses made in the menus or while
+    // it stood still stay behind.
+    if (StartDelay <= 0) DiscardBoundKeys();
   } else if (CurrentLevel != nullptr) {
+    if (PlayHeld) DiscardBoundKeys();
     UpdateActors(*CurrentLevel);
   }
+  PlayHeld = false;
   return RunLevelChecks();
 }
+
+void HoldPlay() { PlayHeld = true; }

@@ -164,6 +164,8 @@ void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bo
   SetWhite();
 }
 
+uint32_t BackgroundLevel = NoBackgroundLevel;
+
 void DrawPlayField() {
   SetWhite();
   if (CurrentLevel == nullptr) return;
@@ -188,6 +190,7 @@ void DrawPlayField() {
     if (Settings.rebuildBackground ? pass <= 2 : pass >= 3) DrawScenery(level, pass, bandTop, bandBottom);
     if (Settings.rebuildBackground && pass == 2) {
       CaptureBackground();
+      BackgroundLevel = LevelNumber;
       Settings.rebuildBackground = 0;
       Settings.smoothGraphics = smooth;
     }

@@ -22,6 +22,11 @@ void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bo
 // in no texture array gives null.
 Texture* StripPicture(const Texture* first, int frame);
 
+// The level whose scenery the background cache holds; none before the first
+// capture. A level other than this one needs a fresh capture when it loads.
+constexpr uint32_t NoBackgroundLevel = UINT32_MAX;
+extern uint32_t BackgroundLevel;
+
 // The cached background: the screen tiles captured at the level's start,
 // stretched over the play field.
 void DrawBackgroundCache();

@@ -30,12 +30,12 @@ class SdlMixerDevice : public SoundDevice {
 
   void FreeEffect(Handle effect) override { Mix_FreeChunk(static_cast<Mix_Chunk*>(effect)); }
 
-  void PlayEffect(int channel, Handle effect, int volume, int left) override {
+  void PlayEffect(int channel, Handle effect, int volume, int left, int right) override {
     // Halting first keeps the pan: a channel that ends drops its effects, and
     // starting a channel that still plays ends it.
     Mix_HaltChannel(channel);
     Mix_Volume(channel, volume);
-    Mix_SetPanning(channel, static_cast<Uint8>(left), static_cast<Uint8>(255 - left));
+    Mix_SetPanning(channel, static_cast<Uint8>(left), static_cast<Uint8>(right));
     Mix_PlayChannel(channel, static_cast<Mix_Chunk*>(effect), 0);
   }
 

@@ -100,11 +100,19 @@ void PlaySound(int index, float x) {
     if (State.currentVoice >= 0) device.StopChannel(State.currentVoice);
     State.currentVoice = index;
   }
+  const PanLevels levels = PanOf(x);
+  device.PlayEffect(index, State.bank[index], MixerVolume(EffectsVolume), levels.left, levels.right);
+}
+
+PanLevels PanOf(float x) {
   float pan = (x - 400.0f) / 450.0f;
   if (std::isnan(pan)) pan = 0.0f;
   pan = std::fmin(1.0f, std::fmax(-1.0f, pan));
-  const int left = static_cast<int>(std::lround((1.0f - pan) * 127.5f));
-  device.PlayEffect(index, State.bank[index], MixerVolume(EffectsVolume), left);
+  // A balance, not a split of the power: the centre keeps the whole volume.
+  PanLevels levels;
+  levels.left = static_cast<int>(std::lround(std::fmin(1.0f, 1.0f - pan) * 255.0f));
+  levels.right = static_cast<int>(std::lround(std::fmin(1.0f, 1.0f + pan) * 255.0f));
+  return levels;
 }
 
 void SetMusicVolume(float v) {

@@ -15,6 +15,15 @@ void StartMusic();
 // A voice line (20 to 45) cuts off the voice line started before it.
 void PlaySound(int index, float x);
 void SetMusicVolume(float v);
+
+// Channel levels (0 to 255) of an effect from a source at play-field x: full
+// on both sides at the centre (x = 400); toward an edge only the far side is
+// turned down, to 28 of 255 at x = 0 or 800 and to silence beyond 850.
+struct PanLevels {
+  int left = 255;
+  int right = 255;
+};
+PanLevels PanOf(float x);
 // Releases the music, then the effects, then the device. Runs once at exit;
 // later calls do nothing.
 void ReleaseSound();

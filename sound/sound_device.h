@@ -17,8 +17,8 @@ class SoundDevice {
   virtual Handle LoadEffect(const std::string& path) = 0;
   virtual void FreeEffect(Handle effect) = 0;
   // Starts the effect from its beginning on the channel, replacing whatever the
-  // channel played. volume 0 to 128; left 0 to 255, the right side gets 255 - left.
-  virtual void PlayEffect(int channel, Handle effect, int volume, int left) = 0;
+  // channel played. volume 0 to 128; left and right 0 to 255 each.
+  virtual void PlayEffect(int channel, Handle effect, int volume, int left, int right) = 0;
   virtual void StopChannel(int channel) = 0;
 
   virtual Handle LoadMusic(const std::string& path) = 0;

@@ -18,22 +18,27 @@ void FreeLoaded(Level& level) {
   }
 }
 
-// Without memory for its records a level cannot be played: tell the user,
-// run the shut-down (which saves the progress) and leave, instead of going on
-// with a broken level.
-[[noreturn]] void OutOfMemory() {
-  ThePlatform().ShowMessageBox(MessageCaption, OutOfMemoryMessage);
-  if (ShutdownSequence != nullptr) ShutdownSequence();
-  std::exit(EXIT_FAILURE);
-}
+Actor* NewDefaultRecord() { return new (std::nothrow) Actor; }
 
 }  // namespace
 
+Actor* (*AllocateLoadedRecord)() = NewDefaultRecord;
+bool MemoryMessageShown = false;
+
+void ReportMemoryShortage() {
+  if (MemoryMessageShown) return;
+  MemoryMessageShown = true;
+  ThePlatform().ShowMessageBox(MessageCaption, OutOfMemoryMessage);
+}
+
+// The tables are made in the order of their fields (the dogs draw their rest
+// times as they are built), and the resets follow that order too, so that the
+// random draws go to the same creatures on every run.
 Level::Level() {
-  for (Ghost& ghost : ghosts) ghost.reset();
-  for (Horror& horror : horrors) horror.reset();
-  for (Phantom& phantom : phantoms) phantom.reset();
   for (Soul& soul : souls) soul.reset();
+  for (Ghost& ghost : ghosts) ghost.reset();
+  for (Phantom& phantom : phantoms) phantom.reset();
+  for (Horror& horror : horrors) horror.reset();
   for (Actor*& record : loaded) record = nullptr;
   ResetLevel(*this);
 }
@@ -42,8 +47,12 @@ Level::~Level() { FreeLoaded(*this); }
 
 Level* NewLevel() {
   Level* level = new (std::nothrow) Level;
-  if (level == nullptr) OutOfMemory();
-  return level;
+  if (level != nullptr) return level;
+  // Without the level itself there is nothing to play: the shut-down saves
+  // the progress and the program ends.
+  ReportMemoryShortage();
+  if (ShutdownSequence != nullptr) ShutdownSequence();
+  std::exit(EXIT_FAILURE);
 }
 
 void ResetLevel(Level& level) {
@@ -57,9 +66,10 @@ void ResetLevel(Level& level) {
   level.tombCount = 0;
 
   FreeLoaded(level);
+  // A record that gets no memory stays empty; the level is read up to it.
   for (Actor*& record : level.loaded) {
-    record = new (std::nothrow) Actor;
-    if (record == nullptr) OutOfMemory();
+    record = AllocateLoadedRecord();
+    if (record == nullptr) ReportMemoryShortage();
   }
 
   // The wall frame lies on the outermost visible cells: columns 0 and 39,

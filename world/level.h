@@ -51,11 +51,20 @@ struct Level {
 // The level in play; null until the first level is made.
 extern Level* CurrentLevel;
 
-// A new level on the heap. Out of memory shows the memory message and ends the
-// program.
+// A new level on the heap. Out of memory for the level shows the memory
+// message and ends the program after the shut-down.
 Level* NewLevel();
 
 // Empties a level: counts to 0, fresh default loaded records, and the grid
-// back to its frame of walls. Out of memory for a record ends the program
-// after the memory message.
+// back to its frame of walls. A record that gets no memory is left null (the
+// loader reads the level up to it) and the game goes on.
 void ResetLevel(Level& level);
+
+// Makes one default loaded record, null when memory is short. Tests put in
+// one that runs short.
+extern Actor* (*AllocateLoadedRecord)();
+
+// The memory message, shown the first time memory runs short and not again:
+// a shortage tends to fail a whole run of records at once.
+void ReportMemoryShortage();
+extern bool MemoryMessageShown;

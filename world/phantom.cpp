@@ -66,4 +66,8 @@ void Phantom::update() {
   facing = 0;
 
   ChaseSpeed(speed, chasing, 10.0f, 0.05f, 0.05f);
+  // The brake stops at its floor: a long frame would take the speed below
+  // zero and send the phantom away from its post, and rounding would leave it
+  // crawling too slowly ever to arrive.
+  if (!chasing && speed < 0.05f) speed = 0.05f;
 }

@@ -182,6 +182,12 @@ void Player::update() {
   }
 
   if (throwing) {
+    // A creature released by its tomb during the raise is gone: the water is
+    // held, not spent on it.
+    if (anim == &hold && target != nullptr && target->leaving) {
+      target = nullptr;
+      throwing = false;
+    }
     if (anim == &hold && target != nullptr) {
       setAnimation(&throwSpan);
       charges -= 1;

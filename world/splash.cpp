@@ -1,3 +1,8 @@
 #include "world/splash.h"
 
 Actor Splash;
+
+void HideSplash() {
+  Splash.x = Splash.y = -100;
+  Splash.targetX = Splash.targetY = -100;
+}

@@ -47,7 +47,7 @@ class LoggingSound : public SoundDevice {
   void AllocateChannels(int) override {}
   Handle LoadEffect(const std::string&) override { return this; }
   void FreeEffect(Handle) override {}
-  void PlayEffect(int, Handle, int, int) override {}
+  void PlayEffect(int, Handle, int, int, int) override {}
   void StopChannel(int) override {}
   Handle LoadMusic(const std::string&) override { return this; }
   void FreeMusic(Handle) override {}

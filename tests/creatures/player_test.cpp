@@ -244,6 +244,31 @@ TEST_F(PlayerTest, ThrowReleasesTheWaterAtTheMarkFrame) {
   EXPECT_EQ(p.charges, 2);
 }
 
+// The player walks into the target's tomb while raising the water: the tomb
+// releases the creature, and the throw is called off before it costs a charge.
+TEST_F(PlayerTest, TargetReleasedDuringTheRaiseCostsNoCharge) {
+  Player& p = player();
+  Ghost& g = placeGhost(300, 300);
+  Splash.frame = 25;
+  p.command(CmdThrow);
+  ASSERT_EQ(p.target, &g);
+  p.update();
+  g.command(CmdTomb);
+  ASSERT_TRUE(g.leaving);
+  EXPECT_EQ(runSpans(100), (Spans{"raiseStart", "raise", "hold"}));
+  EXPECT_EQ(p.charges, 3);
+  EXPECT_FALSE(p.throwing);
+  EXPECT_EQ(p.target, nullptr);
+  EXPECT_EQ(Splash.frame, 25);
+
+  // The held water goes at the next creature.
+  Ghost& next = placeGhost(300, 320);
+  p.command(CmdThrow);
+  EXPECT_EQ(p.target, &next);
+  EXPECT_EQ(runSpans(100), (Spans{"hold", "throw", "hold"}));
+  EXPECT_EQ(p.charges, 2);
+}
+
 TEST_F(PlayerTest, ThrowAtADogSoundsTheDogCall) {
   Player& p = player();
   Dog& d = level->dogs[level->dogCount++];

@@ -75,6 +75,28 @@ TEST_F(PhantomTest, ReachesTenPixelsPerUnitAfterTenUnitsOfRushing) {
   }
 }
 
+// Returning to its post, the phantom brakes to a crawl of 0.05 and arrives,
+// whatever the frame length: long frames never drive the speed below zero.
+TEST_F(PhantomTest, BrakesToTheFloorAndArrivesAtItsPost) {
+  for (float scale : {1.0f, 1.3f, 2.0f}) {
+    SCOPED_TRACE(scale);
+    Phantom& phantom = Posted();
+    phantom.x = 400 + 120;
+    phantom.speed = 3;
+    FrameScale = scale;
+    AnimStep = 0.4f * scale;
+    float lowest = phantom.speed;
+    for (int i = 0; i < 4000 && phantom.x != 400; ++i) {
+      phantom.update();
+      lowest = std::min(lowest, phantom.speed);
+      ASSERT_LE(phantom.x, 520.0f);
+    }
+    EXPECT_EQ(phantom.x, 400.0f);
+    EXPECT_EQ(phantom.y, 300.0f);
+    EXPECT_FLOAT_EQ(lowest, 0.05f);
+  }
+}
+
 TEST_F(PhantomTest, CatchWithdrawsToThePostAndIgnoresThePlayerFor50Units) {
   struct Case {
     float dx, dy;

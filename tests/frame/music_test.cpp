@@ -20,7 +20,7 @@ class VolumeRecorder : public SoundDevice {
   void AllocateChannels(int) override {}
   Handle LoadEffect(const std::string&) override { return &dummy; }
   void FreeEffect(Handle) override {}
-  void PlayEffect(int, Handle, int, int) override {}
+  void PlayEffect(int, Handle, int, int, int) override {}
   void StopChannel(int) override {}
   Handle LoadMusic(const std::string&) override { return &dummy; }
   void FreeMusic(Handle) override {}

@@ -80,10 +80,14 @@ TEST_F(InputTest, EnterOpensTheGameMenuFromTheMainMenuOnly) {
   }
 }
 
-TEST_F(InputTest, AnyKeyLeavesTheChapterResult) {
+TEST_F(InputTest, AnyKeyLeavesTheChapterResultOnceItHasFadedIn) {
   for (int key : {vk::Escape, vk::Space, int('A')}) {
     GameState = StateChapterResult;
     NextState = 0;
+    // A key held through the end of the chapter, let go while the result fades in.
+    Fade = 0.3f;
+    OnKeyUp(key);
+    EXPECT_EQ(NextState, 0u);
     Fade = -0.01f;
     OnKeyUp(key);
     EXPECT_EQ(NextState, StateMainMenu);
@@ -94,8 +98,14 @@ TEST_F(InputTest, AnyKeyLeavesTheChapterResult) {
   }
 }
 
-TEST_F(InputTest, SpaceThrowsOutsidePlayToo) {
-  GameState = StateMainMenu;
+TEST_F(InputTest, SpaceThrowsOnlyInPlay) {
+  LevelNumber = 4;
+  for (uint32_t state : {StateMainMenu, StateGameMenu, StatePauseMenu, StatePauseOptions, StateLeaveLevel}) {
+    GameState = state;
+    OnKeyUp(vk::Space);
+    EXPECT_FALSE(Raising()) << state;
+  }
+  GameState = StatePlaying;
   OnKeyUp(vk::Space);
   EXPECT_TRUE(Raising());
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "level_test_support.h"
@@ -66,6 +68,20 @@ TEST_F(LevelObjectTest, TheTablesStartAsNewCreatures) {
     ASSERT_EQ(t.anim, &t.tombLoop);
     EXPECT_FALSE(t.opened);
   }
+}
+
+// The random draws of a new level go, in order, to the dogs, the souls, the
+// ghosts, the phantoms and the horrors.
+TEST_F(LevelObjectTest, NewCreaturesDrawTheirTimesInTableOrder) {
+  std::srand(77);
+  std::unique_ptr<Level> fresh(NewLevel());
+  std::srand(77);
+  auto next = [](int range) { return static_cast<float>(std::rand() % range); };
+  for (const Dog& d : fresh->dogs) ASSERT_EQ(d.restTime, next(300));
+  for (const Soul& s : fresh->souls) ASSERT_EQ(s.moanTime, next(1000));
+  for (const Ghost& g : fresh->ghosts) ASSERT_EQ(g.moanTime, next(1000));
+  for (const Phantom& ph : fresh->phantoms) ASSERT_EQ(ph.moanTime, next(1000));
+  for (const Horror& h : fresh->horrors) ASSERT_EQ(h.moanTime, next(1000));
 }
 
 TEST_F(LevelObjectTest, ResetEmptiesALoadedLevelAndIsRepeatable) {

@@ -20,7 +20,7 @@ class RecordingDevice : public SoundDevice {
   void AllocateChannels(int) override {}
   Handle LoadEffect(const std::string&) override { return this; }
   void FreeEffect(Handle) override {}
-  void PlayEffect(int channel, Handle, int, int left) override { played.push_back({channel, left}); }
+  void PlayEffect(int channel, Handle, int, int left, int) override { played.push_back({channel, left}); }
   void StopChannel(int) override {}
   Handle LoadMusic(const std::string&) override { return nullptr; }
   void FreeMusic(Handle) override {}
@@ -30,7 +30,7 @@ class RecordingDevice : public SoundDevice {
 
 int LeftOf(float x) {
   const float pan = std::fmin(1.0f, std::fmax(-1.0f, (x - 400) / 450));
-  return static_cast<int>(std::lround((1 - pan) * 127.5f));
+  return static_cast<int>(std::lround(std::fmin(1.0f, 1 - pan) * 255));
 }
 
 class MenuSoundsTest : public ScreenTest {
@@ -51,7 +51,7 @@ class MenuSoundsTest : public ScreenTest {
   }
 };
 
-TEST_F(MenuSoundsTest, DecorativeGhostSpeaksOnlyWhenItsCountdownHitsNinetyNine) {
+TEST_F(MenuSoundsTest, DecorativeGhostSpeaksOnTheFrameItsCountdownPasses99) {
   QuietTimers();
   SpookTimer[0] = 100;
   SpookX[0] = -40;
@@ -61,24 +61,22 @@ TEST_F(MenuSoundsTest, DecorativeGhostSpeaksOnlyWhenItsCountdownHitsNinetyNine) 
   EXPECT_LE(device.played[0].channel, 10);
   EXPECT_EQ(device.played[0].left, LeftOf(-40));
 
-  // The small ghosts count 2 a unit: from an even start they skip 99.
-  device.played.clear();
-  QuietTimers();
-  SpookTimer[2] = 102;
-  UpdateMenuBackground();
-  UpdateMenuBackground();
-  EXPECT_TRUE(device.played.empty());
-  SpookTimer[2] = 101;
-  UpdateMenuBackground();
-  EXPECT_EQ(device.played.size(), 1u);
-
-  // A fractional frame misses 99.
-  device.played.clear();
-  QuietTimers();
-  SpookTimer[0] = 99.5f;
-  FrameScale = 0.7f;
-  UpdateMenuBackground();
-  EXPECT_TRUE(device.played.empty());
+  // The small ghosts count 2 a unit, and a 60 Hz display gives frames of about
+  // half a unit: neither lands on 99, each speaks once as it passes.
+  struct Case {
+    int ghost;
+    float start;
+    float frameScale;
+  };
+  for (Case c : {Case{2, 102, 1}, Case{0, 99.5f, 0.7f}, Case{1, 103, 0.505f}, Case{3, 100.3f, 0.03f}}) {
+    SCOPED_TRACE(c.ghost);
+    device.played.clear();
+    QuietTimers();
+    SpookTimer[c.ghost] = c.start;
+    FrameScale = c.frameScale;
+    while (SpookTimer[c.ghost] > 90) UpdateMenuBackground();
+    EXPECT_EQ(device.played.size(), 1u);
+  }
 }
 
 TEST_F(MenuSoundsTest, MenuGhostChattersWhenItsCountdownRunsOut) {

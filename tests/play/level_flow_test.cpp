@@ -182,6 +182,68 @@ TEST_F(LevelFlowTest, AReloadedLevelStandsStillFor50FrameUnits) {
   EXPECT_GT(Splash.frame, 0.0f);
 }
 
+// Water still flying when the level is lost must not hang frozen in the
+// reloaded level while it waits to start.
+TEST_F(LevelFlowTest, WaterInFlightIsGoneAfterAReload) {
+  Player& player = Playing(7, 0, 3);
+  player.courage = 0;
+  Splash.x = 300;
+  Splash.y = 200;
+  Splash.targetX = 500;
+  Splash.targetY = 200;
+  Splash.frame = 3;
+  Fade = 0.4f;
+  sim->Step();
+  ASSERT_EQ(StartDelay, 100.0f);
+  ASSERT_NE(CurrentLevel->players[1].courage, 0);
+  EXPECT_LT(Splash.x, 0.0f);
+  EXPECT_LT(Splash.y, 0.0f);
+  EXPECT_EQ(Splash.targetX, Splash.x);
+  EXPECT_EQ(Splash.targetY, Splash.y);
+}
+
+// Records past the budget get no memory.
+int RecordBudget = 0;
+Actor* RecordWithinBudget() { return RecordBudget-- > 0 ? new Actor : nullptr; }
+
+// Memory that runs short while a level's records are made: the message once,
+// the level read up to the first empty record, and the game goes on.
+TEST_F(LevelFlowTest, ShortMemoryForRecordsLeavesThemEmptyAndPlayGoesOn) {
+  WriteLevelWithGhost(4);
+  MemoryMessageShown = false;
+  Actor* (*const plenty)() = AllocateLoadedRecord;
+  AllocateLoadedRecord = RecordWithinBudget;
+  RecordBudget = LoadedCapacity + 1;  // the new level's records, then one for the file
+  LevelNumber = 4;
+  ReplaceLevel();
+  RecordBudget = 0;
+  ReplaceLevel();
+  AllocateLoadedRecord = plenty;
+
+  ASSERT_EQ(sim->Platform().messages.size(), 1u);
+  EXPECT_EQ(sim->Platform().messages[0].text, "ПРОБЛЕМЫ С ПАМЯТЬЮ!!!");
+  EXPECT_EQ(sim->Platform().exitCode, 0);
+  ASSERT_NE(CurrentLevel, nullptr);
+  for (const Actor* record : CurrentLevel->loaded) EXPECT_EQ(record, nullptr);
+  EXPECT_EQ(CurrentLevel->loadedCount, 0u);
+
+  RecordBudget = LoadedCapacity + 1;
+  AllocateLoadedRecord = RecordWithinBudget;
+  ReplaceLevel();
+  AllocateLoadedRecord = plenty;
+  EXPECT_EQ(CurrentLevel->loadedCount, 1u);  // the player's record, not the ghost's
+  EXPECT_NE(CurrentLevel->loaded[0], nullptr);
+  EXPECT_EQ(CurrentLevel->loaded[1], nullptr);
+  EXPECT_EQ(CurrentLevel->ghostCount, 0);
+  GameState = StatePlaying;
+  StartDelay = 0;
+  CurrentLevel->players[1].courage = 3;
+  sim->Step(5);
+  EXPECT_EQ(GameState, StatePlaying);
+  EXPECT_EQ(sim->Platform().messages.size(), 1u);
+  MemoryMessageShown = false;
+}
+
 TEST_F(LevelFlowTest, LossIsHandledBeforeCompletion) {
   WriteLevelWithGhost(7);
   Playing(7, 0, 4);

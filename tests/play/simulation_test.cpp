@@ -1,6 +1,7 @@
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
+#include "game/playfield.h"
 #include "gfx/texture.h"
 #include "platform/keys.h"
 #include "play_fixture.h"
@@ -96,6 +97,61 @@ TEST_F(SimulationTest, RestartFromThePauseMenuReloadsTheLevelAsStarted) {
   EXPECT_EQ(state.charges, 4);
   EXPECT_EQ(state.courage, 3);
   EXPECT_EQ(state.startDelay, 100.0f);
+}
+
+// Presses made while play stands still (a menu, the pause menu, the start
+// delay of a fresh level) stay behind when it runs; within play a tap between
+// two frames still counts.
+TEST_F(SimulationTest, KeysPressedWhilePlayStoodStillDoNotActWhenItRuns) {
+  WriteLevelWithGhost(5);
+  sim->TapKey(vk::Space);  // on the main menu
+  sim->PressKey(vk::Down);
+  sim->Platform().ReleaseKey(vk::Down);  // let go without a key-up rule
+  sim->StartLevel(5, 4);
+  sim->Step(10);
+  SimulationState state = sim->State();
+  const Player& player = *sim->PlayingPlayer();
+  EXPECT_EQ(player.anim, &player.idle);  // the water was never raised
+  EXPECT_EQ(state.charges, 4);
+  EXPECT_EQ(state.playerY, 100.0f);
+
+  sim->TapKey(vk::Escape);
+  sim->Step();
+  ASSERT_EQ(GameState, StatePauseMenu);
+  sim->TapKey(vk::Down);
+  sim->TapKey(vk::Escape);
+  sim->Step(5);
+  EXPECT_EQ(sim->State().playerY, 100.0f);
+
+  sim->TapKey(vk::Escape);
+  sim->Step();
+  sim->LeftClick(400, 300);  // Restart
+  sim->StepUntil([] { return StartDelay > 0 && CurrentLevel->players[1].courage != 0; }, 100);
+  sim->TapKey(vk::Down);  // while the reloaded level waits
+  sim->StepUntil([] { return StartDelay <= 0; }, 200);
+  sim->Step(5);
+  EXPECT_EQ(sim->State().playerY, 100.0f);
+
+  sim->TapKey(vk::Down);
+  sim->Step(5);
+  EXPECT_GT(sim->State().playerY, 100.0f);
+}
+
+// The main menu's game item starts the training without passing the game
+// menu; its field must not keep the last level's scenery.
+TEST_F(SimulationTest, ADifferentLevelGetsAFreshBackgroundAndAReloadKeepsIt) {
+  WriteLevelWithGhost(1);
+  BackgroundLevel = NoBackgroundLevel;
+  sim->StartLevel(1, 3);
+  sim->Step();
+  ASSERT_EQ(Settings.rebuildBackground, 0);
+  ASSERT_EQ(BackgroundLevel, 1u);
+  sim->StartLevel(1, 3, 3, false);
+  EXPECT_EQ(Settings.rebuildBackground, 0);
+  sim->StartLevel(0, 9, 3, false);
+  EXPECT_EQ(Settings.rebuildBackground, 1);
+  sim->Step();
+  EXPECT_EQ(Settings.rebuildBackground, 0);
 }
 
 TEST_F(SimulationTest, EmptyTrainingIsLeftWithAKey) {

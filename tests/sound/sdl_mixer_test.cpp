@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -165,6 +166,41 @@ TEST_F(SdlMixer, PanReachesTheMix) {
   EXPECT_GT(leftOnly, 2000);
   EXPECT_EQ(both, 0);
   EXPECT_FALSE(rightAfterLeft);
+}
+
+// Peaks of the two channels in the mix of one effect started from x.
+struct Peaks {
+  int left = 0;
+  int right = 0;
+};
+
+Peaks RecordPeaks(const fs::path& raw, float x) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
+  StartSound();
+  PlaySound(5, x);
+  SDL_Delay(200);
+  ReleaseSound();
+  unsetenv("SDL_DISKAUDIOFILE");
+  std::ifstream in(raw, std::ios::binary);
+  Peaks peaks;
+  int16_t frame[2];
+  while (in.read(reinterpret_cast<char*>(frame), sizeof frame)) {
+    peaks.left = std::max(peaks.left, std::abs(int{frame[0]}));
+    peaks.right = std::max(peaks.right, std::abs(int{frame[1]}));
+  }
+  return peaks;
+}
+
+// An effect at the centre of the field is as loud on each side as an effect
+// at an edge is on its own side; the edge turns the far side down.
+TEST_F(SdlMixer, CentreIsHeardAtFullVolume) {
+  const Peaks centre = RecordPeaks(folder_ / "centre.raw", 400);
+  const Peaks edge = RecordPeaks(folder_ / "edge.raw", 0);
+  ASSERT_GT(edge.left, 5000);
+  EXPECT_NEAR(centre.left, edge.left, edge.left / 20);
+  EXPECT_NEAR(centre.right, edge.left, edge.left / 20);
+  EXPECT_LT(edge.right, edge.left / 5);
 }
 
 }  // namespace

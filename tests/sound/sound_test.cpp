@@ -32,9 +32,10 @@ class RecordingDevice : public SoundDevice {
     return Tag(++loaded_);
   }
   void FreeEffect(Handle effect) override { calls.push_back("free " + Name(effect)); }
-  void PlayEffect(int channel, Handle effect, int volume, int left) override {
+  void PlayEffect(int channel, Handle effect, int volume, int left, int right) override {
     calls.push_back("play " + std::to_string(channel) + " " + Name(effect) + " volume " +
-                    std::to_string(volume) + " left " + std::to_string(left));
+                    std::to_string(volume) + " left " + std::to_string(left) + " right " +
+                    std::to_string(right));
   }
   void StopChannel(int channel) override { calls.push_back("stop " + std::to_string(channel)); }
   Handle LoadMusic(const std::string& path) override {
@@ -72,9 +73,11 @@ class Sound : public ::testing::Test {
   ScopedFakePlatform platform_;
 };
 
-std::string Play(int slot, int volume, int left) {
+// An effect started with these channel levels; full on both sides by default,
+// as from the centre.
+std::string Play(int slot, int volume, int left = 255, int right = 255) {
   return "play " + std::to_string(slot) + " " + std::to_string(slot + 1) + " volume " +
-         std::to_string(volume) + " left " + std::to_string(left);
+         std::to_string(volume) + " left " + std::to_string(left) + " right " + std::to_string(right);
 }
 
 TEST_F(Sound, StartLoadsEverySlotOnItsOwnChannelThenStartsTheMusicSilent) {
@@ -124,7 +127,7 @@ TEST_F(Sound, MissingEffectStopsLoadingAndLeavesTheMusicOff) {
 
   for (int slot = 0; slot < SoundCount; ++slot) PlaySound(slot, 400);
   std::vector<std::string> expected;
-  for (int slot = 0; slot < 7; ++slot) expected.push_back(Play(slot, 128, 128));
+  for (int slot = 0; slot < 7; ++slot) expected.push_back(Play(slot, 128));
   EXPECT_EQ(device_.Take(), expected);
   SetMusicVolume(1.0f);
   EXPECT_TRUE(device_.Take().empty());
@@ -137,7 +140,7 @@ TEST_F(Sound, MissingMusicIsSilent) {
   device_.Take();
   SetMusicVolume(1.0f);
   PlaySound(0, 400);
-  EXPECT_EQ(device_.Take(), std::vector<std::string>{Play(0, 128, 128)});
+  EXPECT_EQ(device_.Take(), std::vector<std::string>{Play(0, 128)});
 }
 
 TEST_F(Sound, VoiceLinesCutEachOtherOff) {
@@ -146,9 +149,9 @@ TEST_F(Sound, VoiceLinesCutEachOtherOff) {
   PlaySound(24, 400);
   PlaySound(24, 400);  // the same line again starts over
   PlaySound(45, 400);
-  EXPECT_EQ(device_.Take(), (std::vector<std::string>{Play(20, 128, 128), "stop 20", Play(24, 128, 128),
-                                                      "stop 24", Play(24, 128, 128), "stop 24",
-                                                      Play(45, 128, 128)}));
+  EXPECT_EQ(device_.Take(), (std::vector<std::string>{Play(20, 128), "stop 20", Play(24, 128),
+                                                      "stop 24", Play(24, 128), "stop 24",
+                                                      Play(45, 128)}));
 }
 
 TEST_F(Sound, CreatureSoundsNeverStopAnything) {
@@ -158,9 +161,9 @@ TEST_F(Sound, CreatureSoundsNeverStopAnything) {
   PlaySound(19, 400);
   PlaySound(19, 400);
   PlaySound(41, 400);
-  EXPECT_EQ(device_.Take(), (std::vector<std::string>{Play(35, 128, 128), Play(0, 128, 128),
-                                                      Play(19, 128, 128), Play(19, 128, 128),
-                                                      "stop 35", Play(41, 128, 128)}));
+  EXPECT_EQ(device_.Take(), (std::vector<std::string>{Play(35, 128), Play(0, 128),
+                                                      Play(19, 128), Play(19, 128),
+                                                      "stop 35", Play(41, 128)}));
 }
 
 TEST_F(Sound, EmptySlotLeavesTheCurrentVoiceAlone) {
@@ -171,7 +174,7 @@ TEST_F(Sound, EmptySlotLeavesTheCurrentVoiceAlone) {
   PlaySound(45, 400);  // empty
   PlaySound(21, 400);
   EXPECT_EQ(device_.Take(),
-            (std::vector<std::string>{Play(20, 128, 128), "stop 20", Play(21, 128, 128)}));
+            (std::vector<std::string>{Play(20, 128), "stop 20", Play(21, 128)}));
 }
 
 TEST_F(Sound, OutOfRangeIndexesPlayNothing) {
@@ -180,25 +183,28 @@ TEST_F(Sound, OutOfRangeIndexesPlayNothing) {
   PlaySound(-1, 400);
   PlaySound(SoundCount, 400);
   PlaySound(1 << 30, 400);
-  EXPECT_EQ(device_.Take(), std::vector<std::string>{Play(20, 128, 128)});
+  EXPECT_EQ(device_.Take(), std::vector<std::string>{Play(20, 128)});
 }
 
 TEST_F(Sound, PanFollowsTheSourceAndVolumeTheSetting) {
   Start();
+  // The centre is heard at full volume on both sides; toward an edge only the
+  // far side is turned down.
   const struct {
     float x;
     int left;
-  } cases[] = {{850, 0},   {2000, 0}, {-50, 255}, {-1000, 255}, {400, 128},
-               {0, 241},   {800, 14}, {625, 64}};
+    int right;
+  } cases[] = {{850, 0, 255},   {2000, 0, 255}, {-50, 255, 0}, {-1000, 255, 0}, {400, 255, 255},
+               {0, 255, 28},    {800, 28, 255}, {625, 128, 255}, {175, 255, 128}};
   for (const auto& c : cases) {
     PlaySound(5, c.x);
-    EXPECT_EQ(device_.Take(), std::vector<std::string>{Play(5, 128, c.left)}) << c.x;
+    EXPECT_EQ(device_.Take(), std::vector<std::string>{Play(5, 128, c.left, c.right)}) << c.x;
   }
   EffectsVolume = 0.5f;
   PlaySound(5, 400);
   EffectsVolume = 0.0f;
   PlaySound(6, 400);
-  EXPECT_EQ(device_.Take(), (std::vector<std::string>{Play(5, 64, 128), Play(6, 0, 128)}));
+  EXPECT_EQ(device_.Take(), (std::vector<std::string>{Play(5, 64), Play(6, 0)}));
 }
 
 TEST_F(Sound, ReleaseFreesMusicThenEffectsThenDeviceOnce) {

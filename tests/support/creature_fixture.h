@@ -19,7 +19,7 @@ class RecordingSound : public SoundDevice {
   void AllocateChannels(int) override {}
   Handle LoadEffect(const std::string&) override { return this; }
   void FreeEffect(Handle) override {}
-  void PlayEffect(int channel, Handle, int, int) override { played.push_back(channel); }
+  void PlayEffect(int channel, Handle, int, int, int) override { played.push_back(channel); }
   void StopChannel(int) override {}
   Handle LoadMusic(const std::string&) override { return this; }
   void FreeMusic(Handle) override {}
