@@ -374,6 +374,22 @@ TEST_F(SaveFile, WritableSaveInAReadOnlyFolderIsWrittenInPlace) {
   EXPECT_EQ(Names("."), std::vector<std::string>{SaveFileName});
 }
 
+// Replacing a save that another user owns but lets this one write would hand
+// it to this user: it is written in place and keeps its owner and rights.
+TEST_F(SaveFile, SaveOfAnotherOwnerKeepsItsOwner) {
+  if (!TestsRunAsRoot()) GTEST_SKIP() << "only root can make a file of another owner";
+  WriteFile(OldSave);
+  const auto mode = fs::perms(0666);
+  fs::permissions(SaveFileName, mode);
+  EXPECT_EQ(AsOrdinaryUser([] { return OneRun(true); }), 0);
+  EXPECT_EQ(FileText(), SavedAfterReading(OldSave));
+  struct stat after {};
+  ASSERT_EQ(stat(SaveFileName, &after), 0);
+  EXPECT_EQ(after.st_uid, 0u);
+  EXPECT_EQ(Mode(SaveFileName), mode);
+  EXPECT_EQ(Names("."), std::vector<std::string>{SaveFileName});
+}
+
 // The link stays a link and its target takes the new save, through a
 // temporary in the target's folder, or in place when that folder is read-only.
 TEST_F(SaveFile, SymlinkedSaveIsWrittenThroughToItsTarget) {
