@@ -91,7 +91,8 @@ void AdvanceToNextLevel(int32_t courage, int32_t charges) {
   SaveProgress();
 }
 
-// The last level of a chapter is done: the medal goes by the charges left.
+// The last level of a chapter is done: the medal goes by the charges left,
+// and it goes to disk at once with the cleared continue point.
 void FinishChapter(int32_t charges) {
   if (ChapterRecord* record = ChapterRecordOf(LevelNumber)) {
     record->continueLevel = 0;
@@ -100,6 +101,7 @@ void FinishChapter(int32_t charges) {
     record->lastMedal = charges < 3 ? 1 : charges < 7 ? 2 : 3;
     record->bestMedal = std::max(record->bestMedal, record->lastMedal);
   }
+  SaveProgress();
   GameState = StateChapterResult;
 }
 

@@ -1,7 +1,6 @@
 #include "platform/files.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstring>
 
@@ -38,20 +37,5 @@ bool ReadWholeFile(const char* path, std::vector<uint8_t>& contents) {
   bool ok = !std::ferror(file);
   std::fclose(file);
   if (!ok) contents.clear();
-  return ok;
-}
-
-bool WriteFileAtomically(const char* path, const std::string& contents) {
-  std::string target = GamePath(path);
-  if (target.empty()) return false;
-  std::string temporary = target + ".tmp";
-  FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return false;
-  bool ok = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
-  ok = std::fflush(file) == 0 && ok;
-  ok = fsync(fileno(file)) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  if (ok) ok = std::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) std::remove(temporary.c_str());
   return ok;
 }

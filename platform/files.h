@@ -15,8 +15,3 @@ FILE* OpenGameFile(const char* path, const char* mode);
 
 // The whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const char* path, std::vector<uint8_t>& contents);
-
-// Writes the file to a temporary beside it and renames it over the old one,
-// so a crash never leaves a half-written file. False when anything failed, in
-// which case the old file is untouched.
-bool WriteFileAtomically(const char* path, const std::string& contents);

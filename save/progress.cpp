@@ -3,15 +3,24 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "core/settings.h"
-#include "platform/files.h"
+#include "platform/small_file.h"
 
 bool TrainingDone = false;
 ChapterRecord ChapterProgress[ChapterCount];
 
 namespace {
+
+// The game writes the 22 values in a few hundred bytes; this leaves room for
+// other spacing, and a longer file is read only as far as this.
+constexpr size_t SaveFileReadLimit = 4096;
+
+// Set when a save file was there but could not be read: it may hold progress
+// this run does not know, so it is not written over.
+bool KeepUnreadSave = false;
 
 // Reads values one after another; the first value that cannot be read stops
 // the reader, and every later read fails too, leaving its value as it was.
@@ -154,10 +163,21 @@ void ParseSaveFile(std::string_view text) {
 }
 
 bool ReadSaveFile() {
-  std::vector<uint8_t> contents;
-  if (!ReadWholeFile(SaveFileName, contents)) return false;
-  ParseSaveFile(std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()));
+  std::string text;
+  const FileReadResult result = ReadFileStart(SaveFileName, SaveFileReadLimit, text);
+  KeepUnreadSave = result.status == FileReadStatus::Unreadable;
+  if (KeepUnreadSave) {
+    std::fprintf(stderr,
+                 "Zezad: %s cannot be read (%s); playing with the defaults, the file is left "
+                 "as it is\n",
+                 SaveFileName, std::strerror(result.error));
+  }
+  if (result.status != FileReadStatus::Read) return false;
+  ParseSaveFile(text);
   return true;
 }
 
-void SaveProgress() { WriteFileAtomically(SaveFileName, FormatSaveFile()); }
+void SaveProgress() {
+  if (KeepUnreadSave) return;
+  RewriteFile(SaveFileName, FormatSaveFile());
+}

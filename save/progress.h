@@ -22,9 +22,12 @@ constexpr const char* SaveFileName = "game_save.sav";
 extern bool TrainingDone;
 extern ChapterRecord ChapterProgress[ChapterCount];
 
-// Reads game_save.sav into the saved values; false when the file does not open.
+// Reads game_save.sav (its first few kilobytes) into the saved values; false
+// when there is none or it cannot be read. One that is there but cannot be
+// read is reported on standard error and not written over in this run.
 bool ReadSaveFile();
-// Writes every saved value to game_save.sav, replacing it whole. Failures are
+// Writes every saved value to game_save.sav, replacing it whole (see
+// RewriteFile: a save this user may not write is left as it is). Failures are
 // silent: the game goes on and the progress is kept in memory.
 void SaveProgress();
 

@@ -1,4 +1,7 @@
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "core/settings.h"
 #include "game/frame.h"
@@ -11,6 +14,11 @@
 #include "world/splash.h"
 
 namespace {
+
+std::string SavedText() {
+  std::ifstream in(SaveFileName, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class LevelFlowTest : public PlayFixture {
  protected:
@@ -82,6 +90,8 @@ TEST_F(LevelFlowTest, LastLevelOfAChapterGivesTheMedalByChargesLeft) {
     EXPECT_EQ(record.lastCharges, c.charges);
     EXPECT_EQ(record.bestCharges, c.charges);
     EXPECT_EQ(record.continueLevel, 0);
+    // On disk at once, not only at exit.
+    EXPECT_EQ(SavedText(), FormatSaveFile());
   }
 }
 

@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/settings.h"
 #include "save/progress.h"
 #include "sound/sound.h"
+#include "../support/ordinary_user.h"
 
 namespace {
 
@@ -18,8 +25,8 @@ namespace fs = std::filesystem;
 
 const std::string DefaultFile = "1 1 0.6 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ";
 
-// Each test runs in a fresh empty working folder with every saved value at
-// its default.
+// Each test runs in a fresh empty working folder, home/ in a folder of its
+// own, with every saved value at its default. The ordinary user owns home/.
 class SaveFile : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -27,8 +34,12 @@ class SaveFile : public ::testing::Test {
     char name[] = "/tmp/zezad_save_XXXXXX";
     ASSERT_NE(mkdtemp(name), nullptr);
     folder_ = name;
-    fs::current_path(folder_);
+    fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::create_directory(folder_ / "home");
+    GiveToOrdinaryUser(folder_ / "home");
+    fs::current_path(folder_ / "home");
     ResetValues();
+    ReadSaveFile();
   }
 
   static void ResetValues() {
@@ -41,15 +52,41 @@ class SaveFile : public ::testing::Test {
 
   void TearDown() override {
     fs::current_path(previous_);
+    for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
+      if (entry.is_directory() && !entry.is_symlink()) fs::permissions(entry, fs::perms::owner_all);
+    }
     fs::remove_all(folder_);
+  }
+
+  // Runs the body as the ordinary user; what it writes on standard error is
+  // kept in ErrorText().
+  int AsOrdinaryUser(const std::function<int()>& body) {
+    return RunAsOrdinaryUser(body, folder_ / "stderr");
+  }
+
+  std::string ErrorText() const {
+    std::ifstream in(folder_ / "stderr", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  // The names in a folder, sorted.
+  static std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  static fs::perms Mode(const fs::path& path) {
+    return fs::symlink_status(path).permissions() & fs::perms::mask;
   }
 
   static void WriteFile(const std::string& text) {
     std::ofstream(SaveFileName, std::ios::binary) << text;
   }
 
-  static std::string FileText() {
-    std::ifstream in(SaveFileName, std::ios::binary);
+  static std::string FileText(const fs::path& path = SaveFileName) {
+    std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -245,24 +282,212 @@ TEST_F(SaveFile, UnwritableSaveIsSilentAndLeavesNoTemporaryBehind) {
   EXPECT_EQ(entries, 1);
 }
 
-TEST_F(SaveFile, ReadOnlyFolderKeepsTheOldSave) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  WriteFile(DefaultFile);
-  fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
+// One run of the game as the ordinary user: read the save at start, change
+// the progress, save at exit. Returns 0 when the read went as `expectRead` says.
+int OneRun(bool expectRead) {
+  const bool read = ReadSaveFile();
   TrainingDone = true;
+  ChapterProgress[0].bestMedal = 2;
   SaveProgress();
+  return read == expectRead ? 0 : 1;
+}
+
+// What a run that reads `old` and then saves writes.
+std::string SavedAfterReading(const std::string& old) {
+  ParseSaveFile(old);
+  TrainingDone = true;
+  ChapterProgress[0].bestMedal = 2;
+  return FormatSaveFile();
+}
+
+const std::string OldSave = "0 0.5 0.3 0 3 1 4 4 5 2 0 0 0 0 0 0 0 0 0 0 0 0 ";
+
+TEST_F(SaveFile, UnreadableSaveIsReportedOnceAndNeverReplaced) {
+  struct Case {
+    bool otherOwner;  // a save another user left, such as a run under sudo
+    fs::perms mode;
+  };
+  for (const Case c : {Case{false, fs::perms::owner_write}, Case{true, fs::perms::owner_read | fs::perms::owner_write}}) {
+    if (c.otherOwner && !TestsRunAsRoot()) continue;
+    SCOPED_TRACE(c.otherOwner ? "another owner's save" : "a save without read rights");
+    WriteFile(OldSave);
+    if (!c.otherOwner) GiveToOrdinaryUser(SaveFileName);
+    fs::permissions(SaveFileName, c.mode);
+    EXPECT_EQ(AsOrdinaryUser([] {
+                const int read = OneRun(false);
+                return read == 0 && FormatSaveFile() == SavedAfterReading(DefaultFile) ? 0 : 1;
+              }),
+              0)
+        << "the run goes on with the defaults";
+    EXPECT_EQ(Mode(SaveFileName), c.mode);
+    fs::permissions(SaveFileName, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(FileText(), OldSave);
+    EXPECT_EQ(Names("."), std::vector<std::string>{SaveFileName});
+    const std::string error = ErrorText();
+    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+    EXPECT_NE(error.find(SaveFileName), std::string::npos) << error;
+    fs::remove(SaveFileName);
+  }
+}
+
+// A save the user may not write stays as it is, in a folder the user may
+// write or not.
+TEST_F(SaveFile, ReadOnlySaveIsLeftAsItIs) {
+  WriteFile(OldSave);
+  GiveToOrdinaryUser(SaveFileName);
+  fs::permissions(SaveFileName, fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(AsOrdinaryUser([] { return OneRun(true); }), 0);
+  EXPECT_EQ(FileText(), OldSave);
+  EXPECT_EQ(Mode(SaveFileName), fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(Names("."), std::vector<std::string>{SaveFileName});
+  EXPECT_EQ(ErrorText(), "");
+}
+
+TEST_F(SaveFile, ReadOnlyFolderKeepsTheOldSave) {
+  WriteFile(OldSave);
+  GiveToOrdinaryUser(SaveFileName);
+  fs::permissions(SaveFileName, fs::perms::owner_read);
+  fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(AsOrdinaryUser([] { return OneRun(true); }), 0);
   fs::permissions(".", fs::perms::owner_all);
-  EXPECT_EQ(FileText(), DefaultFile);
+  EXPECT_EQ(FileText(), OldSave);
+  EXPECT_EQ(Names("."), std::vector<std::string>{SaveFileName});
+}
+
+// The folder lets no temporary file be made: the save is written in place,
+// whole, with what it held before cut away.
+TEST_F(SaveFile, WritableSaveInAReadOnlyFolderIsWrittenInPlace) {
+  WriteFile(OldSave + "and a tail of something that was here before");
+  GiveToOrdinaryUser(SaveFileName);
+  const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(SaveFileName, mode);
+  struct stat before {};
+  ASSERT_EQ(stat(SaveFileName, &before), 0);
+  fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_EQ(AsOrdinaryUser([] { return OneRun(true); }), 0);
+  fs::permissions(".", fs::perms::owner_all);
+  EXPECT_EQ(FileText(), SavedAfterReading(OldSave));
+  struct stat after {};
+  ASSERT_EQ(stat(SaveFileName, &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(Mode(SaveFileName), mode);
+  EXPECT_EQ(Names("."), std::vector<std::string>{SaveFileName});
+}
+
+// Replacing a save that another user owns but lets this one write would hand
+// it to this user: it is written in place and keeps its owner and rights.
+TEST_F(SaveFile, SaveOfAnotherOwnerKeepsItsOwner) {
+  if (!TestsRunAsRoot()) GTEST_SKIP() << "only root can make a file of another owner";
+  WriteFile(OldSave);
+  const auto mode = fs::perms(0666);
+  fs::permissions(SaveFileName, mode);
+  EXPECT_EQ(AsOrdinaryUser([] { return OneRun(true); }), 0);
+  EXPECT_EQ(FileText(), SavedAfterReading(OldSave));
+  struct stat after {};
+  ASSERT_EQ(stat(SaveFileName, &after), 0);
+  EXPECT_EQ(after.st_uid, 0u);
+  EXPECT_EQ(Mode(SaveFileName), mode);
+  EXPECT_EQ(Names("."), std::vector<std::string>{SaveFileName});
+}
+
+// The link stays a link and its target takes the new save, through a
+// temporary in the target's folder, or in place when that folder is read-only.
+TEST_F(SaveFile, SymlinkedSaveIsWrittenThroughToItsTarget) {
+  const fs::path store = folder_ / "store";
+  const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  for (const bool storeWritable : {true, false}) {
+    SCOPED_TRACE(storeWritable ? "target's folder writable" : "target's folder read-only");
+    fs::create_directory(store);
+    GiveToOrdinaryUser(store);
+    WriteFile(OldSave);
+    fs::rename(SaveFileName, store / "real.sav");
+    GiveToOrdinaryUser(store / "real.sav");
+    fs::permissions(store / "real.sav", mode);
+    fs::create_symlink("../store/real.sav", SaveFileName);
+    GiveToOrdinaryUser(SaveFileName);
+    if (!storeWritable) fs::permissions(store, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(AsOrdinaryUser([] { return OneRun(true); }), 0);
+    fs::permissions(store, fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_symlink(SaveFileName));
+    EXPECT_EQ(FileText(store / "real.sav"), SavedAfterReading(OldSave));
+    EXPECT_EQ(Mode(store / "real.sav"), mode);
+    EXPECT_EQ(Names(store), std::vector<std::string>{"real.sav"});
+    EXPECT_EQ(Names("."), std::vector<std::string>{SaveFileName});
+    fs::remove_all(store);
+    fs::remove(SaveFileName);
+    ResetValues();
+  }
 }
 
 // The new save is written beside the old one and renamed over it: when the
-// new one cannot be written, the old one is left whole.
+// new one cannot be written (here a file size limit stands for a full disk),
+// the old one is left whole.
 TEST_F(SaveFile, FailedWriteKeepsTheOldSave) {
-  WriteFile(DefaultFile);
-  fs::create_directory(std::string(SaveFileName) + ".tmp");
+  WriteFile(OldSave);
+  GiveToOrdinaryUser(SaveFileName);
+  EXPECT_EQ(AsOrdinaryUser([] {
+              signal(SIGXFSZ, SIG_IGN);
+              const rlimit tiny{4, 4};
+              if (setrlimit(RLIMIT_FSIZE, &tiny) != 0) return 2;
+              return OneRun(true);
+            }),
+            0);
+  EXPECT_EQ(FileText(), OldSave);
+  EXPECT_EQ(Names("."), std::vector<std::string>{SaveFileName});
+}
+
+// Two copies of the game saving in one folder: a reader sees one whole save
+// or the other, never an empty or mixed one; neither touches a temporary file
+// of a third one, and none is left behind.
+TEST_F(SaveFile, TwoGamesInOneFolderNeverLeaveTheSaveEmptyOrMixed) {
+  const std::string third = std::string(SaveFileName) + ".tmp";
+  std::ofstream(third) << "1 1 0.6";
+  const std::string first = FormatSaveFile();
   TrainingDone = true;
-  SaveProgress();
-  EXPECT_EQ(FileText(), DefaultFile);
+  ChapterProgress[2] = {3, 0, 9, 9, 5, 3, 27};
+  const std::string second = FormatSaveFile();
+  WriteFile(first);
+  for (const std::string* text : {&first, &second}) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      ParseSaveFile(*text);
+      for (int n = 0; n < 300; ++n) SaveProgress();
+      _exit(0);
+    }
+  }
+  int running = 2;
+  int reads = 0;
+  int bad = 0;
+  while (running > 0) {
+    const std::string text = FileText();
+    ++reads;
+    if (text != first && text != second) ++bad;
+    int status = 0;
+    if (waitpid(-1, &status, WNOHANG) > 0) --running;
+  }
+  EXPECT_EQ(bad, 0) << "of " << reads << " reads";
+  EXPECT_EQ(FileText(third), "1 1 0.6");
+  EXPECT_EQ(Names("."), (std::vector<std::string>{SaveFileName, third}));
+}
+
+// The game's 22 values need a few hundred bytes; the reading stops after a
+// few kilobytes, so a longer file is read as far as that and an endless one
+// neither hangs nor exhausts the memory.
+TEST_F(SaveFile, ReadingStopsAfterAFewKilobytes) {
+  WriteFile(std::string(8192, ' ') + OldSave);
+  EXPECT_TRUE(ReadSaveFile());
+  EXPECT_TRUE(AllDefaults());
+  fs::remove(SaveFileName);
+  fs::create_symlink("/dev/zero", SaveFileName);
+  EXPECT_EQ(AsOrdinaryUser([] {
+              const bool read = ReadSaveFile() && AllDefaults();
+              SaveProgress();
+              return read ? 0 : 1;
+            }),
+            0);
+  EXPECT_TRUE(fs::is_symlink(SaveFileName));
+  EXPECT_TRUE(fs::is_character_file("/dev/zero"));
 }
 
 TEST_F(SaveFile, SavingReplacesTheWholeFile) {
