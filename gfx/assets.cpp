@@ -80,6 +80,7 @@ void LoadAssets() {
 
   PixelStaging = nullptr;
   staging.reset();
+  ReleasePictureBuffers();
   Settings.loading = 0;
   LoadProgress = 0;
 }
