@@ -8,17 +8,9 @@ set -euo pipefail
 game=$(realpath "$1")
 data=$(realpath -m "$2")
 
-if ! command -v Xvfb >/dev/null; then
-  echo "Xvfb is not installed: skipped"
-  exit 77
-fi
-for tool in openbox xdotool xprop; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh installs it)"; exit 1; }
-done
-[ -f "$data/Menu/Loading.bmp" ] || { echo "no generated Data: skipped"; exit 77; }
-
-work=$(mktemp -d)
 source "$(dirname "$0")/x_session.sh"
+require_display_tools openbox xdotool xprop
+work=$(mktemp -d)
 cleanup() {
   stop_display
   rm -rf "$work"
@@ -35,31 +27,21 @@ for signal in HUP QUIT TERM INT; do
   mkdir "$folder"
   ln -s "$data" "$folder/Data"
   start_game_in "$folder" || exit 1
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --pid "$game_pid" >/dev/null 2>&1 && break
-    sleep 0.05
-  done
   # Frames are running: the window is shown and drawn into.
-  sleep 1
+  let_game_run 1
   kill -s "$signal" "$game_pid"
-  status=""
-  for _ in $(seq 300); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-      wait "$game_pid" && status=0 || status=$?
-      break
-    fi
-    dismiss_message_boxes
-    sleep 0.05
-  done
-  if [ -z "$status" ]; then
+  wait_game_end
+  if [ -z "$game_status" ]; then
     echo "SIG$signal: the game went on"
     failed=1
+    kill -KILL "$game_pid"
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
     continue
   fi
-  game_pid=""
-  echo "SIG$signal: game exit status $status"
+  echo "SIG$signal: game exit status $game_status"
   cat "$work/game.log"
-  [ "$status" -eq 0 ] || { echo "SIG$signal: the game did not end in order"; failed=1; }
+  [ "$game_status" -eq 0 ] || { echo "SIG$signal: the game did not end in order"; failed=1; }
   [ -s "$folder/game_save.sav" ] || { echo "SIG$signal: no save file"; failed=1; }
 done
 [ "$failed" -eq 0 ] && echo "ok"
