@@ -161,7 +161,8 @@ int main(int argc, char** argv) {
   std::map<Kind, std::vector<Record>> byKind;
   LevelText largest;
   std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(argv[1])) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(argv[1], error)) {
     if (entry.path().extension() == ".it") files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
@@ -189,7 +190,7 @@ int main(int argc, char** argv) {
       Text(largest.head, Tables(byKind, CreatureCapacity + 16, TombCapacity + 44, LoadedCapacity + 76));
 
   const fs::path folder = argv[2];
-  fs::create_directories(folder);
+  fs::create_directories(folder, error);
   Level* level = nullptr;
   for (const auto& [name, text] : {std::pair{"full_tables.it", full}, std::pair{"overfull_tables.it", overfull}}) {
     if (!Full(Load(text, level))) {
