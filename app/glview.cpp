@@ -151,6 +151,13 @@ void GLview::Startup() {
   startupFinished_ = true;
 }
 
+// The display is gone: of the shut-down only the save can still be done.
+void GLview::SaveWithoutDisplay() {
+  if (!startupRan_ || ShutdownDone) return;
+  ShutdownDone = true;
+  SaveProgress();
+}
+
 void GLview::Shutdown() {
   if (ShutdownDone) return;
   ShutdownDone = true;

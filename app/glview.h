@@ -35,6 +35,9 @@ class GLview : public WindowEvents {
 
   void Startup();
   void Shutdown();
+  // The save of the shut-down alone, once start-up has read the save file;
+  // for a display that has gone away, when nothing else can be done.
+  void SaveWithoutDisplay();
   bool StartupFinished() const { return startupFinished_; }
 
  private:

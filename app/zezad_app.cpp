@@ -2,19 +2,25 @@
 
 #include "app/glview.h"
 #include "platform/sdl_platform.h"
+#include "platform/x11_display_loss.h"
 #include "sound/sound.h"
 
 ZezadApp TheApp;
 
 int ZezadApp::Run() {
   SdlPlatform platform;
-  // Without video or without a window that can take OpenGL there is nothing
-  // to draw on.
-  if (!platform.Init() || !platform.OpenWindow()) {
+  // Without a display there is nothing to draw on; Init says so.
+  if (!platform.Init()) return 1;
+  // Nor without a window that can take OpenGL.
+  if (!platform.OpenWindow()) {
     platform.ShowMessageBox(MessageCaption, NoContextMessage);
     return 1;
   }
   SetPlatform(&platform);
+  // A lost display still leaves the player's progress saved.
+  SetDisplayLostHook([] {
+    if (MainWindow) MainWindow->SaveWithoutDisplay();
+  });
   int exitCode;
   {
     GLview view;

@@ -65,6 +65,7 @@ bool LoadPictureCatalogue() {
 
   PixelStaging = nullptr;
   staging.reset();
+  ReleasePictureBuffers();
   Settings.loading = 0;
   LoadProgress = 0;
   return true;

@@ -54,6 +54,14 @@ TexturePart ContentOf(const uint8_t* texels, uint32_t width, uint32_t height) {
 
 }  // namespace
 
+namespace {
+
+// The pictures as read; kept between calls so that their memory serves the
+// next picture too, until ReleasePictureBuffers.
+BmpImage colour, alpha;
+
+}  // namespace
+
 bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath) {
   texture.number = TextureCount;
   if (TextureCount >= 0 && TextureCount < MaxTextures) TextureRegistry[TextureCount] = &texture;
@@ -61,8 +69,6 @@ bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath
   texture.hasAlpha = alphaPath && *alphaPath;
   texture.content = TexturePart{};
 
-  // Kept between calls so that their memory serves the next picture too.
-  static BmpImage colour, alpha;
   if (!ReadBmp(colourPath, colour)) return false;
 
   std::vector<uint8_t> ownStaging;
@@ -91,6 +97,16 @@ bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath
   draw.SetTextureClamp();
   draw.UploadTexture(colour.width, colour.height, texture.hasAlpha, pixels);
   return true;
+}
+
+void ReleasePictureBuffers() {
+  colour = BmpImage{};
+  alpha = BmpImage{};
+  ReleaseBmpReadBuffer();
+}
+
+size_t PictureBufferBytes() {
+  return colour.rgb.capacity() + alpha.rgb.capacity() + BmpReadBufferBytes();
 }
 
 void DrawTexture(Texture& texture, float x, float y, float w, float h) {

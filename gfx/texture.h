@@ -37,6 +37,13 @@ extern uint8_t* PixelStaging;
 // differs in size or it has more than PixelStagingTexels pixels.
 bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath);
 
+// LoadTexture keeps the reader's file and pixels of the last pictures for the
+// next ones; the asset loading gives that memory back when it is done (one
+// large picture would otherwise hold hundreds of megabytes for the whole run).
+void ReleasePictureBuffers();
+// The memory those buffers hold now.
+size_t PictureBufferBytes();
+
 // A screen-aligned quad in play-field units; nothing when glName is 0.
 void DrawTexture(Texture& texture, float x, float y, float w, float h);
 

@@ -105,9 +105,20 @@ bool DecodeBmp(const uint8_t* data, size_t size, BmpImage& image) {
   return ok;
 }
 
+namespace {
+
+// The file as read; kept between calls so that its memory serves the next
+// picture too, until ReleaseBmpReadBuffer.
+std::vector<uint8_t> contents;
+
+}  // namespace
+
 bool ReadBmp(const char* path, BmpImage& image) {
   Empty(image);
-  static std::vector<uint8_t> contents;
   if (!ReadWholeFile(path, contents)) return false;
   return DecodeBmp(contents.data(), contents.size(), image);
 }
+
+void ReleaseBmpReadBuffer() { std::vector<uint8_t>().swap(contents); }
+
+size_t BmpReadBufferBytes() { return contents.capacity(); }

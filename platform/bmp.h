@@ -18,5 +18,10 @@ constexpr uint32_t MaxBmpSide = 8192;
 // the file (a size that the file cannot hold, a side of 0 or above MaxBmpSide).
 bool ReadBmp(const char* path, BmpImage& image);
 
+// ReadBmp keeps the memory of the last file it read for the next one: the
+// asset loading reads hundreds in a row. The loading gives it back at its end.
+void ReleaseBmpReadBuffer();
+size_t BmpReadBufferBytes();
+
 // The same from a file already in memory.
 bool DecodeBmp(const uint8_t* data, size_t size, BmpImage& image);

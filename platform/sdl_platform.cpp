@@ -10,6 +10,8 @@
 #include "platform/bmp.h"
 #include "platform/keys.h"
 #include "platform/sdl_keys.h"
+#include "platform/signals.h"
+#include "platform/x11_display_loss.h"
 #include "platform/x11_window_watch.h"
 
 namespace {
@@ -26,11 +28,31 @@ SdlPlatform::~SdlPlatform() { Quit(); }
 bool SdlPlatform::Init() {
   if (initialised_) return true;
   InstallX11ErrorHandler();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  InstallX11DisplayLossHandler();
+  InstallCloseSignals();
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "Zezad: no display was found (%s)\n", SDL_GetError());
+    return false;
+  }
+  if (!HasDisplay()) {
+    std::fprintf(stderr, "Zezad: no display was found (neither DISPLAY nor WAYLAND_DISPLAY names one)\n");
+    SDL_Quit();
+    return false;
+  }
   // A controller is optional; the game plays from the keyboard without one.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   initialised_ = true;
   return true;
+}
+
+// Without a display SDL picks its invisible offscreen driver by itself; the
+// game would then run unseen. That driver counts only when it was asked for
+// (tests ask for it).
+bool SdlPlatform::HasDisplay() {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked && *asked) return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
 }
 
 void SdlPlatform::Quit() {
@@ -79,6 +101,7 @@ int SdlPlatform::RunDialog(WindowEvents& events) {
   while (!ended_) {
     SDL_Event event;
     while (!ended_ && SDL_PollEvent(&event)) Dispatch(event);
+    if (!ended_ && CloseSignalReceived()) events.OnClose();
     if (!ended_ && X11WindowLost()) {
       // Gone without a close request; the player's progress is still saved.
       std::fprintf(stderr, "Zezad: the window was destroyed by another program; saving and closing\n");

@@ -20,6 +20,7 @@ class SdlPlatform : public Platform, public WindowShell {
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
   // Starts SDL's video (and, when there is one, the game controller) support.
+  // False, with the reason on standard error, when there is no display.
   bool Init();
   // Creates the hidden main window with the given size, or over the whole
   // desktop when the size is 0 (RunDialog does this itself when needed).
@@ -58,6 +59,7 @@ class SdlPlatform : public Platform, public WindowShell {
   void KeyUp(KeyState::Source source, int virtualKey, bool alt);
   void ControllerAxis(int axis, int value);
   double FramePeriodMs();
+  static bool HasDisplay();
 
   bool initialised_ = false;
   SDL_Window* window_ = nullptr;

@@ -2,6 +2,9 @@
 # Builds every fuzzer under tests/fuzz (<name>_fuzz.cpp) with clang, libFuzzer,
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs each for the given
 # number of seconds (30 by default) from its corpus in tests/fuzz/corpus/<name>.
+# The level fuzzer also starts from the shipped levels and from files whose
+# tables are full (made from those levels by level_seeds), which it would not
+# reach by itself in a short run.
 # New inputs go to a scratch folder, never into the repository; a crash leaves
 # its input in <build>/artifacts and makes the script fail.
 #   scripts/fuzz.sh [seconds] [build folder]
@@ -32,17 +35,27 @@ if [ ${#fuzzers[@]} -eq 0 ]; then
   echo "fuzz.sh: no fuzzers" >&2
   exit 1
 fi
-ninja -C "$build" -j2 "${fuzzers[@]}"
+ninja -C "$build" -j2 "${fuzzers[@]}" levels level_seeds
 
 mkdir -p "$build/artifacts"
+levelSeeds=$(mktemp -d)
+trap 'rm -rf "$levelSeeds"' EXIT
+"$build/tests/fuzz/level_seeds" "$build/Data/Levels" "$levelSeeds"
+
 failed=0
 for name in "${fuzzers[@]}"; do
   corpus="$root/tests/fuzz/corpus/${name%_fuzz}"
   scratch=$(mktemp -d)
   seeds=()
   [ -d "$corpus" ] && seeds=("$corpus")
+  maxLength=16384
+  if [ "$name" = level_fuzz ]; then
+    seeds+=("$build/Data/Levels" "$levelSeeds")
+    # Room for a file of full tables (about 46 kB) and some growth.
+    maxLength=65536
+  fi
   echo "== $name: $seconds s"
-  if ! "$build/tests/fuzz/$name" -max_total_time="$seconds" -max_len=16384 -timeout=10 \
+  if ! "$build/tests/fuzz/$name" -max_total_time="$seconds" -max_len="$maxLength" -timeout=10 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" \
       "$scratch" "${seeds[@]}"; then
     echo "fuzz.sh: $name failed; the input is in $build/artifacts" >&2

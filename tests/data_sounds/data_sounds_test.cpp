@@ -71,13 +71,18 @@ std::string Contents(const fs::path& path) {
 }
 
 // The generator makes the same bytes every time, so the data never changes
-// unless its sources do.
+// unless its sources do. It runs here as on a machine that has never run
+// anything: an empty home and no session runtime folder, where the tools it
+// calls find no state of their own from earlier runs.
 TEST_F(GeneratedSounds, GeneratorIsDeterministic) {
   char name[] = "/tmp/zezad_sounds_XXXXXX";
   ASSERT_NE(mkdtemp(name), nullptr);
   const fs::path folder = name;
-  const std::string command = std::string(ZEZAD_BINARY_DIR) + "/tools/sounds/make_sounds " +
-                              (folder / "Sounds").string() + " espeak-ng " + (folder / "work").string();
+  fs::create_directory(folder / "home");
+  const std::string command =
+      "env -u XDG_RUNTIME_DIR -u XDG_CONFIG_HOME -u PULSE_RUNTIME_PATH HOME=" + (folder / "home").string() +
+      " " + ZEZAD_BINARY_DIR + "/tools/sounds/make_sounds " + (folder / "Sounds").string() + " espeak-ng " +
+      (folder / "work").string();
   ASSERT_EQ(std::system(command.c_str()), 0);
   std::set<std::string> files(std::begin(SoundFiles), std::end(SoundFiles));
   files.insert(MusicFile);

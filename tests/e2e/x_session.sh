@@ -69,3 +69,40 @@ dismiss_message_boxes() {
     xdotool key --clearmodifiers Return
   done
 }
+
+# The checks of a test that runs the game on the display: skipped (status 77)
+# without Xvfb or without generated Data in $data, failed without the other
+# tools named.
+require_display_tools() {
+  command -v Xvfb >/dev/null || { echo "Xvfb is not installed: skipped"; exit 77; }
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh installs it)"; exit 1; }
+  done
+  [ -f "$data/Menu/Loading.bmp" ] || { echo "no generated Data: skipped"; exit 77; }
+}
+
+# Waits until the game's window is shown, then lets it run the given seconds.
+let_game_run() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --pid "$game_pid" >/dev/null 2>&1 && break
+    sleep 0.05
+  done
+  sleep "$1"
+}
+
+# Waits up to 30 s for the game to end (a close request during the loading is
+# answered when the loading is over), answering message boxes while the
+# display lasts; its exit status goes to game_status, empty if it went on.
+wait_game_end() {
+  game_status=""
+  for _ in $(seq 600); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      wait "$game_pid" && game_status=0 || game_status=$?
+      game_pid=""
+      return
+    fi
+    [ -n "$xvfb_pid" ] && dismiss_message_boxes
+    sleep 0.05
+  done
+}

@@ -4,28 +4,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "game/frame.h"
-#include "gfx/catalogue.h"
-#include "gfx/texture.h"
-#include "gfx/texture_arrays.h"
+#include "tests/fuzz/registered_catalogue.h"
 #include "world/classify.h"
 #include "world/level.h"
 #include "world/loader.h"
 #include "world/splash.h"
 
 namespace {
-
-// The registry as the asset loading leaves it, without loading pictures, so
-// that records are recognised by their texture numbers.
-void RegisterCatalogue() {
-  const std::vector<CatalogueEntry>& entries = Catalogue();
-  for (std::size_t n = 0; n < entries.size() && n < std::size(TextureRegistry); ++n) {
-    TextureRegistry[n] = TextureArrayOf(entries[n].array).at(entries[n].index);
-  }
-  TextureCount = static_cast<int32_t>(entries.size());
-}
 
 template <typename Creature, std::size_t N>
 void UpdateTable(Creature (&table)[N], int32_t count) {

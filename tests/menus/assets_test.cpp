@@ -95,6 +95,18 @@ TEST_F(AssetsTest, PresentPictureLoadsAndKeepsItsNumber) {
   EXPECT_EQ(PixelStaging, nullptr);
 }
 
+// The reader's buffers serve the whole loading and are given back at its end:
+// a large picture would otherwise keep its file and pixels for the whole run.
+TEST_F(AssetsTest, PictureBuffersAreReleasedWhenLoadingEnds) {
+  WriteBmp("Data/Menu/Loading.bmp", 1024);
+  WriteBmp("Data/Menu/Point.bmp", 512);
+  LoadLoadingPicture();
+  EXPECT_GE(PictureBufferBytes(), 2 * 1024u * 1024 * 3);
+  LoadAssets();
+  EXPECT_NE(PointTexture.glName, 0u);
+  EXPECT_EQ(PictureBufferBytes(), 0u);
+}
+
 TEST_F(AssetsTest, FirstFrameLoadsWithNestedRepaintsAndAsksForTheMainMenu) {
   LoadLoadingPicture();
   FirstActivation = true;

@@ -70,16 +70,40 @@ const Line* FindLine(const std::string& name) {
   return nullptr;
 }
 
-bool Speak(const std::string& espeak, const Line& line, const std::string& wavPath) {
+// espeak-ng opens a sound server connection even when it only writes a file.
+// Where the server's client finds no runtime folder of its own (a fresh home,
+// no XDG_RUNTIME_DIR) it makes one under a random name drawn from the C
+// library's generator, which espeak-ng also draws on for its voice: the first
+// line spoken on a new machine then came out different. A runtime folder of
+// the tool's own keeps every run on the same numbers.
+std::vector<std::string> SpeechEnvironment(const std::string& workFolder) {
+  const std::string key = "PULSE_RUNTIME_PATH=";
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry; ++entry) {
+    if (std::string(*entry).rfind(key, 0) != 0) environment.push_back(*entry);
+  }
+  environment.push_back(key + workFolder + "/pulse");
+  return environment;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (std::string& s : strings) pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+bool Speak(const std::string& espeak, const Line& line, const std::string& workFolder,
+           const std::string& wavPath) {
   const std::string speed = std::to_string(line.delivery.speed);
   const std::string pitch = std::to_string(line.delivery.pitch);
   std::vector<std::string> args = {espeak, "-v", "ru+f3", "-s", speed, "-p", pitch,
                                    "-a", "120", "-b", "1", "-w", wavPath, line.text};
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
+  std::vector<std::string> environment = SpeechEnvironment(workFolder);
+  std::vector<char*> argv = Pointers(args);
+  std::vector<char*> envp = Pointers(environment);
   pid_t child = 0;
-  if (posix_spawnp(&child, espeak.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return false;
+  if (posix_spawnp(&child, espeak.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return false;
   int status = 0;
   if (waitpid(child, &status, 0) != child) return false;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -96,7 +120,7 @@ bool MakeVoiceLine(const std::string& name, const std::string& espeak, const std
   const std::string wavPath = workFolder + "/" + name + ".wav";
   Samples speech;
   int rate = 0;
-  if (!Speak(espeak, *line, wavPath) || !ReadWav(wavPath, speech, rate) || speech.empty()) {
+  if (!Speak(espeak, *line, workFolder, wavPath) || !ReadWav(wavPath, speech, rate) || speech.empty()) {
     std::fprintf(stderr, "espeak-ng did not speak %s\n", name.c_str());
     return false;
   }

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs the real game under a virtual X display with a window manager and
+# kills the X server under it. The game cannot go on without its display,
+# but it must keep the player's progress: it ends with status 1, a word on
+# stderr and the save file written.
+# Arguments: the game program, the generated Data folder.
+set -euo pipefail
+game=$(realpath "$1")
+data=$(realpath -m "$2")
+
+source "$(dirname "$0")/x_session.sh"
+require_display_tools openbox xdotool xprop
+work=$(mktemp -d)
+cleanup() {
+  stop_display
+  rm -rf "$work"
+}
+trap cleanup EXIT
+ln -s "$data" "$work/Data"
+
+start_display 800 600
+start_game_in "$work" || exit 1
+# The loading is most likely over: frames run in the main menu.
+let_game_run 20
+[ -e "$work/game_save.sav" ] && { echo "the save file was written before the display went"; exit 1; }
+
+kill -KILL "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=""
+wait_game_end
+[ -n "$game_status" ] || { echo "the game went on without its display"; cat "$work/game.log"; exit 1; }
+echo "game exit status $game_status"
+cat "$work/game.log"
+[ "$game_status" -eq 1 ] || { echo "expected status 1"; exit 1; }
+grep -q 'connection to the display was lost' "$work/game.log" || { echo "no word on stderr about the display"; exit 1; }
+[ -s "$work/game_save.sav" ] || { echo "no save file"; exit 1; }
+ls "$work" | grep -q '\.tmp$' && { echo "a temporary file was left behind"; exit 1; }
+echo "ok"
