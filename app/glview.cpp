@@ -1,6 +1,8 @@
 #include "app/glview.h"
 
+#include "app/focus.h"
 #include "app/input.h"
+#include "app/pad_input.h"
 #include "app/settings.h"
 #include "game/frame.h"
 #include "game/mouse.h"
@@ -46,6 +48,7 @@ void GLview::OnShowWindow(bool shown) {
 
 void GLview::OnActivate(int state) {
   if (FirstActivation && state != WindowInactive && !startupRan_) Startup();
+  if (startupFinished_ && !ShutdownDone) FocusChanged(state != WindowInactive);
   // A click activation starts frames like any other.
   if (state != WindowInactive && startupFinished_ && !ShutdownDone)
     ThePlatform().StartFrameTimer();
@@ -101,6 +104,8 @@ void GLview::OnLButtonDown() { ::OnLeftButtonDown(); }
 void GLview::OnLButtonUp() { ::OnLeftButtonUp(); }
 void GLview::OnRButtonDown() { ::OnRightButtonDown(); }
 void GLview::OnMouseMove() { ::OnMouseMove(); }
+void GLview::OnPadButtonDown(int button) { PadButtonDown(button); }
+void GLview::OnPadButtonUp(int button) { PadButtonUp(button); }
 
 void GLview::OnOK() {}
 

@@ -17,6 +17,9 @@ void StartMusic();
 // A voice line (20 to 45) cuts off the voice line started before it.
 void PlaySound(int index, float x);
 void SetMusicVolume(float v);
+// Holds the music and the effects while the window is inactive and lets them
+// go on where they were when it is active again.
+void PauseSound(bool paused);
 // Releases the music, then the effects, then the device. Runs once at exit;
 // later calls do nothing.
 void ReleaseSound();

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Two faults a new player meets in the first minutes, played on the real game
+# under a virtual X display with the pointer and keys:
+#   a key pressed in a menu must not act when the next level starts: Space
+#   pressed and released on the main menu, then level 1 started, and the
+#   heads-up display must still show all 3 charges (level 1 started without
+#   that Space first shows that the digit is read right);
+#   the training started from the main menu's game item right after level 1
+#   was left must show its own scenery, not level 1's: its play field must
+#   look like the training's at the start of the run, not like level 1's.
+# Arguments: the game program, the generated Data folder.
+set -euo pipefail
+game=$(realpath "$1")
+data=$(realpath -m "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+
+if ! command -v Xvfb >/dev/null; then
+  echo "Xvfb is not installed: skipped"
+  exit 77
+fi
+for tool in openbox xdotool import convert compare xprop; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh installs it)"; exit 1; }
+done
+for picture in Menu/Loading.bmp Menu/main1.bmp Menu/Text/Num3.bmp Levels/lev1.it Levels/training.it; do
+  [ -f "$data/$picture" ] || { echo "no generated Data/$picture: skipped"; exit 77; }
+done
+
+work=$(mktemp -d)
+export SDL_AUDIODRIVER=dummy
+unset SDL_VIDEODRIVER
+source "$here/x_session.sh"
+keys_down=()
+cleanup() {
+  stop_display
+  if [ -n "${ZEZAD_E2E_KEEP:-}" ]; then echo "screenshots kept in $work"; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+
+width=800 height=600
+source "$here/screens.sh"
+
+# The charges digit of the heads-up display (15 x 25 units at (165, 5)): the
+# digit picture it correlates with best.
+for d in 0 1 2 3 4 5 6 7 8 9; do
+  convert "$data/Menu/Text/Num$d.bmp" -resize "$(px 15)x$(py 25)!" -colorspace Gray "$refs/digit$d.png"
+done
+charges_shown() {
+  local best=none best_score=0 score d
+  convert "$1" -crop "$(px 15)x$(py 25)+$(px 165)+$(py 5)" +repage -colorspace Gray "$work/digit.png"
+  for d in 0 1 2 3 4 5 6 7 8 9; do
+    score=$(ncc "$work/digit.png" "$refs/digit$d.png")
+    if above "$score" "$best_score"; then best=$d best_score=$score; fi
+  done
+  echo "$best"
+}
+
+# The play field below the heads-up display, grey and small, to compare
+# scenery by.
+field() {
+  convert "$1" -crop "$(px 800)x$(py 560)+0+$(py 40)" +repage -resize '160x112!' -colorspace Gray "$2"
+}
+
+# From play back to the main menu: pause, leave, yes.
+leave_level() {
+  key Escape
+  wait_screen pause
+  click 400 410
+  wait_screen leave
+  click 400 290
+  wait_screen main 10
+  sleep 0.5
+}
+
+# Level 1 from the game menu; waits until the level's start has settled.
+start_level_1() {
+  key Return
+  wait_screen game
+  click 400 270
+  sleep 1
+  wait_screen play 10
+  sleep 3.5
+}
+
+mkdir -p "$work/play"
+ln -s "$data" "$work/play/Data"
+start_display "$width" "$height"
+start_game_in "$work/play" || fail "the game did not start"
+
+say "main menu"
+wait_screen main 30
+sleep 1.2
+
+say "the training, started first, shows its scenery"
+click 700 375
+sleep 1
+wait_screen play 10
+sleep 2
+shot training-first
+field "$last_shot" "$work/training-first.png"
+leave_level
+
+say "level 1 shows 3 charges"
+start_level_1
+shot level1
+field "$last_shot" "$work/level1.png"
+shown=$(charges_shown "$last_shot")
+[ "$shown" = 3 ] || fail "level 1 shows $shown charges, not 3: the digit is not read right ($last_shot)"
+leave_level
+
+say "Space on the main menu, then level 1: no charge spent"
+key space
+sleep 0.3
+start_level_1
+shot level1-after-space
+shown=$(charges_shown "$last_shot")
+[ "$shown" = 3 ] || fail "level 1 shows $shown charges after Space on the main menu ($last_shot)"
+leave_level
+
+say "the training after level 1 shows its own scenery"
+click 700 375
+sleep 1
+wait_screen play 10
+sleep 2
+shot training-after-level1
+field "$last_shot" "$work/training-again.png"
+own=$(ncc "$work/training-again.png" "$work/training-first.png")
+other=$(ncc "$work/training-again.png" "$work/level1.png")
+echo "    likeness to the training at the start $own, to level 1 $other"
+above "$own" 0.9 && above "$own" "$other" || fail "the training shows another level's scenery ($last_shot)"
+
+say "Escape in the main menu ends the game"
+leave_level
+key Escape
+end_game
+echo "ok"
