@@ -3,8 +3,9 @@
 # under a virtual X display with the pointer and keys:
 #   a key pressed in a menu must not act when the next level starts: Space
 #   pressed and released on the main menu, then level 1 started, and the
-#   heads-up display must still show all 3 charges (level 1 started without
-#   that Space first shows that the digit is read right);
+#   heads-up display must still show all 3 charges and the heroine must stand
+#   as she does when level 1 starts without that Space (which is played first,
+#   also to show that the digit is read right);
 #   the training started from the main menu's game item right after level 1
 #   was left must show its own scenery, not level 1's: its play field must
 #   look like the training's at the start of the run, not like level 1's.
@@ -54,30 +55,46 @@ charges_shown() {
   echo "$best"
 }
 
-# The play field below the heads-up display, grey and small, to compare
-# scenery by.
+# The part of the play field the training's panels leave free (its lower
+# left), grey and small, to compare scenery by.
 field() {
-  convert "$1" -crop "$(px 800)x$(py 560)+0+$(py 40)" +repage -resize '160x112!' -colorspace Gray "$2"
+  convert "$1" -crop "$(px 420)x$(py 270)+$(px 10)+$(py 310)" +repage -resize '210x135!' -colorspace Gray "$2"
 }
+
+# The heroine where level 1 puts her: idle, or holding up the water when a
+# throw was given to her.
+heroine() {
+  convert "$1" -crop "$(px 100)x$(py 100)+$(px 340)+$(py 430)" +repage -colorspace Gray "$2"
+}
+
+# The two faults are checked one after the other; both are told before the end.
+faults=()
+fault() {
+  echo "    FAULT: $*"
+  faults+=("$*")
+}
+
+# Waits are long: the machine may be busy, and a screenshot with its
+# classification can take seconds there.
 
 # From play back to the main menu: pause, leave, yes.
 leave_level() {
   key Escape
-  wait_screen pause
+  wait_screen pause 30
   click 400 410
-  wait_screen leave
+  wait_screen leave 30
   click 400 290
-  wait_screen main 10
+  wait_screen main 60
   sleep 0.5
 }
 
 # Level 1 from the game menu; waits until the level's start has settled.
 start_level_1() {
   key Return
-  wait_screen game
+  wait_screen game 30
   click 400 270
   sleep 1
-  wait_screen play 10
+  wait_screen play 30
   sleep 3.5
 }
 
@@ -87,13 +104,13 @@ start_display "$width" "$height"
 start_game_in "$work/play" || fail "the game did not start"
 
 say "main menu"
-wait_screen main 30
+wait_screen main 90
 sleep 1.2
 
 say "the training, started first, shows its scenery"
 click 700 375
 sleep 1
-wait_screen play 10
+wait_screen play 30
 sleep 2
 shot training-first
 field "$last_shot" "$work/training-first.png"
@@ -103,6 +120,7 @@ say "level 1 shows 3 charges"
 start_level_1
 shot level1
 field "$last_shot" "$work/level1.png"
+heroine "$last_shot" "$work/heroine-idle.png"
 shown=$(charges_shown "$last_shot")
 [ "$shown" = 3 ] || fail "level 1 shows $shown charges, not 3: the digit is not read right ($last_shot)"
 leave_level
@@ -113,23 +131,30 @@ sleep 0.3
 start_level_1
 shot level1-after-space
 shown=$(charges_shown "$last_shot")
-[ "$shown" = 3 ] || fail "level 1 shows $shown charges after Space on the main menu ($last_shot)"
+[ "$shown" = 3 ] || fault "level 1 shows $shown charges after Space on the main menu ($last_shot)"
+# Nobody stands in front of her at the start of level 1, so a throw spends
+# nothing there, but she raises the water for it.
+heroine "$last_shot" "$work/heroine-now.png"
+likeness=$(ncc "$work/heroine-now.png" "$work/heroine-idle.png")
+echo "    the heroine's likeness to her idle start $likeness"
+above "$likeness" 0.95 || fault "the heroine raised the water for a Space pressed on the main menu ($last_shot)"
 leave_level
 
 say "the training after level 1 shows its own scenery"
 click 700 375
 sleep 1
-wait_screen play 10
+wait_screen play 30
 sleep 2
 shot training-after-level1
 field "$last_shot" "$work/training-again.png"
 own=$(ncc "$work/training-again.png" "$work/training-first.png")
 other=$(ncc "$work/training-again.png" "$work/level1.png")
 echo "    likeness to the training at the start $own, to level 1 $other"
-above "$own" 0.9 && above "$own" "$other" || fail "the training shows another level's scenery ($last_shot)"
+above "$own" 0.85 && above "$own" "$other" || fault "the training shows another level's scenery ($last_shot)"
 
 say "Escape in the main menu ends the game"
 leave_level
 key Escape
 end_game
+[ ${#faults[@]} -eq 0 ] || fail "${faults[*]}"
 echo "ok"
