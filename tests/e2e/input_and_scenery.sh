@@ -15,21 +15,12 @@ game=$(realpath "$1")
 data=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 
-if ! command -v Xvfb >/dev/null; then
-  echo "Xvfb is not installed: skipped"
-  exit 77
-fi
-for tool in openbox xdotool import convert compare xprop; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh installs it)"; exit 1; }
-done
-for picture in Menu/Loading.bmp Menu/main1.bmp Menu/Text/Num3.bmp Levels/lev1.it Levels/training.it; do
-  [ -f "$data/$picture" ] || { echo "no generated Data/$picture: skipped"; exit 77; }
-done
+source "$here/x_session.sh"
+need_x_session_and_data "$data" Menu/Loading.bmp Menu/main1.bmp Menu/Text/Num3.bmp Levels/lev1.it Levels/training.it
 
 work=$(mktemp -d)
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
-source "$here/x_session.sh"
 keys_down=()
 cleanup() {
   stop_display
