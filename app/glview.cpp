@@ -1,5 +1,7 @@
 #include "app/glview.h"
 
+#include "app/focus.h"
+#include "app/pad_input.h"
 #include "core/settings.h"
 #include "core/shutdown.h"
 #include "game/frame.h"
@@ -50,6 +52,7 @@ void GLview::OnShowWindow(bool shown) {
 
 void GLview::OnActivate(int state) {
   if (FirstActivation && state != WindowInactive && !startupRan_) Startup();
+  if (startupFinished_ && !ShutdownDone) FocusChanged(state != WindowInactive);
   // A click activation starts frames like any other.
   if (state != WindowInactive && startupFinished_ && !ShutdownDone)
     TheWindowShell().StartFrameTimer();
@@ -105,6 +108,8 @@ void GLview::OnLButtonDown() { ::OnLeftButtonDown(); }
 void GLview::OnLButtonUp() { ::OnLeftButtonUp(); }
 void GLview::OnRButtonDown() { ::OnRightButtonDown(); }
 void GLview::OnMouseMove() { ::OnMouseMove(); }
+void GLview::OnPadButtonDown(int button) { PadButtonDown(button); }
+void GLview::OnPadButtonUp(int button) { PadButtonUp(button); }
 
 void GLview::OnOK() {}
 

@@ -27,6 +27,8 @@ class GLview : public WindowEvents {
   void OnLButtonUp() override;
   void OnRButtonDown() override;
   void OnMouseMove() override;
+  void OnPadButtonDown(int button) override;
+  void OnPadButtonUp(int button) override;
 
   // Enter: nothing, Enter never closes the window.
   void OnOK();

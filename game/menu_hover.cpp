@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
+#include "game/menu_nav.h"
 #include "game/menu_pointer.h"
 #include "game/screens.h"
 #include "gfx/draw.h"
@@ -73,6 +74,16 @@ void DrawHighlight() {
 
 }  // namespace
 
+int MenuItemsOf(uint32_t screen, MenuItem* items, int capacity) {
+  int count = 0;
+  for (const HoverRow& row : Rows) {
+    if (screen == StatePlaying || count >= capacity) continue;
+    for (uint32_t s : row.screens)
+      if (s == screen) items[count++] = {(row.box.left + row.box.right) / 2, (row.box.top + row.box.bottom) / 2};
+  }
+  return count;
+}
+
 void UpdateHoverHighlight() {
   if (Fade >= 0.3f) {
     HoverBox.strength = 0;
@@ -85,10 +96,11 @@ void UpdateHoverHighlight() {
   HoverBox = {-150, -150, -50, -50, 0};
   Settings.smoothGraphics = smooth;
 
-  // Found now, drawn in the next frame.
+  // Found now, drawn in the next frame. A controller moving over the menu
+  // leads the highlight until the pointer moves.
   float px = 0;
   float py = 0;
-  ReadPointer(px, py);
+  if (!MenuNavPoint(px, py)) ReadPointer(px, py);
   for (const HoverRow& row : Rows)
     if (Matches(row, px, py)) HoverBox = row.box;
 }

@@ -7,18 +7,15 @@
 
 bool SliderDrag = false;
 
-namespace {
-
-// Clicks wait until a transition has nearly cleared.
-constexpr float ClickFadeLimit = 0.3f;
-
-}  // namespace
-
 void OnLeftButtonDown() {
   if (Settings.loading || Fade >= ClickFadeLimit) return;
   float px = 0;
   float py = 0;
   ReadPointer(px, py);
+  ClickAt(px, py);
+}
+
+void ClickAt(float px, float py) {
   switch (GameState) {
     case StateMainMenu: ClickMainMenu(px, py); break;
     case StateOptions:

@@ -5,6 +5,10 @@
 void OnLeftButtonDown();
 void OnMouseMove();
 void OnLeftButtonUp();
+// What a left click at (px, py) does on the current screen.
+void ClickAt(float px, float py);
+// Clicks wait until a transition has nearly cleared.
+constexpr float ClickFadeLimit = 0.3f;
 
 // The button went down on an options screen: pointer moves drag the volume
 // sliders until it comes up.

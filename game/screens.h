@@ -36,5 +36,15 @@ struct HoverRect {
 };
 extern HoverRect HoverBox;
 
+// An item of a menu screen, as the point at the centre of its highlight: the
+// highlight and the click regions both take that point as the item.
+struct MenuItem {
+  float x = 0;
+  float y = 0;
+};
+// The items of a menu screen in the order of its highlights (the back button
+// first, then from the top down); returns how many were written.
+int MenuItemsOf(uint32_t screen, MenuItem* items, int capacity);
+
 // Everything above back to its start-of-run values (tests).
 void ResetScreens();

@@ -1,6 +1,7 @@
 #include "platform/sdl_keys.h"
 
 #include "platform/keys.h"
+#include "platform/pad.h"
 
 int VirtualKeyFromSdl(SDL_Keycode key, SDL_Scancode scancode) {
   if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
@@ -54,14 +55,15 @@ int VirtualKeyFromSdl(SDL_Keycode key, SDL_Scancode scancode) {
   }
 }
 
-int VirtualKeyFromControllerButton(int button) {
+int PadButtonFromController(int button) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return vk::Left;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return vk::Right;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return vk::Up;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return vk::Down;
-    case SDL_CONTROLLER_BUTTON_A: return vk::Space;
-    case SDL_CONTROLLER_BUTTON_START: return vk::Escape;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return pad::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return pad::Right;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return pad::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return pad::Down;
+    case SDL_CONTROLLER_BUTTON_A: return pad::A;
+    case SDL_CONTROLLER_BUTTON_B: return pad::B;
+    case SDL_CONTROLLER_BUTTON_START: return pad::Start;
     default: return -1;
   }
 }

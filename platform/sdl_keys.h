@@ -5,5 +5,6 @@
 // code for. Letters follow the key's position when the layout is not Latin.
 int VirtualKeyFromSdl(SDL_Keycode key, SDL_Scancode scancode);
 
-// Controller buttons: d-pad = arrows, A = Space, Start = Escape; -1 otherwise.
-int VirtualKeyFromControllerButton(int button);
+// The game's controller button (pad::Button) of an SDL controller button, -1
+// for buttons the game does not use.
+int PadButtonFromController(int button);

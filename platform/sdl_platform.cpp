@@ -9,6 +9,7 @@
 
 #include "platform/bmp.h"
 #include "platform/keys.h"
+#include "platform/pad.h"
 #include "platform/sdl_keys.h"
 #include "platform/signals.h"
 #include "platform/x11_display_loss.h"
@@ -151,12 +152,14 @@ void SdlPlatform::Dispatch(const SDL_Event& event) {
           view.OnClose();
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+          KeepOnTop(true);
           view.OnActivate(WindowActive);
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           keys_.Clear();
           systemPress_.fill(false);
           stickX_ = stickY_ = 0;
+          KeepOnTop(false);
           view.OnActivate(WindowInactive);
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -208,14 +211,15 @@ void SdlPlatform::Dispatch(const SDL_Event& event) {
         SDL_GameControllerClose(controller_);
         controller_ = nullptr;
         stickX_ = stickY_ = 0;
-        keys_.ReleaseAll(KeyState::Controller, [&](int key) { view.OnKeyUp(key); });
+        // Its buttons let go silently: an unplugged controller chooses nothing.
+        keys_.ReleaseAll(KeyState::Controller, [](int) {});
       }
       break;
     case SDL_CONTROLLERBUTTONDOWN:
-      KeyDown(KeyState::Controller, VirtualKeyFromControllerButton(event.cbutton.button), false);
+      PadDown(PadButtonFromController(event.cbutton.button));
       break;
     case SDL_CONTROLLERBUTTONUP:
-      KeyUp(KeyState::Controller, VirtualKeyFromControllerButton(event.cbutton.button), false);
+      PadUp(PadButtonFromController(event.cbutton.button));
       break;
     case SDL_CONTROLLERAXISMOTION:
       ControllerAxis(event.caxis.axis, event.caxis.value);
@@ -228,9 +232,7 @@ void SdlPlatform::Dispatch(const SDL_Event& event) {
 void SdlPlatform::KeyDown(KeyState::Source source, int virtualKey, bool alt) {
   if (virtualKey < 0 || virtualKey > 255) return;
   if (source == KeyState::Keyboard) systemPress_[virtualKey] = alt;
-  bool fresh = keys_.Press(source, virtualKey);
-  // The other source holding the key already sent its key-down.
-  if (!fresh && source == KeyState::Controller) return;
+  keys_.Press(source, virtualKey);
   if (alt)
     events_->OnSysKeyDown(virtualKey);
   else
@@ -250,17 +252,29 @@ void SdlPlatform::KeyUp(KeyState::Source source, int virtualKey, bool alt) {
     events_->OnKeyUp(virtualKey);
 }
 
+void SdlPlatform::PadDown(int button) {
+  if (button < 0) return;
+  if (pad::KeyOf(button) >= 0) keys_.Press(KeyState::Controller, pad::KeyOf(button));
+  events_->OnPadButtonDown(button);
+}
+
+void SdlPlatform::PadUp(int button) {
+  if (button < 0) return;
+  if (pad::KeyOf(button) >= 0) keys_.Release(KeyState::Controller, pad::KeyOf(button));
+  events_->OnPadButtonUp(button);
+}
+
 void SdlPlatform::ControllerAxis(int axis, int value) {
   int* held;
   int negative, positive;
   if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
     held = &stickX_;
-    negative = vk::Left;
-    positive = vk::Right;
+    negative = pad::Left;
+    positive = pad::Right;
   } else if (axis == SDL_CONTROLLER_AXIS_LEFTY) {
     held = &stickY_;
-    negative = vk::Up;
-    positive = vk::Down;
+    negative = pad::Up;
+    positive = pad::Down;
   } else {
     return;
   }
@@ -272,9 +286,9 @@ void SdlPlatform::ControllerAxis(int axis, int value) {
   else if (value > -StickRelease && value < StickRelease)
     wanted = 0;
   if (wanted == *held) return;
-  if (*held != 0) KeyUp(KeyState::Controller, *held < 0 ? negative : positive, false);
+  if (*held != 0) PadUp(*held < 0 ? negative : positive);
   *held = wanted;
-  if (wanted != 0) KeyDown(KeyState::Controller, wanted < 0 ? negative : positive, false);
+  if (wanted != 0) PadDown(wanted < 0 ? negative : positive);
 }
 
 uint32_t SdlPlatform::Ticks() { return static_cast<uint32_t>(SDL_GetTicks64()); }
@@ -395,18 +409,27 @@ void SdlPlatform::EndDialog(int exitCode) {
   exitCode_ = exitCode;
 }
 
+void SdlPlatform::KeepOnTop(bool onTop) {
+  // An ordinary window (Alt+Enter) is never kept on top.
+  if (!window_ || windowed_) return;
+  onTop_ = onTop;
+  SDL_SetWindowAlwaysOnTop(window_, onTop ? SDL_TRUE : SDL_FALSE);
+}
+
 void SdlPlatform::ToggleFullscreen() {
   if (!window_) return;
   windowed_ = !windowed_;
   if (windowed_) {
     SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowAlwaysOnTop(window_, SDL_FALSE);
+    onTop_ = false;
     SDL_SetWindowBordered(window_, SDL_TRUE);
     SDL_SetWindowSize(window_, 800, 600);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   } else {
     SDL_SetWindowBordered(window_, SDL_FALSE);
     SDL_SetWindowAlwaysOnTop(window_, SDL_TRUE);
+    onTop_ = true;
     SDL_SetWindowPosition(window_, 0, 0);
     SDL_SetWindowFullscreen(window_, modeChanged_ ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }

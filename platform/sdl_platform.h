@@ -32,6 +32,9 @@ class SdlPlatform : public Platform, public WindowShell {
 
   // Whether frames wait for the display's vertical blank.
   bool HasVsync() const { return vsync_; }
+  // Whether the window is kept above other windows now (as asked of the
+  // window manager).
+  bool KeptOnTop() const { return onTop_; }
   // Frames shown on the window so far.
   uint64_t PresentedFrames() const { return presented_; }
 
@@ -57,7 +60,11 @@ class SdlPlatform : public Platform, public WindowShell {
   void Dispatch(const SDL_Event& event);
   void KeyDown(KeyState::Source source, int virtualKey, bool alt);
   void KeyUp(KeyState::Source source, int virtualKey, bool alt);
+  void PadDown(int button);
+  void PadUp(int button);
   void ControllerAxis(int axis, int value);
+  // The full-screen popup stays above other windows only while it has focus.
+  void KeepOnTop(bool onTop);
   double FramePeriodMs();
   static bool HasDisplay();
 
@@ -77,9 +84,10 @@ class SdlPlatform : public Platform, public WindowShell {
   int exitCode_ = 0;
   bool modeChanged_ = false;  // the display runs at 800x600 for this process
   bool windowed_ = false;     // Alt+Enter made the popup an ordinary window
+  bool onTop_ = true;
   // Keys pressed while Alt was held: their release is a system key too, even
   // when Alt went up first, so Alt+Enter never reaches the game as Enter.
   std::array<bool, 256> systemPress_{};
-  int stickX_ = 0;            // -1, 0, 1: where the left stick holds an arrow key
+  int stickX_ = 0;            // -1, 0, 1: where the left stick holds a d-pad direction
   int stickY_ = 0;
 };

@@ -37,6 +37,10 @@ class WindowEvents {
   virtual void OnLButtonUp() = 0;
   virtual void OnRButtonDown() = 0;
   virtual void OnMouseMove() = 0;
+  // A game controller button (pad::Button) went down or up. The d-pad and A
+  // also hold their keys in the key state, for play.
+  virtual void OnPadButtonDown(int) {}
+  virtual void OnPadButtonUp(int) {}
 };
 
 class WindowShell {

@@ -51,6 +51,16 @@ class SdlMixerDevice : public SoundDevice {
   void PlayMusicLooped(Handle music) override { Mix_PlayMusic(static_cast<Mix_Music*>(music), -1); }
 
   void SetMusicVolume(int volume) override { Mix_VolumeMusic(volume); }
+
+  void Pause(bool paused) override {
+    if (paused) {
+      Mix_Pause(-1);
+      Mix_PauseMusic();
+    } else {
+      Mix_Resume(-1);
+      Mix_ResumeMusic();
+    }
+  }
 };
 
 }  // namespace

@@ -120,6 +120,10 @@ void SetMusicVolume(float v) {
   TheSoundDevice().SetMusicVolume(MixerVolume(v));
 }
 
+void PauseSound(bool paused) {
+  if (State.deviceOpen) TheSoundDevice().Pause(paused);
+}
+
 void ReleaseSound() { State.Release(); }
 
 void UseSoundDevice(SoundDevice* device) {

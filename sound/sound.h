@@ -24,6 +24,9 @@ struct PanLevels {
   int right = 255;
 };
 PanLevels PanOf(float x);
+// Holds the music and the effects while the window is inactive and lets them
+// go on where they were when it is active again.
+void PauseSound(bool paused);
 // Releases the music, then the effects, then the device. Runs once at exit;
 // later calls do nothing.
 void ReleaseSound();

@@ -25,6 +25,9 @@ class SoundDevice {
   virtual void FreeMusic(Handle music) = 0;
   virtual void PlayMusicLooped(Handle music) = 0;
   virtual void SetMusicVolume(int volume) = 0;  // 0 to 128
+  // Holds or lets go on the music and every effect channel where they are.
+  // A device that cannot hold them plays on.
+  virtual void Pause(bool) {}
 };
 
 // The SDL2_mixer device.

@@ -12,6 +12,7 @@
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
 #include "platform/keys.h"
+#include "platform/pad.h"
 #include "sound/sound_device.h"
 #include "testkit/draw_recorder.h"
 #include "testkit/fake_platform.h"
@@ -53,6 +54,7 @@ class LoggingSound : public SoundDevice {
   void FreeMusic(Handle) override {}
   void PlayMusicLooped(Handle) override {}
   void SetMusicVolume(int) override {}
+  void Pause(bool paused) override { log_.push_back(paused ? "pause sound" : "resume sound"); }
 
  private:
   std::vector<std::string>& log_;
@@ -226,6 +228,36 @@ TEST_F(GLviewTest, FocusStopsAndStartsFrames) {
   view->OnActivate(WindowClickActive);
   EXPECT_TRUE(platform->timerRunning);
   EXPECT_EQ(std::count(platform->events.begin(), platform->events.end(), "create context"), 1);
+}
+
+// Switching away in play pauses it, and coming back shows the pause menu
+// rather than play going on at once; the sound holds meanwhile.
+TEST_F(GLviewTest, FocusLossPausesPlayAndHoldsTheSound) {
+  Show();
+  for (uint32_t state : {StateMainMenu, StateGameMenu, StatePlaying, StatePauseMenu}) {
+    GameState = state;
+    platform->events.clear();
+    view->OnActivate(WindowInactive);
+    EXPECT_EQ(GameState, state == StatePlaying ? StatePauseMenu : state) << state;
+    EXPECT_EQ(Without("stop timer"), (std::vector<std::string>{"pause sound"})) << state;
+    platform->events.clear();
+    view->OnActivate(WindowActive);
+    EXPECT_EQ(GameState, state == StatePlaying ? StatePauseMenu : state) << state;
+    EXPECT_EQ(Without("start timer"), (std::vector<std::string>{"resume sound"})) << state;
+  }
+}
+
+// Start on the main menu used to be Escape, which quits there.
+TEST_F(GLviewTest, ControllerStartNeverQuits) {
+  Show();
+  GameState = StateMainMenu;
+  view->OnPadButtonDown(pad::Start);
+  view->OnPadButtonUp(pad::Start);
+  view->OnPadButtonDown(pad::B);
+  view->OnPadButtonUp(pad::B);
+  EXPECT_FALSE(platform->dialogEnded);
+  EXPECT_FALSE(ShutdownDone);
+  EXPECT_EQ(GameState, StateMainMenu);
 }
 
 TEST_F(GLviewTest, AltEnterTogglesAndTheScreenFollowsTheNewSize) {

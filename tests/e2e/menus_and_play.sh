@@ -18,21 +18,12 @@ game=$(realpath "$1")
 data=$(realpath -m "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 
-if ! command -v Xvfb >/dev/null; then
-  echo "Xvfb is not installed: skipped"
-  exit 77
-fi
-for tool in openbox xdotool import convert compare xprop; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh installs it)"; exit 1; }
-done
-for picture in Menu/Loading.bmp Menu/menuOptions.bmp Menu/main1.bmp Levels/lev1.it; do
-  [ -f "$data/$picture" ] || { echo "no generated Data/$picture: skipped"; exit 77; }
-done
+source "$here/x_session.sh"
+need_x_session_and_data "$data" Menu/Loading.bmp Menu/menuOptions.bmp Menu/main1.bmp Levels/lev1.it
 
 work=$(mktemp -d)
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
-source "$here/x_session.sh"
 keys_down=()
 cleanup() {
   [ ${#keys_down[@]} -gt 0 ] && xdotool keyup "${keys_down[@]}" 2>/dev/null || true
@@ -41,52 +32,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-step=0
-fail() {
-  echo "FAIL at step $step: $*"
-  [ -f "$work/game.log" ] && { echo "--- game output"; cat "$work/game.log"; }
-  exit 1
-}
-say() {
-  step=$((step + 1))
-  echo "[$step] $*"
-}
-
-# Reference pictures, grey, at the size they cover on the screen.
-refs=$work/refs
-mkdir -p "$refs"
-overlays=(options:menuOptions continue:menuContinue game:menuGame pause:MenuPause leave:menuExit)
-for entry in "${overlays[@]}"; do
-  convert "$data/Menu/${entry#*:}.bmp" -resize '100x100!' -colorspace Gray "$refs/${entry%%:*}.png"
-done
-convert \( "$data/Menu/main1.bmp" "$data/Menu/main2.bmp" +append \) \
-  \( "$data/Menu/main3.bmp" "$data/Menu/main4.bmp" +append \) -append \
-  -resize '200x150!' -colorspace Gray "$refs/main.png"
-convert "$data/Menu/Loading.bmp" -resize '75x100!' -colorspace Gray "$refs/loading.png"
-
+source "$here/screens.sh"
 width=800 height=600
 start_game() {
   start_game_in "$work/play" || fail "the game did not start"
 }
 
-# Play-field units of the 800x600 space to screen pixels.
-px() { echo $(($1 * width / 800)); }
-py() { echo $(($1 * height / 600)); }
-
-shots=0
-shot() {
-  shots=$((shots + 1))
-  last_shot=$work/$(printf '%03d' "$shots")-$1.png
-  import -window root -silent "$last_shot" || fail "no screenshot"
-}
-
-# Mean brightness (0 to 255) of a rectangle given in play-field units.
-mean() {
-  local x0 y0 x1 y1
-  x0=$(px "$2") y0=$(py "$3") x1=$(px "$4") y1=$(py "$5")
-  convert "$1" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage -colorspace Gray \
-    -format '%[fx:mean*255]' info:
-}
 # Blue minus red in a rectangle: the overlays' text is tinted yellow with
 # smooth graphics on and shows white with them off.
 blueness() {
@@ -95,54 +46,6 @@ blueness() {
   convert "$1" -crop "$((x1 - x0))x$((y1 - y0))+$x0+$y0" +repage \
     -format '%[fx:(mean.b-mean.r)*255]' info:
 }
-ncc() { compare -metric NCC "$1" "$2" null: 2>&1 || true; }
-above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
-
-# Which screen a screenshot shows: loading, main, options, continue, game,
-# pause, leave, or play.
-classify() {
-  local shot=$1 panel best=none best_score=0.45 score name
-  panel=$work/panel.png
-  convert "$shot" -crop "$(px 400)x$(py 400)+$(px 200)+$(py 100)" +repage -resize '100x100!' \
-    -colorspace Gray "$panel"
-  for entry in "${overlays[@]}"; do
-    name=${entry%%:*}
-    score=$(ncc "$panel" "$refs/$name.png")
-    if above "$score" "$best_score"; then best=$name best_score=$score; fi
-  done
-  if [ "$best" != none ]; then echo "$best"; return; fi
-  convert "$shot" -crop "$(px 300)x$(py 400)+$(px 250)+$(py 100)" +repage -resize '75x100!' \
-    -colorspace Gray "$panel"
-  if above "$(ncc "$panel" "$refs/loading.png")" 0.8 && ! above "$(mean "$shot" 0 0 230 540)" 6; then
-    echo loading
-    return
-  fi
-  convert "$shot" -resize '200x150!' -colorspace Gray "$panel"
-  if above "$(ncc "$panel" "$refs/main.png")" 0.7; then echo main; else echo play; fi
-}
-
-# Screenshots until the screen is the one wanted.
-wait_screen() {
-  local want=$1 seconds=${2:-10} seen=""
-  local deadline=$((SECONDS + seconds))
-  while [ $SECONDS -le $deadline ]; do
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for $want"
-    shot "$want"
-    seen=$(classify "$last_shot")
-    [ "$seen" = "$want" ] && return 0
-    sleep 0.2
-  done
-  fail "waited for the $want screen, saw $seen ($last_shot)"
-}
-
-move() { xdotool mousemove "$(px "$1")" "$(py "$2")"; }
-click() {
-  move "$1" "$2"
-  sleep 0.15
-  xdotool click 1
-}
-key() { xdotool key --clearmodifiers "$1"; }
-
 # The highlight of an item: its rectangle is brighter with the pointer on it
 # than with the pointer away, and the rest of the screen does not brighten.
 hover() {
@@ -172,53 +75,8 @@ knob_at() {
   above "$here" "$(awk -v a="$away" 'BEGIN { print a + 40 }')"
 }
 
-save_file() { cat "$work/play/game_save.sav" 2>/dev/null || true; }
-save_value() {
-  local values
-  read -r -a values <<<"$(save_file)"
-  echo "${values[$1 - 1]:-}"
-}
-
-# Holds the keys of a key script line by line; stops early when the given
-# command succeeds between checks.
-play_keys() {
-  local script=$1 done_check=$2 keys seconds end
-  while read -r keys seconds; do
-    [[ -z "$keys" || "$keys" == \#* ]] && continue
-    IFS=+ read -r -a keys_down <<<"$keys"
-    xdotool keydown "${keys_down[@]}"
-    end=$(awk -v s="$seconds" -v now="$(date +%s.%N)" 'BEGIN { printf "%.3f", now + s }')
-    while above "$end" "$(date +%s.%N)"; do
-      if $done_check; then
-        xdotool keyup "${keys_down[@]}"
-        keys_down=()
-        return 0
-      fi
-      kill -0 "$game_pid" 2>/dev/null || fail "the game ended while playing"
-      sleep 0.1
-    done
-    xdotool keyup "${keys_down[@]}"
-    keys_down=()
-  done <"$script"
-  $done_check
-}
-
 training_done() { [ "$(save_value 4)" = 1 ]; }
 reached_level_2() { [ "$(save_value 9)" = 2 ]; }
-
-end_game() {
-  local status=""
-  for _ in $(seq 200); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-      wait "$game_pid" && status=0 || status=$?
-      break
-    fi
-    sleep 0.05
-  done
-  [ -n "$status" ] || fail "the game did not end"
-  game_pid=""
-  [ "$status" -eq 0 ] || fail "the game ended with status $status"
-}
 
 mkdir -p "$work/play"
 ln -s "$data" "$work/play/Data"

@@ -1,8 +1,25 @@
 # A virtual X display with a window manager for the end-to-end tests, and
 # the game run on it. Sourced by the test scripts, which set `work` (their
-# temporary folder) first.
+# temporary folder) before they start a display.
 
 xvfb_pid="" wm_pid="" game_pid="" window=""
+
+# Skips the test (status 77) without Xvfb or without the generated files
+# named after the Data folder (paths inside it); fails without the other tools.
+need_x_session_and_data() {
+  local data=$1 tool picture
+  shift
+  if ! command -v Xvfb >/dev/null; then
+    echo "Xvfb is not installed: skipped"
+    exit 77
+  fi
+  for tool in openbox xdotool import convert compare xprop; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh installs it)"; exit 1; }
+  done
+  for picture in "$@"; do
+    [ -f "$data/$picture" ] || { echo "no generated Data/$picture: skipped"; exit 77; }
+  done
+}
 
 # Xvfb of the given size (kept in width and height) on a free display number
 # (it writes the number to fd 3), then openbox, waited for until it manages

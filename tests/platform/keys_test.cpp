@@ -3,6 +3,7 @@
 
 #include "platform/key_state.h"
 #include "platform/keys.h"
+#include "platform/pad.h"
 #include "platform/sdl_keys.h"
 #include "testkit/fake_platform.h"
 
@@ -77,14 +78,27 @@ TEST(SdlKeys, MapOntoVirtualKeyCodes) {
   for (const Case& c : cases) EXPECT_EQ(VirtualKeyFromSdl(c.key, c.scancode), c.expected) << c.key;
 }
 
-TEST(SdlKeys, ControllerButtonsAreArrowsSpaceAndEscape) {
-  EXPECT_EQ(VirtualKeyFromControllerButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT), vk::Left);
-  EXPECT_EQ(VirtualKeyFromControllerButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), vk::Right);
-  EXPECT_EQ(VirtualKeyFromControllerButton(SDL_CONTROLLER_BUTTON_DPAD_UP), vk::Up);
-  EXPECT_EQ(VirtualKeyFromControllerButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN), vk::Down);
-  EXPECT_EQ(VirtualKeyFromControllerButton(SDL_CONTROLLER_BUTTON_A), vk::Space);
-  EXPECT_EQ(VirtualKeyFromControllerButton(SDL_CONTROLLER_BUTTON_START), vk::Escape);
-  EXPECT_EQ(VirtualKeyFromControllerButton(SDL_CONTROLLER_BUTTON_B), -1);
+// Start is a button of its own, never Escape: Escape quits from the main menu.
+TEST(SdlKeys, ControllerButtonsAndTheKeysTheyHold) {
+  struct Case {
+    int sdl;
+    int button;
+    int key;
+  };
+  const Case cases[] = {
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, pad::Left, vk::Left},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, pad::Right, vk::Right},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, pad::Up, vk::Up},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, pad::Down, vk::Down},
+      {SDL_CONTROLLER_BUTTON_A, pad::A, vk::Space},
+      {SDL_CONTROLLER_BUTTON_B, pad::B, -1},
+      {SDL_CONTROLLER_BUTTON_START, pad::Start, -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PadButtonFromController(c.sdl), c.button) << c.sdl;
+    EXPECT_EQ(pad::KeyOf(c.button), c.key) << c.sdl;
+  }
+  EXPECT_EQ(PadButtonFromController(SDL_CONTROLLER_BUTTON_X), -1);
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ class Recorder : public WindowEvents {
   void OnLButtonUp() override {}
   void OnRButtonDown() override { log.push_back("rbutton"); }
   void OnMouseMove() override {}
+  void OnPadButtonDown(int button) override { log.push_back("pad down " + std::to_string(button)); }
+  void OnPadButtonUp(int button) override { log.push_back("pad up " + std::to_string(button)); }
 
  private:
   SdlPlatform& platform_;
@@ -106,9 +108,11 @@ TEST(SdlEventLoop, TurnsEventsIntoWindowMessages) {
       "init", "show",
       "down 13", "up 13", "sysdown 13", "sysup 13",
       "sysdown 18", "sysdown 13", "sysup 18", "sysup 13",
-      "down 37", "up 37",
-      "down 40", "up 40", "down 38", "up 38",
-      "down 27", "up 27", "down 32",
+      // The keyboard's Left goes up only when the stick lets it go too, and
+      // the controller's own buttons come as pad buttons, never as keys.
+      "down 37", "pad down 5", "pad up 5",
+      "pad down 4", "pad up 4", "pad down 3", "pad up 3",
+      "pad down 2", "pad up 2", "pad down 0",
       "close", "destroy"};
   std::vector<std::string> seen;
   for (const std::string& entry : view.log) {
@@ -135,6 +139,39 @@ TEST(SdlEventLoop, FocusLossReleasesEveryKey) {
   SetPlatform(nullptr);
   EXPECT_FALSE(platform.AsyncKeyState(vk::Up));
   EXPECT_NE(std::find(view.log.begin(), view.log.end(), "activate 0"), view.log.end());
+  platform.Quit();
+}
+
+// The player switched to another program: the full-screen window must not
+// stay above it, and is kept on top again when it has the focus back.
+TEST(SdlEventLoop, OnlyTheFocusedWindowIsKeptOnTop) {
+  SdlPlatform platform;
+  ASSERT_TRUE(platform.Init());
+  class OnTopRecorder : public Recorder {
+   public:
+    OnTopRecorder(SdlPlatform& p) : Recorder(p), sdl_(p) {}
+    std::vector<std::string> onTop;
+    void OnActivate(int state) override {
+      onTop.push_back(std::to_string(state) + (sdl_.KeptOnTop() ? " on top" : " not on top"));
+    }
+
+   private:
+    SdlPlatform& sdl_;
+  } view(platform);
+  SDL_Event focusLost{};
+  focusLost.type = SDL_WINDOWEVENT;
+  focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  SDL_Event focusGained = focusLost;
+  focusGained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  view.toSend = {focusLost, focusGained, quit};
+  SetPlatform(&platform);
+  platform.RunDialog(view);
+  SetPlatform(nullptr);
+  ASSERT_GE(view.onTop.size(), 2u);
+  const std::vector<std::string> last(view.onTop.end() - 2, view.onTop.end());
+  EXPECT_EQ(last, (std::vector<std::string>{"0 not on top", "1 on top"}));
   platform.Quit();
 }
 

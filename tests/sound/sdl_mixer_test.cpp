@@ -107,6 +107,16 @@ TEST_F(SdlMixer, EffectsPlayOnTheirOwnChannelsAndVoicesCutOff) {
   EXPECT_EQ(Mix_Playing(-1), 2);
 }
 
+TEST_F(SdlMixer, PausedEffectsHoldAndGoOn) {
+  StartSound();
+  PlaySound(3, 100);
+  PauseSound(true);
+  EXPECT_EQ(Mix_Paused(3), 1);
+  PauseSound(false);
+  EXPECT_EQ(Mix_Paused(3), 0);
+  EXPECT_TRUE(Mix_Playing(3));
+}
+
 TEST_F(SdlMixer, MissingEffectNamesItsFileAndKeepsTheOnesBefore) {
   fs::remove("Data/Sounds/gfear4.wav");
   StartSound();

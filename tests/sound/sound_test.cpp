@@ -46,6 +46,7 @@ class RecordingDevice : public SoundDevice {
   void FreeMusic(Handle music) override { calls.push_back("free music " + Name(music)); }
   void PlayMusicLooped(Handle music) override { calls.push_back("loop music " + Name(music)); }
   void SetMusicVolume(int volume) override { calls.push_back("music volume " + std::to_string(volume)); }
+  void Pause(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }
 
   std::vector<std::string> Take() { return std::exchange(calls, {}); }
 
@@ -218,6 +219,15 @@ TEST_F(Sound, ReleaseFreesMusicThenEffectsThenDeviceOnce) {
   ReleaseSound();
   PlaySound(3, 400);
   EXPECT_TRUE(device_.Take().empty());
+}
+
+TEST_F(Sound, PauseHoldsMusicAndEffectsOnlyWhileSoundIsOn) {
+  PauseSound(true);
+  EXPECT_TRUE(device_.Take().empty());
+  Start();
+  PauseSound(true);
+  PauseSound(false);
+  EXPECT_EQ(device_.Take(), (std::vector<std::string>{"pause", "resume"}));
 }
 
 }  // namespace

@@ -1,0 +1,128 @@
+#include "game/menu_nav.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/frame.h"
+#include "game/mouse.h"
+#include "game/screens.h"
+#include "platform/platform.h"
+#include "sound/sound.h"
+
+namespace {
+
+constexpr int MaxItems = 8;
+// On the options screens: the effects and music sliders.
+constexpr int EffectsItem = 1;
+constexpr int MusicItem = 2;
+// A slider moves by a tenth of its range per press.
+constexpr float VolumeStep = 0.1f;
+
+struct Selection {
+  bool leading = false;  // the controller, not the pointer, places the highlight
+  int pointerX = 0;      // where the pointer was when the controller took over
+  int pointerY = 0;
+  uint32_t screen = 0;
+  int index = 0;
+};
+Selection Nav;
+
+struct Items {
+  MenuItem at[MaxItems];
+  int count = 0;
+};
+
+Items ItemsOfScreen() {
+  Items items;
+  items.count = MenuItemsOf(GameState, items.at, MaxItems);
+  return items;
+}
+
+bool OptionsScreen() { return GameState == StateOptions || GameState == StatePauseOptions; }
+
+// Every screen opens with its first item selected; below the main menu that is
+// the row under the back button.
+void FollowScreen() {
+  if (Nav.screen == GameState) return;
+  Nav.screen = GameState;
+  Nav.index = GameState == StateMainMenu ? 0 : 1;
+}
+
+bool Leading() {
+  if (!Nav.leading) return false;
+  int x = 0;
+  int y = 0;
+  ThePlatform().PointerPosition(x, y);
+  if (x != Nav.pointerX || y != Nav.pointerY) Nav.leading = false;
+  return Nav.leading;
+}
+
+void Lead() {
+  ThePlatform().PointerPosition(Nav.pointerX, Nav.pointerY);
+  Nav.leading = true;
+}
+
+void StepVolume(float& volume, int dx) {
+  volume = std::clamp(std::round(volume / VolumeStep + float(dx)) * VolumeStep, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+bool IsMenuScreen(uint32_t state) {
+  switch (state) {
+    case StateMainMenu:
+    case StateOptions:
+    case StateContinue:
+    case StateGameMenu:
+    case StatePauseOptions:
+    case StatePauseMenu:
+    case StateLeaveLevel: return true;
+    default: return false;
+  }
+}
+
+void MenuNavMove(int dx, int dy) {
+  if (!IsMenuScreen(GameState)) return;
+  FollowScreen();
+  if (!Leading()) {
+    Lead();
+    return;
+  }
+  const Items items = ItemsOfScreen();
+  if (items.count == 0) return;
+  if (dy != 0) {
+    Nav.index = ((Nav.index + dy) % items.count + items.count) % items.count;
+  } else if (dx != 0 && OptionsScreen() && Nav.index == EffectsItem) {
+    StepVolume(EffectsVolume, dx);
+  } else if (dx != 0 && OptionsScreen() && Nav.index == MusicItem) {
+    StepVolume(MusicVolume, dx);
+  }
+}
+
+void MenuNavChoose() {
+  if (!IsMenuScreen(GameState) || Fade >= ClickFadeLimit) return;
+  FollowScreen();
+  if (!Leading()) {
+    Lead();
+    return;
+  }
+  // A slider moves with left and right; choosing it would set it halfway.
+  if (OptionsScreen() && (Nav.index == EffectsItem || Nav.index == MusicItem)) return;
+  const Items items = ItemsOfScreen();
+  if (Nav.index >= items.count) return;
+  ClickAt(items.at[Nav.index].x, items.at[Nav.index].y);
+  // No button is held down, so no pointer move may drag a slider.
+  SliderDrag = false;
+}
+
+bool MenuNavPoint(float& px, float& py) {
+  if (!IsMenuScreen(GameState) || !Leading()) return false;
+  FollowScreen();
+  const Items items = ItemsOfScreen();
+  if (Nav.index >= items.count) return false;
+  px = items.at[Nav.index].x;
+  py = items.at[Nav.index].y;
+  return true;
+}
+
+void ResetMenuNav() { Nav = Selection{}; }

@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+
+// The menus from a game controller: the d-pad moves a selection over the items
+// of the screen, shown with the hover highlight, and A chooses the selected
+// item as a click on it would. The pointer takes the highlight back as soon
+// as it moves.
+
+// The screens with items to choose: main menu, options, continue, game menu,
+// pause menu and its options and leave confirmation.
+bool IsMenuScreen(uint32_t state);
+// A d-pad direction (dx, dy each -1, 0 or 1). The first press only shows the
+// selection; up and down move it, left and right move a volume slider.
+void MenuNavMove(int dx, int dy);
+// A: chooses the selected item, or only shows the selection when it was not
+// shown.
+void MenuNavChoose();
+// Where the selected item is, while the controller leads the highlight.
+bool MenuNavPoint(float& px, float& py);
+// Back to the start of a run: the pointer leads (tests).
+void ResetMenuNav();
