@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/settings.h"
 #include "game/frame.h"
 #include "game/mouse.h"
 #include "game/screens.h"

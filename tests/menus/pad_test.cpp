@@ -1,4 +1,5 @@
 #include "app/pad_input.h"
+#include "core/settings.h"
 #include "game/menu_nav.h"
 #include "platform/pad.h"
 #include "tests/menus/screen_fixture.h"
