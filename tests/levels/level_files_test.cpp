@@ -53,15 +53,10 @@ class LevelFile : public testing::TestWithParam<int> {
   void SetUp() override {
     if (!std::filesystem::exists(ShippedLevelFile(GetParam()))) GTEST_SKIP() << "level data not built";
     ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
-    CurrentLevel = NewLevel();
-    ASSERT_TRUE(LoadLevel(LevelPaths[GetParam()]));
-    ClassifyActors();
+    ASSERT_TRUE(StartShippedLevel(GetParam()));
     level = CurrentLevel;
   }
-  void TearDown() override {
-    delete CurrentLevel;
-    CurrentLevel = nullptr;
-  }
+  void TearDown() override { EndShippedLevel(); }
 
   bool Wall(int cx, int cy) const { return level->grid[cx][cy] != 0; }
 
@@ -237,12 +232,9 @@ TEST(LevelChapters, ChargesCoverTheThrowsAndLeaveTheBestMedalWithinReach) {
     int charges = 3 - chapter;
     for (int n = chapter * 10 + 1; n <= chapter * 10 + 10; ++n) {
       if (!std::filesystem::exists(ShippedLevelFile(n))) GTEST_SKIP() << "level data not built";
-      CurrentLevel = NewLevel();
-      LoadLevel(LevelPaths[n]);
-      ClassifyActors();
+      StartShippedLevel(n);
       int needed = ThrowsNeeded(*CurrentLevel);
-      delete CurrentLevel;
-      CurrentLevel = nullptr;
+      EndShippedLevel();
       EXPECT_LE(needed, charges) << "level " << n;
       charges -= needed;
       if (n % 10 == 0) {

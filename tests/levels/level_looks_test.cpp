@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,15 +91,10 @@ class LevelLooks : public testing::TestWithParam<int> {
   void SetUp() override {
     if (!std::filesystem::exists(ShippedLevelFile(GetParam())) || PlayerFrames[82].glName == 0)
       GTEST_SKIP() << "level data not built";
-    CurrentLevel = NewLevel();
-    ASSERT_TRUE(LoadLevel(LevelPaths[GetParam()]));
-    ClassifyActors();
+    ASSERT_TRUE(StartShippedLevel(GetParam()));
     level = CurrentLevel;
   }
-  void TearDown() override {
-    delete CurrentLevel;
-    CurrentLevel = nullptr;
-  }
+  void TearDown() override { EndShippedLevel(); }
 
   // Where an actor's picture shows, over every frame of the animation it
   // starts with; nothing when it is not drawn at all.
