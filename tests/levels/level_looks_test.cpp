@@ -1,8 +1,8 @@
 // Checks what a player sees of every shipped level at its start, from the
 // pictures the game loads: each picture covers only the block of its non-empty
-// texels. Every foe and tomb starts in full view (inside the screen and clear
-// of the heads-up panels), no upright scenery is cut by the screen's edge, and
-// no tree stands on a grave, a tomb, a fence or a bench.
+// texels. Every foe and tomb, and the heroine, starts in full view (inside the
+// screen and clear of the heads-up panels), no upright scenery is cut by the
+// screen's edge, and no tree stands on a grave, a tomb, a fence or a bench.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -127,8 +127,8 @@ class LevelLooks : public testing::TestWithParam<int> {
     return ShownQuads(recorder);
   }
 
-  // Foes, dogs and tombs, each with a name for the messages.
-  void ForEachCreature(const std::function<void(Actor&, const std::string&)>& visit) {
+  // Foes, dogs, tombs and the heroine, each with a name for the messages.
+  void ForEachFigure(const std::function<void(Actor&, const std::string&)>& visit) {
     auto table = [&](auto* records, int count, const char* what) {
       for (int i = 0; i < count; ++i) visit(records[i], std::string(what) + " " + std::to_string(i));
     };
@@ -138,6 +138,7 @@ class LevelLooks : public testing::TestWithParam<int> {
     table(level->horrors, level->horrorCount, "horror");
     table(level->dogs, level->dogCount, "dog");
     table(level->tombs, level->tombCount, "tomb");
+    visit(level->players[1], "the heroine");
   }
 
   static bool In(const Texture* t, const Texture* array, int count) { return t >= array && t < array + count; }
@@ -158,9 +159,9 @@ class LevelLooks : public testing::TestWithParam<int> {
 
 DrawRecorder LevelLooks::recorder;
 
-TEST_P(LevelLooks, FoesAndTombsStartInFullView) {
+TEST_P(LevelLooks, FoesTombsAndTheHeroineStartInFullView) {
   const std::vector<Box> panels = Panels();
-  ForEachCreature([&](Actor& a, const std::string& name) {
+  ForEachFigure([&](Actor& a, const std::string& name) {
     std::optional<Box> box = Shown(a);
     ASSERT_TRUE(box) << name << " at " << a.x << ", " << a.y << " is not drawn";
     EXPECT_TRUE(OnScreen(*box)) << name << " at " << a.x << ", " << a.y << " is cut by the screen's edge: " << *box;
