@@ -70,15 +70,15 @@ std::vector<Box> ShownQuads(DrawRecorder& recorder) {
 
 class LevelLooks : public testing::TestWithParam<int> {
  protected:
-  // Every picture of the catalogue, loaded in its order as the game does, so
-  // that each has its number and its content box.
+  // Every picture of the catalogue gets its number; a picture is loaded when a
+  // check first draws it, which gives it its content box.
   static void SetUpTestSuite() {
     SetDrawBackend(&recorder);
     ResetTextureRegistry();
-    if (chdir(ZEZAD_BINARY_DIR) != 0) return;
     for (const CatalogueEntry& entry : Catalogue()) {
-      LoadTexture(entry.colour.c_str(), *TextureArrayOf(entry.array).at(entry.index), entry.alpha.c_str());
-      recorder.calls.clear();
+      Texture* texture = TextureArrayOf(entry.array).at(entry.index);
+      texture->number = TextureCount;
+      TextureRegistry[TextureCount++] = texture;
     }
   }
   static void TearDownTestSuite() {
@@ -88,9 +88,23 @@ class LevelLooks : public testing::TestWithParam<int> {
     SetDrawBackend(nullptr);
   }
 
+  // Loads a numbered picture that is not loaded yet, under its own number.
+  static void Load(Texture* texture) {
+    if (texture == nullptr || texture->glName != 0) return;
+    const CatalogueEntry* entry = CatalogueEntryAt(texture->number);
+    if (entry == nullptr) return;
+    const int32_t next = TextureCount;
+    TextureCount = texture->number;
+    LoadTexture(entry->colour.c_str(), *texture, entry->alpha.c_str());
+    TextureCount = next;
+    recorder.calls.clear();
+  }
+
   void SetUp() override {
-    if (!std::filesystem::exists(ShippedLevelFile(GetParam())) || PlayerFrames[82].glName == 0)
-      GTEST_SKIP() << "level data not built";
+    if (!std::filesystem::exists(ShippedLevelFile(GetParam()))) GTEST_SKIP() << "level data not built";
+    ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
+    Load(&PlayerFrames[82]);
+    if (PlayerFrames[82].glName == 0) GTEST_SKIP() << "pictures not built";
     ASSERT_TRUE(StartShippedLevel(GetParam()));
     level = CurrentLevel;
   }
@@ -108,6 +122,7 @@ class LevelLooks : public testing::TestWithParam<int> {
     std::optional<Box> all;
     for (int f = first; f <= last; ++f) {
       actor.frame = static_cast<float>(f);
+      if (actor.facing >= 0 && actor.facing <= 4) Load(StripPicture(actor.textures[actor.facing], f));
       // Pass 1 with the widest band draws ground and upright sprites alike,
       // and no shadow.
       DrawActor(&actor, 1, 0, 1000, false);
@@ -120,10 +135,16 @@ class LevelLooks : public testing::TestWithParam<int> {
   // Where the heads-up display covers the field (without its pulses).
   std::vector<Box> Panels() const {
     if (GetParam() == 0) return {};
+    const uint32_t keptLevel = LevelNumber;
     LevelNumber = static_cast<uint32_t>(GetParam());
     CourageFlash = ChargeFlash = LevelFlash = -1;
+    Load(&MenuTextures[7]);
+    Load(&MenuTextures[8]);
+    for (Texture& digit : DigitTextures) Load(&digit);
     recorder.calls.clear();
     DrawHud();
+    LevelNumber = keptLevel;
+    CourageFlash = ChargeFlash = LevelFlash = 1;
     return ShownQuads(recorder);
   }
 
@@ -161,6 +182,7 @@ DrawRecorder LevelLooks::recorder;
 
 TEST_P(LevelLooks, FoesTombsAndTheHeroineStartInFullView) {
   const std::vector<Box> panels = Panels();
+  ASSERT_TRUE(GetParam() == 0 || panels.size() >= 2) << "the heads-up panels are not drawn";
   ForEachFigure([&](Actor& a, const std::string& name) {
     std::optional<Box> box = Shown(a);
     ASSERT_TRUE(box) << name << " at " << a.x << ", " << a.y << " is not drawn";
