@@ -19,16 +19,9 @@
 #include "world/classify.h"
 #include "world/level.h"
 #include "world/loader.h"
+#include "tests/levels/shipped_levels.h"
 
 namespace {
-
-constexpr int LevelCount = 31;
-
-std::string LevelName(int n) { return n == 0 ? "training" : "lev" + std::to_string(n); }
-
-std::filesystem::path LevelFilePath(int n) {
-  return std::filesystem::path(ZEZAD_BINARY_DIR) / "Data" / "Levels" / (LevelName(n) + ".it");
-}
 
 // Gives every catalogue picture its registry number without loading it, as
 // the asset loading would.
@@ -58,17 +51,12 @@ class LevelFile : public testing::TestWithParam<int> {
   static void TearDownTestSuite() { ResetTextureRegistry(); }
 
   void SetUp() override {
-    if (!std::filesystem::exists(LevelFilePath(GetParam()))) GTEST_SKIP() << "level data not built";
+    if (!std::filesystem::exists(ShippedLevelFile(GetParam()))) GTEST_SKIP() << "level data not built";
     ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
-    CurrentLevel = NewLevel();
-    ASSERT_TRUE(LoadLevel(LevelPaths[GetParam()]));
-    ClassifyActors();
+    ASSERT_TRUE(StartShippedLevel(GetParam()));
     level = CurrentLevel;
   }
-  void TearDown() override {
-    delete CurrentLevel;
-    CurrentLevel = nullptr;
-  }
+  void TearDown() override { EndShippedLevel(); }
 
   bool Wall(int cx, int cy) const { return level->grid[cx][cy] != 0; }
 
@@ -215,8 +203,8 @@ TEST_P(LevelFile, TreesKeepTheirCrownsOnScreen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelFile, testing::Range(0, LevelCount),
-                         [](const testing::TestParamInfo<int>& info) { return LevelName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelFile, testing::Range(0, ShippedLevelCount),
+                         [](const testing::TestParamInfo<int>& info) { return ShippedLevelName(info.param); });
 
 // Creatures with no tomb can only be sent away with water.
 template <typename Creature>
@@ -243,13 +231,10 @@ TEST(LevelChapters, ChargesCoverTheThrowsAndLeaveTheBestMedalWithinReach) {
   for (int chapter = 0; chapter < 3; ++chapter) {
     int charges = 3 - chapter;
     for (int n = chapter * 10 + 1; n <= chapter * 10 + 10; ++n) {
-      if (!std::filesystem::exists(LevelFilePath(n))) GTEST_SKIP() << "level data not built";
-      CurrentLevel = NewLevel();
-      LoadLevel(LevelPaths[n]);
-      ClassifyActors();
+      if (!std::filesystem::exists(ShippedLevelFile(n))) GTEST_SKIP() << "level data not built";
+      StartShippedLevel(n);
       int needed = ThrowsNeeded(*CurrentLevel);
-      delete CurrentLevel;
-      CurrentLevel = nullptr;
+      EndShippedLevel();
       EXPECT_LE(needed, charges) << "level " << n;
       charges -= needed;
       if (n % 10 == 0) {

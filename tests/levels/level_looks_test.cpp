@@ -1,0 +1,238 @@
+// Checks what a player sees of every shipped level at its start, from the
+// pictures the game loads: each picture covers only the block of its non-empty
+// texels. Every foe and tomb, and the heroine, starts in full view (inside the
+// screen and clear of the heads-up panels), no upright scenery is cut by the
+// screen's edge, and no tree stands on a grave, a tomb, a fence or a bench.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/hud.h"
+#include "game/level_flow.h"
+#include "game/playfield.h"
+#include "gfx/catalogue.h"
+#include "testkit/draw_recorder.h"
+#include "gfx/texture.h"
+#include "gfx/texture_arrays.h"
+#include "world/classify.h"
+#include "world/level.h"
+#include "world/loader.h"
+#include "tests/levels/shipped_levels.h"
+
+namespace {
+
+// A rectangle of the play field, left < right and top < bottom.
+struct Box {
+  float left = 0, top = 0, right = 0, bottom = 0;
+
+  bool Overlaps(const Box& o, float margin = 0) const {
+    return left + margin < o.right && o.left + margin < right && top + margin < o.bottom && o.top + margin < bottom;
+  }
+  Box Union(const Box& o) const {
+    return {std::min(left, o.left), std::min(top, o.top), std::max(right, o.right), std::max(bottom, o.bottom)};
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+  return out << "(" << b.left << ", " << b.top << ") to (" << b.right << ", " << b.bottom << ")";
+}
+
+// The content box grows a texel past the picture's pixels for the filter's
+// reach; that much may touch the screen's edge.
+constexpr float Texel = 1.0f;
+
+bool OnScreen(const Box& b) {
+  return b.left >= -Texel && b.top >= -Texel && b.right <= 800 + Texel && b.bottom <= 600 + Texel;
+}
+
+// Where the textured quads drawn since the last call show anything.
+std::vector<Box> ShownQuads(DrawRecorder& recorder) {
+  std::vector<Box> boxes;
+  for (const DrawRecorder::Call& c : recorder.Of(DrawRecorder::Op::TexturedQuad)) {
+    const float x = c.xy[0], y = c.xy[1], w = c.xy[2], h = c.xy[3];
+    if (c.part.u0 >= c.part.u1 || c.part.v0 >= c.part.v1) continue;
+    const float x0 = x + w * c.part.u0, x1 = x + w * c.part.u1;
+    // v counts from the picture's first stored row, its bottom.
+    const float y0 = y + h * (1 - c.part.v1), y1 = y + h * (1 - c.part.v0);
+    boxes.push_back({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)});
+  }
+  recorder.calls.clear();
+  return boxes;
+}
+
+class LevelLooks : public testing::TestWithParam<int> {
+ protected:
+  // Every picture of the catalogue gets its number; a picture is loaded when a
+  // check first draws it, which gives it its content box.
+  static void SetUpTestSuite() {
+    SetDrawBackend(&recorder);
+    ResetTextureRegistry();
+    for (const CatalogueEntry& entry : Catalogue()) {
+      Texture* texture = TextureArrayOf(entry.array).at(entry.index);
+      texture->number = TextureCount;
+      TextureRegistry[TextureCount++] = texture;
+    }
+  }
+  static void TearDownTestSuite() {
+    // The recorder's names mean nothing to OpenGL.
+    for (const CatalogueEntry& entry : Catalogue()) TextureArrayOf(entry.array).at(entry.index)->glName = 0;
+    ResetTextureRegistry();
+    SetDrawBackend(nullptr);
+  }
+
+  // Loads a numbered picture that is not loaded yet, under its own number.
+  static void Load(Texture* texture) {
+    if (texture == nullptr || texture->glName != 0) return;
+    const CatalogueEntry* entry = CatalogueEntryAt(texture->number);
+    if (entry == nullptr) return;
+    const int32_t next = TextureCount;
+    TextureCount = texture->number;
+    LoadTexture(entry->colour.c_str(), *texture, entry->alpha.c_str());
+    TextureCount = next;
+    recorder.calls.clear();
+  }
+
+  void SetUp() override {
+    if (!std::filesystem::exists(ShippedLevelFile(GetParam()))) GTEST_SKIP() << "level data not built";
+    ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
+    Load(&PlayerFrames[82]);
+    if (PlayerFrames[82].glName == 0) GTEST_SKIP() << "pictures not built";
+    ASSERT_TRUE(StartShippedLevel(GetParam()));
+    level = CurrentLevel;
+  }
+  void TearDown() override { EndShippedLevel(); }
+
+  // Where an actor's picture shows, over every frame of the animation it
+  // starts with; nothing when it is not drawn at all.
+  static std::optional<Box> Shown(Actor& actor) {
+    const float keep = actor.frame;
+    int first = static_cast<int>(actor.frame), last = first;
+    if (actor.anim) {
+      first = std::min(actor.anim->first, actor.anim->last);
+      last = std::max(actor.anim->first, actor.anim->last);
+    }
+    std::optional<Box> all;
+    for (int f = first; f <= last; ++f) {
+      actor.frame = static_cast<float>(f);
+      if (actor.facing >= 0 && actor.facing <= 4) Load(StripPicture(actor.textures[actor.facing], f));
+      // Pass 1 with the widest band draws ground and upright sprites alike,
+      // and no shadow.
+      DrawActor(&actor, 1, 0, 1000, false);
+      for (const Box& b : ShownQuads(recorder)) all = all ? all->Union(b) : b;
+    }
+    actor.frame = keep;
+    return all;
+  }
+
+  // Where the heads-up display covers the field (without its pulses).
+  std::vector<Box> Panels() const {
+    if (GetParam() == 0) return {};
+    const uint32_t keptLevel = LevelNumber;
+    LevelNumber = static_cast<uint32_t>(GetParam());
+    CourageFlash = ChargeFlash = LevelFlash = -1;
+    Load(&MenuTextures[7]);
+    Load(&MenuTextures[8]);
+    for (Texture& digit : DigitTextures) Load(&digit);
+    recorder.calls.clear();
+    DrawHud();
+    LevelNumber = keptLevel;
+    CourageFlash = ChargeFlash = LevelFlash = 1;
+    return ShownQuads(recorder);
+  }
+
+  // Foes, dogs, tombs and the heroine, each with a name for the messages.
+  void ForEachFigure(const std::function<void(Actor&, const std::string&)>& visit) {
+    auto table = [&](auto* records, int count, const char* what) {
+      for (int i = 0; i < count; ++i) visit(records[i], std::string(what) + " " + std::to_string(i));
+    };
+    table(level->souls, level->soulCount, "soul");
+    table(level->ghosts, level->ghostCount, "ghost");
+    table(level->phantoms, level->phantomCount, "phantom");
+    table(level->horrors, level->horrorCount, "horror");
+    table(level->dogs, level->dogCount, "dog");
+    table(level->tombs, level->tombCount, "tomb");
+    visit(level->players[1], "the heroine");
+  }
+
+  static bool In(const Texture* t, const Texture* array, int count) { return t >= array && t < array + count; }
+
+  // Upright scenery that stays where the level put it.
+  std::vector<Actor*> UprightScenery() const {
+    std::vector<Actor*> all;
+    for (uint32_t i = 0; i < level->loadedCount; ++i) {
+      Actor* r = level->loaded[i];
+      if (!r->removed && r->layer == 2 && r->textures[0] != &PointTexture) all.push_back(r);
+    }
+    return all;
+  }
+
+  static DrawRecorder recorder;
+  Level* level = nullptr;
+};
+
+DrawRecorder LevelLooks::recorder;
+
+TEST_P(LevelLooks, FoesTombsAndTheHeroineStartInFullView) {
+  const std::vector<Box> panels = Panels();
+  ASSERT_TRUE(GetParam() == 0 || panels.size() >= 2) << "the heads-up panels are not drawn";
+  ForEachFigure([&](Actor& a, const std::string& name) {
+    std::optional<Box> box = Shown(a);
+    ASSERT_TRUE(box) << name << " at " << a.x << ", " << a.y << " is not drawn";
+    EXPECT_TRUE(OnScreen(*box)) << name << " at " << a.x << ", " << a.y << " is cut by the screen's edge: " << *box;
+    for (const Box& p : panels)
+      EXPECT_FALSE(box->Overlaps(p, Texel)) << name << " at " << a.x << ", " << a.y << " shows " << *box
+                                            << " under the panel " << p;
+  });
+}
+
+TEST_P(LevelLooks, UprightSceneryIsNotCutByTheScreensEdge) {
+  for (Actor* r : UprightScenery()) {
+    std::optional<Box> box = Shown(*r);
+    if (!box) continue;
+    EXPECT_TRUE(OnScreen(*box)) << "scenery " << r->textures[0]->number << " at " << r->x << ", " << r->y
+                                << " shows " << *box;
+  }
+}
+
+TEST_P(LevelLooks, NoTreeStandsOnAnotherThing) {
+  if (GetParam() == 0) GTEST_SKIP() << "the training's scenery is laid out round its panels and reviewed with them";
+  // What a tree may not stand on: graves, benches, fences, gates, the
+  // monument and the creatures' tombs. Stones and plants are low enough to
+  // grow round.
+  std::vector<std::pair<Box, std::string>> things;
+  std::vector<Actor*> trees;
+  for (Actor* r : UprightScenery()) {
+    const Texture* t = r->textures[0];
+    if (In(t, TreeTextures, 7)) {
+      trees.push_back(r);
+      continue;
+    }
+    if (!(In(t, GraveTextures, 35) || In(t, BenchTextures, 3) || In(t, FenceTextures, 3) || t == &DecorTombTexture))
+      continue;
+    if (std::optional<Box> box = Shown(*r)) things.push_back({*box, "scenery " + std::to_string(t->number)});
+  }
+  for (int i = 0; i < level->tombCount; ++i)
+    if (std::optional<Box> box = Shown(level->tombs[i])) things.push_back({*box, "tomb " + std::to_string(i)});
+  for (Actor* tree : trees) {
+    // The foot of the trunk, where a tree meets the ground.
+    const float s = tree->scale;
+    const float foot = tree->y + tree->yOffset;
+    const Box trunk{tree->x - 8 * s, foot - 30 * s, tree->x + 8 * s, foot + 2};
+    for (const auto& [box, name] : things)
+      EXPECT_FALSE(trunk.Overlaps(box)) << "a tree at " << tree->x << ", " << tree->y << " stands on " << name
+                                        << " showing " << box;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelLooks, testing::Range(0, ShippedLevelCount),
+                         [](const testing::TestParamInfo<int>& info) { return ShippedLevelName(info.param); });
+
+}  // namespace
