@@ -1,3 +1,4 @@
+#include "app/settings.h"
 #include "game/frame.h"
 #include "game/screens.h"
 #include "gfx/draw.h"
@@ -14,6 +15,15 @@ void DrawOverlay(Texture& overlay) { DrawTexture(overlay, 200, 100, 400, 400); }
 void DrawKnobs() {
   DrawTexture(DigitTextures[0], 350 + 215 * EffectsVolume, 195, 10, 40);
   DrawTexture(DigitTextures[0], 350 + 215 * MusicVolume, 250, 10, 40);
+}
+
+// The chosen graphics mode: a filled diamond in the round button of its row.
+void DrawGraphicsMark() {
+  const float x = 270;
+  const float y = Settings.smoothGraphics ? 375 : 425;
+  SetTexturing(false);
+  FillQuad(x, y - 5, x + 5, y, x, y + 5, x - 5, y);
+  SetTexturing(true);
 }
 
 void DrawBestMedals() {
@@ -35,6 +45,7 @@ void DrawMenuPanel() {
     case StatePauseOptions:
       DrawOverlay(MenuTextures[18]);
       DrawKnobs();
+      DrawGraphicsMark();
       break;
     case StateContinue:
       DrawOverlay(MenuTextures[15]);
