@@ -113,13 +113,10 @@ double VoiceActionSeconds(int slot) {
   const Player player;
   auto pictures = [](const AnimSpan& span) { return std::abs(span.last - span.first); };
   const double unit = 0.033, picture = unit / 0.4;
+  const double raiseAndThrow =
+      (pictures(player.raiseStart) + pictures(player.raise) + pictures(player.throwSpan)) * picture;
   if (slot >= SoundCross && slot < SoundAimDog) return pictures(player.cross) * picture;
-  if (slot >= SoundAimDog && slot < SoundFear) {
-    return (pictures(player.raiseStart) + pictures(player.raise) + pictures(player.throwSpan)) * picture;
-  }
-  if (slot >= SoundAimWater) {
-    return (pictures(player.raiseStart) + pictures(player.raise) + pictures(player.throwSpan)) * picture;
-  }
+  if ((slot >= SoundAimDog && slot < SoundFear) || slot >= SoundAimWater) return raiseAndThrow;
   // A fright flashes her courage digit for 50 frame units.
   if (slot >= SoundFear) return 50 * unit;
   // A level start: the screen darkens to half (0.03 a unit) and the fresh
