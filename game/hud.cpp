@@ -106,9 +106,10 @@ void DrawTrainingPanels() {
     DrawTexture(MenuTextures[30], 20, 50, 300, 350);
     SetWhite();
     DrawTexture(MenuTextures[7], 100, 0, 100, 50);
+    // Her own numbers: the training may be started with any water.
     SetColour(1, 0.9f, 0.5f, 1);
-    DrawDigit(3, CourageX, DigitY, DigitW, DigitH);
-    DrawDigit(3, ChargesX, DigitY, DigitW, DigitH);
+    DrawDigit(player.courage, CourageX, DigitY, DigitW, DigitH);
+    DrawDigit(player.charges, ChargesX, DigitY, DigitW, DigitH);
   }
   SetWhite();
 }

@@ -17,6 +17,15 @@ void DrawKnobs() {
   DrawTexture(DigitTextures[0], 350 + 215 * MusicVolume, 250, 10, 40);
 }
 
+// The chosen graphics mode: a filled diamond in the round button of its row.
+void DrawGraphicsMark() {
+  const float x = 270;
+  const float y = Settings.smoothGraphics ? 375 : 425;
+  SetTexturing(false);
+  FillQuad(x, y - 5, x + 5, y, x, y + 5, x - 5, y);
+  SetTexturing(true);
+}
+
 void DrawBestMedals() {
   SetWhite();
   for (int c = 0; c < ChapterCount; ++c) {
@@ -36,6 +45,7 @@ void DrawMenuPanel() {
     case StatePauseOptions:
       DrawOverlay(MenuTextures[18]);
       DrawKnobs();
+      DrawGraphicsMark();
       break;
     case StateContinue:
       DrawOverlay(MenuTextures[15]);

@@ -4,10 +4,27 @@
 
 #include <cstring>
 
-std::string GamePath(const char* path) {
-  std::string result = path ? path : "";
-  for (char& c : result) {
+#include "platform/language.h"
+
+namespace {
+
+std::string SystemPath(std::string path) {
+  for (char& c : path) {
     if (c == '\\') c = '/';
+  }
+  return path;
+}
+
+}  // namespace
+
+std::string GamePath(const char* path) {
+  std::string result = SystemPath(path ? path : "");
+  if (Language == GameLanguage::English) {
+    // The English data lie beside the Russian as an overlay of the files
+    // that differ; everything else is shared.
+    std::string english = SystemPath(EnglishDataPath(result));
+    struct stat info {};
+    if (english != result && stat(english.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return english;
   }
   return result;
 }

@@ -8,6 +8,8 @@
 // with backslashes (Data\Menu\Loading.bmp); these helpers turn them into
 // paths of this system.
 
+// With English chosen, a file under Data that has an English copy under
+// Data/en names that copy.
 std::string GamePath(const char* path);
 
 // fopen of the converted path; null when the file cannot be opened.

@@ -9,6 +9,7 @@
 
 #include "platform/bmp.h"
 #include "platform/keys.h"
+#include "platform/language.h"
 #include "platform/pad.h"
 #include "platform/sdl_keys.h"
 #include "platform/signals.h"
@@ -296,8 +297,9 @@ uint32_t SdlPlatform::Ticks() { return static_cast<uint32_t>(SDL_GetTicks64()); 
 void SdlPlatform::PointerPosition(int& x, int& y) { SDL_GetMouseState(&x, &y); }
 
 void SdlPlatform::ShowMessageBox(const char* caption, const char* text) {
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, text, window_) != 0) {
-    std::fprintf(stderr, "%s %s\n", caption, text);
+  const std::string message = LocalisedMessage(text);
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, message.c_str(), window_) != 0) {
+    std::fprintf(stderr, "%s %s\n", caption, message.c_str());
   }
 }
 

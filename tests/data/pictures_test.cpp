@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -14,10 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path DataFile(const std::string& gamePath) {
+// A data file of the Russian set, or of the English overlay beside it.
+fs::path DataFile(const std::string& gamePath, bool english = false) {
   std::string rest = gamePath.substr(std::string("Data\\").size());
   std::replace(rest.begin(), rest.end(), '\\', '/');
-  return fs::path(ZEZAD_BINARY_DIR) / "Data" / rest;
+  return fs::path(ZEZAD_BINARY_DIR) / "Data" / (english ? "en/" + rest : rest);
 }
 
 struct Bitmap {
@@ -210,6 +212,189 @@ TEST_F(Pictures, StandingSpritesRestOnTheFootPoint) {
     const CatalogueEntry* e = CatalogueEntryAt(CatalogueNumber(TextureArray::GraveTextures, g));
     ASSERT_NE(e, nullptr);
     EXPECT_NEAR(FootOf(e->alpha), 71, 2.5) << e->alpha;
+  }
+}
+
+// ---------------------------------------------------------------- menus and panels
+
+// A picture shown over a rectangle of the screen, read in screen units.
+struct Shown {
+  Bitmap bmp;
+  double unitsW = 0, unitsH = 0;  // the drawing space the picture fills
+  // Texel value (red, the alpha of white-on-black pictures) at a point given
+  // in the picture's own units.
+  int at(double x, double y) const {
+    int px = static_cast<int>(x * bmp.width / unitsW), py = static_cast<int>(y * bmp.height / unitsH);
+    if (px < 0 || py < 0 || px >= bmp.width || py >= bmp.height) return 0;
+    return bmp.at(px, py, 0);
+  }
+  // Whether any texel of the box (picture units) is at least `level`.
+  bool anyLit(double x0, double y0, double x1, double y1, int level = 40) const {
+    for (int py = static_cast<int>(y0 * bmp.height / unitsH); py < y1 * bmp.height / unitsH && py < bmp.height; ++py)
+      for (int px = static_cast<int>(x0 * bmp.width / unitsW); px < x1 * bmp.width / unitsW && px < bmp.width; ++px)
+        if (px >= 0 && py >= 0 && bmp.at(px, py, 0) >= level) return true;
+    return false;
+  }
+};
+
+Shown Menu(int index, double unitsW, double unitsH, bool english = false) {
+  const CatalogueEntry* e = CatalogueEntryAt(CatalogueNumber(TextureArray::MenuTextures, index));
+  Shown shown;
+  shown.unitsW = unitsW;
+  shown.unitsH = unitsH;
+  if (e == nullptr || !ReadBmp(DataFile(e->colour, english), shown.bmp)) ADD_FAILURE() << "menu picture " << index;
+  return shown;
+}
+
+TEST_F(Pictures, TrainingPanelFrameStaysOnTheScreen) {
+  // The first training panel is drawn at (50, -50, 250, 300): its top 50
+  // units lie above the screen, so nothing may be drawn there, and its frame
+  // must run along the visible top.
+  for (bool english : {false, true}) {
+    const Shown panel = Menu(9, 250, 300, english);
+    EXPECT_FALSE(panel.anyLit(0, 0, 250, 50, 1));
+    EXPECT_TRUE(panel.anyLit(40, 50, 210, 58));
+  }
+}
+
+TEST_F(Pictures, BackButtonStaysInsideThePanelFrame) {
+  // Overlays lie over the menu panel, whose inner frame line runs at x 387
+  // and whose corner stone reaches down to y 15; the back button keeps clear.
+  for (int overlay : {15, 16, 17, 18, 19}) {
+    for (bool english : {false, true}) {
+      SCOPED_TRACE(overlay);
+      const Shown shown = Menu(overlay, 400, 400, english);
+      EXPECT_FALSE(shown.anyLit(384, 0, 400, 50));
+      EXPECT_FALSE(shown.anyLit(320, 0, 400, 16));
+      EXPECT_TRUE(shown.anyLit(320, 16, 384, 50));
+    }
+  }
+}
+
+TEST_F(Pictures, EmptyMedalPlaceIsCoveredByAnEarnedMedal) {
+  // The game menu draws a chapter's medal at (300, 150 + 50 c, 45, 45) of
+  // its overlay; whatever the overlay shows there must lie under the
+  // medal's opaque part, so that an earned medal hides the empty place.
+  const Shown menu = Menu(17, 400, 400);
+  const CatalogueEntry* medal = CatalogueEntryAt(CatalogueNumber(TextureArray::MenuTextures, 27));
+  ASSERT_NE(medal, nullptr);
+  Shown alpha;
+  alpha.unitsW = alpha.unitsH = 45;
+  ASSERT_TRUE(ReadBmp(DataFile(medal->alpha), alpha.bmp));
+  for (int c = 0; c < 3; ++c) {
+    SCOPED_TRACE(c);
+    const double top = 150 + 50 * c;
+    int placeTexels = 0, uncovered = 0;
+    for (double y = top; y < top + 45; y += 0.5)
+      for (double x = 300; x < 345; x += 0.5) {
+        if (menu.at(x, y) < 40) continue;
+        ++placeTexels;
+        if (alpha.at(x - 300, y - top) < 250) ++uncovered;
+      }
+    EXPECT_GT(placeTexels, 20);
+    EXPECT_EQ(uncovered, 0);
+  }
+}
+
+// The mean x of the lit texels in a band of a picture.
+double LitCentre(const Shown& shown, double y0, double y1) {
+  double sum = 0, count = 0;
+  for (double y = y0; y < y1; y += 0.5)
+    for (double x = 0; x < shown.unitsW; x += 0.5)
+      if (shown.at(x, y) >= 40) sum += x, count += 1;
+  return count ? sum / count : -1;
+}
+
+TEST_F(Pictures, ChapterResultIsLaidOutAroundTheMedalAndNumbers) {
+  // The result screen draws the medal at 100..250 x 150..300 of the pass
+  // picture and the two numbers at 270..300 x 325..365 and 370..400 x
+  // 355..395. Titles and laurels centre on the medal; each number's place is
+  // empty, framed, with its label ending just left of it.
+  for (int chapter = 0; chapter < 3; ++chapter) {
+    for (bool english : {false, true}) {
+      SCOPED_TRACE(chapter);
+      const Shown pass = Menu(24 + chapter, 400, 400, english);
+      EXPECT_NEAR(LitCentre(pass, 20, 140), 175, 4);
+      EXPECT_NEAR(LitCentre(pass, 140, 310), 175, 2);
+      EXPECT_FALSE(pass.anyLit(272, 327, 297, 363));
+      EXPECT_FALSE(pass.anyLit(372, 357, 397, 393));
+      EXPECT_TRUE(pass.anyLit(266, 320, 272, 370));
+      EXPECT_TRUE(pass.anyLit(366, 350, 372, 400));
+      EXPECT_TRUE(pass.anyLit(200, 335, 262, 352));
+      EXPECT_TRUE(pass.anyLit(300, 365, 362, 382));
+    }
+  }
+}
+
+TEST_F(Pictures, GraphicsChoicesHaveRoundButtons) {
+  // The options screen marks the chosen mode at (270, 375) or (270, 425):
+  // overlay (70, 275) and (70, 325). Each sits in an empty round button.
+  for (bool english : {false, true}) {
+    const Shown options = Menu(18, 400, 400, english);
+    for (double y : {275.0, 325.0}) {
+      SCOPED_TRACE(y);
+      EXPECT_FALSE(options.anyLit(66, y - 4, 74, y + 4));
+      for (double a = 0; a < 6.28; a += 0.5)
+        EXPECT_GE(options.at(70 + 9 * std::cos(a), y + 9 * std::sin(a)), 40) << a;
+    }
+  }
+}
+
+TEST_F(Pictures, HoverGlowLightsMostOfItsRectangle) {
+  // Stretched over a menu item, the glow must light the item clearly, not
+  // only a spot at its middle: at least half strength over the inner half of
+  // its radius and a quarter out to 70 per cent.
+  const CatalogueEntry* e = CatalogueEntryAt(CatalogueNumber(TextureArray::BlurTexture, 0));
+  ASSERT_NE(e, nullptr);
+  Shown blur;
+  blur.unitsW = blur.unitsH = 100;
+  ASSERT_TRUE(ReadBmp(DataFile(e->colour), blur.bmp));
+  for (double a = 0; a < 6.28; a += 0.4) {
+    EXPECT_GE(blur.at(50 + 25 * std::cos(a), 50 + 25 * std::sin(a)), 128) << a;
+    EXPECT_GE(blur.at(50 + 35 * std::cos(a), 50 + 35 * std::sin(a)), 64) << a;
+  }
+}
+
+// ---------------------------------------------------------------- English
+
+// Menu pictures without a word on them; every other one has an English copy.
+bool Wordless(int index) {
+  switch (index) {
+    case 0:   // the menu background's quarters without text
+    case 2:
+    case 4:   // the menu ghost
+    case 6:   // the fright screen
+    case 7:   // the left heads-up panel: a heart and a drop
+    case 13:  // the menu foreground
+    case 14:  // the menu panel
+    case 27:  // medals
+    case 28:
+    case 29:
+      return true;
+    default:
+      return false;
+  }
+}
+
+TEST_F(Pictures, EveryPictureWithTextHasAnEnglishCopy) {
+  for (const CatalogueEntry& e : Catalogue()) {
+    if (e.array != TextureArray::MenuTextures || Wordless(e.index)) continue;
+    SCOPED_TRACE(e.colour);
+    Bitmap russian, english;
+    ASSERT_TRUE(ReadBmp(DataFile(e.colour), russian));
+    ASSERT_TRUE(ReadBmp(DataFile(e.colour, true), english));
+    EXPECT_EQ(english.width, russian.width);
+    EXPECT_EQ(english.height, russian.height);
+    EXPECT_NE(english.rgb, russian.rgb);
+    if (!e.alpha.empty() && e.alpha != e.colour) {
+      EXPECT_TRUE(fs::exists(DataFile(e.alpha, true)));
+    }
+  }
+  // Nothing else is copied: pictures without words are shared.
+  for (const CatalogueEntry& e : Catalogue()) {
+    if (e.array != TextureArray::MenuTextures || Wordless(e.index)) {
+      EXPECT_FALSE(fs::exists(DataFile(e.colour, true))) << e.colour;
+    }
   }
 }
 

@@ -129,6 +129,8 @@ for x in 500 450 398; do
   sleep 0.1
 done
 xdotool mouseup 1
+# Off the slider rows: the hover glow lights the whole row it is on.
+move 300 470
 sleep 0.3
 shot sliders
 knob_at "$last_shot" 197 0.497674 || fail "effects knob did not follow the drag"

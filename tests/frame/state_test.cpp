@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/settings.h"
 #include "game/frame.h"
 #include "testkit/draw_recorder.h"
@@ -112,11 +114,21 @@ TEST_F(FrameTest, NoOverlayWithoutSmoothGraphicsButTheSameTiming) {
     }
     return frames;
   };
+  // The fade overlay is a polygon over the whole screen (the options screen
+  // draws a small mark of its own).
+  auto overlays = [&] {
+    int count = 0;
+    for (const auto& call : draw->Of(Op::Polygon)) {
+      const auto [lo, hi] = std::minmax_element(call.xy.begin(), call.xy.end());
+      if (*hi - *lo >= 600) ++count;
+    }
+    return count;
+  };
   int withOverlay = framesUntilChange(1);
-  EXPECT_FALSE(draw->Of(Op::Polygon).empty());
+  EXPECT_GT(overlays(), 0);
   EXPECT_EQ(framesUntilChange(0), withOverlay);
   EXPECT_EQ(withOverlay, 12);
-  EXPECT_TRUE(draw->Of(Op::Polygon).empty());
+  EXPECT_EQ(overlays(), 0);
 }
 
 TEST_F(FrameTest, EveryFrameFlushesAndPresents) {

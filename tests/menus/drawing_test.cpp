@@ -169,6 +169,32 @@ TEST_F(DrawingTest, MenuPanelDrawsTheOverlayOfEachScreen) {
   }
 }
 
+TEST_F(DrawingTest, OptionsMarkTheChosenGraphicsMode) {
+  // The overlay draws a round button in each graphics row at x 270; the
+  // chosen row's button gets a filled mark in the overlay's colour.
+  for (const auto& [smooth, y] : {std::pair<uint8_t, float>{1, 375}, {0, 425}}) {
+    SCOPED_TRACE(int(smooth));
+    recorder->calls.clear();
+    GameState = StateOptions;
+    Settings.smoothGraphics = smooth;
+    DrawMenuPanel();
+    const auto marks = recorder->Of(DrawRecorder::Op::Polygon);
+    ASSERT_EQ(marks.size(), 1u);
+    float cx = 0, cy = 0;
+    for (size_t i = 0; i < marks[0].xy.size(); i += 2) {
+      cx += marks[0].xy[i];
+      cy += marks[0].xy[i + 1];
+      EXPECT_LE(std::abs(marks[0].xy[i] - 270) + std::abs(marks[0].xy[i + 1] - y), 6.0f);
+    }
+    EXPECT_FLOAT_EQ(cx / 4, 270);
+    EXPECT_FLOAT_EQ(cy / 4, y);
+    ExpectColour(marks[0], 1, 0.9f, 0.1f, 1);
+    EXPECT_FALSE(marks[0].state.texturing);
+    EXPECT_TRUE(recorder->state.texturing);
+  }
+  Settings.smoothGraphics = 1;
+}
+
 TEST_F(DrawingTest, GameMenuShowsOnlyRealMedals) {
   GameState = StateGameMenu;
   ChapterProgress[0].bestMedal = 3;

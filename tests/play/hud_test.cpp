@@ -148,11 +148,14 @@ TEST_F(HudTest, TrainingPanels) {
        {{800, {-1, -1, 350, 602}, Black},
         {730, {20, 50, 300, 350}, gold},
         {707, {100, 0, 100, 50}, White},
-        {503, {130, 5, 15, 25}, gold},
-        {503, {165, 5, 15, 25}, gold}}},
+        {502, {130, 5, 15, 25}, gold},
+        {507, {165, 5, 15, 25}, gold}}},
       {"player at x 400", 400, 500, 3, {}},
       {"upper left, foes not 6", 300, 400, 5, {}},
   };
+  // The last panel points at her own courage and water, whatever they are.
+  CurrentLevel->players[1].courage = 2;
+  CurrentLevel->players[1].charges = 7;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     recorder->calls.clear();

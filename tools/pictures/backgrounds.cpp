@@ -222,7 +222,7 @@ void MenuScene(cairo_t* cr) {
   Church(cr, 215, 334, 110, Hex(0x0c1522));
   Mist(cr, 0, 310, 800, 60, 44, 0.25);
   // The title.
-  const char* title = "Святая вода";
+  const char* title = Tr("Святая вода", "Holy Water");
   for (int i = 4; i >= 1; --i) {
     TextPath(cr, title, 590, 246, 48, Align::Centre, true, true);
     Source(cr, Hex(0x7fc8ff), 0.07);
@@ -237,7 +237,7 @@ void MenuScene(cairo_t* cr) {
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   Source(cr, Hex(0xa9c4e0));
-  Text(cr, "ночь на старом кладбище", 590, 278, 19, Align::Centre, false, true);
+  Text(cr, Tr("ночь на старом кладбище", "a night in the old graveyard"), 590, 278, 19, Align::Centre, false, true);
   // The graveyard hill in front.
   Hill(cr, -10, 810, 400, 600, 14, 52, Hex(0x1c3a31), Hex(0x0a1512));
   for (int i = 0; i < 9; ++i) {
@@ -271,9 +271,9 @@ void MenuScene(cairo_t* cr) {
   Source(cr, Hex(0x7d90aa), 0.7);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  MenuItem(cr, "Игра", 350);
-  MenuItem(cr, "Настройки", 400);
-  MenuItem(cr, "Выход", 450);
+  MenuItem(cr, Tr("Игра", "Game"), 350);
+  MenuItem(cr, Tr("Настройки", "Options"), 400);
+  MenuItem(cr, Tr("Выход", "Exit"), 450);
   Source(cr, Hex(0x7d90aa), 0.5);
   cairo_set_line_width(cr, 0.8);
   for (int i = 1; i < 3; ++i) {

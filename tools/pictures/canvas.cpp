@@ -170,18 +170,25 @@ void WritePicture(const Canvas& canvas, const std::string& dataDir, const std::s
            });
 }
 
-uint64_t AlphaDigest(const Canvas& canvas) {
+namespace {
+
+uint64_t Digest(const Canvas& canvas, int shift) {
   cairo_surface_flush(canvas.surface());
   const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
   int stride = cairo_image_surface_get_stride(canvas.surface());
   uint64_t h = 1469598103934665603ull;
   for (int y = 0; y < canvas.pixelsH(); ++y)
     for (int x = 0; x < canvas.pixelsW(); ++x) {
-      h ^= *reinterpret_cast<const uint32_t*>(data + y * stride + 4 * x) >> 24;
+      h ^= *reinterpret_cast<const uint32_t*>(data + y * stride + 4 * x) >> shift;
       h *= 1099511628211ull;
     }
   return h;
 }
+
+}  // namespace
+
+uint64_t AlphaDigest(const Canvas& canvas) { return Digest(canvas, 24); }
+uint64_t PixelDigest(const Canvas& canvas) { return Digest(canvas, 0); }
 
 void WritePng(const Canvas& canvas, const std::string& path) {
   cairo_surface_flush(canvas.surface());

@@ -73,6 +73,8 @@ void WritePicture(const Canvas& canvas, const std::string& dataDir, const std::s
 // A digest of the alpha channel, to check that pictures sharing one alpha
 // bitmap agree on it.
 uint64_t AlphaDigest(const Canvas& canvas);
+// A digest of every pixel, colour and alpha, to tell two drawings apart.
+uint64_t PixelDigest(const Canvas& canvas);
 // Writes the picture as a PNG (for the desktop icon).
 void WritePng(const Canvas& canvas, const std::string& path);
 // "Data\Menu\x.bmp" below dataDir, as a path of this system; creates folders.

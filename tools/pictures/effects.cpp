@@ -51,13 +51,15 @@ Picture WaterPicture(int frame) {
 }
 
 Picture BlurPicture() {
-  // A soft round light; its own red channel is its alpha.
+  // A soft round light; its own red channel is its alpha. It stays bright
+  // over most of its disc, so that the hover highlight stretched over a menu
+  // item lights the whole item, not only a spot at its middle.
   auto pic = std::make_unique<Canvas>(128, 128, 100, 100);
   cairo_t* cr = pic->cr();
   cairo_pattern_t* p = cairo_pattern_create_radial(50, 50, 0, 50, 50, 50);
   for (int i = 0; i <= 10; ++i) {
     double r = i / 10.0;
-    double a = std::exp(-r * r * 4.5) * (1 - r);
+    double a = (1 - r * r) * (1 - r * r);
     cairo_pattern_add_color_stop_rgba(p, r, 1, 1, 1, a);
   }
   cairo_set_source(cr, p);

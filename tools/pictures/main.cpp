@@ -1,5 +1,7 @@
 // Draws every picture of the game's catalogue into the Data folder given as
-// the only argument, plus the program icon.
+// the only argument, plus the program icon. A picture that holds text is drawn
+// again in English into the English folder beside it (Data/en), which the
+// game prefers when it speaks English.
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
@@ -12,6 +14,7 @@
 
 #include "gfx/catalogue.h"
 #include "tools/pictures/canvas.h"
+#include "tools/pictures/paint.h"
 #include "tools/pictures/pictures.h"
 
 namespace {
@@ -74,6 +77,14 @@ Picture Draw(const CatalogueEntry& e) {
   return nullptr;
 }
 
+// Pictures sharing one alpha bitmap must agree on it, in each language.
+void CheckSharedAlpha(std::map<std::string, uint64_t>& alphas, const CatalogueEntry& e, const Canvas& pic) {
+  if (e.alpha.empty() || e.alpha == e.colour) return;
+  auto [it, fresh] = alphas.emplace(e.alpha, AlphaDigest(pic));
+  if (!fresh && it->second != AlphaDigest(pic))
+    throw std::runtime_error(e.colour + " does not match the shared " + e.alpha);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,18 +94,25 @@ int main(int argc, char** argv) {
   }
   const std::string dataDir = argv[1];
   try {
+    const std::string englishDir = dataDir + "/en";
     std::set<std::string> written;
-    std::map<std::string, uint64_t> alphas;
+    std::map<std::string, uint64_t> alphas, englishAlphas;
     for (const CatalogueEntry& e : Catalogue()) {
       if (!written.insert(e.colour).second) continue;
+      SetPictureLanguage(Language::Russian);
+      TakeTextDrawn();
       Picture pic = Draw(e);
       if (!pic) throw std::runtime_error("no drawing for " + e.colour);
-      if (!e.alpha.empty() && e.alpha != e.colour) {
-        auto [it, fresh] = alphas.emplace(e.alpha, AlphaDigest(*pic));
-        if (!fresh && it->second != AlphaDigest(*pic))
-          throw std::runtime_error(e.colour + " does not match the shared " + e.alpha);
-      }
+      CheckSharedAlpha(alphas, e, *pic);
       WritePicture(*pic, dataDir, e.colour, e.alpha);
+      if (!TakeTextDrawn()) continue;
+      SetPictureLanguage(Language::English);
+      Picture english = Draw(e);
+      SetPictureLanguage(Language::Russian);
+      // Digits and other texts that read the same need no English copy.
+      if (PixelDigest(*english) == PixelDigest(*pic)) continue;
+      CheckSharedAlpha(englishAlphas, e, *english);
+      WritePicture(*english, englishDir, e.colour, e.alpha);
     }
     Picture icon = Icon();
     WritePicture(*icon, dataDir, "Data\\icon.bmp", "");

@@ -16,6 +16,15 @@ namespace {
 const Rgb White = Hex(0xffffff);
 const Rgb Dim = Hex(0x9a9a9a);
 
+// Places on the overlays where the screens draw: the chosen graphics mode's
+// mark (screen x 270) and the game menu's medals, 45 wide at overlay
+// (300, 150 + 50 c), whose disc of radius 31 at (50, 66) of the medal's 100
+// shows as radius 13.95 around (322.5, 179.7).
+constexpr double GraphicsMarkX = 70;
+constexpr double MedalDiscX = 322.5;
+constexpr double MedalDiscY = 150 + 66 * 0.45;
+constexpr double MedalPlaceRadius = 10;
+
 // Words wrapped into lines no wider than width; returns the y after the last.
 double Paragraph(cairo_t* cr, const std::string& text, double x, double y, double width, double size,
                  Align align = Align::Centre, bool bold = false) {
@@ -52,17 +61,23 @@ void OverlayTitle(cairo_t* cr, const char* title) {
   cairo_stroke(cr);
 }
 
+// Right edge of the back button's word: left of the panel's inner frame line
+// at 387 and its corner stone.
+constexpr double BackRight = 379;
+
 // The back button over the region 320..400 x 0..50 of the panel.
 void BackButton(cairo_t* cr) {
   Source(cr, White);
+  const char* back = Tr("Назад", "Back");
+  const double left = BackRight - TextWidth(cr, back, 14, true, false);
+  Text(cr, back, BackRight, 32, 14, Align::Right, true, false);
   cairo_set_line_width(cr, 2);
-  cairo_move_to(cr, 340, 25);
-  cairo_line_to(cr, 332, 25);
-  cairo_move_to(cr, 337, 20);
-  cairo_line_to(cr, 332, 25);
-  cairo_line_to(cr, 337, 30);
+  cairo_move_to(cr, left - 3, 27);
+  cairo_line_to(cr, left - 11, 27);
+  cairo_move_to(cr, left - 6, 22);
+  cairo_line_to(cr, left - 11, 27);
+  cairo_line_to(cr, left - 6, 32);
   cairo_stroke(cr);
-  Text(cr, "Назад", 343, 30, 14, Align::Left, true, false);
 }
 
 // An item centred in its region; an optional note below it.
@@ -92,54 +107,74 @@ void Slider(cairo_t* cr, const char* label, double y) {
   }
   cairo_stroke(cr);
   Source(cr, Dim);
-  Text(cr, "тише", 155, y + 25, 10, Align::Left, false, false);
-  Text(cr, "громче", 370, y + 25, 10, Align::Right, false, false);
+  Text(cr, Tr("тише", "quieter"), 155, y + 25, 10, Align::Left, false, false);
+  Text(cr, Tr("громче", "louder"), 370, y + 25, 10, Align::Right, false, false);
+}
+
+// One of the two graphics choices: an empty round button that the screen
+// fills for the chosen one (its centre is GraphicsMarkX, the row's middle).
+void Choice(cairo_t* cr, const char* text, const char* note, double top, double bottom) {
+  const double mid = (top + bottom) / 2;
+  Source(cr, White);
+  cairo_set_line_width(cr, 1.8);
+  cairo_new_path(cr);
+  cairo_arc(cr, GraphicsMarkX, mid, 9, 0, 2 * M_PI);
+  cairo_stroke(cr);
+  Text(cr, text, 95, mid + 4, 22, Align::Left, true, true);
+  Source(cr, Dim);
+  Text(cr, note, 95, mid + 20, 12, Align::Left, false, false);
 }
 
 Picture OptionsOverlay() {
   auto pic = Overlay();
   cairo_t* cr = pic->cr();
-  OverlayTitle(cr, "Настройки");
+  OverlayTitle(cr, Tr("Настройки", "Options"));
   BackButton(cr);
-  Slider(cr, "Звуки", 115);
-  Slider(cr, "Музыка", 170);
+  Slider(cr, Tr("Звуки", "Sounds"), 115);
+  Slider(cr, Tr("Музыка", "Music"), 170);
   Source(cr, Dim);
-  Text(cr, "Графика", 175, 235, 15, Align::Centre, false, false);
-  Item(cr, "Сглаженная", 175, 250, 300);
-  Item(cr, "Быстрая", 175, 300, 350);
+  Text(cr, Tr("Графика:", "Graphics:"), 60, 240, 15, Align::Left, false, false);
+  Choice(cr, Tr("Сглаженная", "Smooth"), Tr("мягкие края, тени и свечение", "soft edges, shadows and glow"), 250, 300);
+  Choice(cr, Tr("Быстрая", "Fast"), Tr("экран 800 × 600, без сглаживания", "an 800 × 600 screen, no smoothing"), 300, 350);
   return pic;
 }
 
 Picture ContinueOverlay() {
   auto pic = Overlay();
   cairo_t* cr = pic->cr();
-  OverlayTitle(cr, "Глава начата");
+  OverlayTitle(cr, Tr("Глава начата", "Chapter begun"));
   BackButton(cr);
   Source(cr, Dim);
-  Paragraph(cr, "Вы уже проходили эту главу. Продолжить с того места, где остановились?", 175, 100, 300, 14);
-  Item(cr, "Продолжить", 175, 150, 270, "с сохранённого уровня");
-  Item(cr, "Начать заново", 175, 270, 350, "с первого уровня главы");
+  Paragraph(cr,
+            Tr("Вы уже проходили эту главу. Продолжить с того места, где остановились?",
+               "You have played this chapter before. Go on from where you stopped?"),
+            175, 100, 300, 14);
+  Item(cr, Tr("Продолжить", "Continue"), 175, 150, 270, Tr("с сохранённого уровня", "from the saved level"));
+  Item(cr, Tr("Начать заново", "Start again"), 175, 270, 350,
+       Tr("с первого уровня главы", "from the chapter's first level"));
   return pic;
 }
 
 Picture GameOverlay() {
   auto pic = Overlay();
   cairo_t* cr = pic->cr();
-  OverlayTitle(cr, "Игра");
+  OverlayTitle(cr, Tr("Игра", "Game"));
   BackButton(cr);
-  Item(cr, "Обучение", 170, 90, 140);
-  const char* chapters[3] = {"Глава 1", "Глава 2", "Глава 3"};
-  const char* notes[3] = {"призраки и души", "фантомы и псы", "ужасы"};
+  Item(cr, Tr("Обучение", "Training"), 170, 90, 140);
+  const char* chapters[3] = {Tr("Глава 1", "Chapter 1"), Tr("Глава 2", "Chapter 2"), Tr("Глава 3", "Chapter 3")};
+  const char* notes[3] = {Tr("призраки и души", "ghosts and souls"), Tr("фантомы и псы", "phantoms and dogs"),
+                          Tr("ужасы", "horrors")};
   const double tops[4] = {140, 200, 250, 300};
   for (int c = 0; c < 3; ++c) {
     Item(cr, chapters[c], 170, tops[c], tops[c + 1], notes[c]);
-    // Place where the chapter's medal is shown.
+    // The empty place of the chapter's medal: a dotted ring small enough for
+    // an earned medal's disc to cover it whole.
     Source(cr, Dim);
     cairo_set_line_width(cr, 1);
-    const double dash[2] = {3, 3};
+    const double dash[2] = {2, 2};
     cairo_set_dash(cr, dash, 2, 0);
     cairo_new_path(cr);
-    cairo_arc(cr, 322.5, 172.5 + 50 * c, 19, 0, 2 * M_PI);
+    cairo_arc(cr, MedalDiscX, MedalDiscY + 50 * c, MedalPlaceRadius, 0, 2 * M_PI);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
   }
@@ -149,24 +184,31 @@ Picture GameOverlay() {
 Picture PauseOverlay() {
   auto pic = Overlay();
   cairo_t* cr = pic->cr();
-  OverlayTitle(cr, "Пауза");
+  OverlayTitle(cr, Tr("Пауза", "Paused"));
   BackButton(cr);
-  Item(cr, "Продолжить", 200, 100, 170);
-  Item(cr, "Начать заново", 200, 170, 225);
-  Item(cr, "Настройки", 200, 225, 280);
-  Item(cr, "Выйти из уровня", 200, 280, 340);
+  Item(cr, Tr("Продолжить", "Resume"), 200, 100, 170);
+  Item(cr, Tr("Начать заново", "Restart"), 200, 170, 225);
+  Item(cr, Tr("Настройки", "Options"), 200, 225, 280);
+  Item(cr, Tr("Выйти из уровня", "Leave the level"), 200, 280, 340);
   return pic;
 }
 
 Picture ExitOverlay() {
   auto pic = Overlay();
   cairo_t* cr = pic->cr();
-  OverlayTitle(cr, "Выйти?");
+  OverlayTitle(cr, Tr("Выйти?", "Leave?"));
   BackButton(cr);
   Source(cr, Dim);
-  Paragraph(cr, "Покинуть уровень? Главу можно будет продолжить позже.", 200, 96, 300, 15);
-  Item(cr, "Да, выйти", 200, 150, 230);
-  Item(cr, "Нет, остаться", 200, 230, 350);
+  // Leaving keeps a chapter's continue point at this level, except on a
+  // chapter's first level (it clears it) and in the training (no chapter).
+  Paragraph(cr,
+            Tr("Покинуть уровень? Глава продолжится с этого уровня; выход с первого уровня главы или из "
+               "обучения ничего не сохраняет.",
+               "Leave the level? The chapter will go on from this level; leaving a chapter's first level or "
+               "the training keeps nothing."),
+            200, 92, 310, 14);
+  Item(cr, Tr("Да, выйти", "Yes, leave"), 200, 150, 230);
+  Item(cr, Tr("Нет, остаться", "No, stay"), 200, 230, 350);
   return pic;
 }
 
@@ -221,34 +263,39 @@ Picture MenuPanel() {
 
 // ---------------------------------------------------------------- results and medals
 
+// The result screen draws the medal at 100..250 x 150..300 of this picture and
+// the two numbers in the boxes 270..300 x 325..365 (water left) and
+// 370..400 x 355..395 (best): everything is laid out around the medal's
+// axis at x 175, and each number stands in its own small frame at the end of
+// its label, so the two read as a step down to the right.
+constexpr double MedalAxis = 175;
+
+void NumberFrame(cairo_t* cr, double left, double top) {
+  Source(cr, Dim);
+  cairo_set_line_width(cr, 1.2);
+  RoundedRect(cr, left - 2, top - 3, 31, 46, 5);
+  cairo_stroke(cr);
+}
+
 Picture PassPicture(int chapter) {
   auto pic = Overlay();
   cairo_t* cr = pic->cr();
-  static const char* titles[3] = {"Глава 1 пройдена!", "Глава 2 пройдена!", "Глава 3 пройдена!"};
-  static const char* notes[3] = {"Призраки и души упокоены", "Фантомы и псы больше не страшны",
-                                 "Кладбище снова спит спокойно"};
+  const char* titles[3] = {Tr("Глава 1 пройдена!", "Chapter 1 complete!"),
+                           Tr("Глава 2 пройдена!", "Chapter 2 complete!"),
+                           Tr("Глава 3 пройдена!", "Chapter 3 complete!")};
+  const char* notes[3] = {Tr("Призраки и души упокоены", "The ghosts and souls are at rest"),
+                          Tr("Фантомы и псы больше не страшны", "Phantoms and dogs frighten no more"),
+                          Tr("Кладбище снова спит спокойно", "The graveyard sleeps in peace again")};
   Source(cr, White);
-  Text(cr, titles[chapter], 200, 52, 30, Align::Centre, true, true);
+  Text(cr, titles[chapter], MedalAxis, 52, 26, Align::Centre, true, true);
   Source(cr, Dim);
-  Text(cr, notes[chapter], 200, 80, 16, Align::Centre, false, true);
-  Text(cr, "Ваша награда", 175, 132, 16, Align::Centre, false, true);
-  // The medal is drawn at 100..250 x 150..300; the numbers in the boxes
-  // 270..300 x 325..365 and 370..400 x 355..395.
-  Source(cr, White);
-  Text(cr, "Осталось воды:", 262, 352, 17, Align::Right, true, false);
-  Text(cr, "Лучший результат:", 362, 382, 17, Align::Right, true, false);
-  Source(cr, Dim);
-  cairo_set_line_width(cr, 1);
-  cairo_move_to(cr, 270, 368);
-  cairo_line_to(cr, 300, 368);
-  cairo_move_to(cr, 370, 398);
-  cairo_line_to(cr, 400, 398);
-  cairo_stroke(cr);
-  // Laurels around the place of the medal.
+  Text(cr, notes[chapter], MedalAxis, 80, 16, Align::Centre, false, true);
+  Text(cr, Tr("Ваша награда", "Your reward"), MedalAxis, 128, 16, Align::Centre, false, true);
+  // Laurels around the medal.
   for (int s = -1; s <= 1; s += 2) {
     for (int i = 0; i < 7; ++i) {
       double a = M_PI / 2 + s * (0.5 + i * 0.32);
-      double x = 175 + std::cos(a) * 86, y = 225 + std::sin(a) * 86;
+      double x = MedalAxis + std::cos(a) * 86, y = 225 + std::sin(a) * 86;
       cairo_save(cr);
       cairo_translate(cr, x, y);
       cairo_rotate(cr, a + s * M_PI / 2.6);
@@ -258,6 +305,11 @@ Picture PassPicture(int chapter) {
       cairo_fill(cr);
     }
   }
+  Source(cr, White);
+  Text(cr, Tr("Осталось воды:", "Water left:"), 260, 351, 17, Align::Right, true, false);
+  Text(cr, Tr("Лучший результат:", "Best result:"), 360, 381, 17, Align::Right, true, false);
+  NumberFrame(cr, 270, 325);
+  NumberFrame(cr, 370, 355);
   return pic;
 }
 
@@ -377,7 +429,7 @@ Picture HudPanel(int kind) {
     // Both right panels share one alpha picture, so the label only tints.
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
     Source(cr, Hex(0xc8d4e4));
-    Text(cr, kind == 1 ? "Уровень" : "Этап", 26, 21, 10, Align::Centre, true, false);
+    Text(cr, kind == 1 ? Tr("Уровень", "Level") : Tr("Этап", "Stage"), 26, 21, 10, Align::Centre, true, false);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   }
   return pic;
@@ -385,13 +437,15 @@ Picture HudPanel(int kind) {
 
 // ---------------------------------------------------------------- training panels
 
-Picture TrainingCanvas(int pw, int ph, double w, double h) {
+// A training panel with its frame; top is where the panel's visible part
+// begins (the first panel is drawn partly above the screen).
+Picture TrainingCanvas(int pw, int ph, double w, double h, double top = 0) {
   auto pic = std::make_unique<Canvas>(pw, ph, w, h);
   pic->fill(0, 0, 0);
   cairo_t* cr = pic->cr();
   Source(cr, Hex(0x8a8a8a));
   cairo_set_line_width(cr, 1.5);
-  RoundedRect(cr, 4, 4, w - 8, h - 8, 10);
+  RoundedRect(cr, 4, top + 4, w - 8, h - top - 8, 10);
   cairo_stroke(cr);
   return pic;
 }
@@ -404,22 +458,30 @@ void Key(cairo_t* cr, double x, double y, double w, const char* label) {
   Text(cr, label, x + w / 2, y + 16, 13, Align::Centre, true, false);
 }
 
+// The training's lessons. Every panel says only what holds in the training:
+// a spirit is at rest when water touches it or its gravestone is touched; the
+// training, like any level, is over when every spirit is gone and every
+// gravestone visited; courage lost to a catch is explained on the first
+// panels, before any spirit can reach her.
 Picture TrainingPicture(int n) {
   switch (n) {
     case 1: {
       // Shown at (50, -50, 250, 300): its top 50 lie above the screen.
-      auto pic = TrainingCanvas(256, 256, 250, 300);
+      constexpr double Visible = 50;
+      auto pic = TrainingCanvas(256, 256, 250, 300, Visible);
       cairo_t* cr = pic->cr();
       Source(cr, White);
-      Text(cr, "Обучение", 125, 88, 24, Align::Centre, true, true);
+      Text(cr, Tr("Обучение", "Training"), 125, 90, 24, Align::Centre, true, true);
       Key(cr, 103, 104, 44, "↑");
       Key(cr, 55, 130, 44, "←");
       Key(cr, 103, 130, 44, "↓");
       Key(cr, 151, 130, 44, "→");
       Source(cr, White);
-      Paragraph(cr, "Стрелки ведут героиню по кладбищу.", 125, 184, 220, 15);
+      double y = Paragraph(cr, Tr("Стрелки ведут героиню по кладбищу.", "The arrow keys lead the sister through the graveyard."), 125,
+                           180, 220, 15);
       Source(cr, Dim);
-      Paragraph(cr, "Ограды, надгробия и деревья не пропустят её.", 125, 232, 220, 13);
+      Paragraph(cr, Tr("Ограды, надгробия и деревья не пропустят её.", "Fences, gravestones and trees will not let her through."), 125,
+                y + 8, 220, 13);
       return pic;
     }
     case 2: {
@@ -428,65 +490,94 @@ Picture TrainingPicture(int n) {
       // A mouse with its left button lit.
       Source(cr, White);
       cairo_set_line_width(cr, 2);
-      RoundedRect(cr, 105, 30, 40, 60, 18);
+      RoundedRect(cr, 110, 18, 30, 44, 13);
       cairo_stroke(cr);
-      cairo_move_to(cr, 125, 30);
-      cairo_line_to(cr, 125, 55);
-      cairo_move_to(cr, 105, 55);
-      cairo_line_to(cr, 145, 55);
+      cairo_move_to(cr, 125, 18);
+      cairo_line_to(cr, 125, 37);
+      cairo_move_to(cr, 110, 37);
+      cairo_line_to(cr, 140, 37);
       cairo_stroke(cr);
-      cairo_move_to(cr, 123, 32);
-      cairo_line_to(cr, 123, 53);
-      cairo_line_to(cr, 107, 53);
-      cairo_curve_to(cr, 107, 40, 112, 32, 123, 32);
+      cairo_move_to(cr, 123.5, 20);
+      cairo_line_to(cr, 123.5, 35.5);
+      cairo_line_to(cr, 111.5, 35.5);
+      cairo_curve_to(cr, 111.5, 26, 115, 20, 123.5, 20);
       cairo_close_path(cr);
       cairo_fill(cr);
-      Paragraph(cr, "Можно идти и мышью: щёлкните левой кнопкой там, куда нужно пройти.", 125, 124, 220, 15);
+      double y = Paragraph(cr,
+                           Tr("Можно идти и мышью: щёлкните левой кнопкой там, куда нужно пройти.",
+                              "The mouse walks her too: click the left button where she should go."),
+                           125, 84, 220, 14);
       Source(cr, Dim);
-      Paragraph(cr, "Поднимитесь наверх — там бродят призраки.", 125, 230, 220, 14);
+      y = Paragraph(cr, Tr("Наверху бродит призрак.", "A ghost roams up north."), 125, y + 6, 220, 14);
+      Source(cr, White);
+      Paragraph(cr,
+                Tr("Поймав героиню, дух отнимет у неё смелость. Кончится смелость — обучение начнётся сначала.",
+                   "A spirit that catches her takes some of her courage. When her courage is gone, the training "
+                   "starts over."),
+                125, y + 6, 220, 14);
       return pic;
     }
     case 3: {
       auto pic = TrainingCanvas(256, 512, 250, 400);
       cairo_t* cr = pic->cr();
       Source(cr, White);
-      Text(cr, "Святая вода", 125, 42, 22, Align::Centre, true, true);
-      Key(cr, 55, 60, 140, "Пробел");
+      Text(cr, Tr("Святая вода", "Holy water"), 125, 40, 22, Align::Centre, true, true);
+      Key(cr, 55, 54, 140, Tr("Пробел", "Space"));
       Source(cr, White);
-      double y = Paragraph(cr, "плеснуть водой в того, кто впереди.", 125, 104, 220, 15);
-      y = Paragraph(cr, "Правая кнопка мыши — в того, на кого указали.", 125, y + 12, 220, 15);
+      double y = Paragraph(cr, Tr("плеснуть водой в того, кто впереди.", "splashes whoever is in front of her."),
+                           125, 96, 220, 14);
+      y = Paragraph(cr, Tr("Правая кнопка мыши — в того, на кого указали.", "The right mouse button: whoever you point at."),
+                    125, y + 4, 220, 14);
       Source(cr, Dim);
-      y = Paragraph(cr, "Каждый бросок тратит заряд, а зарядов мало: цельтесь точно.", 125, y + 12, 220, 14);
-      Paragraph(cr, "Дух, которого коснулась вода, исчезает, а пёс убегает прочь. Псы не в счёт: уровень пройден, когда исчезнут все духи.", 125, y + 12,
-                220, 14);
+      y = Paragraph(cr,
+                    Tr("Каждый бросок тратит заряд, а зарядов мало: цельтесь точно.",
+                       "Every throw spends a charge, and charges are few: aim well."),
+                    125, y + 6, 220, 13);
+      y = Paragraph(cr,
+                    Tr("Дух, которого коснулась вода, исчезает, а пёс убегает прочь.",
+                       "A spirit touched by the water vanishes; a dog runs away."),
+                    125, y + 6, 220, 13);
+      Source(cr, White);
+      Paragraph(cr,
+                Tr("Но надгробие духа остаётся. Уровень пройден, когда исчезнут все духи и героиня побывает у "
+                   "каждого надгробия. Псы не в счёт.",
+                   "But the spirit's gravestone stays. A level is won when every spirit is gone and she has "
+                   "visited every gravestone. Dogs do not count."),
+                125, y + 8, 220, 14);
       return pic;
     }
     case 4: {
       auto pic = TrainingCanvas(256, 256, 250, 300);
       cairo_t* cr = pic->cr();
       // A small tomb with a wisp.
-      cairo_move_to(cr, 110, 86);
-      cairo_line_to(cr, 110, 56);
-      cairo_arc(cr, 125, 56, 15, M_PI, 2 * M_PI);
-      cairo_line_to(cr, 140, 86);
+      cairo_move_to(cr, 110, 76);
+      cairo_line_to(cr, 110, 46);
+      cairo_arc(cr, 125, 46, 15, M_PI, 2 * M_PI);
+      cairo_line_to(cr, 140, 76);
       cairo_close_path(cr);
       Source(cr, White);
       cairo_set_line_width(cr, 2);
       cairo_stroke(cr);
-      cairo_move_to(cr, 125, 50);
-      cairo_line_to(cr, 125, 74);
-      cairo_move_to(cr, 118, 58);
-      cairo_line_to(cr, 132, 58);
+      cairo_move_to(cr, 125, 40);
+      cairo_line_to(cr, 125, 64);
+      cairo_move_to(cr, 118, 48);
+      cairo_line_to(cr, 132, 48);
       cairo_stroke(cr);
-      Paragraph(cr, "Подойдите к надгробию — его дух упокоится без воды, а героиня перекрестится.", 125, 118,
-                220, 15);
+      double y = Paragraph(cr,
+                           Tr("Подойдите к надгробию — его дух упокоится без воды, а героиня перекрестится.",
+                              "Walk up to a gravestone: its spirit is laid to rest without water, and the sister "
+                              "crosses herself."),
+                           125, 104, 220, 15);
       Source(cr, Dim);
-      Paragraph(cr, "Кто поймает героиню, отнимет у неё смелость.", 125, 232, 220, 14);
+      Paragraph(cr,
+                Tr("К надгробию духа, прогнанного водой, тоже нужно подойти.",
+                   "The gravestone of a spirit sent off by water must be visited too."),
+                125, y + 10, 220, 14);
       return pic;
     }
     default: {
       // Shown at (20, 50, 300, 350) below the left heads-up panel, which the
-      // screen draws at (100, 0, 100, 50).
+      // screen draws at (100, 0, 100, 50) with her courage and water.
       auto pic = TrainingCanvas(512, 512, 300, 350);
       cairo_t* cr = pic->cr();
       // Arrows up to the two digits of the panel, at x 137.5 and 172.5 on
@@ -501,16 +592,23 @@ Picture TrainingPicture(int n) {
         cairo_line_to(cr, x + 6, 22);
       }
       cairo_stroke(cr);
-      Text(cr, "смелость", 111, 68, 13, Align::Right, true, false);
-      Text(cr, "вода", 159, 68, 13, Align::Left, true, false);
-      double y = Paragraph(cr, "Наверху — смелость героини и запас святой воды.", 150, 104, 260, 15);
+      Text(cr, Tr("смелость", "courage"), 111, 68, 13, Align::Right, true, false);
+      Text(cr, Tr("вода", "water"), 159, 68, 13, Align::Left, true, false);
+      double y = Paragraph(cr,
+                           Tr("Наверху — смелость героини и запас святой воды.",
+                              "At the top: the sister's courage and her holy water."),
+                           150, 104, 260, 15);
       Source(cr, Dim);
-      y = Paragraph(cr, "Испуг отнимает смелость; когда она кончится, уровень начнётся заново.", 150, y + 8, 260,
-                    14);
-      y = Paragraph(cr, "Щелчок по панели — пауза.", 150, y + 8, 260, 14);
+      y = Paragraph(cr,
+                    Tr("Испуг отнимает смелость; когда она кончится, уровень начнётся заново.",
+                       "A fright takes courage; when it runs out, the level starts over."),
+                    150, y + 8, 260, 14);
+      y = Paragraph(cr, Tr("Щелчок по панели — пауза.", "Click the panel to pause."), 150, y + 8, 260, 14);
       Source(cr, White);
-      Paragraph(cr, "Все духи упокоены! Щёлкните мышью или нажмите клавишу, чтобы закончить обучение.", 150,
-                y + 20, 260, 16, Align::Centre, true);
+      Paragraph(cr,
+                Tr("Все духи упокоены! Щёлкните мышью или нажмите клавишу, чтобы закончить обучение.",
+                   "Every spirit is at rest! Click or press a key to finish the training."),
+                150, y + 20, 260, 16, Align::Centre, true);
       return pic;
     }
   }
@@ -573,9 +671,9 @@ Picture MenuPicture(int index) {
     case 17: return GameOverlay();
     case 18: return OptionsOverlay();
     case 19: return PauseOverlay();
-    case 20: return Label("Рекорд");
-    case 21: return Label("Смелость");
-    case 22: return Label("Святая вода");
+    case 20: return Label(Tr("Рекорд", "Record"));
+    case 21: return Label(Tr("Смелость", "Courage"));
+    case 22: return Label(Tr("Святая вода", "Holy water"));
     case 23: return HudPanel(2);
     case 24:
     case 25:

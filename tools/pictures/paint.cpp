@@ -35,6 +35,9 @@ void FillVertical(cairo_t* cr, double y0, Rgb c0, double y1, Rgb c1, double alph
 
 namespace {
 
+Language CurrentLanguage = Language::Russian;
+bool TextDrawn = false;
+
 void SelectFont(cairo_t* cr, double size, bool bold, bool serif) {
   cairo_select_font_face(cr, serif ? "DejaVu Serif" : "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
                          bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
@@ -52,6 +55,17 @@ double StartX(cairo_t* cr, const char* utf8, double x, Align align, double* widt
 
 }  // namespace
 
+void SetPictureLanguage(Language language) { CurrentLanguage = language; }
+Language PictureLanguage() { return CurrentLanguage; }
+const char* Tr(const char* russian, const char* english) {
+  return CurrentLanguage == Language::English ? english : russian;
+}
+bool TakeTextDrawn() {
+  const bool drawn = TextDrawn;
+  TextDrawn = false;
+  return drawn;
+}
+
 double TextWidth(cairo_t* cr, const char* utf8, double size, bool bold, bool serif) {
   SelectFont(cr, size, bold, serif);
   cairo_text_extents_t ext;
@@ -61,6 +75,7 @@ double TextWidth(cairo_t* cr, const char* utf8, double size, bool bold, bool ser
 
 void TextPath(cairo_t* cr, const char* utf8, double x, double y, double size, Align align, bool bold,
               bool serif) {
+  TextDrawn = true;
   SelectFont(cr, size, bold, serif);
   double width;
   cairo_move_to(cr, StartX(cr, utf8, x, align, &width), y);
@@ -69,6 +84,7 @@ void TextPath(cairo_t* cr, const char* utf8, double x, double y, double size, Al
 
 double Text(cairo_t* cr, const char* utf8, double x, double y, double size, Align align, bool bold,
             bool serif) {
+  TextDrawn = true;
   SelectFont(cr, size, bold, serif);
   double width;
   cairo_move_to(cr, StartX(cr, utf8, x, align, &width), y);

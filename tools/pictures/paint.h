@@ -49,6 +49,15 @@ void Glow(cairo_t* cr, double x, double y, double radius, Rgb c, double alpha);
 // Linear vertical gradient fill of the current path.
 void FillVertical(cairo_t* cr, double y0, Rgb c0, double y1, Rgb c1, double alpha = 1.0);
 
+// Pictures are drawn once in Russian and, where they hold text, once more in
+// English; every text is given in both languages beside each other.
+enum class Language { Russian, English };
+void SetPictureLanguage(Language language);
+Language PictureLanguage();
+const char* Tr(const char* russian, const char* english);
+// Whether any text has been drawn since the last call.
+bool TakeTextDrawn();
+
 enum class Align { Left, Centre, Right };
 // Text with its baseline at y; returns the advance width.
 double Text(cairo_t* cr, const char* utf8, double x, double y, double size, Align align = Align::Centre,

@@ -6,11 +6,13 @@
 // Every effect is made at this rate, mono, 16-bit.
 constexpr int EffectRate = 22050;
 
-// The character's voice lines, spoken by espeak-ng and finished here. name is
-// the file name without extension (wcome0, wfear4, ...). False when the
-// speech could not be made.
-bool MakeVoiceLine(const std::string& name, const std::string& espeak, const std::string& workFolder,
-                   Samples& result);
+// The character's voice lines, spoken by espeak-ng in either language and
+// finished here. name is the file name without extension (wcome0, wfear4,
+// ...). False when the speech could not be made or does not fit the time of
+// the action it goes with.
+enum class VoiceLanguage { Russian, English };
+bool MakeVoiceLine(const std::string& name, VoiceLanguage language, const std::string& espeak,
+                   const std::string& workFolder, Samples& result);
 bool IsVoiceLine(const std::string& name);
 
 // The creatures' sounds: gtalk0-8, gfear0-7, dog0-2. False for any other name.

@@ -1,7 +1,9 @@
 // Makes every sound of the game: the 46 effects of the sound table (45 files,
-// one used twice) and the music, into the folder given.
+// one used twice) and the music, into the folder given, and the character's
+// voice lines spoken in English into the English folder (Data/en/Sounds),
+// which the game prefers when it speaks English.
 //
-//   make_sounds <Sounds folder> <espeak-ng> <work folder>
+//   make_sounds <Sounds folder> <espeak-ng> <work folder> <English Sounds folder>
 
 #include <cstdio>
 #include <filesystem>
@@ -23,14 +25,15 @@ std::string FileName(const char* tablePath) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s <Sounds folder> <espeak-ng> <work folder>\n", argv[0]);
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: %s <Sounds folder> <espeak-ng> <work folder> <English Sounds folder>\n", argv[0]);
     return 2;
   }
-  const std::string out = argv[1], espeak = argv[2], work = argv[3];
+  const std::string out = argv[1], espeak = argv[2], work = argv[3], englishOut = argv[4];
   std::error_code error;
   std::filesystem::create_directories(out, error);
   std::filesystem::create_directories(work, error);
+  std::filesystem::create_directories(englishOut, error);
 
   std::set<std::string> done;
   for (const char* tablePath : SoundFiles) {
@@ -38,14 +41,24 @@ int main(int argc, char** argv) {
     if (!done.insert(file).second) continue;
     const std::string name = file.substr(0, file.rfind('.'));
     Samples samples;
-    const bool made = IsVoiceLine(name) ? MakeVoiceLine(name, espeak, work, samples)
-                                        : MakeCreatureSound(name, samples);
+    const bool voice = IsVoiceLine(name);
+    const bool made = voice ? MakeVoiceLine(name, VoiceLanguage::Russian, espeak, work, samples)
+                            : MakeCreatureSound(name, samples);
     if (!made) {
       std::fprintf(stderr, "no sound made for %s\n", tablePath);
       return 1;
     }
     if (!WriteWav(out + "/" + file, samples, EffectRate)) {
       std::fprintf(stderr, "cannot write %s/%s\n", out.c_str(), file.c_str());
+      return 1;
+    }
+    if (!voice) continue;
+    if (!MakeVoiceLine(name, VoiceLanguage::English, espeak, work, samples)) {
+      std::fprintf(stderr, "no English sound made for %s\n", tablePath);
+      return 1;
+    }
+    if (!WriteWav(englishOut + "/" + file, samples, EffectRate)) {
+      std::fprintf(stderr, "cannot write %s/%s\n", englishOut.c_str(), file.c_str());
       return 1;
     }
   }

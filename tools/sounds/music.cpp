@@ -4,19 +4,28 @@
 
 #include "tools/sounds/effects.h"
 
-// "Night watch": a slow loop in D minor at 60 beats a minute, sixteen bars of
-// four beats. Pads hold two bars per chord over a low drone; a music box plays
-// the tune; a distant bell and a wordless choir come in the second half; wind
-// moves underneath. Everything is rendered with its tail running past the
-// loop's end, and the tail is folded back onto the start, so the loop joins
-// without a seam.
+// "Night watch": a slow loop in D minor at 60 beats a minute, three sections
+// of sixteen bars of four beats (3 min 12 s):
+//   A  pads hold two bars per chord over a low drone; a music box plays the
+//      tune; a wordless choir comes in halfway; a distant bell now and then.
+//   B  the tune goes to F major and lower: the choir carries it in long notes
+//      over a slow heartbeat of the bass, while the music box answers with
+//      the tune turned upside down, sparse and high; the wind rises.
+//   A' the tune returns an octave up over the first chords with the choir
+//      throughout and more bells, and its last chord leads back to A.
+// Wind moves underneath all of it. Everything is rendered with its tail
+// running past the loop's end, and the tail is folded back onto the start, so
+// the loop joins without a seam; the last seconds are brought to the level of
+// the first half-second so the loop does not jump in loudness either.
 
 namespace {
 
 constexpr double Rate = MusicRate;
 constexpr double Beat = 1.0;  // seconds
-constexpr int Bars = 16;
-constexpr double LoopSeconds = Bars * 4 * Beat;
+constexpr int SectionBars = 16;
+constexpr double SectionSeconds = SectionBars * 4 * Beat;
+constexpr int Sections = 3;
+constexpr double LoopSeconds = Sections * SectionSeconds;
 constexpr double TailSeconds = 9.0;
 constexpr size_t LoopFrames = static_cast<size_t>(LoopSeconds * Rate);
 constexpr size_t TotalFrames = static_cast<size_t>((LoopSeconds + TailSeconds) * Rate);
@@ -37,7 +46,7 @@ struct Chord {
 
 // Two bars each. The Eb major of bar 13 is the unsettling turn; the A7 at the
 // end leads back to the D minor of the start.
-const Chord Progression[8] = {
+const Chord ProgressionA[8] = {
     {{50, 57, 62, 65, 69}, 38},  // Dm
     {{46, 53, 57, 62, 65}, 34},  // Bbmaj7
     {{43, 50, 58, 64, 67}, 31},  // Gm6
@@ -46,6 +55,18 @@ const Chord Progression[8] = {
     {{43, 50, 55, 58, 62}, 31},  // Gm
     {{51, 58, 62, 67, 0}, 39},   // Ebmaj7
     {{45, 52, 55, 61, 64}, 33},  // A7
+};
+
+// The middle section in the relative major, darkening on its way back.
+const Chord ProgressionB[8] = {
+    {{41, 48, 53, 57, 64}, 29},  // Fmaj7
+    {{40, 48, 52, 55, 60}, 28},  // C/E
+    {{38, 45, 50, 53, 57}, 26},  // Dm
+    {{46, 50, 53, 58, 62}, 34},  // Bb
+    {{43, 50, 53, 58, 65}, 31},  // Gm7
+    {{48, 52, 55, 60, 64}, 36},  // C
+    {{45, 50, 52, 57, 64}, 33},  // Asus4
+    {{45, 49, 52, 55, 61}, 33},  // A7
 };
 
 struct Note {
@@ -224,6 +245,91 @@ void Add(Stereo& target, const Stereo& source, float gain) {
   }
 }
 
+
+// Loudness of a stretch of both channels.
+double Rms(const Stereo& s, size_t from, size_t count) {
+  double sum = 0;
+  for (size_t i = from; i < from + count && i < s.size(); ++i)
+    sum += double(s.left[i]) * s.left[i] + double(s.right[i]) * s.right[i];
+  return std::sqrt(sum / (2.0 * std::max<size_t>(count, 1)));
+}
+
+void BalanceChannels(Stereo& s) {
+  double left = 0, right = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    left += double(s.left[i]) * s.left[i];
+    right += double(s.right[i]) * s.right[i];
+  }
+  if (left <= 0 || right <= 0) return;
+  const double mean = std::sqrt(std::sqrt(left * right));
+  Scale(s.left, static_cast<float>(mean / std::sqrt(left)));
+  Scale(s.right, static_cast<float>(mean / std::sqrt(right)));
+}
+
+// Folds the tail that runs past the loop's end onto its start, after bringing
+// the loop's last seconds (and so the tail that continues them) to the level
+// of its first half-second: looping then neither cuts a sound nor jumps in
+// loudness. A few rounds settle it, since the folded tail is part of the start.
+Stereo FoldToLevelSeam(const Stereo& full) {
+  constexpr double Ramp = 6.0;  // seconds over which the end is eased
+  const size_t half = static_cast<size_t>(0.5 * Rate);
+  const size_t rampFrames = static_cast<size_t>(Ramp * Rate);
+  double endGain = 1.0;
+  Stereo loop(LoopFrames);
+  for (int round = 0; round < 6; ++round) {
+    loop = Stereo(LoopFrames);
+    for (size_t i = 0; i < full.size(); ++i) {
+      double g = 1.0;
+      if (i >= LoopFrames) {
+        g = endGain;
+      } else if (i + rampFrames > LoopFrames) {
+        const double t = double(i + rampFrames - LoopFrames) / rampFrames;
+        g = 1.0 + (endGain - 1.0) * (0.5 - 0.5 * std::cos(Pi * t));
+      }
+      loop.left[i % LoopFrames] += static_cast<float>(full.left[i] * g);
+      loop.right[i % LoopFrames] += static_cast<float>(full.right[i] * g);
+    }
+    const double first = Rms(loop, 0, half), last = Rms(loop, LoopFrames - half, half);
+    if (last <= 0) break;
+    endGain *= first / last;
+  }
+  return loop;
+}
+
+// Pads of one section: five voices per chord, two bars each. The Asus4 of
+// the first progression resolves to A in its second bar.
+void SectionPads(Stereo& pads, const Chord (&progression)[8], double sectionStart, float gain) {
+  for (int c = 0; c < 8; ++c) {
+    const Chord& chord = progression[c];
+    const double start = sectionStart + c * 8 * Beat;
+    for (int n = 0; n < 5; ++n) {
+      if (!chord.notes[n]) continue;
+      const float pan = -0.5f + 0.25f * n;
+      if (&progression == &ProgressionA && c == 3 && chord.notes[n] == 62) {
+        Pad(pads, start, 4 * Beat + 1.0, 62, gain, pan);
+        Pad(pads, start + 4 * Beat, 4 * Beat + 0.5, 61, gain, pan);
+      } else {
+        Pad(pads, start, 8 * Beat + 0.5, chord.notes[n], gain, pan);
+      }
+    }
+  }
+}
+
+// Plays the tune from sectionStart, moved by `transpose` semitones; with
+// `mirror` the tune is turned upside down around its first note.
+void PlayTune(Stereo& box, double sectionStart, int transpose, bool mirror, float velocity, uint64_t seed,
+              int everyNth) {
+  Random humanise(seed);
+  int index = 0;
+  for (const Note& note : Tune) {
+    const double start = sectionStart + note.beat * Beat + humanise.Range(-0.012f, 0.012f);
+    if (index++ % everyNth != 0) continue;
+    const int midi = (mirror ? 2 * Tune[0].midi - note.midi : note.midi) + transpose;
+    const float pan = std::clamp((midi - 72) / 12.0f, -0.6f, 0.6f);
+    MusicBox(box, std::max(0.0, start), midi, note.velocity * velocity, pan);
+  }
+}
+
 }  // namespace
 
 Stereo MakeTheme() {
@@ -235,48 +341,57 @@ Stereo MakeTheme() {
     Add(dry, out, dryGain);
     Add(send, out, sendGain);
   };
+  const double a = 0, b = SectionSeconds, a2 = 2 * SectionSeconds;
 
-  part(1.0f, 0.6f, [](Stereo& pads) {
+  part(1.0f, 0.6f, [&](Stereo& pads) {
+    SectionPads(pads, ProgressionA, a, 0.042f);
+    SectionPads(pads, ProgressionB, b, 0.036f);
+    SectionPads(pads, ProgressionA, a2, 0.042f);
+  });
+  part(1.0f, 0.0f, [&](Stereo& bass) {
     for (int c = 0; c < 8; ++c) {
-      const Chord& chord = Progression[c];
-      const double start = c * 8 * Beat;
-      for (int n = 0; n < 5; ++n) {
-        if (!chord.notes[n]) continue;
-        const float pan = -0.5f + 0.25f * n;
-        if (c == 3 && chord.notes[n] == 62) {
-          // Asus4: the suspended D falls to C# for the second bar.
-          Pad(pads, start, 4 * Beat + 1.0, 62, 0.042f, pan);
-          Pad(pads, start + 4 * Beat, 4 * Beat + 0.5, 61, 0.042f, pan);
-        } else {
-          Pad(pads, start, 8 * Beat + 0.5, chord.notes[n], 0.042f, pan);
-        }
-      }
+      Bass(bass, a + c * 8 * Beat, 8 * Beat, ProgressionA[c].root, 0.1f);
+      Bass(bass, a2 + c * 8 * Beat, 8 * Beat, ProgressionA[c].root, 0.1f);
+      // The heartbeat of the middle section: the root on every second beat.
+      for (int beat = 0; beat < 8; beat += 2)
+        Bass(bass, b + (c * 8 + beat) * Beat, 0.5 * Beat, ProgressionB[c].root + 12, 0.09f);
     }
   });
-  part(1.0f, 0.0f, [](Stereo& bass) {
-    for (int c = 0; c < 8; ++c) Bass(bass, c * 8 * Beat, 8 * Beat, Progression[c].root, 0.1f);
-  });
-  part(1.0f, 1.0f, [](Stereo& choir) {
-    // The choir doubles the two highest chord tones in the second half.
+  part(1.0f, 1.0f, [&](Stereo& choir) {
+    // A: the choir doubles the two highest chord tones in the second half.
     for (int c = 4; c < 8; ++c) {
       for (int n = 3; n < 5; ++n) {
-        const int midi = Progression[c].notes[n];
-        if (midi) Choir(choir, c * 8 * Beat, 8 * Beat, midi, 0.13f, c * 10 + n);
+        const int midi = ProgressionA[c].notes[n];
+        if (midi) Choir(choir, a + c * 8 * Beat, 8 * Beat, midi, 0.13f, c * 10 + n);
       }
     }
-  });
-  part(0.28f, 0.3f, [](Stereo& box) {
-    Random humanise(77);
-    for (const Note& note : Tune) {
-      const double start = note.beat * Beat + humanise.Range(-0.012f, 0.012f);
-      const float pan = std::clamp((note.midi - 72) / 12.0f, -0.6f, 0.6f);
-      MusicBox(box, std::max(0.0, start), note.midi, note.velocity, pan);
+    // B: the choir sings the tune in long notes, one per bar, in F major.
+    for (int bar = 0; bar < SectionBars; ++bar) {
+      const Note* held = nullptr;
+      for (const Note& note : Tune)
+        if (note.beat >= bar * 4 && !held) held = &note;
+      if (held) Choir(choir, b + bar * 4 * Beat, 4 * Beat, held->midi - 9, 0.12f, 500 + bar);
+    }
+    // A': the choir holds the top of every chord.
+    for (int c = 0; c < 8; ++c) {
+      const int midi = ProgressionA[c].notes[4] ? ProgressionA[c].notes[4] : ProgressionA[c].notes[3];
+      Choir(choir, a2 + c * 8 * Beat, 8 * Beat, midi, 0.11f, 900 + c);
     }
   });
-  part(1.0f, 1.0f, [](Stereo& bells) {
-    Bell(bells, 0.0, 50, 0.22f);
-    Bell(bells, 32 * Beat, 50, 0.22f);
-    Bell(bells, 48 * Beat, 45, 0.16f);
+  part(0.28f, 0.3f, [&](Stereo& box) {
+    PlayTune(box, a, 0, false, 1.0f, 77, 1);
+    PlayTune(box, b, 3, true, 0.7f, 78, 3);
+    PlayTune(box, a2, 12, false, 0.8f, 79, 1);
+  });
+  part(1.0f, 1.0f, [&](Stereo& bells) {
+    Bell(bells, a + 16 * Beat, 50, 0.2f);
+    Bell(bells, a + 32 * Beat, 50, 0.22f);
+    Bell(bells, a + 48 * Beat, 45, 0.16f);
+    Bell(bells, b + 32 * Beat, 41, 0.18f);
+    Bell(bells, a2, 50, 0.22f);
+    Bell(bells, a2 + 16 * Beat, 57, 0.18f);
+    Bell(bells, a2 + 32 * Beat, 50, 0.22f);
+    Bell(bells, a2 + 48 * Beat, 45, 0.18f);
   });
   part(1.0f, 0.5f, [](Stereo& wind) { Wind(wind, 0.28f); });
 
@@ -292,15 +407,14 @@ Stereo MakeTheme() {
   lowCutL.Run(dry.left);
   lowCutR.Run(dry.right);
 
-  // Fold the tail onto the start: the loop now begins with the ring of its end.
-  Stereo loop(LoopFrames);
-  for (size_t i = 0; i < TotalFrames; ++i) {
-    loop.left[i % LoopFrames] += dry.left[i];
-    loop.right[i % LoopFrames] += dry.right[i];
-  }
-  const float peak = std::max(Peak(loop.left), Peak(loop.right));
+  // The two channels carry the same loudness: the bells and the music box
+  // lean to one side each.
+  BalanceChannels(dry);
+  const Stereo loop = FoldToLevelSeam(dry);
+  Stereo result = loop;
+  const float peak = std::max(Peak(result.left), Peak(result.right));
   const float gain = FromDb(-3.0f) / std::max(peak, 1e-6f);
-  Scale(loop.left, gain);
-  Scale(loop.right, gain);
-  return loop;
+  Scale(result.left, gain);
+  Scale(result.right, gain);
+  return result;
 }

@@ -13,55 +13,68 @@ extern char** environ;
 namespace {
 
 // How a line is spoken: espeak-ng's speed (words per minute) and pitch
-// (0 to 99), a small lift of the whole voice, and how much of the night's
-// echo comes with it.
+// (0 to 99), a small lift of the whole voice, how much of the night's echo
+// comes with it, and the time it may take, echo included: the length of the
+// action it goes with, so that no line runs over into the next.
 struct Delivery {
   int speed;
   int pitch;
   double lift;
   float echo;
+  double seconds;
 };
 
-constexpr Delivery Arrival{150, 52, 1.02, 0.16f};
-constexpr Delivery Prayer{128, 46, 1.0, 0.24f};
-constexpr Delivery Command{165, 58, 1.03, 0.14f};
-constexpr Delivery Fright{185, 78, 1.07, 0.16f};
+// At a level's start the screen darkens and the level waits 50 frame units
+// (2.2 s in all); the sign of the cross takes 1.4 s; raising and throwing
+// the water 1.32 s; a fright flashes her courage for 1.65 s, but a cry is
+// short.
+constexpr Delivery Arrival{150, 52, 1.02, 0.16f, 2.1};
+constexpr Delivery Prayer{150, 46, 1.0, 0.2f, 1.35};
+constexpr Delivery Command{170, 58, 1.03, 0.14f, 1.28};
+constexpr Delivery Fright{185, 78, 1.07, 0.16f, 1.2};
 
 struct Line {
   const char* name;
-  const char* text;
+  const char* russian;
+  const char* english;
   Delivery delivery;
 };
 
 // She is a nun on her night round of the graveyard: calm at the gate, quick
 // with the holy water, gentle over a released soul, and not made of stone.
 const Line Lines[] = {
-    {"wcome0", "Ну, с Богом.", Arrival},
-    {"wcome1", "Господи, благослови.", Arrival},
-    {"wcome2", "Опять это кладбище... Ну что ж, пора.", Arrival},
-    {"wcome3", "Тихо как... Не нравится мне это.", Arrival},
-    {"wcrist0", "Господи, помилуй.", Prayer},
-    {"wcrist1", "Упокой, Господи, душу его.", Prayer},
-    {"wcrist2", "Во имя Отца, и Сына, и Святаго Духа.", Prayer},
-    {"wcrist3", "Покойся с миром.", Prayer},
-    {"wcrist4", "Спаси и сохрани.", Prayer},
-    {"wcrist5", "Со святыми упокой.", Prayer},
-    {"wcrist6", "Иди с миром. Аминь.", Prayer},
-    {"wcrist7", "Вечная память.", Prayer},
-    {"wcrist8", "Прими, Господи, душу грешную.", Prayer},
-    {"wdog0", "Пошёл вон, пёс!", Command},
-    {"wdog1", "Фу! Брысь отсюда!", Command},
-    {"wwater0", "Изыди, нечистый!", Command},
-    {"wwater1", "Сгинь, окаянный!", Command},
-    {"wwater2", "Прочь, нечистая сила!", Command},
-    {"wwater3", "Получай святой водицы!", Command},
-    {"wwater4", "Изыди, во имя Христа!", Command},
-    {"wfear0", "Ой!", Fright},
-    {"wfear1", "Ай! Господи!", Fright},
-    {"wfear2", "Мамочки!", Fright},
-    {"wfear3", "Свят, свят, свят!", Fright},
-    {"wfear4", "Ой, батюшки!", Fright},
+    {"wcome0", "Ну, с Богом.", "Well, God be with me.", Arrival},
+    {"wcome1", "Господи, благослови.", "Lord, bless me.", Arrival},
+    {"wcome2", "Опять это кладбище. Пора.", "The graveyard again. Let us go.", Arrival},
+    {"wcome3", "Тихо как. Не нравится мне это.", "Too quiet here.", Arrival},
+    {"wcrist0", "Господи помилуй.", "Lord have mercy.", Prayer},
+    {"wcrist1", "Упокой Господи.", "Rest in the Lord.", Prayer},
+    {"wcrist2", "Во имя Отца.", "In God's name.", Prayer},
+    {"wcrist3", "Покойся с миром.", "Rest in peace.", Prayer},
+    {"wcrist4", "Спаси Господи.", "God save us.", Prayer},
+    {"wcrist5", "Со святыми упокой.", "Be at rest.", Prayer},
+    {"wcrist6", "Иди с миром.", "Go in peace.", Prayer},
+    {"wcrist7", "Вечная память.", "Eternal memory.", Prayer},
+    {"wcrist8", "Прими Господи.", "Take it, Lord.", Prayer},
+    {"wdog0", "Пошёл вон, пёс!", "Go away, dog!", Command},
+    {"wdog1", "Фу! Брысь!", "Shoo, dog!", Command},
+    {"wwater0", "Изыди нечистый!", "Begone foul thing!", Command},
+    {"wwater1", "Сгинь окаянный!", "Vanish cursed one!", Command},
+    {"wwater2", "Прочь, нечисть!", "Away, fiend!", Command},
+    {"wwater3", "Получай водицы!", "Take this water!", Command},
+    {"wwater4", "Именем Христа!", "In Christ's name!", Command},
+    {"wfear0", "Ой!", "Oh!", Fright},
+    {"wfear1", "Ай, Господи!", "Ah, Lord!", Fright},
+    {"wfear2", "Мамочки!", "Mercy me!", Fright},
+    {"wfear3", "Свят, свят!", "Holy, holy!", Fright},
+    {"wfear4", "Ой, батюшки!", "Oh, heavens!", Fright},
 };
+
+// The night's echo after the last word, faded out over most of its length.
+constexpr double Tail = 0.25;
+// Faster than this the words run together; a line that would need it is too
+// long for its action and must be shortened.
+constexpr double FastestSpeedUp = 1.5;
 
 const Line* FindLine(const std::string& name) {
   for (const Line& line : Lines) {
@@ -93,12 +106,12 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
   return pointers;
 }
 
-bool Speak(const std::string& espeak, const Line& line, const std::string& workFolder,
+// The runtime folder goes beside the spoken file, in the generator's work folder.
+bool Speak(const std::string& espeak, const char* voice, int speed, int pitch, const char* text,
            const std::string& wavPath) {
-  const std::string speed = std::to_string(line.delivery.speed);
-  const std::string pitch = std::to_string(line.delivery.pitch);
-  std::vector<std::string> args = {espeak, "-v", "ru+f3", "-s", speed, "-p", pitch,
-                                   "-a", "120", "-b", "1", "-w", wavPath, line.text};
+  std::vector<std::string> args = {espeak, "-v", voice, "-s", std::to_string(speed), "-p", std::to_string(pitch),
+                                   "-a", "120", "-b", "1", "-w", wavPath, text};
+  const std::string workFolder = wavPath.substr(0, wavPath.find_last_of('/'));
   std::vector<std::string> environment = SpeechEnvironment(workFolder);
   std::vector<char*> argv = Pointers(args);
   std::vector<char*> envp = Pointers(environment);
@@ -109,27 +122,43 @@ bool Speak(const std::string& espeak, const Line& line, const std::string& workF
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The spoken words, trimmed and brought to the effect rate; spoken faster,
+// step by step, until they leave room for the echo within the line's time.
+bool SpeakToFit(const Line& line, VoiceLanguage language, const std::string& espeak, const std::string& wavPath,
+                Samples& speech) {
+  const bool english = language == VoiceLanguage::English;
+  const char* voice = english ? "en+f3" : "ru+f3";
+  const char* text = english ? line.english : line.russian;
+  for (double speedUp = 1.0; speedUp <= FastestSpeedUp + 1e-9; speedUp += 0.05) {
+    Samples spoken;
+    int rate = 0;
+    const int speed = static_cast<int>(line.delivery.speed * speedUp + 0.5);
+    if (!Speak(espeak, voice, speed, line.delivery.pitch, text, wavPath) || !ReadWav(wavPath, spoken, rate) ||
+        spoken.empty()) {
+      std::fprintf(stderr, "espeak-ng did not speak %s\n", line.name);
+      return false;
+    }
+    std::remove(wavPath.c_str());
+    spoken = Trim(spoken, rate, -45.0f, 0.01, 0.03);
+    // A touch higher makes the synthetic voice younger and less boxy; the
+    // resampling also brings any espeak-ng rate to the effect rate.
+    speech = Resample(spoken, line.delivery.lift * rate / EffectRate);
+    if (speech.size() + Tail * EffectRate <= line.delivery.seconds * EffectRate) return true;
+  }
+  std::fprintf(stderr, "%s (%s) is too long for its action\n", line.name, english ? "English" : "Russian");
+  return false;
+}
+
 }  // namespace
 
 bool IsVoiceLine(const std::string& name) { return FindLine(name) != nullptr; }
 
-bool MakeVoiceLine(const std::string& name, const std::string& espeak, const std::string& workFolder,
-                   Samples& result) {
+bool MakeVoiceLine(const std::string& name, VoiceLanguage language, const std::string& espeak,
+                   const std::string& workFolder, Samples& result) {
   const Line* line = FindLine(name);
   if (!line) return false;
-  const std::string wavPath = workFolder + "/" + name + ".wav";
   Samples speech;
-  int rate = 0;
-  if (!Speak(espeak, *line, workFolder, wavPath) || !ReadWav(wavPath, speech, rate) || speech.empty()) {
-    std::fprintf(stderr, "espeak-ng did not speak %s\n", name.c_str());
-    return false;
-  }
-  std::remove(wavPath.c_str());
-
-  speech = Trim(speech, rate, -45.0f, 0.01, 0.03);
-  // A touch higher makes the synthetic voice younger and less boxy; the
-  // resampling also brings any espeak-ng rate to the effect rate.
-  speech = Resample(speech, line->delivery.lift * rate / EffectRate);
+  if (!SpeakToFit(*line, language, espeak, workFolder + "/" + name + ".wav", speech)) return false;
 
   // Warm the body, take the synthetic edge off the highs.
   Biquad highPass = Biquad::HighPass(EffectRate, 110, 0.7);
@@ -141,8 +170,7 @@ bool MakeVoiceLine(const std::string& name, const std::string& espeak, const std
     s = air.Process(shrill.Process(presence.Process(warmth.Process(highPass.Process(s)))));
   }
 
-  const double tail = 0.25 + line->delivery.echo * 1.5;
-  speech.resize(speech.size() + static_cast<size_t>(tail * EffectRate), 0.0f);
+  speech.resize(speech.size() + static_cast<size_t>(Tail * EffectRate), 0.0f);
   ReverbSettings night;
   night.roomSize = 0.55f;
   night.damping = 0.55f;
@@ -150,6 +178,6 @@ bool MakeVoiceLine(const std::string& name, const std::string& espeak, const std
   night.preDelayMs = 14;
   result = ReverberateMono(speech, EffectRate, night);
   Level(result, EffectRate, -17.0f, -1.0f);
-  FadeEdges(result, EffectRate, 0.004, tail * 0.8);
+  FadeEdges(result, EffectRate, 0.004, Tail * 0.8);
   return true;
 }
