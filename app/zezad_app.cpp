@@ -1,5 +1,6 @@
 #include "app/zezad_app.h"
 
+#include "app/config.h"
 #include "app/glview.h"
 #include "platform/sdl_platform.h"
 #include "sound/sound.h"
@@ -7,7 +8,9 @@
 ZezadApp TheApp;
 
 int ZezadApp::Run() {
+  LoadConfig(launch);
   SdlPlatform platform;
+  platform.SetWindowedSize(Config.windowWidth, Config.windowHeight);
   // Without video or without a window that can take OpenGL there is nothing
   // to draw on.
   if (!platform.Init() || !platform.OpenWindow()) {
