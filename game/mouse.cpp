@@ -18,7 +18,7 @@ void OnLeftButtonDown() {
   if (Settings.loading || Fade >= ClickFadeLimit) return;
   float px = 0;
   float py = 0;
-  ReadPointer(px, py);
+  if (!ReadPointer(px, py)) return;
   switch (GameState) {
     case StateMainMenu: ClickMainMenu(px, py); break;
     case StateOptions:
@@ -37,7 +37,7 @@ void OnMouseMove() {
   if (Settings.loading || !SliderDrag) return;
   float px = 0;
   float py = 0;
-  ReadPointer(px, py);
+  if (!ReadPointer(px, py)) return;
   if (GameState == StateOptions || GameState == StatePauseOptions) DragSlider(px, py);
 }
 
