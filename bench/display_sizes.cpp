@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/glview.h"
+#include "bench/densest_level.h"
 #include "app/picture_place.h"
 #include "app/settings.h"
 #include "game/frame.h"
@@ -22,20 +23,6 @@ namespace {
 
 constexpr int LargestWidth = 3840;
 constexpr int LargestHeight = 2160;
-
-uint32_t DensestLevel() {
-  uint32_t densest = 0;
-  uint32_t most = 0;
-  for (uint32_t level = 0; level <= 30; ++level) {
-    LevelNumber = level;
-    ReplaceLevel();
-    if (CurrentLevel->loadedCount > most) {
-      most = CurrentLevel->loadedCount;
-      densest = level;
-    }
-  }
-  return densest;
-}
 
 struct Game {
   SdlPlatform sdl;

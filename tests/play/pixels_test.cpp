@@ -64,6 +64,24 @@ class PixelTest : public PlayFixture {
     Named(texture, texture.glName);
   }
 
+  // Four quarters of one colour each, an empty cache, and one upright post
+  // of white with the given alpha at (x, y).
+  void QuartersAndPost(float x, float y, uint8_t alpha) {
+    Solid(BackgroundTextures[0], {200, 0, 0, 255}, false);
+    Solid(BackgroundTextures[1], {0, 200, 0, 255}, false);
+    Solid(BackgroundTextures[2], {0, 0, 200, 255}, false);
+    Solid(BackgroundTextures[3], {200, 200, 0, 255}, false);
+    for (int i = 0; i < 4; ++i) Solid(BackgroundCache[i], {0, 0, 0, 255}, false, 512);
+    Actor& post = *CurrentLevel->loaded[0];
+    post.layer = 2;
+    post.x = x;
+    post.y = y;
+    Solid(TreeTextures[0], {255, 255, 255, alpha}, true);
+    post.textures[0] = &TreeTextures[0];
+    CurrentLevel->loadedCount = 1;
+    CurrentLevel->players[1].x = 400;  // no training panel
+  }
+
   std::vector<uint8_t> Screen() {
     std::vector<uint8_t> pixels(1024 * 768 * 4);
     Draw().ReadPixels(0, 0, 1024, 768, pixels.data());
@@ -83,20 +101,8 @@ class PixelTest : public PlayFixture {
 };
 
 TEST_F(PixelTest, CachedBackgroundLooksLikeTheCapturedFrame) {
-  Solid(BackgroundTextures[0], {200, 0, 0, 255}, false);
-  Solid(BackgroundTextures[1], {0, 200, 0, 255}, false);
-  Solid(BackgroundTextures[2], {0, 0, 200, 255}, false);
-  Solid(BackgroundTextures[3], {200, 200, 0, 255}, false);
-  for (int i = 0; i < 4; ++i) Solid(BackgroundCache[i], {0, 0, 0, 255}, false, 512);
   // An opaque white post in the lower left quarter, with its shadow below it.
-  Actor& post = *CurrentLevel->loaded[0];
-  post.layer = 2;
-  post.x = 200;
-  post.y = 400;
-  Solid(TreeTextures[0], {255, 255, 255, 255}, true);
-  post.textures[0] = &TreeTextures[0];
-  CurrentLevel->loadedCount = 1;
-  CurrentLevel->players[1].x = 400;  // no training panel
+  QuartersAndPost(200, 400, 255);
 
   Settings.rebuildBackground = 1;
   Settings.smoothGraphics = 0;
@@ -135,19 +141,7 @@ TEST_F(PixelTest, CachedBackgroundLooksLikeTheCapturedFrame) {
 // aspect rule, exactly as it always was; with integer it is a centred
 // 800 x 600 with black bars.
 TEST_F(PixelTest, PlacedPictureAt1024x768IsTheSamePixels) {
-  Solid(BackgroundTextures[0], {200, 0, 0, 255}, false);
-  Solid(BackgroundTextures[1], {0, 200, 0, 255}, false);
-  Solid(BackgroundTextures[2], {0, 0, 200, 255}, false);
-  Solid(BackgroundTextures[3], {200, 200, 0, 255}, false);
-  for (int i = 0; i < 4; ++i) Solid(BackgroundCache[i], {0, 0, 0, 255}, false, 512);
-  Actor& post = *CurrentLevel->loaded[0];
-  post.layer = 2;
-  post.x = 300;
-  post.y = 200;
-  Solid(TreeTextures[0], {255, 255, 255, 160}, true);
-  post.textures[0] = &TreeTextures[0];
-  CurrentLevel->loadedCount = 1;
-  CurrentLevel->players[1].x = 400;
+  QuartersAndPost(300, 200, 160);
   auto frame = [&] {
     Settings.rebuildBackground = 1;
     ClearScreen();
