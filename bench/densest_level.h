@@ -4,7 +4,8 @@
 #include "game/level_flow.h"
 #include "level/level.h"
 
-// The shipped level with the most records in its file (it is left loaded).
+// The shipped level with the most records in its file (the last level is
+// left loaded).
 inline uint32_t DensestLevel() {
   uint32_t densest = 0;
   uint32_t most = 0;

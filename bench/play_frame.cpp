@@ -37,8 +37,8 @@ struct Game {
     sim = std::make_unique<Simulation>(SimulationSetup{33, width, height, SimulationDrawing::OpenGl});
     sim->Boot();
     const uint32_t densest = DensestLevel();
-    std::printf("densest level: %u with %u records\n", densest, CurrentLevel->loadedCount);
     sim->StartLevel(densest, 9);
+    std::printf("densest level: %u with %u records\n", densest, CurrentLevel->loadedCount);
     sim->StepUntil([] { return Fade <= 0; }, 200);
     ready = CurrentLevel != nullptr;
   }
