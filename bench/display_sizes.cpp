@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include "app/glview.h"
@@ -51,6 +52,12 @@ Game& TheGame() {
   return game;
 }
 
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
 void Finish() {
   uint8_t pixel[4];
   Draw().ReadPixels(0, 0, 1, 1, pixel);
@@ -78,12 +85,17 @@ void PlayFrameAtSize(benchmark::State& state) {
   Settings.smoothGraphics = 1;
   game.sim->StartLevel(level, 9);
   game.sim->StepUntil([] { return Fade <= 0; }, 200);
+  const double cpuStart = ProcessCpuMs();
   for (auto _ : state) {
     CurrentLevel->players[1].courage = 3;
     if (CurrentLevel->foesLeft <= 0) CurrentLevel->foesLeft = 1;
     game.sim->Step();
     Finish();
   }
+  // The CPU of every thread (llvmpipe draws on threads of its own) per frame:
+  // on a shared machine this shows the work a frame costs, where the wall
+  // time also counts the waits for a free core.
+  state.counters["process_cpu_ms"] = (ProcessCpuMs() - cpuStart) / double(state.iterations());
   state.counters["drawn_w"] = ScreenWidth;
   state.counters["drawn_h"] = ScreenHeight;
 }
