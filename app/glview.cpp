@@ -2,6 +2,8 @@
 
 #include "app/focus.h"
 #include "app/pad_input.h"
+#include "app/picture_place.h"
+#include "core/config.h"
 #include "core/settings.h"
 #include "core/shutdown.h"
 #include "game/frame.h"
@@ -62,11 +64,17 @@ void GLview::OnActivate(int state) {
 
 // No frame runs before start-up has finished or after the shut-down.
 void GLview::OnPaint() {
-  if (startupFinished_ && !ShutdownDone) RunFrame();
+  if (startupFinished_ && !ShutdownDone) PaintFrame();
 }
 
 void GLview::OnTimer() {
-  if (startupFinished_ && !ShutdownDone) RunFrame();
+  if (startupFinished_ && !ShutdownDone) PaintFrame();
+}
+
+// The bars beside the picture are black in every frame shown.
+void GLview::PaintFrame() {
+  Draw().ClearBars();
+  RunFrame();
 }
 
 // A close request ends the program in every state.
@@ -77,16 +85,11 @@ void GLview::OnClose() {
 
 void GLview::OnDestroy() { Shutdown(); }
 
-// Alt+Enter changes the window's size: the pointer scale, the viewport and
-// the background tiles follow it.
+// Alt+Enter and resizing the window change its size: the picture, the
+// pointer scale, the viewport and the background tiles follow it.
 void GLview::OnSize(uint32_t width, uint32_t height) {
   if (!startupFinished_ || ShutdownDone || width == 0 || height == 0) return;
-  if (width == ScreenWidth && height == ScreenHeight) return;
-  ScreenWidth = width;
-  ScreenHeight = height;
-  ComputeScreenMetrics();
-  WindowSize drawable = TheWindowShell().DrawableSize();
-  Draw().SetBaseState(int(drawable.width), int(drawable.height));
+  PlacePicture({width, height}, TheWindowShell().DrawableSize(), Config.aspect);
   SetAlphaState();
   Settings.rebuildBackground = 1;
 }
@@ -131,14 +134,21 @@ void GLview::Startup() {
   ReadSaveFile();
   // The pixel format (double-buffered, depths left to the system) is part of
   // the window the platform made.
-  if (!Settings.smoothGraphics && !shell.SetDisplayMode800x600()) {
+  // A display that refused 800x600 once is not asked again (nor the message
+  // shown) until the player chooses smooth graphics again.
+  if (Settings.smoothGraphics) StoredConfig.no800x600Mode = Config.no800x600Mode = false;
+  if (!Settings.smoothGraphics && !Config.no800x600Mode && !shell.SetDisplayMode800x600()) {
     shell.StopFrameTimer();
     platform.ShowMessageBox(MessageCaption, DisplayModeMessage);
     shell.StartFrameTimer();
+    StoredConfig.no800x600Mode = Config.no800x600Mode = true;
+    SaveConfigIfChanged();
   }
   WindowSize screen = shell.PlaceWindowOverScreen();
-  ScreenWidth = screen.width;
-  ScreenHeight = screen.height;
+  if (!Config.fullscreen) {
+    shell.ToggleFullscreen();
+    screen = shell.GetWindowSize();
+  }
   if (!shell.CreateGLContext()) {
     shell.StopFrameTimer();
     platform.ShowMessageBox(MessageCaption, NoContextMessage);
@@ -146,10 +156,9 @@ void GLview::Startup() {
     return;
   }
   hasContext_ = true;
-  ComputeScreenMetrics();
+  MeasurePicture(screen, platform.DrawableSize(), Config.aspect);
   StartSound();
-  WindowSize drawable = shell.DrawableSize();
-  Draw().SetBaseState(int(drawable.width), int(drawable.height));
+  SetPictureViewport();
   SetAlphaState();
   LoadTexture(LoadingPicturePath, MenuTextures[5], "");
   InstallKeyBindings();
@@ -168,6 +177,8 @@ void GLview::Shutdown() {
   ShutdownDone = true;
   TheWindowShell().StopFrameTimer();
   SaveProgress();
+  if (Settings.smoothGraphics) StoredConfig.no800x600Mode = false;
+  SaveConfigIfChanged();
   if (hasContext_) TheWindowShell().DeleteGLContext();
   hasContext_ = false;
 }

@@ -1,8 +1,8 @@
 #include "app/pad_input.h"
 
-#include "game/input.h"
 #include "core/settings.h"
 #include "game/frame.h"
+#include "game/input.h"
 #include "game/menu_nav.h"
 #include "platform/keys.h"
 #include "platform/pad.h"

@@ -1,6 +1,7 @@
 #include "app/zezad_app.h"
 
 #include "app/glview.h"
+#include "core/config.h"
 #include "platform/sdl_platform.h"
 #include "platform/x11_display_loss.h"
 #include "sound/sound.h"
@@ -8,7 +9,9 @@
 ZezadApp TheApp;
 
 int ZezadApp::Run() {
+  LoadConfig(launch);
   SdlPlatform platform;
+  platform.SetWindowedSize(Config.windowWidth, Config.windowHeight);
   // Without a display there is nothing to draw on; Init says so.
   if (!platform.Init()) return 1;
   // Nor without a window that can take OpenGL.

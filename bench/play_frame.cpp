@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench/densest_level.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
@@ -22,21 +23,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The level with the most records in its file.
-uint32_t DensestLevel() {
-  uint32_t densest = 0;
-  uint32_t most = 0;
-  for (uint32_t level = 0; level <= 30; ++level) {
-    LevelNumber = level;
-    ReplaceLevel();
-    if (CurrentLevel->loadedCount > most) {
-      most = CurrentLevel->loadedCount;
-      densest = level;
-    }
-  }
-  std::printf("densest level: %u with %u records\n", densest, most);
-  return densest;
-}
 
 struct Game {
   SdlPlatform sdl;
@@ -50,7 +36,9 @@ struct Game {
     }
     sim = std::make_unique<Simulation>(SimulationSetup{33, width, height, SimulationDrawing::OpenGl});
     sim->Boot();
-    sim->StartLevel(DensestLevel(), 9);
+    const uint32_t densest = DensestLevel();
+    sim->StartLevel(densest, 9);
+    std::printf("densest level: %u with %u records\n", densest, CurrentLevel->loadedCount);
     sim->StepUntil([] { return Fade <= 0; }, 200);
     ready = CurrentLevel != nullptr;
   }

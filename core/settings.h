@@ -9,10 +9,12 @@ struct GameSettings {
 };
 
 extern GameSettings Settings;
-extern uint32_t ScreenWidth;   // screen (= window) size in pixels
-extern uint32_t ScreenHeight;
-extern float ScaleX;           // ScreenWidth / 800: window pixels per play-field unit
-extern float ScaleY;           // ScreenHeight / 600
+extern uint32_t ScreenWidth;   // size of the drawn picture in pixels (the whole window
+extern uint32_t ScreenHeight;  // when the picture is stretched over it)
+extern float ScaleX;           // window pixels per play-field unit across the picture
+extern float ScaleY;           // and down it
+extern float PictureLeft;      // window pixels left of the picture and above it: the
+extern float PictureTop;       // black bars of an aspect rule other than stretch
 extern uint32_t TilesX;        // 512-pixel background tiles across and down
 extern uint32_t TilesY;
 extern uint32_t TileSize;      // side of a background tile in window pixels: 512, doubled

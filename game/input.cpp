@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/config.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
@@ -47,11 +48,7 @@ int CommandOfBinding(int32_t binding) {
 }
 
 void InstallKeyBindings() {
-  KeyBindings[vk::Space] = 6;
-  KeyBindings[vk::Left] = 1;
-  KeyBindings[vk::Up] = 3;
-  KeyBindings[vk::Right] = 2;
-  KeyBindings[vk::Down] = 4;
+  for (size_t key = 0; key < Config.keys.size(); ++key) KeyBindings[key] = Config.keys[key];
 }
 
 void KeyPoll() {
@@ -102,7 +99,7 @@ void OnRightButtonDown() {
     return;
   float px = 0;
   float py = 0;
-  ReadPointer(px, py);
+  if (!ReadPointer(px, py)) return;
   player->target = FindNearestCreature(px, py, PickRadius);
   if (player->target == nullptr) return;
   const float distance = std::hypot(player->target->x - player->x, player->target->y - player->y);

@@ -7,7 +7,7 @@
 // Binding number per virtual-key code; 0 means the key is not bound.
 extern int32_t KeyBindings[256];
 
-// Space throws, the arrows step; nothing else is ever bound.
+// From the settings: by default Space throws, the arrows and W, A, S, D step.
 void InstallKeyBindings();
 // Held keys become commands for the playing player, in ascending key order.
 void KeyPoll();

@@ -11,7 +11,7 @@ void OnLeftButtonDown() {
   if (Settings.loading || Fade >= ClickFadeLimit) return;
   float px = 0;
   float py = 0;
-  ReadPointer(px, py);
+  if (!ReadPointer(px, py)) return;
   ClickAt(px, py);
 }
 
@@ -34,7 +34,7 @@ void OnMouseMove() {
   if (Settings.loading || !SliderDrag) return;
   float px = 0;
   float py = 0;
-  ReadPointer(px, py);
+  if (!ReadPointer(px, py)) return;
   if (GameState == StateOptions || GameState == StatePauseOptions) DragSlider(px, py);
 }
 

@@ -101,8 +101,9 @@ void DrawFlyingWater(float bandTop, float bandBottom) {
 
 void DrawBackgroundCache() {
   const float tile = static_cast<float>(TileSize);
-  const float w = tile / ScaleX;
-  const float h = tile / ScaleY;
+  // Tiles are in drawn pixels, whatever the pointer's scale.
+  const float w = tile / (static_cast<float>(ScreenWidth) / 800.0f);
+  const float h = tile / (static_cast<float>(ScreenHeight) / 600.0f);
   ForEachCacheTile([&](Texture& texture, uint32_t c, uint32_t r) {
     const float x = c + 1 == TilesX ? 800 - w : c * w;
     const float y = r + 1 == TilesY ? 600 - h : r * h;

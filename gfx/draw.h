@@ -45,6 +45,21 @@ class DrawBackend {
   // Clear colour 0, flat shading, no normalising, no depth test, the viewport
   // over the drawable and the 800x600 projection with y growing downward.
   virtual void SetBaseState(int viewportWidth, int viewportHeight) = 0;
+  // Where the picture shows on a drawing surface of surfaceWidth x
+  // surfaceHeight: the rectangle with lower-left corner (left, bottom), black
+  // bars around it. When it is the viewport's size the frame is drawn there;
+  // otherwise it is drawn at the surface's corner and Flush scales it up into
+  // the rectangle, so that a large display costs no more to draw than the
+  // viewport. Screen copies, reads and scissor boxes follow the viewport.
+  // Called after SetBaseState.
+  virtual void SetPicturePlacement(int left, int bottom, int width, int height, int surfaceWidth,
+                                   int surfaceHeight) {
+    (void)left, (void)bottom, (void)width, (void)height, (void)surfaceWidth, (void)surfaceHeight;
+  }
+  // Paints the surface outside the picture black.
+  virtual void ClearBars() {}
+  // The frame is finished: drawing is sent on, scaled onto the surface first
+  // where the picture is drawn smaller than it shows.
   virtual void Flush() = 0;
   // RGBA bytes of the back buffer, rows from the bottom as OpenGL gives them.
   virtual void ReadPixels(int x, int y, int width, int height, uint8_t* rgba) = 0;

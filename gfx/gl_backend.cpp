@@ -93,12 +93,36 @@ class GlBackend : public DrawBackend {
   }
 
   void CopyScreenToTexture(int x, int y, int width, int height) override {
-    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, x, y, width, height, 0);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, originX_ + x, originY_ + y, width, height, 0);
+  }
+
+  void SetPicturePlacement(int left, int bottom, int width, int height, int surfaceWidth,
+                           int surfaceHeight) override {
+    shown_ = {left, bottom, width, height};
+    surfaceWidth_ = surfaceWidth;
+    surfaceHeight_ = surfaceHeight;
+    scaled_ = width != viewportWidth_ || height != viewportHeight_;
+    originX_ = scaled_ ? 0 : left;
+    originY_ = scaled_ ? 0 : bottom;
+    glViewport(originX_, originY_, viewportWidth_, viewportHeight_);
+    cut_ = true;
+    Uncut();
+  }
+
+  void ClearBars() override {
+    if (!PaintBars()) return;
+    cut_ = true;
+    Uncut();
   }
 
   void SetBaseState(int viewportWidth, int viewportHeight) override {
     viewportWidth_ = viewportWidth;
     viewportHeight_ = viewportHeight;
+    originX_ = originY_ = 0;
+    surfaceWidth_ = viewportWidth;
+    surfaceHeight_ = viewportHeight;
+    shown_ = {0, 0, viewportWidth, viewportHeight};
+    scaled_ = false;
     // The scissor test stays on from here, so no draw has to switch it; a
     // box over the whole viewport cuts nothing.
     glEnable(GL_SCISSOR_TEST);
@@ -116,16 +140,99 @@ class GlBackend : public DrawBackend {
     glLoadIdentity();
   }
 
-  void Flush() override { glFlush(); }
+  void Flush() override {
+    if (scaled_) ScaleUp();
+    glFlush();
+  }
 
   void ReadPixels(int x, int y, int width, int height, uint8_t* rgba) override {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glReadPixels(originX_ + x, originY_ + y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   }
 
  private:
   int viewportWidth_ = 800;
   int viewportHeight_ = 600;
+  int originX_ = 0;  // the viewport's lower-left corner on the surface
+  int originY_ = 0;
+  int surfaceWidth_ = 800;
+  int surfaceHeight_ = 600;
+  struct Box {
+    int x = 0, y = 0, width = 800, height = 600;
+  } shown_;                   // where the picture shows, rows from the bottom
+  bool scaled_ = false;       // drawn at the corner, smaller than it shows
+  GLuint presentTexture_ = 0;
+  static constexpr int PresentTextureSide = 1024;
+
+  // Black outside the shown picture; false when there is no bar.
+  bool PaintBars() {
+    const int right = shown_.x + shown_.width;
+    const int top = shown_.y + shown_.height;
+    // Left and right bars, then the ones below and above.
+    const int bars[4][4] = {{0, 0, shown_.x, surfaceHeight_},
+                            {right, 0, surfaceWidth_ - right, surfaceHeight_},
+                            {0, 0, surfaceWidth_, shown_.y},
+                            {0, top, surfaceWidth_, surfaceHeight_ - top}};
+    bool any = false;
+    for (const auto& bar : bars) {
+      if (bar[2] <= 0 || bar[3] <= 0) continue;
+      glScissor(bar[0], bar[1], bar[2], bar[3]);
+      glClear(GL_COLOR_BUFFER_BIT);
+      any = true;
+    }
+    return any;
+  }
+
+  // Copies the frame drawn at the corner into a texture and draws that,
+  // filtered, over the picture's place on the surface.
+  void ScaleUp() {
+    const int side = PresentTextureSide;
+    if (viewportWidth_ > side || viewportHeight_ > side) return;
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    if (presentTexture_ == 0) {
+      glGenTextures(1, &presentTexture_);
+      glBindTexture(GL_TEXTURE_2D, presentTexture_);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, side, side, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    }
+    glBindTexture(GL_TEXTURE_2D, presentTexture_);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, viewportWidth_, viewportHeight_);
+    PaintBars();
+    glScissor(shown_.x, shown_.y, shown_.width, shown_.height);
+    glViewport(0, 0, surfaceWidth_, surfaceHeight_);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, surfaceWidth_, 0, surfaceHeight_, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glDisable(GL_BLEND);
+    glDisable(GL_ALPHA_TEST);
+    glEnable(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    const float u = float(viewportWidth_) / side, v = float(viewportHeight_) / side;
+    const float x0 = float(shown_.x), y0 = float(shown_.y);
+    const float x1 = x0 + float(shown_.width), y1 = y0 + float(shown_.height);
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    glVertex2f(x0, y0);
+    glTexCoord2f(u, 0);
+    glVertex2f(x1, y0);
+    glTexCoord2f(u, v);
+    glVertex2f(x1, y1);
+    glTexCoord2f(0, v);
+    glVertex2f(x0, y1);
+    glEnd();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glPopAttrib();
+  }
   bool cut_ = false;  // the scissor box is not the whole viewport
 
   // Scissors to the window pixels of the play-field rectangle between x0, x1
@@ -143,13 +250,13 @@ class GlBackend : public DrawBackend {
     // Window rows count from the bottom.
     const int bottom = pixel(std::floor(viewportHeight_ - std::max(y0, y1) * sy) - 1, viewportHeight_);
     const int top = pixel(std::ceil(viewportHeight_ - std::min(y0, y1) * sy) + 1, viewportHeight_);
-    glScissor(left, bottom, right - left, top - bottom);
+    glScissor(originX_ + left, originY_ + bottom, right - left, top - bottom);
     cut_ = true;
   }
 
   void Uncut() {
     if (!cut_) return;
-    glScissor(0, 0, viewportWidth_, viewportHeight_);
+    glScissor(originX_, originY_, viewportWidth_, viewportHeight_);
     cut_ = false;
   }
 

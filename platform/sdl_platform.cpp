@@ -13,6 +13,7 @@
 #include "platform/pad.h"
 #include "platform/sdl_keys.h"
 #include "platform/signals.h"
+#include "platform/viewport.h"
 #include "platform/x11_display_loss.h"
 #include "platform/x11_window_watch.h"
 
@@ -85,7 +86,7 @@ bool SdlPlatform::OpenWindow(int width, int height) {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   window_ = SDL_CreateWindow("Zezad", 0, 0, width, height,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP |
-                                 SDL_WINDOW_HIDDEN);
+                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_) WatchX11Window(window_);
   return window_ != nullptr;
 }
@@ -426,9 +427,18 @@ void SdlPlatform::ToggleFullscreen() {
     SDL_SetWindowAlwaysOnTop(window_, SDL_FALSE);
     onTop_ = false;
     SDL_SetWindowBordered(window_, SDL_TRUE);
-    SDL_SetWindowSize(window_, 800, 600);
+    SDL_SetWindowResizable(window_, SDL_TRUE);
+    PixelRect size{0, 0, int(windowedWidth_), int(windowedHeight_)};
+    SDL_DisplayMode desktop{};
+    const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    if (size.width <= 0 || size.height <= 0) {
+      size = {0, 0, 800, 600};
+      if (SDL_GetDesktopDisplayMode(display, &desktop) == 0) size = WindowedSize(desktop.w, desktop.h);
+    }
+    SDL_SetWindowSize(window_, size.width, size.height);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   } else {
+    SDL_SetWindowResizable(window_, SDL_FALSE);
     SDL_SetWindowBordered(window_, SDL_FALSE);
     SDL_SetWindowAlwaysOnTop(window_, SDL_TRUE);
     onTop_ = true;

@@ -30,6 +30,12 @@ class SdlPlatform : public Platform, public WindowShell {
   int RunDialog(WindowEvents& events);
   void Quit();
 
+  // The size of the window Alt+Enter opens; 0 picks one from the desktop.
+  void SetWindowedSize(uint32_t width, uint32_t height) {
+    windowedWidth_ = width;
+    windowedHeight_ = height;
+  }
+
   // Whether frames wait for the display's vertical blank.
   bool HasVsync() const { return vsync_; }
   // Whether the window is kept above other windows now (as asked of the
@@ -85,6 +91,8 @@ class SdlPlatform : public Platform, public WindowShell {
   bool modeChanged_ = false;  // the display runs at 800x600 for this process
   bool windowed_ = false;     // Alt+Enter made the popup an ordinary window
   bool onTop_ = true;
+  uint32_t windowedWidth_ = 0;
+  uint32_t windowedHeight_ = 0;
   // Keys pressed while Alt was held: their release is a system key too, even
   // when Alt went up first, so Alt+Enter never reaches the game as Enter.
   std::array<bool, 256> systemPress_{};

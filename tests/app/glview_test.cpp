@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "../support/bmp_file.h"
 #include "../support/temp_dir.h"
 #include "app/glview.h"
+#include "core/config.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "gfx/texture.h"
@@ -84,6 +86,19 @@ class GLviewTest : public ::testing::Test {
     FirstActivation = true;
     ShutdownDone = false;
     ResetFrameState();
+    StoredConfig = Config = DefaultConfig();
+  }
+
+  // A second run of the program in the same folder.
+  void Restart() {
+    view.reset();
+    Settings = GameSettings{};
+    FirstActivation = true;
+    ShutdownDone = false;
+    ResetFrameState();
+    MenuTextures[5] = Texture{};
+    ResetTextureRegistry();
+    view = std::make_unique<GLview>();
   }
 
   // The window appears: first activation and first paint.
@@ -134,12 +149,13 @@ TEST_F(GLviewTest, StartupRunsInItsOrderAndTheFirstPaintRunsAFrame) {
 TEST_F(GLviewTest, SmoothGraphicsLeavesTheDisplayModeAlone) {
   Show();
   EXPECT_EQ(platform->displayModeRequests, 0);
-  EXPECT_EQ(ScreenWidth, 1920u);
-  EXPECT_EQ(ScreenHeight, 1080u);
+  // Stretched over 1920x1080, drawn at 1024x576 and scaled up.
+  EXPECT_EQ(ScreenWidth, 1024u);
+  EXPECT_EQ(ScreenHeight, 576u);
   EXPECT_FLOAT_EQ(ScaleX, 2.4f);
   EXPECT_FLOAT_EQ(ScaleY, 1.8f);
-  EXPECT_EQ(TilesX, 4u);
-  EXPECT_EQ(TilesY, 3u);
+  EXPECT_EQ(TilesX, 2u);
+  EXPECT_EQ(TilesY, 2u);
 }
 
 TEST_F(GLviewTest, RefusedDisplayModeIsReportedAndStartupGoesOn) {
@@ -149,10 +165,31 @@ TEST_F(GLviewTest, RefusedDisplayModeIsReportedAndStartupGoesOn) {
   ASSERT_EQ(platform->messages.size(), 1u);
   EXPECT_EQ(platform->messages[0].caption, "Application message:");
   EXPECT_EQ(platform->messages[0].text, "Видеорежим установить не получилось, извините...");
-  EXPECT_EQ(ScreenWidth, 1920u);
+  EXPECT_FLOAT_EQ(ScaleX, 2.4f);
   std::vector<std::string> expected{"display mode", "stop timer", "start timer", "place window"};
   EXPECT_TRUE(std::equal(expected.begin(), expected.end(), platform->events.begin()));
   EXPECT_EQ(platform->presents, 1 + platform->repaints);
+
+  // Remembered in the settings file: the next start neither asks nor says it.
+  std::stringstream ini;
+  ini << std::ifstream(ConfigPath).rdbuf();
+  EXPECT_NE(ini.str().find("mode_800x600 = unavailable"), std::string::npos);
+  Restart();
+  LoadConfig({});
+  Show();
+  EXPECT_EQ(platform->displayModeRequests, 1);
+  EXPECT_EQ(platform->messages.size(), 1u);
+
+  // Until smooth graphics are chosen again.
+  Settings.smoothGraphics = 1;
+  view.reset();
+  LoadConfig({});
+  EXPECT_FALSE(Config.no800x600Mode);
+  std::ofstream("game_save.sav") << "0\n";  // and off once more: asked again
+  Restart();
+  Show();
+  EXPECT_EQ(platform->displayModeRequests, 2);
+  EXPECT_EQ(platform->messages.size(), 2u);
 }
 
 TEST_F(GLviewTest, WithoutAContextTheProgramSaysSoAndEnds) {

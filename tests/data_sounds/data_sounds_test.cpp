@@ -11,9 +11,9 @@
 #include <set>
 #include <string>
 
-#include "world/player.h"
 #include "platform/files.h"
 #include "sound/sound_table.h"
+#include "world/player.h"
 
 namespace {
 

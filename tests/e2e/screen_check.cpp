@@ -3,9 +3,15 @@
 //                                  exits 0 when the screenshot shows the
 //                                  loading screen: the loading picture in the
 //                                  middle of a black screen.
+//   screen_check picture SHOT.ppm X Y W H
+//                                  exits 0 when everything outside the
+//                                  rectangle (pixels) is black and its inside
+//                                  is lit up to each of its edges.
 //   screen_check make-bmp PATH     writes a loading picture for runs without
 //                                  the generated data.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -100,6 +106,27 @@ double Correlation(const Image& shot, const BmpImage& picture) {
   return saa > 0 ? sab / std::sqrt(saa * sbb) : 0;
 }
 
+// Brightest channel over a rectangle of pixels, clipped to the image.
+int Brightest(const Image& image, int x0, int y0, int x1, int y1) {
+  int most = 0;
+  for (int y = std::max(y0, 0); y < std::min(y1, image.height); ++y)
+    for (int x = std::max(x0, 0); x < std::min(x1, image.width); ++x)
+      for (int k = 0; k < 3; ++k) most = std::max<int>(most, image.rgb[(size_t(y) * image.width + x) * 3 + k]);
+  return most;
+}
+
+// Outside the picture black; inside, a band along each edge has something lit.
+int CheckPicture(const Image& image, int x, int y, int w, int h) {
+  const int W = image.width, H = image.height;
+  const int outside = std::max({Brightest(image, 0, 0, x, H), Brightest(image, x + w, 0, W, H),
+                                Brightest(image, 0, 0, W, y), Brightest(image, 0, y + h, W, H)});
+  const int band = std::max(4, std::min(w, h) / 20);
+  const int edges[4] = {Brightest(image, x, y, x + band, y + h), Brightest(image, x + w - band, y, x + w, y + h),
+                        Brightest(image, x, y, x + w, y + band), Brightest(image, x, y + h - band, x + w, y + h)};
+  std::printf("outside %d, edges %d %d %d %d\n", outside, edges[0], edges[1], edges[2], edges[3]);
+  return outside <= 4 && *std::min_element(edges, edges + 4) > 24 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,6 +146,11 @@ int main(int argc, char** argv) {
     double match = Correlation(image, picture);
     std::printf("picture %.1f (match %.2f), left %.1f, right %.1f\n", lit, match, left, right);
     return lit > 10 && match > 0.8 && left < 6 && right < 6 ? 0 : 1;
+  }
+  if (argc == 7 && std::strcmp(argv[1], "picture") == 0) {
+    Image image;
+    if (!ReadPpm(argv[2], image)) return 2;
+    return CheckPicture(image, std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
   }
   std::fprintf(stderr, "usage: screen_check loading SHOT.ppm LOADING.bmp | make-bmp PATH\n");
   return 2;

@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/fuzz/registered_catalogue.h"
 #include "world/classify.h"
 #include "world/level.h"
 #include "world/loader.h"
-#include "tests/fuzz/registered_catalogue.h"
 
 namespace {
 

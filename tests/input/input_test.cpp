@@ -22,12 +22,13 @@ class InputTest : public ScreenTest {
 };
 
 TEST_F(InputTest, DefaultBindings) {
+  // W, A, S and D walk as the arrows do.
   for (int key = 0; key < 256; ++key) {
     const int32_t expected = key == vk::Space ? 6
-                             : key == vk::Left ? 1
-                             : key == vk::Up ? 3
-                             : key == vk::Right ? 2
-                             : key == vk::Down ? 4
+                             : key == vk::Left || key == 'A' ? 1
+                             : key == vk::Up || key == 'W' ? 3
+                             : key == vk::Right || key == 'D' ? 2
+                             : key == vk::Down || key == 'S' ? 4
                                                : 0;
     EXPECT_EQ(KeyBindings[key], expected) << key;
   }

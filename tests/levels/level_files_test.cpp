@@ -16,10 +16,10 @@
 
 #include "gfx/catalogue.h"
 #include "gfx/texture_arrays.h"
+#include "tests/levels/shipped_levels.h"
 #include "world/classify.h"
 #include "world/level.h"
 #include "world/loader.h"
-#include "tests/levels/shipped_levels.h"
 
 namespace {
 

@@ -19,13 +19,13 @@
 #include "game/level_flow.h"
 #include "game/playfield.h"
 #include "gfx/catalogue.h"
-#include "testkit/draw_recorder.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
+#include "testkit/draw_recorder.h"
+#include "tests/levels/shipped_levels.h"
 #include "world/classify.h"
 #include "world/level.h"
 #include "world/loader.h"
-#include "tests/levels/shipped_levels.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/small_file.h"
 #include "../support/temp_dir.h"
+#include "platform/small_file.h"
 
 namespace {
 

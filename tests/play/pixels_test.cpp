@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/picture_place.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
@@ -63,6 +64,24 @@ class PixelTest : public PlayFixture {
     Named(texture, texture.glName);
   }
 
+  // Four quarters of one colour each, an empty cache, and one upright post
+  // of white with the given alpha at (x, y).
+  void QuartersAndPost(float x, float y, uint8_t alpha) {
+    Solid(BackgroundTextures[0], {200, 0, 0, 255}, false);
+    Solid(BackgroundTextures[1], {0, 200, 0, 255}, false);
+    Solid(BackgroundTextures[2], {0, 0, 200, 255}, false);
+    Solid(BackgroundTextures[3], {200, 200, 0, 255}, false);
+    for (int i = 0; i < 4; ++i) Solid(BackgroundCache[i], {0, 0, 0, 255}, false, 512);
+    Actor& post = *CurrentLevel->loaded[0];
+    post.layer = 2;
+    post.x = x;
+    post.y = y;
+    Solid(TreeTextures[0], {255, 255, 255, alpha}, true);
+    post.textures[0] = &TreeTextures[0];
+    CurrentLevel->loadedCount = 1;
+    CurrentLevel->players[1].x = 400;  // no training panel
+  }
+
   std::vector<uint8_t> Screen() {
     std::vector<uint8_t> pixels(1024 * 768 * 4);
     Draw().ReadPixels(0, 0, 1024, 768, pixels.data());
@@ -82,20 +101,8 @@ class PixelTest : public PlayFixture {
 };
 
 TEST_F(PixelTest, CachedBackgroundLooksLikeTheCapturedFrame) {
-  Solid(BackgroundTextures[0], {200, 0, 0, 255}, false);
-  Solid(BackgroundTextures[1], {0, 200, 0, 255}, false);
-  Solid(BackgroundTextures[2], {0, 0, 200, 255}, false);
-  Solid(BackgroundTextures[3], {200, 200, 0, 255}, false);
-  for (int i = 0; i < 4; ++i) Solid(BackgroundCache[i], {0, 0, 0, 255}, false, 512);
   // An opaque white post in the lower left quarter, with its shadow below it.
-  Actor& post = *CurrentLevel->loaded[0];
-  post.layer = 2;
-  post.x = 200;
-  post.y = 400;
-  Solid(TreeTextures[0], {255, 255, 255, 255}, true);
-  post.textures[0] = &TreeTextures[0];
-  CurrentLevel->loadedCount = 1;
-  CurrentLevel->players[1].x = 400;  // no training panel
+  QuartersAndPost(200, 400, 255);
 
   Settings.rebuildBackground = 1;
   Settings.smoothGraphics = 0;
@@ -128,6 +135,41 @@ TEST_F(PixelTest, CachedBackgroundLooksLikeTheCapturedFrame) {
   EXPECT_GT(shadow.b, 90);
   EXPECT_LT(shadow.b, 160);
   EXPECT_EQ(shadow.r, 0);
+}
+
+// At 1024 x 768 the picture is drawn straight onto the window, whatever the
+// aspect rule, exactly as it always was; with integer it is a centred
+// 800 x 600 with black bars.
+TEST_F(PixelTest, PlacedPictureAt1024x768IsTheSamePixels) {
+  QuartersAndPost(300, 200, 160);
+  auto frame = [&] {
+    Settings.rebuildBackground = 1;
+    ClearScreen();
+    DrawPlayField();
+    ClearScreen();
+    Draw().ClearBars();
+    DrawPlayField();
+    FlushDrawing();
+    return Screen();
+  };
+  const std::vector<uint8_t> before = frame();
+  for (AspectRule rule : {AspectRule::Stretch, AspectRule::Keep}) {
+    PlacePicture({1024, 768}, {1024, 768}, rule);
+    EXPECT_EQ(ScreenWidth, 1024u);
+    EXPECT_TRUE(frame() == before);
+  }
+
+  PlacePicture({1024, 768}, {1024, 768}, AspectRule::Integer);
+  EXPECT_EQ(ScreenWidth, 800u);
+  frame();
+  Draw().SetBaseState(1024, 768);  // reads the whole window again
+  const std::vector<uint8_t> bars = Screen();
+  EXPECT_EQ(At(bars, 50, 384).r, 0);     // left bar
+  EXPECT_EQ(At(bars, 1000, 384).g, 0);   // right bar
+  EXPECT_EQ(At(bars, 512, 40).b, 0);     // bar above
+  EXPECT_EQ(At(bars, 112 + 100, 84 + 100).r, 200);  // first quarter
+  EXPECT_EQ(At(bars, 112 + 700, 84 + 500).g, 200);  // last quarter
+  Draw().SetBaseState(1024, 768);
 }
 
 }  // namespace

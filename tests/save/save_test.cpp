@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "../support/ordinary_user.h"
 #include "core/settings.h"
 #include "save/progress.h"
 #include "sound/sound.h"
-#include "../support/ordinary_user.h"
 
 namespace {
 

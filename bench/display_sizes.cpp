@@ -1,0 +1,110 @@
+// Play frames at several display sizes. Run from the build folder, where
+// Data/ is: the densest shipped level and level 29, each at 1024 x 768,
+// 1920 x 1080 and 3840 x 2160 in an offscreen OpenGL context, drawn as the
+// game draws them now (at most 1024 x 768, scaled up onto the display) and,
+// side by side, as it did before (every frame at the display's full size).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+#include "app/glview.h"
+#include "app/picture_place.h"
+#include "bench/densest_level.h"
+#include "core/settings.h"
+#include "game/frame.h"
+#include "game/level_flow.h"
+#include "gfx/draw.h"
+#include "platform/sdl_platform.h"
+#include "testkit/simulation.h"
+#include "world/level.h"
+
+namespace {
+
+constexpr int LargestWidth = 3840;
+constexpr int LargestHeight = 2160;
+
+struct Game {
+  SdlPlatform sdl;
+  std::unique_ptr<Simulation> sim;
+  uint32_t densest = 0;
+  bool ready = false;
+
+  Game() {
+    // One surface as large as the largest display; smaller displays use its
+    // lower-left corner, which costs the same as a window of their size.
+    if (!sdl.Init() || !sdl.OpenWindow(LargestWidth, LargestHeight) || !sdl.CreateGLContext()) return;
+    sim = std::make_unique<Simulation>(SimulationSetup{33, 1024, 768, SimulationDrawing::OpenGl});
+    sim->Boot();
+    densest = DensestLevel();
+    std::printf("densest level: %u\n", densest);
+    ready = true;
+  }
+  ~Game() {
+    sim.reset();
+    sdl.DeleteGLContext();
+  }
+};
+
+Game& TheGame() {
+  static Game game;
+  return game;
+}
+
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+void Finish() {
+  uint8_t pixel[4];
+  Draw().ReadPixels(0, 0, 1, 1, pixel);
+}
+
+// Arguments: level (0 for the densest), width, height, scaled (1) or drawn
+// at full size as before (0).
+void PlayFrameAtSize(benchmark::State& state) {
+  Game& game = TheGame();
+  if (!game.ready) {
+    state.SkipWithError("no offscreen OpenGL context");
+    return;
+  }
+  const uint32_t level = state.range(0) ? uint32_t(state.range(0)) : game.densest;
+  const uint32_t width = uint32_t(state.range(1));
+  const uint32_t height = uint32_t(state.range(2));
+  if (state.range(3)) {
+    PlacePicture({width, height}, {width, height}, AspectRule::Stretch);
+  } else {
+    ScreenWidth = width;
+    ScreenHeight = height;
+    ComputeScreenMetrics();
+    Draw().SetBaseState(int(width), int(height));
+  }
+  Settings.smoothGraphics = 1;
+  game.sim->StartLevel(level, 9);
+  game.sim->StepUntil([] { return Fade <= 0; }, 200);
+  const double cpuStart = ProcessCpuMs();
+  for (auto _ : state) {
+    CurrentLevel->players[1].courage = 3;
+    if (CurrentLevel->foesLeft <= 0) CurrentLevel->foesLeft = 1;
+    game.sim->Step();
+    Finish();
+  }
+  // The CPU of every thread (llvmpipe draws on threads of its own) per frame:
+  // on a shared machine this shows the work a frame costs, where the wall
+  // time also counts the waits for a free core.
+  state.counters["process_cpu_ms"] = (ProcessCpuMs() - cpuStart) / double(state.iterations());
+  state.counters["drawn_w"] = ScreenWidth;
+  state.counters["drawn_h"] = ScreenHeight;
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int level : {0, 29})
+    for (auto [w, h] : {std::pair{1024, 768}, {1920, 1080}, {3840, 2160}})
+      for (int scaled : {1, 0}) b->Args({level, w, h, scaled});
+}
+BENCHMARK(PlayFrameAtSize)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+
+}  // namespace

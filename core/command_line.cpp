@@ -1,0 +1,105 @@
+#include "core/command_line.h"
+
+#include <cstdio>
+
+namespace {
+
+bool TakeValue(const std::string& arg, const char* prefix, std::string& value) {
+  const std::string p = prefix;
+  if (arg.compare(0, p.size(), p) != 0) return false;
+  value = arg.substr(p.size());
+  return true;
+}
+
+CommandLine Failure(std::string message) {
+  CommandLine line;
+  line.action = LaunchAction::Error;
+  line.error = std::move(message);
+  return line;
+}
+
+}  // namespace
+
+std::optional<AspectRule> AspectRuleFromName(const std::string& name) {
+  if (name == "stretch") return AspectRule::Stretch;
+  if (name == "keep") return AspectRule::Keep;
+  if (name == "integer") return AspectRule::Integer;
+  return std::nullopt;
+}
+
+const char* AspectRuleName(AspectRule rule) {
+  switch (rule) {
+    case AspectRule::Keep: return "keep";
+    case AspectRule::Integer: return "integer";
+    default: return "stretch";
+  }
+}
+
+std::optional<Language> LanguageFromName(const std::string& name) {
+  if (name == "ru") return Language::Ru;
+  if (name == "en") return Language::En;
+  return std::nullopt;
+}
+
+const char* LanguageName(Language language) { return language == Language::En ? "en" : "ru"; }
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+  CommandLine line;
+  bool help = false;
+  bool version = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i] ? argv[i] : "";
+    std::string value;
+    if (arg == "--help" || arg == "-h") {
+      help = true;
+    } else if (arg == "--version") {
+      version = true;
+    } else if (arg == "--windowed") {
+      line.options.fullscreen = false;
+    } else if (arg == "--fullscreen") {
+      line.options.fullscreen = true;
+    } else if (TakeValue(arg, "--aspect=", value)) {
+      line.options.aspect = AspectRuleFromName(value);
+      if (!line.options.aspect) return Failure("zezad: unknown aspect '" + value + "' (stretch, keep or integer)");
+    } else if (TakeValue(arg, "--lang=", value)) {
+      line.options.language = LanguageFromName(value);
+      if (!line.options.language) return Failure("zezad: unknown language '" + value + "' (ru or en)");
+    } else {
+      return Failure("zezad: unknown option '" + arg + "'");
+    }
+  }
+  // Asking for help wins over everything else on the line.
+  if (help)
+    line.action = LaunchAction::Help;
+  else if (version)
+    line.action = LaunchAction::Version;
+  return line;
+}
+
+std::string UsageText() {
+  return "Usage: zezad [options]\n"
+         "  --help                         show this help and exit\n"
+         "  --version                      show the version and exit\n"
+         "  --windowed                     start in a window\n"
+         "  --fullscreen                   start full screen\n"
+         "  --aspect=stretch|keep|integer  fill the screen, keep 4:3 with black bars,\n"
+         "                                 or whole multiples of 800x600\n"
+         "  --lang=ru|en                   language of the game's texts\n"
+         "Options win over zezad.ini for this run and do not change the file.\n";
+}
+
+std::optional<int> AnswerWithoutRunning(const CommandLine& line) {
+  switch (line.action) {
+    case LaunchAction::Help:
+      std::fputs(UsageText().c_str(), stdout);
+      return 0;
+    case LaunchAction::Version:
+      std::printf("zezad %s\n", GameVersion);
+      return 0;
+    case LaunchAction::Error:
+      std::fprintf(stderr, "%s\n%s", line.error.c_str(), UsageText().c_str());
+      return 2;
+    default:
+      return std::nullopt;
+  }
+}

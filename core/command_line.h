@@ -1,0 +1,40 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/viewport.h"
+
+// The game's command line. Options given here win over zezad.ini for the run
+// and are never written back to it.
+
+enum class Language { Ru, En };
+
+struct LaunchOptions {
+  std::optional<bool> fullscreen;
+  std::optional<AspectRule> aspect;
+  std::optional<Language> language;
+};
+
+enum class LaunchAction { Run, Help, Version, Error };
+
+struct CommandLine {
+  LaunchAction action = LaunchAction::Run;
+  LaunchOptions options;
+  std::string error;  // one line naming the bad argument, for Error
+};
+
+constexpr const char* GameVersion = "1.0.0";
+
+CommandLine ParseCommandLine(int argc, const char* const* argv);
+// Every option, one a line, for --help and after an error.
+std::string UsageText();
+// Handles --help, --version and bad arguments: prints, and returns the exit
+// code the program ends with; nullopt when the game is to run. Nothing here
+// touches the display or the sound device.
+std::optional<int> AnswerWithoutRunning(const CommandLine& line);
+
+// "stretch", "keep", "integer"; nullopt for anything else.
+std::optional<AspectRule> AspectRuleFromName(const std::string& name);
+const char* AspectRuleName(AspectRule rule);
+std::optional<Language> LanguageFromName(const std::string& name);
+const char* LanguageName(Language language);

@@ -1,0 +1,39 @@
+#include "platform/viewport.h"
+
+#include <algorithm>
+
+namespace {
+
+PixelRect Centred(int width, int height, int surfaceWidth, int surfaceHeight) {
+  return {(surfaceWidth - width) / 2, (surfaceHeight - height) / 2, width, height};
+}
+
+// The largest 4:3 rectangle inside width x height.
+PixelRect Fit43(int width, int height) {
+  // Whole pixels only: the width from the height when the height is the
+  // tighter side, and the other way round.
+  if (int64_t(width) * 3 >= int64_t(height) * 4) return {0, 0, int(int64_t(height) * 4 / 3), height};
+  return {0, 0, width, int(int64_t(width) * 3 / 4)};
+}
+
+}  // namespace
+
+PixelRect PictureRect(AspectRule rule, int surfaceWidth, int surfaceHeight) {
+  const int w = std::max(surfaceWidth, 0);
+  const int h = std::max(surfaceHeight, 0);
+  if (rule == AspectRule::Stretch || w == 0 || h == 0) return {0, 0, w, h};
+  const int multiple = std::min(w / 800, h / 600);
+  if (rule == AspectRule::Integer && multiple >= 1) return Centred(800 * multiple, 600 * multiple, w, h);
+  const PixelRect fit = Fit43(w, h);
+  return Centred(fit.width, fit.height, w, h);
+}
+
+PixelRect WindowedSize(int desktopWidth, int desktopHeight) {
+  const int w = int(int64_t(std::max(desktopWidth, 0)) * 9 / 10);
+  const int h = int(int64_t(std::max(desktopHeight, 0)) * 9 / 10);
+  const int multiple = std::min(w / 800, h / 600);
+  if (multiple >= 1) return {0, 0, 800 * multiple, 600 * multiple};
+  const PixelRect fit = Fit43(w, h);
+  if (fit.width < 1 || fit.height < 1) return {0, 0, 800, 600};
+  return fit;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+
+// Where the 4:3 picture sits on a drawing surface, by the player's aspect rule.
+
+enum class AspectRule { Stretch, Keep, Integer };
+
+// A rectangle in pixels, from the surface's top-left corner.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// stretch fills the surface; keep is the largest 4:3 rectangle that fits,
+// centred; integer the largest whole multiple of 800x600 that fits, centred,
+// or keep's rectangle on a surface below 800x600.
+PixelRect PictureRect(AspectRule rule, int surfaceWidth, int surfaceHeight);
+
+// The window the game opens when it leaves full screen: the largest whole
+// multiple of 800x600 that fits 90 % of the desktop, or 4:3 at 90 % of a
+// desktop too small for 800x600 itself.
+PixelRect WindowedSize(int desktopWidth, int desktopHeight);

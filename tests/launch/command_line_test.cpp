@@ -1,0 +1,105 @@
+#include "core/command_line.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Case {
+  std::vector<const char*> args;
+  LaunchAction action;
+  std::optional<bool> fullscreen;
+  std::optional<AspectRule> aspect;
+  std::optional<Language> language;
+};
+
+TEST(CommandLine, ParsesEveryOption) {
+  const Case cases[] = {
+      {{}, LaunchAction::Run, {}, {}, {}},
+      {{"--help"}, LaunchAction::Help, {}, {}, {}},
+      {{"-h"}, LaunchAction::Help, {}, {}, {}},
+      {{"--version"}, LaunchAction::Version, {}, {}, {}},
+      {{"--version", "--help"}, LaunchAction::Help, {}, {}, {}},
+      {{"--windowed"}, LaunchAction::Run, false, {}, {}},
+      {{"--fullscreen"}, LaunchAction::Run, true, {}, {}},
+      {{"--fullscreen", "--windowed"}, LaunchAction::Run, false, {}, {}},
+      {{"--aspect=stretch"}, LaunchAction::Run, {}, AspectRule::Stretch, {}},
+      {{"--aspect=keep"}, LaunchAction::Run, {}, AspectRule::Keep, {}},
+      {{"--aspect=integer", "--lang=en"}, LaunchAction::Run, {}, AspectRule::Integer, Language::En},
+      {{"--lang=ru"}, LaunchAction::Run, {}, {}, Language::Ru},
+      {{"--aspect=wide"}, LaunchAction::Error, {}, {}, {}},
+      {{"--aspect"}, LaunchAction::Error, {}, {}, {}},
+      {{"--lang=de"}, LaunchAction::Error, {}, {}, {}},
+      {{"--frobnicate"}, LaunchAction::Error, {}, {}, {}},
+      {{"level1"}, LaunchAction::Error, {}, {}, {}},
+      {{"--help", "--bogus"}, LaunchAction::Error, {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> argv{"zezad"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    std::string shown;
+    for (const char* a : c.args) shown += std::string(a) + " ";
+    SCOPED_TRACE(shown);
+    const CommandLine line = ParseCommandLine(int(argv.size()), argv.data());
+    EXPECT_EQ(line.action, c.action);
+    if (c.action == LaunchAction::Error) {
+      EXPECT_FALSE(line.error.empty());
+      EXPECT_EQ(line.error.find('\n'), std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(line.options.fullscreen, c.fullscreen);
+    EXPECT_EQ(line.options.aspect, c.aspect);
+    EXPECT_EQ(line.options.language, c.language);
+  }
+}
+
+struct GameRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// The real program with no display and no video driver at all: it must answer
+// at once instead of opening (or waiting for) a window.
+GameRun RunGame(const std::string& args) {
+  const std::string dir = ::testing::TempDir();
+  const std::string errFile = dir + "zezad_cmdline_err.txt";
+  const std::string command = "cd '" + dir + "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 '" +
+                              std::string(ZEZAD_BINARY_DIR) + "/zezad' " + args + " 2>'" + errFile + "'";
+  GameRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[512];
+  size_t got;
+  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, got);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (FILE* err = fopen(errFile.c_str(), "r")) {
+    while ((got = fread(buffer, 1, sizeof buffer, err)) > 0) run.err.append(buffer, got);
+    fclose(err);
+  }
+  std::remove(errFile.c_str());
+  return run;
+}
+
+TEST(CommandLine, RealProgramAnswersWithoutADisplay) {
+  GameRun help = RunGame("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out, UsageText());
+  EXPECT_EQ(help.err, "");
+
+  GameRun version = RunGame("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("zezad ") + GameVersion + "\n");
+
+  GameRun bad = RunGame("--nonsense");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.out, "");
+  EXPECT_EQ(bad.err, "zezad: unknown option '--nonsense'\n" + UsageText());
+}
+
+}  // namespace

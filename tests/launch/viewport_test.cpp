@@ -1,0 +1,138 @@
+#include "platform/viewport.h"
+
+#include <gtest/gtest.h>
+
+#include "app/picture_place.h"
+#include "core/settings.h"
+#include "game/menu_pointer.h"
+#include "testkit/draw_recorder.h"
+#include "testkit/fake_platform.h"
+
+namespace {
+
+TEST(Viewport, PictureByAspectRule) {
+  struct Case {
+    AspectRule rule;
+    int w, h;
+    PixelRect want;
+  } cases[] = {
+      {AspectRule::Stretch, 1920, 1080, {0, 0, 1920, 1080}},
+      {AspectRule::Keep, 1920, 1080, {240, 0, 1440, 1080}},
+      {AspectRule::Keep, 1024, 768, {0, 0, 1024, 768}},
+      {AspectRule::Keep, 1000, 1000, {0, 125, 1000, 750}},
+      {AspectRule::Keep, 1366, 768, {171, 0, 1024, 768}},
+      {AspectRule::Integer, 1920, 1080, {560, 240, 800, 600}},
+      {AspectRule::Integer, 3840, 2160, {720, 180, 2400, 1800}},
+      {AspectRule::Integer, 1600, 1200, {0, 0, 1600, 1200}},
+      {AspectRule::Integer, 1599, 1200, {399, 300, 800, 600}},
+      {AspectRule::Integer, 640, 480, {0, 0, 640, 480}},  // below 800x600: as keep
+      {AspectRule::Integer, 700, 300, {150, 0, 400, 300}},
+      {AspectRule::Keep, 0, 0, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const PixelRect r = PictureRect(c.rule, c.w, c.h);
+    EXPECT_EQ(r.x, c.want.x) << c.w << "x" << c.h;
+    EXPECT_EQ(r.y, c.want.y) << c.w << "x" << c.h;
+    EXPECT_EQ(r.width, c.want.width) << c.w << "x" << c.h;
+    EXPECT_EQ(r.height, c.want.height) << c.w << "x" << c.h;
+  }
+}
+
+TEST(Viewport, WindowIsTheLargestMultipleInMostOfTheDesktop) {
+  struct Case {
+    int w, h, wantW, wantH;
+  } cases[] = {
+      {1920, 1080, 800, 600},    {3840, 2160, 2400, 1800}, {1778, 1334, 1600, 1200},
+      {1777, 1334, 800, 600},    {800, 600, 720, 540},     {0, 0, 800, 600},
+  };
+  for (const Case& c : cases) {
+    const PixelRect r = WindowedSize(c.w, c.h);
+    EXPECT_EQ(r.width, c.wantW) << c.w;
+    EXPECT_EQ(r.height, c.wantH) << c.w;
+  }
+}
+
+TEST(Viewport, FramesAreDrawnAtMost1024x768) {
+  struct Case {
+    int w, h;
+    uint32_t wantW, wantH;
+  } cases[] = {
+      {800, 600, 800, 600},   {1024, 768, 1024, 768}, {1920, 1080, 1024, 576},
+      {1440, 1080, 1024, 768}, {3840, 2160, 1024, 576}, {2400, 1800, 1024, 768},
+      {1000, 1000, 768, 768}, {640, 480, 640, 480},
+  };
+  for (const Case& c : cases) {
+    const WindowSize s = DrawnSize(c.w, c.h);
+    EXPECT_EQ(s.width, c.wantW) << c.w << "x" << c.h;
+    EXPECT_EQ(s.height, c.wantH) << c.w << "x" << c.h;
+  }
+}
+
+class PointerOnPicture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetPlatform(&platform);
+    SetDrawBackend(&recorder);
+  }
+  void TearDown() override {
+    PlacePicture({800, 600}, {800, 600}, AspectRule::Stretch);
+    SetDrawBackend(nullptr);
+    SetPlatform(nullptr);
+  }
+  bool PointAt(int x, int y, float& px, float& py) {
+    platform.pointerX = x;
+    platform.pointerY = y;
+    return ReadPointer(px, py);
+  }
+  FakePlatform platform;
+  DrawRecorder recorder;
+};
+
+TEST_F(PointerOnPicture, BarsPointAtNothingAndThePictureMapsExactly) {
+  PlacePicture({1920, 1080}, {1920, 1080}, AspectRule::Keep);
+  EXPECT_EQ(ScreenWidth, 1024u);  // drawn at most 1024x768, shown at 1440x1080
+  EXPECT_EQ(ScreenHeight, 768u);
+  float px = 0, py = 0;
+  EXPECT_FALSE(PointAt(100, 500, px, py));  // left bar
+  EXPECT_LT(px, -100.0f);
+  EXPECT_FALSE(PointAt(1800, 500, px, py));  // right bar
+  EXPECT_TRUE(PointAt(240, 0, px, py));
+  EXPECT_FLOAT_EQ(px, 0);
+  EXPECT_FLOAT_EQ(py, 0);
+  EXPECT_TRUE(PointAt(240 + 720, 540, px, py));
+  EXPECT_FLOAT_EQ(px, 400);
+  EXPECT_FLOAT_EQ(py, 300);
+  EXPECT_FALSE(PointAt(240 + 1440, 540, px, py));
+
+  // Integer: a centred 800x600 on 1920x1080, bars on all four sides.
+  PlacePicture({1920, 1080}, {1920, 1080}, AspectRule::Integer);
+  EXPECT_FALSE(PointAt(960, 100, px, py));
+  EXPECT_TRUE(PointAt(560 + 10, 240 + 20, px, py));
+  EXPECT_FLOAT_EQ(px, 10);
+  EXPECT_FLOAT_EQ(py, 20);
+
+  // Stretched (the default) covers the window: no bars, every point maps.
+  PlacePicture({1920, 1080}, {1920, 1080}, AspectRule::Stretch);
+  EXPECT_FLOAT_EQ(ScaleX, 2.4f);
+  EXPECT_FLOAT_EQ(ScaleY, 1.8f);
+  EXPECT_TRUE(PointAt(1919, 1079, px, py));
+  EXPECT_FLOAT_EQ(px, 1919 / 2.4f);
+}
+
+TEST_F(PointerOnPicture, HiDpiDrawsInPixelsAndPointsInWindowUnits) {
+  PlacePicture({600, 450}, {1200, 900}, AspectRule::Keep);
+  EXPECT_EQ(ScreenWidth, 1024u);  // from the surface's pixels, not the window's units
+  EXPECT_EQ(ScreenHeight, 768u);
+  PlacePicture({480, 270}, {960, 540}, AspectRule::Keep);
+  EXPECT_EQ(ScreenWidth, 720u);
+  EXPECT_EQ(ScreenHeight, 540u);
+  EXPECT_EQ(TilesX, 2u);
+  PlacePicture({960, 540}, {1920, 1080}, AspectRule::Keep);
+  float px = 0, py = 0;
+  EXPECT_TRUE(PointAt(120 + 360, 270, px, py));
+  EXPECT_FLOAT_EQ(px, 400);
+  EXPECT_FLOAT_EQ(py, 300);
+  EXPECT_FALSE(PointAt(50, 270, px, py));
+}
+
+}  // namespace
