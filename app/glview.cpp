@@ -156,7 +156,7 @@ void GLview::Startup() {
     return;
   }
   hasContext_ = true;
-  MeasurePicture(screen, platform.DrawableSize(), Config.aspect);
+  MeasurePicture(screen, shell.DrawableSize(), Config.aspect);
   StartSound();
   SetPictureViewport();
   SetAlphaState();

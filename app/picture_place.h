@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/platform.h"
+#include "platform/window_shell.h"
 #include "platform/viewport.h"
 
 // Places the 800x600 picture on the window by the aspect rule: the drawn
