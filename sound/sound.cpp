@@ -120,4 +120,4 @@ void UseSoundDevice(SoundDevice* device) {
   InstalledDevice = device;
 }
 
-SoundDevice& TheSoundDevice() { return InstalledDevice ? *InstalledDevice : SdlSoundDevice(); }
+SoundDevice& TheSoundDevice() { return InstalledDevice ? *InstalledDevice : DefaultSoundDevice(); }
