@@ -13,6 +13,9 @@ packages=(
   desktop-file-utils
 )
 
+# The browser build and its headless-browser test.
+"$(dirname "$0")/install-web-deps.sh"
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
