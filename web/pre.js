@@ -29,12 +29,15 @@ Module['preRun'].push(function() {
     callback(null, { type: 'local', entries: entries });
   };
 
-  // A save is written to a temporary file and renamed over the old one; once
-  // the rename is done the folder goes to IndexedDB in one transaction, so the
-  // stored file is the old one or the new one, never a part.
-  var syncing = false, again = false;
+  // A save is written to a temporary file and renamed over the old one. The
+  // folder goes to IndexedDB after the game's code has returned to the
+  // browser, so never between the two steps, and in one transaction: the
+  // stored file is the old one or the new one, never a part. Nothing is
+  // stored while the folder is being read back, which writes its files.
+  var syncing = false, again = false, watching = false, timer = 0;
   Module['savesStored'] = 0;
-  function store() {
+  function sync() {
+    timer = 0;
     if (syncing) { again = true; return; }
     syncing = true;
     FS.syncfs(false, function(err) {
@@ -43,6 +46,9 @@ Module['preRun'].push(function() {
       else Module['savesStored']++;
       if (again) { again = false; store(); }
     });
+  }
+  function store() {
+    if (watching && !timer) timer = setTimeout(sync, 0);
   }
   function inHome(path) {
     return typeof path === 'string' && path.indexOf(home + '/') === 0 && path.indexOf(home + '/Data/') !== 0;
@@ -62,6 +68,7 @@ Module['preRun'].push(function() {
   var savesBack = new Promise(function(resolve) {
     FS.syncfs(true, function(err) {
       if (err) console.log('The saved files could not be read back: ' + err);
+      watching = true;
       resolve();
     });
   });

@@ -41,7 +41,7 @@ class BrowserGame(unittest.TestCase):
         return self.driver.execute_script(script)
 
     def state(self):
-        return self.js('return window.Module && Module._zezad_game_state ? '
+        return self.js('return window.Module && Module.calledRun ? '
                        '[Module._zezad_game_state(), Module._zezad_loading()] : null')
 
     def open_menu(self):
