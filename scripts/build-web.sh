@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/build-web}
 native=${ZEZAD_NATIVE_BUILD:-$root/build}
-"$root/scripts/install-web-deps.sh"
+"$root/scripts/install-deps.sh"
 
 # Emscripten's optimiser needs its acorn module, which Debian installs with
 # its Node modules; a node from elsewhere does not look there.

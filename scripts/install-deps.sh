@@ -11,10 +11,10 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth openbox xfonts-base xdotool imagemagick x11-utils inotify-tools
   desktop-file-utils
+  # The browser build (Emscripten with Debian's Node modules) and its test in
+  # headless Chromium.
+  emscripten node-acorn binaryen chromium chromium-driver python3-selenium
 )
-
-# The browser build and its headless-browser test.
-"$(dirname "$0")/install-web-deps.sh"
 
 missing=()
 for p in "${packages[@]}"; do
