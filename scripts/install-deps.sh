@@ -12,6 +12,9 @@ packages=(
   xvfb xauth openbox xfonts-base xdotool imagemagick x11-utils inotify-tools
   desktop-file-utils
   util-linux
+  # The browser build (Emscripten with Debian's Node modules) and its test in
+  # headless Chromium.
+  emscripten node-acorn binaryen chromium chromium-driver python3-selenium
 )
 
 missing=()

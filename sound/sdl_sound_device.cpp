@@ -65,7 +65,7 @@ class SdlMixerDevice : public SoundDevice {
 
 }  // namespace
 
-SoundDevice& SdlSoundDevice() {
+SoundDevice& DefaultSoundDevice() {
   // Never destroyed: the sound state releases its objects through it at exit.
   static SoundDevice* device = new SdlMixerDevice;
   return *device;

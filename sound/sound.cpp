@@ -131,4 +131,4 @@ void UseSoundDevice(SoundDevice* device) {
   InstalledDevice = device;
 }
 
-SoundDevice& TheSoundDevice() { return InstalledDevice ? *InstalledDevice : SdlSoundDevice(); }
+SoundDevice& TheSoundDevice() { return InstalledDevice ? *InstalledDevice : DefaultSoundDevice(); }

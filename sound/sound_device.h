@@ -30,10 +30,10 @@ class SoundDevice {
   virtual void Pause(bool) {}
 };
 
-// The SDL2_mixer device.
-SoundDevice& SdlSoundDevice();
-// The device the sound module uses: SDL2_mixer unless a test installed another.
+// The platform's own device: SDL2_mixer, or Web Audio in the browser build.
+SoundDevice& DefaultSoundDevice();
+// The device the sound module uses: the platform's unless a test installed another.
 SoundDevice& TheSoundDevice();
-// Installs device (null: back to SDL2_mixer) and forgets every sound state, as
+// Installs device (null: back to the platform's) and forgets every sound state, as
 // at program start.
 void UseSoundDevice(SoundDevice* device);

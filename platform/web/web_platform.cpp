@@ -1,0 +1,364 @@
+#include "platform/web/web_platform.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/keys.h"
+#include "platform/web/web_keys.h"
+
+namespace {
+
+constexpr const char* Canvas = "#canvas";
+// The left stick presses an arrow beyond this deflection and lets it go below
+// the smaller one, so that a stick resting near the edge does not flicker.
+constexpr double StickPress = 0.49;
+constexpr double StickRelease = 0.25;
+// Repaints asked for during the loading are shown at most once a display
+// frame: showing one means waiting for the browser's next frame.
+constexpr double RepaintShowMs = 15;
+
+WebPlatform* Instance = nullptr;
+
+// Gamepad buttons of the standard mapping and the keys they press.
+int VirtualKeyFromPadButton(int button) {
+  switch (button) {
+    case 0: return vk::Space;    // bottom face button
+    case 9: return vk::Escape;   // start
+    case 12: return vk::Up;
+    case 13: return vk::Down;
+    case 14: return vk::Left;
+    case 15: return vk::Right;
+    default: return -1;
+  }
+}
+
+// Waits for the browser's next animation frame, so that what was drawn is
+// shown; hidden pages get no frames and wait a tenth of a second instead.
+EM_ASYNC_JS(void, WaitForAnimationFrame, (), {
+  await new Promise(function(resume) {
+    if (document.hidden) setTimeout(resume, 100);
+    else requestAnimationFrame(function() { resume(); });
+  });
+});
+
+EM_JS(void, ShowPageMessage, (const char* caption, const char* text), {
+  var c = UTF8ToString(caption), t = UTF8ToString(text);
+  console.log(c + ' ' + t);
+  if (Module['showMessage']) Module['showMessage'](c, t);
+});
+
+EM_JS(void, NotifyEnded, (int code), {
+  if (Module['gameEnded']) Module['gameEnded'](code);
+});
+
+EM_JS(void, ToggleFullscreenPage, (), {
+  if (Module['toggleFullscreen']) Module['toggleFullscreen']();
+});
+
+// The page's area for the picture, in its own pixels.
+EM_JS(int, PageWidth, (), { var s = document.getElementById('stage'); return s ? s.clientWidth : window.innerWidth; });
+EM_JS(int, PageHeight, (), { var s = document.getElementById('stage'); return s ? s.clientHeight : window.innerHeight; });
+EM_JS(int, CanvasLeft, (), { return Math.round(Module['canvas'].getBoundingClientRect().left); });
+EM_JS(int, CanvasTop, (), { return Math.round(Module['canvas'].getBoundingClientRect().top); });
+EM_JS(void, FocusCanvas, (), { Module['canvas'].focus(); });
+
+EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void*) {
+  const int key = VirtualKeyFromDom(e->code, e->key);
+  if (key < 0 || key > 255) return EM_FALSE;
+  if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
+    if (!e->repeat) Instance->KeyDown(KeyState::Keyboard, key, e->altKey);
+  } else {
+    Instance->KeyUp(KeyState::Keyboard, key, e->altKey);
+  }
+  // Browser shortcuts (Ctrl or Cmd held) keep working.
+  return KeyScrollsPage(key) && !e->ctrlKey && !e->metaKey;
+}
+
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
+  const int x = int(e->clientX) - CanvasLeft();
+  const int y = int(e->clientY) - CanvasTop();
+  switch (type) {
+    case EMSCRIPTEN_EVENT_MOUSEDOWN:
+      FocusCanvas();
+      Instance->MouseButton(e->button, true, x, y);
+      return EM_TRUE;
+    case EMSCRIPTEN_EVENT_MOUSEUP:
+      Instance->MouseButton(e->button, false, x, y);
+      return EM_FALSE;
+    default:
+      Instance->MouseMove(x, y);
+      return EM_FALSE;
+  }
+}
+
+EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void*) {
+  Instance->FocusChanged(type == EMSCRIPTEN_EVENT_FOCUS);
+  return EM_FALSE;
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+  Instance->FocusChanged(!e->hidden);
+  return EM_FALSE;
+}
+
+EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
+  Instance->LayOut();
+  return EM_FALSE;
+}
+
+// The context menu would cover the picture on a right click.
+EM_JS(void, BlockContextMenu, (), {
+  Module['canvas'].addEventListener('contextmenu', function(e) { e.preventDefault(); });
+});
+
+void FrameCallback(void* platform) { static_cast<WebPlatform*>(platform)->Tick(); }
+
+}  // namespace
+
+void WebPlatform::RunDialog(WindowEvents& events) {
+  Instance = this;
+  events_ = &events;
+  const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
+  emscripten_set_keydown_callback(window, nullptr, EM_TRUE, OnKey);
+  emscripten_set_keyup_callback(window, nullptr, EM_TRUE, OnKey);
+  emscripten_set_mousedown_callback(Canvas, nullptr, EM_TRUE, OnMouse);
+  emscripten_set_mouseup_callback(window, nullptr, EM_TRUE, OnMouse);
+  emscripten_set_mousemove_callback(window, nullptr, EM_TRUE, OnMouse);
+  emscripten_set_focus_callback(window, nullptr, EM_TRUE, OnFocus);
+  emscripten_set_blur_callback(window, nullptr, EM_TRUE, OnFocus);
+  emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, OnVisibility);
+  emscripten_set_resize_callback(window, nullptr, EM_TRUE, OnResize);
+  BlockContextMenu();
+  FocusCanvas();
+  LayOut();
+
+  events.OnInitDialog();
+  events.OnShowWindow(true);
+  if (ended_) {
+    Finish();
+    return;
+  }
+  // Frames come with the browser's animation frames, paced by the display.
+  emscripten_set_main_loop_arg(FrameCallback, this, 0, 0);
+}
+
+void WebPlatform::Tick() {
+  if (finished_) return;
+  PollGamepad();
+  if (!ended_ && timerRunning_) events_->OnTimer();
+  if (ended_) Finish();
+}
+
+void WebPlatform::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  emscripten_cancel_main_loop();
+  if (events_) events_->OnDestroy();
+  NotifyEnded(exitCode_);
+}
+
+void WebPlatform::LayOut() {
+  const int pageWidth = std::max(1, PageWidth());
+  const int pageHeight = std::max(1, PageHeight());
+  // The largest 4:3 picture the page holds, centred by the page's style.
+  int width = pageWidth;
+  int height = pageWidth * 3 / 4;
+  if (height > pageHeight) {
+    height = pageHeight;
+    width = pageHeight * 4 / 3;
+  }
+  cssWidth_ = uint32_t(std::max(1, width));
+  cssHeight_ = uint32_t(std::max(1, height));
+  emscripten_set_element_css_size(Canvas, cssWidth_, cssHeight_);
+  WindowSize drawable = DrawableSize();
+  emscripten_set_canvas_element_size(Canvas, int(drawable.width), int(drawable.height));
+  if (events_) {
+    WindowSize window = GetWindowSize();
+    events_->OnSize(window.width, window.height);
+  }
+}
+
+uint32_t WebPlatform::Ticks() { return static_cast<uint32_t>(static_cast<uint64_t>(emscripten_get_now())); }
+
+void WebPlatform::PointerPosition(int& x, int& y) {
+  if (!modeChanged_) {
+    x = pointerX_;
+    y = pointerY_;
+    return;
+  }
+  x = int(std::floor(double(pointerX_) * 800 / cssWidth_));
+  y = int(std::floor(double(pointerY_) * 600 / cssHeight_));
+}
+
+void WebPlatform::ShowMessageBox(const char* caption, const char* text) { ShowPageMessage(caption, text); }
+
+// The browser shows what was drawn when the page's script returns to it.
+void WebPlatform::Present() {}
+
+void WebPlatform::RequestRepaint() {
+  if (!events_ || ended_) return;
+  const bool outer = !nestedPaint_;
+  nestedPaint_ = true;
+  events_->OnPaint();
+  if (!outer) return;
+  nestedPaint_ = false;
+  const double now = emscripten_get_now();
+  if (now - lastYieldMs_ < RepaintShowMs) return;
+  WaitForAnimationFrame();
+  lastYieldMs_ = emscripten_get_now();
+}
+
+// A page cannot change the display's mode; the nearest thing is a picture of
+// 800x600 pixels stretched over the canvas, as the changed mode would show.
+bool WebPlatform::SetDisplayMode800x600() {
+  modeChanged_ = true;
+  LayOut();
+  return true;
+}
+
+WindowSize WebPlatform::GetWindowSize() {
+  if (modeChanged_) return {800, 600};
+  return {cssWidth_, cssHeight_};
+}
+
+WindowSize WebPlatform::PlaceWindowOverScreen() { return GetWindowSize(); }
+
+WindowSize WebPlatform::DrawableSize() {
+  if (modeChanged_) return {800, 600};
+  const double ratio = emscripten_get_device_pixel_ratio();
+  return {uint32_t(std::lround(cssWidth_ * ratio)), uint32_t(std::lround(cssHeight_ * ratio))};
+}
+
+bool WebPlatform::CreateGLContext() {
+  if (context_ > 0) return true;
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.alpha = EM_FALSE;
+  attributes.depth = EM_FALSE;
+  attributes.stencil = EM_FALSE;
+  attributes.antialias = EM_FALSE;
+  attributes.majorVersion = 1;
+  context_ = emscripten_webgl_create_context(Canvas, &attributes);
+  if (context_ <= 0) {
+    context_ = 0;
+    return false;
+  }
+  if (emscripten_webgl_make_context_current(context_) != EMSCRIPTEN_RESULT_SUCCESS) {
+    DeleteGLContext();
+    return false;
+  }
+  return true;
+}
+
+void WebPlatform::DeleteGLContext() {
+  if (context_ > 0) emscripten_webgl_destroy_context(context_);
+  context_ = 0;
+}
+
+void WebPlatform::EndDialog(int exitCode) {
+  ended_ = true;
+  exitCode_ = exitCode;
+}
+
+void WebPlatform::ToggleFullscreen() { ToggleFullscreenPage(); }
+
+void WebPlatform::KeyDown(KeyState::Source source, int virtualKey, bool alt) {
+  if (!events_ || ended_ || virtualKey < 0 || virtualKey > 255) return;
+  if (source == KeyState::Keyboard) systemPress_[virtualKey] = alt;
+  const bool fresh = keys_.Press(source, virtualKey);
+  // The other source holding the key already sent its key-down.
+  if (!fresh && source == KeyState::Controller) return;
+  if (alt)
+    events_->OnSysKeyDown(virtualKey);
+  else
+    events_->OnKeyDown(virtualKey);
+}
+
+void WebPlatform::KeyUp(KeyState::Source source, int virtualKey, bool alt) {
+  if (!events_ || ended_ || virtualKey < 0 || virtualKey > 255) return;
+  if (source == KeyState::Keyboard) {
+    alt = alt || systemPress_[virtualKey];
+    systemPress_[virtualKey] = false;
+  }
+  if (!keys_.Release(source, virtualKey)) return;
+  if (alt)
+    events_->OnSysKeyUp(virtualKey);
+  else
+    events_->OnKeyUp(virtualKey);
+}
+
+void WebPlatform::MouseButton(int button, bool down, int x, int y) {
+  if (!events_ || ended_) return;
+  pointerX_ = x;
+  pointerY_ = y;
+  if (button == 0 && down) events_->OnLButtonDown();
+  if (button == 0 && !down) events_->OnLButtonUp();
+  if (button == 2 && down) events_->OnRButtonDown();
+}
+
+void WebPlatform::MouseMove(int x, int y) {
+  if (!events_ || ended_) return;
+  pointerX_ = x;
+  pointerY_ = y;
+  events_->OnMouseMove();
+}
+
+void WebPlatform::FocusChanged(bool focused) {
+  if (!events_ || ended_ || focused == focused_) return;
+  focused_ = focused;
+  if (!focused) {
+    keys_.Clear();
+    systemPress_.fill(false);
+    padButtons_.fill(false);
+    stickX_ = stickY_ = 0;
+  }
+  events_->OnActivate(focused ? WindowActive : WindowInactive);
+}
+
+void WebPlatform::PollGamepad() {
+  if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
+  EmscriptenGamepadEvent pad;
+  const bool connected = emscripten_get_num_gamepads() > 0 &&
+                         emscripten_get_gamepad_status(0, &pad) == EMSCRIPTEN_RESULT_SUCCESS &&
+                         pad.connected;
+  if (!connected) {
+    padButtons_.fill(false);
+    stickX_ = stickY_ = 0;
+    keys_.ReleaseAll(KeyState::Controller, [&](int key) {
+      if (events_ && !ended_) events_->OnKeyUp(key);
+    });
+    return;
+  }
+  for (int button = 0; button < int(padButtons_.size()) && button < pad.numButtons; ++button) {
+    const int key = VirtualKeyFromPadButton(button);
+    const bool down = pad.digitalButton[button];
+    if (key < 0 || down == padButtons_[button]) continue;
+    padButtons_[button] = down;
+    if (down)
+      KeyDown(KeyState::Controller, key, false);
+    else
+      KeyUp(KeyState::Controller, key, false);
+  }
+  // The left stick holds an arrow key on each axis.
+  auto axis = [&](int index, int& held, int negative, int positive) {
+    if (index >= pad.numAxes) return;
+    const double value = pad.axis[index];
+    int wanted = held;
+    if (value <= -StickPress)
+      wanted = -1;
+    else if (value >= StickPress)
+      wanted = 1;
+    else if (value > -StickRelease && value < StickRelease)
+      wanted = 0;
+    if (wanted == held) return;
+    if (held != 0) KeyUp(KeyState::Controller, held < 0 ? negative : positive, false);
+    held = wanted;
+    if (wanted != 0) KeyDown(KeyState::Controller, wanted < 0 ? negative : positive, false);
+  };
+  axis(0, stickX_, vk::Left, vk::Right);
+  axis(1, stickY_, vk::Up, vk::Down);
+}

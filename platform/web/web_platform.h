@@ -1,0 +1,68 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "platform/key_state.h"
+#include "platform/platform.h"
+
+// The browser platform: the page's canvas is the window, WebGL its context,
+// and the browser's display-paced animation frames drive the game's frames.
+class WebPlatform : public Platform {
+ public:
+  // Registers the page's event handlers, runs the window's start-up and first
+  // frame (the picture loading, which shows its bar by yielding to the
+  // browser at repaints), then leaves the frames to the browser and returns.
+  void RunDialog(WindowEvents& events);
+
+  uint32_t Ticks() override;
+  bool AsyncKeyState(int virtualKey) override { return keys_.Query(virtualKey); }
+  void PointerPosition(int& x, int& y) override;
+  void ShowMessageBox(const char* caption, const char* text) override;
+  void Present() override;
+  void RequestRepaint() override;
+  bool SetDisplayMode800x600() override;
+  WindowSize GetWindowSize() override;
+  WindowSize PlaceWindowOverScreen() override;
+  WindowSize DrawableSize() override;
+  bool CreateGLContext() override;
+  void DeleteGLContext() override;
+  void SetWindowIcon(const char*) override {}
+  void StartFrameTimer() override { timerRunning_ = true; }
+  void StopFrameTimer() override { timerRunning_ = false; }
+  void EndDialog(int exitCode) override;
+  void ToggleFullscreen() override;
+
+  // Handlers of the page's events (called from the browser's event dispatch).
+  void KeyDown(KeyState::Source source, int virtualKey, bool alt);
+  void KeyUp(KeyState::Source source, int virtualKey, bool alt);
+  void MouseButton(int button, bool down, int x, int y);
+  void MouseMove(int x, int y);
+  void FocusChanged(bool focused);
+  void LayOut();
+  // One animation frame of the browser.
+  void Tick();
+
+ private:
+  void PollGamepad();
+  void Finish();
+
+  WindowEvents* events_ = nullptr;
+  KeyState keys_;
+  std::array<bool, 256> systemPress_{};
+  std::array<bool, 17> padButtons_{};
+  int stickX_ = 0;
+  int stickY_ = 0;
+  int context_ = 0;
+  bool timerRunning_ = false;
+  bool focused_ = true;
+  bool ended_ = false;
+  bool finished_ = false;
+  bool modeChanged_ = false;  // smooth graphics off: an 800x600 picture
+  bool nestedPaint_ = false;
+  double lastYieldMs_ = 0;
+  int pointerX_ = 0;  // in the page's pixels over the canvas
+  int pointerY_ = 0;
+  uint32_t cssWidth_ = 800;
+  uint32_t cssHeight_ = 600;
+  int exitCode_ = 0;
+};

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""The browser build in headless Chromium: the main menu appears, a click on
+the game item starts the training, the arrow keys move the heroine, and a
+saved option survives a reload of the page.
+
+usage: web_test.py [BUILD_WEB_DIR]   (build-web/ of the repository by default)
+Prints the download size and the time to an interactive menu.
+"""
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Server, chromium, quit_chromium, wait_for  # noqa: E402
+
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+BUILD = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.join(ROOT, 'build-web')
+STATE_MAIN_MENU, STATE_OPTIONS, STATE_PLAYING = 1, 2, 14
+# Loading on a machine shared with other builds takes far longer than the
+# figure asked of an idle one; this only bounds a hung page.
+MENU_TIMEOUT = 120
+
+
+class BrowserGame(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(BUILD)
+        cls.driver = chromium()
+
+    @classmethod
+    def tearDownClass(cls):
+        quit_chromium(cls.driver)
+        cls.server.close()
+
+    def js(self, script):
+        return self.driver.execute_script(script)
+
+    def state(self):
+        return self.js('return window.Module && Module.calledRun ? '
+                       '[Module._zezad_game_state(), Module._zezad_loading()] : null')
+
+    def open_menu(self):
+        """Loads the page and waits until the main menu takes clicks."""
+        started = time.monotonic()
+        self.driver.get(self.server.url)
+        menu = wait_for(lambda: self.state() == [STATE_MAIN_MENU, 0], MENU_TIMEOUT)
+        self.assertTrue(menu, f'no main menu; state {self.state()}, page log {self.page_log()}')
+        # Clicks count once the fade into the menu has passed.
+        time.sleep(1.5)
+        return time.monotonic() - started
+
+    def page_log(self):
+        return [entry['message'] for entry in self.driver.get_log('browser')][-10:]
+
+    def click(self, x, y):
+        """A left click at play-field point (x, y) of the 800x600 picture."""
+        canvas = self.driver.find_element(By.ID, 'canvas')
+        size = canvas.size
+        ActionChains(self.driver).move_to_element_with_offset(
+            canvas, x * size['width'] / 800 - size['width'] / 2,
+            y * size['height'] / 600 - size['height'] / 2).click().perform()
+
+    def saved_text(self):
+        return self.js("try { return Module.FS.readFile('/zezad/game_save.sav', {encoding: 'utf8'}); }"
+                       " catch (e) { return null; }")
+
+    def test_menu_training_keys_and_saves(self):
+        seconds = self.open_menu()
+        print(f'main menu interactive after {seconds:.1f} s', file=sys.stderr)
+
+        # The game item starts the training while it has not been done.
+        self.click(700, 375)
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 10), self.state())
+        # The level starts after its fade and start delay.
+        time.sleep(3)
+        position = lambda: self.js('return [Module._zezad_player_x(), Module._zezad_player_y()]')
+        before = position()
+        moved = []
+        for key in (Keys.ARROW_RIGHT, Keys.ARROW_LEFT, Keys.ARROW_DOWN, Keys.ARROW_UP):
+            ActionChains(self.driver).key_down(key).pause(0.8).key_up(key).perform()
+            time.sleep(0.3)
+            moved.append(position())
+        self.assertTrue(any(p != before for p in moved), f'the heroine stayed at {before}: {moved}')
+        # The page does not scroll under the arrow keys.
+        self.assertEqual(self.js('return [window.scrollX, window.scrollY]'), [0, 0])
+
+        # Options: smooth graphics off, then back, which saves.
+        self.driver.get(self.server.url)
+        self.open_menu()
+        self.click(700, 425)
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_OPTIONS, 5), self.state())
+        stored = self.js('return Module.savesStored')
+        self.click(375, 425)
+        self.click(525, 125)
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_MAIN_MENU, 5), self.state())
+        self.assertTrue(wait_for(lambda: self.js('return Module.savesStored') > stored, 10))
+        self.assertTrue(self.saved_text().startswith('0 '), self.saved_text())
+
+        # After a reload the file comes back from IndexedDB and the game reads it.
+        self.driver.get(self.server.url)
+        self.open_menu()
+        self.assertTrue((self.saved_text() or '').startswith('0 '), self.saved_text())
+        self.assertEqual(self.js('return Module.canvas.width'), 800)
+
+
+def report_sizes():
+    names = ['index.html', 'zezad.js', 'zezad.wasm', 'zezad-data.json', 'zezad-data.bin.gz']
+    total = sum(os.path.getsize(os.path.join(BUILD, n)) for n in names)
+    print(f'download for the first start: {total} bytes', file=sys.stderr)
+
+
+if __name__ == '__main__':
+    report_sizes()
+    unittest.main(argv=sys.argv[:1], verbosity=2)

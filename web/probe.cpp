@@ -1,0 +1,19 @@
+// Read-only figures the page's tests ask the running game for: the screen,
+// whether the loading still runs, and where the heroine stands.
+#include <emscripten.h>
+
+#include "app/settings.h"
+#include "game/frame.h"
+#include "level/level.h"
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int zezad_game_state() { return int(GameState); }
+
+EMSCRIPTEN_KEEPALIVE int zezad_loading() { return Settings.loading; }
+
+EMSCRIPTEN_KEEPALIVE float zezad_player_x() { return CurrentLevel ? CurrentLevel->players[1].x : -1; }
+
+EMSCRIPTEN_KEEPALIVE float zezad_player_y() { return CurrentLevel ? CurrentLevel->players[1].y : -1; }
+
+}
