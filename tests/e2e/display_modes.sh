@@ -109,8 +109,13 @@ for _ in $(seq 60); do
   sleep 0.4
   kill -0 "$game_pid" 2>/dev/null || fail "a click on the pillar chose the exit item"
   xdotool mousemove 1500 855 click 1
-  sleep 0.6
-  if ! kill -0 "$game_pid" 2>/dev/null; then ended=1; break; fi
+  # The shut-down takes a while on a busy machine: wait for it before the
+  # next click on the pillar, or its end would be blamed on that click.
+  for _ in $(seq 30); do
+    sleep 0.2
+    if ! kill -0 "$game_pid" 2>/dev/null; then ended=1; break; fi
+  done
+  [ -n "$ended" ] && break
 done
 [ -n "$ended" ] || fail "the click on the exit item did not end the game"
 wait "$game_pid" || fail "the game's exit status was not 0"
