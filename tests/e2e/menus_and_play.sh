@@ -140,16 +140,23 @@ say "smooth graphics off and on"
 shot smooth-on
 tint_on=$(blueness "$last_shot" 270 125 460 160)
 click 375 425
-sleep 0.4
-shot smooth-off
-tint_off=$(blueness "$last_shot" 270 125 460 160)
+# A busy machine may take a few frames to show the change.
+for _ in $(seq 20); do
+  sleep 0.4
+  shot smooth-off
+  tint_off=$(blueness "$last_shot" 270 125 460 160)
+  above "$tint_off" "$(awk -v a="$tint_on" 'BEGIN { print a + 20 }')" && break
+done
 echo "    title blue minus red: smooth $tint_on, fast $tint_off"
 above "$tint_off" "$(awk -v a="$tint_on" 'BEGIN { print a + 20 }')" || fail "smooth graphics did not switch off"
 [ "$(classify "$last_shot")" = options ] || fail "not on the options screen with smooth graphics off"
 click 375 375
-sleep 0.4
-shot smooth-on-again
-tint=$(blueness "$last_shot" 270 125 460 160)
+for _ in $(seq 20); do
+  sleep 0.4
+  shot smooth-on-again
+  tint=$(blueness "$last_shot" 270 125 460 160)
+  above "$(awk -v a="$tint_on" 'BEGIN { print a + 10 }')" "$tint" && break
+done
 above "$(awk -v a="$tint_on" 'BEGIN { print a + 10 }')" "$tint" || fail "smooth graphics did not switch on again"
 
 say "back to the main menu; the options are saved"
