@@ -16,8 +16,8 @@
 #include "gfx/texture_arrays.h"
 #include "world/classify.h"
 #include "world/level.h"
+#include "world/level_update.h"
 #include "world/loader.h"
-#include "world/splash.h"
 
 namespace {
 
@@ -120,15 +120,8 @@ void LevelStart(benchmark::State& state) {
 }
 BENCHMARK(LevelStart)->Unit(benchmark::kMicrosecond);
 
-template <typename Creature, std::size_t N>
-void UpdateTable(Creature (&table)[N], int32_t count) {
-  for (int32_t i = 0; i < count; ++i) {
-    if (!table[i].removed) table[i].update();
-  }
-}
-
-// One play update of every actor: the player, the water, 64 dogs, souls,
-// ghosts, phantoms and horrors, and 256 tombs.
+// One play update of every actor (the game's own): the player, the water,
+// 64 dogs, souls, ghosts, phantoms and horrors, and 256 tombs.
 void UpdateFullLevel(benchmark::State& state) {
   RegisterCatalogue();
   LevelFile file;
@@ -139,14 +132,7 @@ void UpdateFullLevel(benchmark::State& state) {
   FrameScale = 1.0f;
   AnimStep = 0.4f;
   for (auto _ : state) {
-    level->players[1].update();
-    Splash.steer();
-    UpdateTable(level->dogs, level->dogCount);
-    UpdateTable(level->souls, level->soulCount);
-    UpdateTable(level->ghosts, level->ghostCount);
-    UpdateTable(level->phantoms, level->phantomCount);
-    UpdateTable(level->horrors, level->horrorCount);
-    UpdateTable(level->tombs, level->tombCount);
+    UpdateLevel(*level);
     benchmark::ClobberMemory();
   }
   // Nothing leaves play here: no throws, and the player stands clear of the

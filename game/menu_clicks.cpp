@@ -4,6 +4,7 @@
 #include "game/frame.h"
 #include "game/level_flow.h"
 #include "game/mouse.h"
+#include "gfx/menu_layout.h"
 #include "platform/platform.h"
 #include "save/progress.h"
 #include "sound/sound.h"
@@ -12,16 +13,22 @@
 namespace {
 
 bool Inside(float v, float low, float high) { return low < v && v < high; }
-// low <= v < high: the rows below the first of a column share their edges.
-bool From(float v, float low, float high) { return low <= v && v < high; }
+
+bool On(const MenuPlace& item, float px, float py) { return Contains(OnScreen(item), px, py); }
+
+// The main menu's items reach past the right edge of the screen.
+bool OnMain(const MenuPlace& item, float px, float py) {
+  MenuPlace reaching = item;
+  reaching.right = MainItemsReach;
+  return Contains(reaching, px, py);
+}
 
 // The charges each chapter row starts its first level with.
 struct ChapterRow {
-  float top;
   uint32_t firstLevel;
   int32_t charges;
 };
-constexpr ChapterRow ChapterRows[ChapterCount] = {{240, 1, 3}, {300, 11, 2}, {350, 21, 1}};
+constexpr ChapterRow ChapterRows[ChapterCount] = {{1, 3}, {11, 2}, {21, 1}};
 
 void StartChapter(int chapter) {
   LevelNumber = ChapterRows[chapter].firstLevel;
@@ -34,11 +41,10 @@ void StartChapter(int chapter) {
 
 }  // namespace
 
-bool OnBack(float px, float py) { return Inside(px, 450, 600) && Inside(py, 100, 150); }
+bool OnBack(float px, float py) { return On(BackClickPlace, px, py); }
 
 void ClickMainMenu(float px, float py) {
-  if (!(600 < px)) return;
-  if (Inside(py, 350, 400)) {
+  if (OnMain(MainGameItem, px, py)) {
     if (TrainingDone) {
       GameState = StateGameMenu;
     } else {
@@ -46,19 +52,20 @@ void ClickMainMenu(float px, float py) {
       CarriedCharges = 9;
       RequestLevelStart();
     }
-  } else if (From(py, 400, 450)) {
+  } else if (OnMain(MainOptionsItem, px, py)) {
     GameState = StateOptions;
-  } else if (From(py, 450, 500)) {
+  } else if (OnMain(MainExitItem, px, py)) {
     ThePlatform().EndDialog(0);
   }
 }
 
 void DragSlider(float px, float py) {
-  if (!Inside(px, 355, 570) || !Inside(py, 190, 300)) return;
-  const float volume = (px - 355) / 215;
-  if (py < 240)
+  // Both grooves run from silent at the left of the slider to full at its right.
+  const MenuPlace effects = OnScreen(EffectsSlider);
+  const float volume = (px - effects.left) / (effects.right - effects.left);
+  if (On(EffectsSlider, px, py))
     EffectsVolume = volume;
-  else
+  else if (On(MusicSlider, px, py))
     MusicVolume = volume;
 }
 
@@ -69,7 +76,10 @@ void ClickOptions(float px, float py) {
     return;
   }
   DragSlider(px, py);
-  if (Inside(px, 250, 500) && Inside(py, 350, 450)) Settings.smoothGraphics = py < 400;
+  if (On(SmoothItem, px, py))
+    Settings.smoothGraphics = 1;
+  else if (On(FastItem, px, py))
+    Settings.smoothGraphics = 0;
   SliderDrag = true;
 }
 
@@ -78,8 +88,7 @@ void ClickContinue(float px, float py) {
     GameState = StateMainMenu;
     return;
   }
-  if (!Inside(px, 250, 500)) return;
-  if (Inside(py, 250, 370)) {
+  if (On(ContinueItem, px, py)) {
     const int32_t chapter = ChapterOf(LevelNumber);
     if (chapter < 0) return;
     const ChapterRecord& record = ChapterProgress[chapter];
@@ -88,7 +97,7 @@ void ClickContinue(float px, float py) {
     LevelNumber = static_cast<uint32_t>(record.continueLevel);
     CarriedCharges = record.continueCharges;
     RequestLevelStart();
-  } else if (From(py, 370, 450)) {
+  } else if (On(StartAgainItem, px, py)) {
     RequestLevelStart();
   }
 }
@@ -101,16 +110,14 @@ void ClickGameMenu(float px, float py) {
     GameState = StateMainMenu;
     return;
   }
-  if (!Inside(px, 250, 550)) return;
-  if (Inside(py, 190, 240)) {
+  if (On(TrainingItem, px, py)) {
     LevelNumber = 0;
     CarriedCharges = 1;
     RequestLevelStart();
     return;
   }
-  const float bottoms[ChapterCount] = {300, 350, 400};
   for (int chapter = 0; chapter < ChapterCount; ++chapter) {
-    if (From(py, ChapterRows[chapter].top, bottoms[chapter])) {
+    if (On(ChapterItems[chapter], px, py)) {
       StartChapter(chapter);
       return;
     }
@@ -141,25 +148,23 @@ void ClickPlaying(float px, float py) {
 }
 
 void ClickPauseMenu(float px, float py) {
-  const bool inColumn = Inside(px, 250, 550);
-  if (OnBack(px, py) || (inColumn && Inside(py, 200, 270))) {
+  if (OnBack(px, py) || On(ResumeItem, px, py)) {
     GameState = StatePlaying;
-  } else if (inColumn && From(py, 270, 325)) {
+  } else if (On(RestartItem, px, py)) {
     // No courage left: the level darkens and starts over.
     if (CurrentLevel != nullptr) CurrentLevel->players[1].courage = 0;
     GameState = StatePlaying;
-  } else if (inColumn && From(py, 325, 380)) {
+  } else if (On(PauseOptionsItem, px, py)) {
     GameState = StatePauseOptions;
-  } else if (inColumn && From(py, 380, 440)) {
+  } else if (On(LeaveItem, px, py)) {
     GameState = StateLeaveLevel;
   }
 }
 
 void ClickLeaveLevel(float px, float py) {
-  const bool inColumn = Inside(px, 250, 550);
-  if (OnBack(px, py) || (inColumn && From(py, 330, 450))) {
+  if (OnBack(px, py) || On(LeaveNoItem, px, py)) {
     GameState = StatePauseMenu;
-  } else if (inColumn && Inside(py, 250, 330)) {
+  } else if (On(LeaveYesItem, px, py)) {
     RecordContinuePoint();
     SaveProgress();
     Fade = 1;

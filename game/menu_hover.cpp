@@ -8,6 +8,7 @@
 #include "game/menu_pointer.h"
 #include "game/screens.h"
 #include "gfx/draw.h"
+#include "gfx/menu_layout.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
 
@@ -17,41 +18,56 @@ namespace {
 
 constexpr float Open = std::numeric_limits<float>::infinity();
 
-// One highlight: the pointer region left < px < right, top < py < bottom (top
-// <= py when topIncluded), and the rectangle drawn for it.
+// One highlight: the pointer region and the rectangle drawn for it.
 struct HoverRow {
   std::initializer_list<uint32_t> screens;
-  float left, right, top;
-  bool topIncluded;
-  float bottom;
+  MenuPlace region;
   HoverRect box;
 };
 
+HoverRect Box(const MenuPlace& place) { return {place.left, place.top, place.right, place.bottom, 2}; }
+
+// An item of the main menu glows up to the screen's edge, and the pointer
+// finds it further right too.
+MenuPlace Reaching(const MenuPlace& item) {
+  MenuPlace region = item;
+  region.right = MainItemsReach;
+  return region;
+}
+
+HoverRect Glow(const MenuPlace& overlayItem) { return Box(OnScreen(overlayItem)); }
+
+// The restart row of the pause menu glows 10 units into the row below it.
+HoverRect Deeper(HoverRect box) {
+  box.bottom += 10;
+  return box;
+}
+
 // Within a screen a later row that matches replaces an earlier one.
 const HoverRow Rows[] = {
-    {{1}, 600, Open, 350, false, 400, {600, 350, 800, 400, 2}},
-    {{1}, 600, Open, 400, true, 450, {600, 400, 800, 450, 2}},
-    {{1}, 600, Open, 450, true, 500, {600, 450, 800, 500, 2}},
-    {{2, 3, 5, 15, 16, 17}, 520, 600, 100, false, 150, {520, 100, 600, 150, 2}},
-    {{2, 15}, 355, 570, 190, false, 240, {355, 190, 570, 240, 2}},
-    {{2, 15}, 355, 570, 240, true, 300, {355, 240, 570, 300, 2}},
-    {{2, 15}, 250, 500, 350, false, 400, {250, 350, 500, 400, 2}},
-    {{2, 15}, 250, 500, 400, true, 450, {250, 400, 500, 450, 2}},
-    {{3}, 250, 500, 250, false, 370, {250, 250, 500, 370, 2}},
-    {{3}, 250, 500, 370, true, 450, {250, 370, 500, 450, 2}},
-    {{5}, 250, 550, 190, false, 240, {250, 190, 550, 240, 2}},
-    {{5}, 250, 550, 240, true, 300, {250, 240, 550, 300, 2}},
-    {{5}, 250, 550, 300, true, 350, {250, 300, 550, 350, 2}},
-    {{5}, 250, 550, 350, true, 400, {250, 350, 550, 400, 2}},
-    {{16}, 250, 550, 200, false, 270, {250, 200, 550, 270, 2}},
-    {{16}, 250, 550, 270, true, 325, {250, 270, 550, 335, 2}},
-    {{16}, 250, 550, 325, true, 380, {250, 325, 550, 380, 2}},
-    {{16}, 250, 550, 380, true, 440, {250, 380, 550, 440, 2}},
-    {{17}, 250, 550, 250, false, 330, {250, 250, 550, 330, 2}},
-    {{17}, 250, 550, 330, true, 450, {250, 330, 550, 450, 2}},
+    {{1}, Reaching(MainGameItem), Box(MainGameItem)},
+    {{1}, Reaching(MainOptionsItem), Box(MainOptionsItem)},
+    {{1}, Reaching(MainExitItem), Box(MainExitItem)},
+    {{2, 3, 5, 15, 16, 17}, OnScreen(BackItem), Glow(BackItem)},
+    {{2, 15}, OnScreen(EffectsSlider), Glow(EffectsSlider)},
+    {{2, 15}, OnScreen(MusicSlider), Glow(MusicSlider)},
+    {{2, 15}, OnScreen(SmoothItem), Glow(SmoothItem)},
+    {{2, 15}, OnScreen(FastItem), Glow(FastItem)},
+    {{3}, OnScreen(ContinueItem), Glow(ContinueItem)},
+    {{3}, OnScreen(StartAgainItem), Glow(StartAgainItem)},
+    {{5}, OnScreen(TrainingItem), Glow(TrainingItem)},
+    {{5}, OnScreen(ChapterItems[0]), Glow(ChapterItems[0])},
+    {{5}, OnScreen(ChapterItems[1]), Glow(ChapterItems[1])},
+    {{5}, OnScreen(ChapterItems[2]), Glow(ChapterItems[2])},
+    {{16}, OnScreen(ResumeItem), Glow(ResumeItem)},
+    {{16}, OnScreen(RestartItem), Deeper(Glow(RestartItem))},
+    {{16}, OnScreen(PauseOptionsItem), Glow(PauseOptionsItem)},
+    {{16}, OnScreen(LeaveItem), Glow(LeaveItem)},
+    {{17}, OnScreen(LeaveYesItem), Glow(LeaveYesItem)},
+    {{17}, OnScreen(LeaveNoItem), Glow(LeaveNoItem)},
     // The heads-up panels of a numbered level glow when pointed at.
-    {{14}, 100, 200, -Open, false, 25, {50, -100, 250, 200, 2}},
-    {{14}, 600, 700, -Open, false, 25, {550, -100, 750, 200, 2}},
+    {{14}, {100, -Open, 200, 25, false}, {50, -100, 250, 200, 2}},
+    {{14}, {600, -Open, 700, 25, false}, {550, -100, 750, 200, 2}},
 };
 
 bool Matches(const HoverRow& row, float px, float py) {
@@ -59,8 +75,7 @@ bool Matches(const HoverRow& row, float px, float py) {
   for (uint32_t screen : row.screens) onScreen = onScreen || screen == GameState;
   if (!onScreen) return false;
   if (GameState == StatePlaying && LevelNumber == 0) return false;
-  const bool belowTop = row.topIncluded ? row.top <= py : row.top < py;
-  return row.left < px && px < row.right && belowTop && py < row.bottom;
+  return Contains(row.region, px, py);
 }
 
 void DrawHighlight() {

@@ -2,6 +2,7 @@
 #include "game/frame.h"
 #include "game/screens.h"
 #include "gfx/draw.h"
+#include "gfx/menu_layout.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
 #include "save/progress.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-void DrawOverlay(Texture& overlay) { DrawTexture(overlay, 200, 100, 400, 400); }
+void DrawOverlay(Texture& overlay) { DrawTexture(overlay, OverlayLeft, OverlayTop, OverlaySize, OverlaySize); }
 
 // The slider knobs sit 215 units apart from silent to full.
 void DrawKnobs() {

@@ -7,10 +7,10 @@
 #include "game/hud.h"
 #include "game/level_flow.h"
 #include "game/play.h"
-#include "game/playfield_tables.h"
 #include "gfx/draw.h"
 #include "gfx/texture_arrays.h"
 #include "world/actor.h"
+#include "world/in_use.h"
 #include "world/level.h"
 #include "world/splash.h"
 

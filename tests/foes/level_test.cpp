@@ -3,13 +3,14 @@
 #include "world/classify.h"
 #include "world/dog.h"
 #include "world/ghost.h"
+#include "world/level_update.h"
 #include "world/soul.h"
 #include "world/tomb.h"
 
 namespace {
 
 // A small level put together record by record, sorted as a loaded level is,
-// and run through the creature tables in the frame's order.
+// and run through the play frame's own level update.
 class FoesLevelTest : public FoesTest {
  protected:
   void Add(Texture* first, float px, float py, int ownId = 0, int linkId = 0) {
@@ -22,22 +23,7 @@ class FoesLevelTest : public FoesTest {
     record.linkId = linkId;
   }
 
-  template <class Creature>
-  static void UpdateTable(Creature* table, int count) {
-    for (int i = 0; i < count; ++i) {
-      if (!table[i].removed) table[i].update();
-    }
-  }
-
-  void RunFrame() {
-    Level& level = *CurrentLevel;
-    UpdateTable(level.ghosts, level.ghostCount);
-    UpdateTable(level.tombs, level.tombCount);
-    UpdateTable(level.horrors, level.horrorCount);
-    UpdateTable(level.phantoms, level.phantomCount);
-    UpdateTable(level.souls, level.soulCount);
-    UpdateTable(level.dogs, level.dogCount);
-  }
+  void RunFrame() { UpdateLevel(*CurrentLevel); }
 };
 
 TEST_F(FoesLevelTest, EveryFoeCountsOffOnceAndDogsNever) {

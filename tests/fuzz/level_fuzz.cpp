@@ -5,34 +5,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/frame.h"
+#include "core/frame_clock.h"
 #include "tests/fuzz/registered_catalogue.h"
 #include "world/classify.h"
 #include "world/level.h"
+#include "world/level_update.h"
 #include "world/loader.h"
-#include "world/splash.h"
-
-namespace {
-
-template <typename Creature, std::size_t N>
-void UpdateTable(Creature (&table)[N], int32_t count) {
-  for (int32_t i = 0; i < count && i < static_cast<int32_t>(N); ++i) {
-    if (!table[i].removed) table[i].update();
-  }
-}
-
-void PlayFrame(Level& level) {
-  level.players[1].update();
-  Splash.steer();
-  UpdateTable(level.dogs, level.dogCount);
-  UpdateTable(level.souls, level.soulCount);
-  UpdateTable(level.ghosts, level.ghostCount);
-  UpdateTable(level.phantoms, level.phantomCount);
-  UpdateTable(level.horrors, level.horrorCount);
-  UpdateTable(level.tombs, level.tombCount);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static const bool registered = (RegisterCatalogue(), true);
@@ -48,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // whatever the file put in front of it.
   level->players[1].command(CmdThrow);
   level->players[1].command(CmdRight);
-  for (int frame = 0; frame < 4; ++frame) PlayFrame(*level);
+  for (int frame = 0; frame < 4; ++frame) UpdateLevel(*level);
   CurrentLevel = nullptr;
   return 0;
 }

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
+#include "gfx/menu_layout.h"
 #include "tools/pictures/paint.h"
 #include "tools/pictures/pictures.h"
 #include "tools/pictures/scene.h"
@@ -204,14 +206,16 @@ void MenuForeground(cairo_t* cr) {
   cairo_fill(cr);
 }
 
-void MenuItem(cairo_t* cr, const char* text, double y) {
+void MenuItem(cairo_t* cr, const char* text, const MenuPlace& place) {
   // A light item on the dark plaque; the highlight glows behind it.
+  const double x = CentreX(place);
+  const double base = CentreY(place) + 9;
   Source(cr, Hex(0x000000), 0.6);
-  TextPath(cr, text, 700, y + 34, 26, Align::Centre, true, true);
+  TextPath(cr, text, x, base, 26, Align::Centre, true, true);
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
   Source(cr, Hex(0xe8eef8));
-  Text(cr, text, 700, y + 34, 26, Align::Centre, true, true);
+  Text(cr, text, x, base, 26, Align::Centre, true, true);
 }
 
 void MenuScene(cairo_t* cr) {
@@ -271,14 +275,15 @@ void MenuScene(cairo_t* cr) {
   Source(cr, Hex(0x7d90aa), 0.7);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  MenuItem(cr, Tr("Игра", "Game"), 350);
-  MenuItem(cr, Tr("Настройки", "Options"), 400);
-  MenuItem(cr, Tr("Выход", "Exit"), 450);
+  MenuItem(cr, Tr("Игра", "Game"), MainGameItem);
+  MenuItem(cr, Tr("Настройки", "Options"), MainOptionsItem);
+  MenuItem(cr, Tr("Выход", "Exit"), MainExitItem);
+  // Rules between the items.
   Source(cr, Hex(0x7d90aa), 0.5);
   cairo_set_line_width(cr, 0.8);
-  for (int i = 1; i < 3; ++i) {
-    cairo_move_to(cr, 640, 350 + i * 50);
-    cairo_line_to(cr, 760, 350 + i * 50);
+  for (const MenuPlace& item : {MainOptionsItem, MainExitItem}) {
+    cairo_move_to(cr, 640, item.top);
+    cairo_line_to(cr, 760, item.top);
   }
   cairo_stroke(cr);
   MenuForeground(cr);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/menu_layout.h"
 #include "tools/pictures/paint.h"
 #include "tools/pictures/pictures.h"
 #include "tools/pictures/scene.h"
@@ -24,6 +25,8 @@ constexpr double GraphicsMarkX = 70;
 constexpr double MedalDiscX = 322.5;
 constexpr double MedalDiscY = 150 + 66 * 0.45;
 constexpr double MedalPlaceRadius = 10;
+// The game menu's words stand left of the middle, clear of the medals.
+constexpr double GameMenuTextX = 170;
 
 // Words wrapped into lines no wider than width; returns the y after the last.
 double Paragraph(cairo_t* cr, const std::string& text, double x, double y, double width, double size,
@@ -48,7 +51,7 @@ double Paragraph(cairo_t* cr, const std::string& text, double x, double y, doubl
   return y;
 }
 
-Picture Overlay() { return std::make_unique<Canvas>(512, 512, 400, 400); }
+Picture Overlay() { return std::make_unique<Canvas>(512, 512, OverlaySize, OverlaySize); }
 
 // Title of an overlay, clear of the back button in the top-right corner.
 void OverlayTitle(cairo_t* cr, const char* title) {
@@ -65,7 +68,7 @@ void OverlayTitle(cairo_t* cr, const char* title) {
 // at 387 and its corner stone.
 constexpr double BackRight = 379;
 
-// The back button over the region 320..400 x 0..50 of the panel.
+// The back button over its place in the panel's top-right corner.
 void BackButton(cairo_t* cr) {
   Source(cr, White);
   const char* back = Tr("Назад", "Back");
@@ -80,9 +83,10 @@ void BackButton(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
-// An item centred in its region; an optional note below it.
-void Item(cairo_t* cr, const char* text, double cx, double top, double bottom, const char* note = nullptr) {
-  double mid = (top + bottom) / 2;
+// An item centred in its place (or at cx across); an optional note below it.
+void Item(cairo_t* cr, const char* text, const MenuPlace& place, const char* note = nullptr, double cx = -1) {
+  if (cx < 0) cx = CentreX(place);
+  double mid = CentreY(place);
   double base = note ? mid + 4 : mid + 9;
   Source(cr, White);
   Text(cr, text, cx, base, 25, Align::Centre, true, true);
@@ -92,29 +96,33 @@ void Item(cairo_t* cr, const char* text, double cx, double top, double bottom, c
   }
 }
 
-void Slider(cairo_t* cr, const char* label, double y) {
+// The groove runs the width of the slider's place across its middle: the
+// knob's centre is at left + width x volume.
+void Slider(cairo_t* cr, const char* label, const MenuPlace& place) {
+  const double y = CentreY(place);
+  const double left = place.left;
+  const double right = place.right;
   Source(cr, White);
-  Text(cr, label, 145, y + 8, 20, Align::Right, true, true);
-  // Groove from 155 to 370: the knob's centre is at 155 + 215 x volume.
+  Text(cr, label, left - 10, y + 8, 20, Align::Right, true, true);
   Source(cr, Dim);
   cairo_set_line_width(cr, 1.2);
-  RoundedRect(cr, 153, y - 3, 219, 6, 3);
+  RoundedRect(cr, left - 2, y - 3, right - left + 4, 6, 3);
   cairo_stroke(cr);
   for (int i = 0; i <= 10; ++i) {
-    double x = 155 + 21.5 * i;
+    double x = left + (right - left) / 10 * i;
     cairo_move_to(cr, x, y + 6);
     cairo_line_to(cr, x, y + (i % 5 == 0 ? 13 : 9));
   }
   cairo_stroke(cr);
   Source(cr, Dim);
-  Text(cr, Tr("тише", "quieter"), 155, y + 25, 10, Align::Left, false, false);
-  Text(cr, Tr("громче", "louder"), 370, y + 25, 10, Align::Right, false, false);
+  Text(cr, Tr("тише", "quieter"), left, y + 25, 10, Align::Left, false, false);
+  Text(cr, Tr("громче", "louder"), right, y + 25, 10, Align::Right, false, false);
 }
 
 // One of the two graphics choices: an empty round button that the screen
 // fills for the chosen one (its centre is GraphicsMarkX, the row's middle).
-void Choice(cairo_t* cr, const char* text, const char* note, double top, double bottom) {
-  const double mid = (top + bottom) / 2;
+void Choice(cairo_t* cr, const char* text, const char* note, const MenuPlace& place) {
+  const double mid = CentreY(place);
   Source(cr, White);
   cairo_set_line_width(cr, 1.8);
   cairo_new_path(cr);
@@ -130,12 +138,12 @@ Picture OptionsOverlay() {
   cairo_t* cr = pic->cr();
   OverlayTitle(cr, Tr("Настройки", "Options"));
   BackButton(cr);
-  Slider(cr, Tr("Звуки", "Sounds"), 115);
-  Slider(cr, Tr("Музыка", "Music"), 170);
+  Slider(cr, Tr("Звуки", "Sounds"), EffectsSlider);
+  Slider(cr, Tr("Музыка", "Music"), MusicSlider);
   Source(cr, Dim);
   Text(cr, Tr("Графика:", "Graphics:"), 60, 240, 15, Align::Left, false, false);
-  Choice(cr, Tr("Сглаженная", "Smooth"), Tr("мягкие края, тени и свечение", "soft edges, shadows and glow"), 250, 300);
-  Choice(cr, Tr("Быстрая", "Fast"), Tr("экран 800 × 600, без сглаживания", "an 800 × 600 screen, no smoothing"), 300, 350);
+  Choice(cr, Tr("Сглаженная", "Smooth"), Tr("мягкие края, тени и свечение", "soft edges, shadows and glow"), SmoothItem);
+  Choice(cr, Tr("Быстрая", "Fast"), Tr("экран 800 × 600, без сглаживания", "an 800 × 600 screen, no smoothing"), FastItem);
   return pic;
 }
 
@@ -149,8 +157,8 @@ Picture ContinueOverlay() {
             Tr("Вы уже проходили эту главу. Продолжить с того места, где остановились?",
                "You have played this chapter before. Go on from where you stopped?"),
             175, 100, 300, 14);
-  Item(cr, Tr("Продолжить", "Continue"), 175, 150, 270, Tr("с сохранённого уровня", "from the saved level"));
-  Item(cr, Tr("Начать заново", "Start again"), 175, 270, 350,
+  Item(cr, Tr("Продолжить", "Continue"), ContinueItem, Tr("с сохранённого уровня", "from the saved level"));
+  Item(cr, Tr("Начать заново", "Start again"), StartAgainItem,
        Tr("с первого уровня главы", "from the chapter's first level"));
   return pic;
 }
@@ -160,13 +168,12 @@ Picture GameOverlay() {
   cairo_t* cr = pic->cr();
   OverlayTitle(cr, Tr("Игра", "Game"));
   BackButton(cr);
-  Item(cr, Tr("Обучение", "Training"), 170, 90, 140);
+  Item(cr, Tr("Обучение", "Training"), TrainingItem, nullptr, GameMenuTextX);
   const char* chapters[3] = {Tr("Глава 1", "Chapter 1"), Tr("Глава 2", "Chapter 2"), Tr("Глава 3", "Chapter 3")};
   const char* notes[3] = {Tr("призраки и души", "ghosts and souls"), Tr("фантомы и псы", "phantoms and dogs"),
                           Tr("ужасы", "horrors")};
-  const double tops[4] = {140, 200, 250, 300};
   for (int c = 0; c < 3; ++c) {
-    Item(cr, chapters[c], 170, tops[c], tops[c + 1], notes[c]);
+    Item(cr, chapters[c], ChapterItems[c], notes[c], GameMenuTextX);
     // The empty place of the chapter's medal: a dotted ring small enough for
     // an earned medal's disc to cover it whole.
     Source(cr, Dim);
@@ -186,10 +193,10 @@ Picture PauseOverlay() {
   cairo_t* cr = pic->cr();
   OverlayTitle(cr, Tr("Пауза", "Paused"));
   BackButton(cr);
-  Item(cr, Tr("Продолжить", "Resume"), 200, 100, 170);
-  Item(cr, Tr("Начать заново", "Restart"), 200, 170, 225);
-  Item(cr, Tr("Настройки", "Options"), 200, 225, 280);
-  Item(cr, Tr("Выйти из уровня", "Leave the level"), 200, 280, 340);
+  Item(cr, Tr("Продолжить", "Resume"), ResumeItem);
+  Item(cr, Tr("Начать заново", "Restart"), RestartItem);
+  Item(cr, Tr("Настройки", "Options"), PauseOptionsItem);
+  Item(cr, Tr("Выйти из уровня", "Leave the level"), LeaveItem);
   return pic;
 }
 
@@ -207,8 +214,8 @@ Picture ExitOverlay() {
                "Leave the level? The chapter will go on from this level; leaving a chapter's first level or "
                "the training keeps nothing."),
             200, 92, 310, 14);
-  Item(cr, Tr("Да, выйти", "Yes, leave"), 200, 150, 230);
-  Item(cr, Tr("Нет, остаться", "No, stay"), 200, 230, 350);
+  Item(cr, Tr("Да, выйти", "Yes, leave"), LeaveYesItem);
+  Item(cr, Tr("Нет, остаться", "No, stay"), LeaveNoItem);
   return pic;
 }
 

@@ -1,0 +1,74 @@
+#pragma once
+#include <limits>
+
+// Where the items of the menus are. The picture generator paints each item in
+// its place, and the game's click rules, hover highlight and controller
+// selection read the same places, so a picture and its clicks agree.
+//
+// The main menu's items are painted into the menu scene and are given in
+// screen units. Every other menu screen draws its overlay picture, a square
+// of OverlaySize, at (OverlayLeft, OverlayTop); its items are given in the
+// overlay's own units.
+
+constexpr float OverlayLeft = 200;
+constexpr float OverlayTop = 100;
+constexpr float OverlaySize = 400;
+
+// An item: left < x < right and top < y < bottom. A row below another of its
+// column shares its top edge with the row above, and the edge belongs to the
+// lower row (top <= y).
+struct MenuPlace {
+  float left, top, right, bottom;
+  bool sharesTop;
+};
+
+constexpr bool Contains(const MenuPlace& place, float x, float y) {
+  const bool belowTop = place.sharesTop ? place.top <= y : place.top < y;
+  return place.left < x && x < place.right && belowTop && y < place.bottom;
+}
+
+// An overlay's item where the screen shows it.
+constexpr MenuPlace OnScreen(const MenuPlace& place) {
+  return {place.left + OverlayLeft, place.top + OverlayTop, place.right + OverlayLeft, place.bottom + OverlayTop,
+          place.sharesTop};
+}
+
+constexpr float CentreX(const MenuPlace& place) { return (place.left + place.right) / 2; }
+constexpr float CentreY(const MenuPlace& place) { return (place.top + place.bottom) / 2; }
+
+// The main menu, in screen units: the plaque at the right edge of the scene.
+// A pointer to the right of the screen is still on an item.
+constexpr MenuPlace MainGameItem = {600, 350, 800, 400, false};
+constexpr MenuPlace MainOptionsItem = {600, 400, 800, 450, true};
+constexpr MenuPlace MainExitItem = {600, 450, 800, 500, true};
+constexpr float MainItemsReach = std::numeric_limits<float>::infinity();
+
+// Every overlay: the back button in the top-right corner. It glows over its
+// own place but takes clicks from further left, over the title's end too.
+constexpr MenuPlace BackItem = {320, 0, 400, 50, false};
+constexpr MenuPlace BackClickPlace = {250, 0, 400, 50, false};
+
+// Options: the two volume sliders (their grooves run the width of the place)
+// and the two graphics modes.
+constexpr MenuPlace EffectsSlider = {155, 90, 370, 140, false};
+constexpr MenuPlace MusicSlider = {155, 140, 370, 200, true};
+constexpr MenuPlace SmoothItem = {50, 250, 300, 300, false};
+constexpr MenuPlace FastItem = {50, 300, 300, 350, true};
+
+// Continue a chapter begun before, or start it again.
+constexpr MenuPlace ContinueItem = {50, 150, 300, 270, false};
+constexpr MenuPlace StartAgainItem = {50, 270, 300, 350, true};
+
+// The game menu: the training and the three chapters.
+constexpr MenuPlace TrainingItem = {50, 90, 350, 140, false};
+constexpr MenuPlace ChapterItems[3] = {{50, 140, 350, 200, true}, {50, 200, 350, 250, true}, {50, 250, 350, 300, true}};
+
+// The pause menu.
+constexpr MenuPlace ResumeItem = {50, 100, 350, 170, false};
+constexpr MenuPlace RestartItem = {50, 170, 350, 225, true};
+constexpr MenuPlace PauseOptionsItem = {50, 225, 350, 280, true};
+constexpr MenuPlace LeaveItem = {50, 280, 350, 340, true};
+
+// Leaving a level: yes or no.
+constexpr MenuPlace LeaveYesItem = {50, 150, 350, 230, false};
+constexpr MenuPlace LeaveNoItem = {50, 230, 350, 350, true};

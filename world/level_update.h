@@ -1,0 +1,9 @@
+#pragma once
+
+struct Level;
+
+// One play update of everything in a level, in the play frame's order: the
+// player, the water, the records loaded from the level file, then the ghosts,
+// tombs, horrors, phantoms, souls and dogs. The game, the level tests and the
+// level fuzzer all run this one update.
+void UpdateLevel(Level& level);
