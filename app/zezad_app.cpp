@@ -29,6 +29,13 @@ int ZezadApp::Run() {
     GLview view;
     exitCode = platform.RunDialog(view);
   }
+  // The next Alt+Enter window opens at the size the player gave this one.
+  const WindowSize resized = platform.ResizedWindow();
+  if (resized.width != 0) {
+    StoredConfig.windowWidth = resized.width;
+    StoredConfig.windowHeight = resized.height;
+    SaveConfigIfChanged();
+  }
   ReleaseSound();
   SetPlatform(nullptr);
   platform.Quit();

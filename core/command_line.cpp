@@ -35,13 +35,13 @@ const char* AspectRuleName(AspectRule rule) {
   }
 }
 
-std::optional<Language> LanguageFromName(const std::string& name) {
-  if (name == "ru") return Language::Ru;
-  if (name == "en") return Language::En;
+std::optional<GameLanguage> LanguageFromName(const std::string& name) {
+  if (name == "ru") return GameLanguage::Russian;
+  if (name == "en") return GameLanguage::English;
   return std::nullopt;
 }
 
-const char* LanguageName(Language language) { return language == Language::En ? "en" : "ru"; }
+const char* LanguageName(GameLanguage language) { return language == GameLanguage::English ? "en" : "ru"; }
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
   CommandLine line;

@@ -2,17 +2,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/language.h"
 #include "platform/viewport.h"
 
 // The game's command line. Options given here win over zezad.ini for the run
 // and are never written back to it.
 
-enum class Language { Ru, En };
-
 struct LaunchOptions {
   std::optional<bool> fullscreen;
   std::optional<AspectRule> aspect;
-  std::optional<Language> language;
+  std::optional<GameLanguage> language;
 };
 
 enum class LaunchAction { Run, Help, Version, Error };
@@ -36,5 +35,5 @@ std::optional<int> AnswerWithoutRunning(const CommandLine& line);
 // "stretch", "keep", "integer"; nullopt for anything else.
 std::optional<AspectRule> AspectRuleFromName(const std::string& name);
 const char* AspectRuleName(AspectRule rule);
-std::optional<Language> LanguageFromName(const std::string& name);
-const char* LanguageName(Language language);
+std::optional<GameLanguage> LanguageFromName(const std::string& name);
+const char* LanguageName(GameLanguage language);

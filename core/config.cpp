@@ -24,6 +24,8 @@ void LoadConfig(const LaunchOptions& options) {
   for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
   LoadedText = HadFile ? FormatConfig(StoredConfig) : std::string();
   Config = WithLaunchOptions(StoredConfig, options);
+  // Before the first picture is read, so every data file comes in this language.
+  Language = Config.language;
 }
 
 bool SaveConfigIfChanged() {

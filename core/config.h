@@ -9,7 +9,8 @@ extern GameConfig Config;
 constexpr const char* ConfigPath = "zezad.ini";
 
 // Reads zezad.ini from the working folder: a missing file gives the defaults,
-// each bad line one message on standard error. Then lays the options over it.
+// each bad line one message on standard error. Then lays the options over it
+// and sets the language the game reads its data files in.
 void LoadConfig(const LaunchOptions& options);
 // Writes StoredConfig when it differs from what the file held, or when there
 // was no file yet.

@@ -21,7 +21,7 @@ struct GameConfig {
   bool no800x600Mode = false;
   // Binding number per virtual-key code, as KeyBindings holds them.
   std::array<int32_t, 256> keys{};
-  Language language = Language::Ru;
+  GameLanguage language = GameLanguage::Russian;
 };
 
 // Space throws; the arrows and W, A, S, D walk.

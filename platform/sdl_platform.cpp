@@ -175,6 +175,7 @@ void SdlPlatform::Dispatch(const SDL_Event& event) {
           if (!minimised_) view.OnPaint();
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          RememberWindowSize(uint32_t(event.window.data1), uint32_t(event.window.data2));
           view.OnSize(uint32_t(event.window.data1), uint32_t(event.window.data2));
           break;
         default:
@@ -419,6 +420,16 @@ void SdlPlatform::KeepOnTop(bool onTop) {
   SDL_SetWindowAlwaysOnTop(window_, onTop ? SDL_TRUE : SDL_FALSE);
 }
 
+// The ordinary window's latest size is the one Alt+Enter opens with again;
+// it is the player's when it is not the size the window was given (sizes of
+// the full screen on its way out come before the given one).
+void SdlPlatform::RememberWindowSize(uint32_t width, uint32_t height) {
+  if (!windowed_ || width == 0 || height == 0) return;
+  windowedWidth_ = width;
+  windowedHeight_ = height;
+  resizedByPlayer_ = width != givenWidth_ || height != givenHeight_;
+}
+
 void SdlPlatform::ToggleFullscreen() {
   if (!window_) return;
   windowed_ = !windowed_;
@@ -435,6 +446,9 @@ void SdlPlatform::ToggleFullscreen() {
       size = {0, 0, 800, 600};
       if (SDL_GetDesktopDisplayMode(display, &desktop) == 0) size = WindowedSize(desktop.w, desktop.h);
     }
+    givenWidth_ = windowedWidth_ = uint32_t(size.width);
+    givenHeight_ = windowedHeight_ = uint32_t(size.height);
+    resizedByPlayer_ = false;
     SDL_SetWindowSize(window_, size.width, size.height);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   } else {

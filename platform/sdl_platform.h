@@ -35,6 +35,11 @@ class SdlPlatform : public Platform, public WindowShell {
     windowedWidth_ = width;
     windowedHeight_ = height;
   }
+  // The ordinary window's size once the player has resized it (the size
+  // Alt+Enter opens with from then on); 0 by 0 while nobody has.
+  WindowSize ResizedWindow() const {
+    return resizedByPlayer_ ? WindowSize{windowedWidth_, windowedHeight_} : WindowSize{};
+  }
 
   // Whether frames wait for the display's vertical blank.
   bool HasVsync() const { return vsync_; }
@@ -64,6 +69,7 @@ class SdlPlatform : public Platform, public WindowShell {
 
  private:
   void Dispatch(const SDL_Event& event);
+  void RememberWindowSize(uint32_t width, uint32_t height);
   void KeyDown(KeyState::Source source, int virtualKey, bool alt);
   void KeyUp(KeyState::Source source, int virtualKey, bool alt);
   void PadDown(int button);
@@ -93,6 +99,9 @@ class SdlPlatform : public Platform, public WindowShell {
   bool onTop_ = true;
   uint32_t windowedWidth_ = 0;
   uint32_t windowedHeight_ = 0;
+  bool resizedByPlayer_ = false;
+  uint32_t givenWidth_ = 0;  // the size Alt+Enter gave the ordinary window
+  uint32_t givenHeight_ = 0;
   // Keys pressed while Alt was held: their release is a system key too, even
   // when Alt went up first, so Alt+Enter never reaches the game as Enter.
   std::array<bool, 256> systemPress_{};

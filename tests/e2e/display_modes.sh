@@ -144,4 +144,6 @@ done
 [ -n "$ok" ] || fail "the resized window did not show the picture with pillars ($result)"
 echo "    $result"
 end_game
+grep -q '^window_width = 1000$' "$work/run/zezad.ini" && grep -q '^window_height = 500$' "$work/run/zezad.ini" ||
+  fail "the resized window was not remembered: $(cat "$work/run/zezad.ini" 2>/dev/null)"
 echo "ok"

@@ -14,7 +14,7 @@ struct Case {
   LaunchAction action;
   std::optional<bool> fullscreen;
   std::optional<AspectRule> aspect;
-  std::optional<Language> language;
+  std::optional<GameLanguage> language;
 };
 
 TEST(CommandLine, ParsesEveryOption) {
@@ -29,8 +29,8 @@ TEST(CommandLine, ParsesEveryOption) {
       {{"--fullscreen", "--windowed"}, LaunchAction::Run, false, {}, {}},
       {{"--aspect=stretch"}, LaunchAction::Run, {}, AspectRule::Stretch, {}},
       {{"--aspect=keep"}, LaunchAction::Run, {}, AspectRule::Keep, {}},
-      {{"--aspect=integer", "--lang=en"}, LaunchAction::Run, {}, AspectRule::Integer, Language::En},
-      {{"--lang=ru"}, LaunchAction::Run, {}, {}, Language::Ru},
+      {{"--aspect=integer", "--lang=en"}, LaunchAction::Run, {}, AspectRule::Integer, GameLanguage::English},
+      {{"--lang=ru"}, LaunchAction::Run, {}, {}, GameLanguage::Russian},
       {{"--aspect=wide"}, LaunchAction::Error, {}, {}, {}},
       {{"--aspect"}, LaunchAction::Error, {}, {}, {}},
       {{"--lang=de"}, LaunchAction::Error, {}, {}, {}},

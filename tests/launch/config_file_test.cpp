@@ -4,12 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "../support/temp_dir.h"
 #include "core/config.h"
 #include "game/input.h"
+#include "platform/files.h"
 #include "platform/keys.h"
+#include "platform/language.h"
 #include "world/actor.h"
 
 namespace {
@@ -18,7 +21,7 @@ TEST(ConfigFile, DefaultsWalkWithWasdAndTheArrows) {
   const GameConfig config = DefaultConfig();
   EXPECT_EQ(config.aspect, AspectRule::Stretch);
   EXPECT_TRUE(config.fullscreen);
-  EXPECT_EQ(config.language, Language::Ru);
+  EXPECT_EQ(config.language, GameLanguage::Russian);
   const std::pair<int, int32_t> bound[] = {{vk::Space, 6}, {vk::Left, 1}, {'A', 1}, {vk::Right, 2}, {'D', 2},
                                            {vk::Up, 3},    {'W', 3},      {vk::Down, 4}, {'S', 4}};
   int count = 0;
@@ -54,7 +57,7 @@ TEST(ConfigFile, ReadsEverySettingAndKeepsDefaultsForBadLines) {
   EXPECT_EQ(config.keys['I'], 3);
   EXPECT_EQ(config.keys[vk::F1], 6);
   EXPECT_EQ(config.keys[vk::Up], 3);
-  EXPECT_EQ(config.language, Language::En);
+  EXPECT_EQ(config.language, GameLanguage::English);
 
   // Every bad line: one message naming its line, and the default stays.
   const std::string bad =
@@ -101,7 +104,7 @@ TEST(ConfigFile, WrittenTextReadsBackTheSame) {
   config.no800x600Mode = true;
   config.keys['W'] = 0;  // a default taken away must stay away
   config.keys['J'] = 1;
-  config.language = Language::En;
+  config.language = GameLanguage::English;
   std::vector<std::string> problems;
   const GameConfig back = ParseConfig(FormatConfig(config), problems);
   EXPECT_TRUE(problems.empty());
@@ -118,12 +121,12 @@ TEST(ConfigFile, CommandLineWinsForTheRunAndTheFileStaysAsItWas) {
   LaunchOptions options;
   options.aspect = AspectRule::Keep;
   options.fullscreen = false;
-  options.language = Language::En;
+  options.language = GameLanguage::English;
   LoadConfig(options);
   EXPECT_EQ(StoredConfig.aspect, AspectRule::Integer);
   EXPECT_EQ(Config.aspect, AspectRule::Keep);
   EXPECT_FALSE(Config.fullscreen);
-  EXPECT_EQ(Config.language, Language::En);
+  EXPECT_EQ(Config.language, GameLanguage::English);
   EXPECT_TRUE(SaveConfigIfChanged());
   std::stringstream after;
   after << std::ifstream(ConfigPath).rdbuf();
@@ -154,6 +157,34 @@ TEST(ConfigFile, MissingFileGivesDefaultsAndBindingsFollowTheFile) {
   LoadConfig({});
   StoredConfig = Config = DefaultConfig();
   InstallKeyBindings();
+}
+
+TEST(ConfigFile, LanguageReachesTheDataFilesTheGameReads) {
+  TempWorkDir dir;
+  std::filesystem::create_directories("Data/en/Menu");
+  { std::ofstream("Data/en/Menu/Menu.bmp") << "en"; }
+  struct Case {
+    const char* file;
+    std::optional<GameLanguage> option;
+    GameLanguage expected;
+    const char* menuPath;
+  };
+  const Case cases[] = {
+      {"[game]\nlanguage = en\n", {}, GameLanguage::English, "Data/en/Menu/Menu.bmp"},
+      {"[game]\nlanguage = en\n", GameLanguage::Russian, GameLanguage::Russian, "Data/Menu/Menu.bmp"},
+      {"", GameLanguage::English, GameLanguage::English, "Data/en/Menu/Menu.bmp"},
+      {"[game]\nlanguage = ru\n", {}, GameLanguage::Russian, "Data/Menu/Menu.bmp"},
+  };
+  for (const Case& c : cases) {
+    { std::ofstream(ConfigPath) << c.file; }
+    LaunchOptions options;
+    options.language = c.option;
+    LoadConfig(options);
+    EXPECT_EQ(Language, c.expected) << c.file;
+    EXPECT_EQ(GamePath("Data\\Menu\\Menu.bmp"), c.menuPath) << c.file;
+  }
+  Language = GameLanguage::Russian;
+  StoredConfig = Config = DefaultConfig();
 }
 
 }  // namespace
