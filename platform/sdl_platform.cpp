@@ -17,15 +17,6 @@
 #include "platform/x11_display_loss.h"
 #include "platform/x11_window_watch.h"
 
-namespace {
-
-// The left stick presses an arrow beyond this deflection and lets it go
-// below the smaller one, so that a stick resting near the edge does not flicker.
-constexpr int StickPress = 16000;
-constexpr int StickRelease = 8000;
-
-}  // namespace
-
 SdlPlatform::~SdlPlatform() { Quit(); }
 
 bool SdlPlatform::Init() {
@@ -94,6 +85,7 @@ bool SdlPlatform::OpenWindow(int width, int height) {
 int SdlPlatform::RunDialog(WindowEvents& events) {
   if (!OpenWindow()) return 1;
   events_ = &events;
+  input_.Attach(&events);
   ended_ = false;
   exitCode_ = 0;
   events.OnInitDialog();
@@ -126,6 +118,7 @@ int SdlPlatform::RunDialog(WindowEvents& events) {
   }
   events.OnDestroy();
   events_ = nullptr;
+  input_.Attach(nullptr);
   DeleteGLContext();
   DestroyWatchedWindow(window_);
   window_ = nullptr;
@@ -158,9 +151,7 @@ void SdlPlatform::Dispatch(const SDL_Event& event) {
           view.OnActivate(WindowActive);
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          keys_.Clear();
-          systemPress_.fill(false);
-          stickX_ = stickY_ = 0;
+          input_.FocusLost();
           KeepOnTop(false);
           view.OnActivate(WindowInactive);
           break;
@@ -184,12 +175,12 @@ void SdlPlatform::Dispatch(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
       if (!event.key.repeat) {
-        KeyDown(KeyState::Keyboard, VirtualKeyFromSdl(event.key.keysym.sym, event.key.keysym.scancode),
+        input_.KeyDown(VirtualKeyFromSdl(event.key.keysym.sym, event.key.keysym.scancode),
                 (event.key.keysym.mod & KMOD_ALT) != 0);
       }
       break;
     case SDL_KEYUP:
-      KeyUp(KeyState::Keyboard, VirtualKeyFromSdl(event.key.keysym.sym, event.key.keysym.scancode),
+      input_.KeyUp(VirtualKeyFromSdl(event.key.keysym.sym, event.key.keysym.scancode),
             (event.key.keysym.mod & KMOD_ALT) != 0);
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -213,85 +204,22 @@ void SdlPlatform::Dispatch(const SDL_Event& event) {
           SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) == event.cdevice.which) {
         SDL_GameControllerClose(controller_);
         controller_ = nullptr;
-        stickX_ = stickY_ = 0;
-        // Its buttons let go silently: an unplugged controller chooses nothing.
-        keys_.ReleaseAll(KeyState::Controller, [](int) {});
+        input_.ControllerGone();
       }
       break;
     case SDL_CONTROLLERBUTTONDOWN:
-      PadDown(PadButtonFromController(event.cbutton.button));
+      input_.PadDown(PadButtonFromController(event.cbutton.button));
       break;
     case SDL_CONTROLLERBUTTONUP:
-      PadUp(PadButtonFromController(event.cbutton.button));
+      input_.PadUp(PadButtonFromController(event.cbutton.button));
       break;
     case SDL_CONTROLLERAXISMOTION:
-      ControllerAxis(event.caxis.axis, event.caxis.value);
+      if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) input_.Stick(0, event.caxis.value);
+      if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) input_.Stick(1, event.caxis.value);
       break;
     default:
       break;
   }
-}
-
-void SdlPlatform::KeyDown(KeyState::Source source, int virtualKey, bool alt) {
-  if (virtualKey < 0 || virtualKey > 255) return;
-  if (source == KeyState::Keyboard) systemPress_[virtualKey] = alt;
-  keys_.Press(source, virtualKey);
-  if (alt)
-    events_->OnSysKeyDown(virtualKey);
-  else
-    events_->OnKeyDown(virtualKey);
-}
-
-void SdlPlatform::KeyUp(KeyState::Source source, int virtualKey, bool alt) {
-  if (virtualKey < 0 || virtualKey > 255) return;
-  if (source == KeyState::Keyboard) {
-    alt = alt || systemPress_[virtualKey];
-    systemPress_[virtualKey] = false;
-  }
-  if (!keys_.Release(source, virtualKey)) return;
-  if (alt)
-    events_->OnSysKeyUp(virtualKey);
-  else
-    events_->OnKeyUp(virtualKey);
-}
-
-void SdlPlatform::PadDown(int button) {
-  if (button < 0) return;
-  if (pad::KeyOf(button) >= 0) keys_.Press(KeyState::Controller, pad::KeyOf(button));
-  events_->OnPadButtonDown(button);
-}
-
-void SdlPlatform::PadUp(int button) {
-  if (button < 0) return;
-  if (pad::KeyOf(button) >= 0) keys_.Release(KeyState::Controller, pad::KeyOf(button));
-  events_->OnPadButtonUp(button);
-}
-
-void SdlPlatform::ControllerAxis(int axis, int value) {
-  int* held;
-  int negative, positive;
-  if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
-    held = &stickX_;
-    negative = pad::Left;
-    positive = pad::Right;
-  } else if (axis == SDL_CONTROLLER_AXIS_LEFTY) {
-    held = &stickY_;
-    negative = pad::Up;
-    positive = pad::Down;
-  } else {
-    return;
-  }
-  int wanted = *held;
-  if (value <= -StickPress)
-    wanted = -1;
-  else if (value >= StickPress)
-    wanted = 1;
-  else if (value > -StickRelease && value < StickRelease)
-    wanted = 0;
-  if (wanted == *held) return;
-  if (*held != 0) PadUp(*held < 0 ? negative : positive);
-  *held = wanted;
-  if (wanted != 0) PadDown(wanted < 0 ? negative : positive);
 }
 
 uint32_t SdlPlatform::Ticks() { return static_cast<uint32_t>(SDL_GetTicks64()); }

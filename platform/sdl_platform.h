@@ -1,9 +1,8 @@
 #pragma once
-#include <array>
 #include <cstdint>
 
-#include "platform/key_state.h"
 #include "platform/platform.h"
+#include "platform/window_input.h"
 #include "platform/window_shell.h"
 
 struct SDL_Window;
@@ -50,7 +49,7 @@ class SdlPlatform : public Platform, public WindowShell {
   uint64_t PresentedFrames() const { return presented_; }
 
   uint32_t Ticks() override;
-  bool AsyncKeyState(int virtualKey) override { return keys_.Query(virtualKey); }
+  bool AsyncKeyState(int virtualKey) override { return input_.Query(virtualKey); }
   void PointerPosition(int& x, int& y) override;
   void ShowMessageBox(const char* caption, const char* text) override;
   void Present() override;
@@ -70,11 +69,6 @@ class SdlPlatform : public Platform, public WindowShell {
  private:
   void Dispatch(const SDL_Event& event);
   void RememberWindowSize(uint32_t width, uint32_t height);
-  void KeyDown(KeyState::Source source, int virtualKey, bool alt);
-  void KeyUp(KeyState::Source source, int virtualKey, bool alt);
-  void PadDown(int button);
-  void PadUp(int button);
-  void ControllerAxis(int axis, int value);
   // The full-screen popup stays above other windows only while it has focus.
   void KeepOnTop(bool onTop);
   double FramePeriodMs();
@@ -85,7 +79,7 @@ class SdlPlatform : public Platform, public WindowShell {
   void* context_ = nullptr;
   _SDL_GameController* controller_ = nullptr;
   WindowEvents* events_ = nullptr;
-  KeyState keys_;
+  WindowInput input_;
   bool vsync_ = false;
   bool timerRunning_ = false;
   bool minimised_ = false;
@@ -102,9 +96,4 @@ class SdlPlatform : public Platform, public WindowShell {
   bool resizedByPlayer_ = false;
   uint32_t givenWidth_ = 0;  // the size Alt+Enter gave the ordinary window
   uint32_t givenHeight_ = 0;
-  // Keys pressed while Alt was held: their release is a system key too, even
-  // when Alt went up first, so Alt+Enter never reaches the game as Enter.
-  std::array<bool, 256> systemPress_{};
-  int stickX_ = 0;            // -1, 0, 1: where the left stick holds a d-pad direction
-  int stickY_ = 0;
 };

@@ -5,6 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/build-web}
+shift || true
 native=${ZEZAD_NATIVE_BUILD:-$root/build}
 "$root/scripts/install-deps.sh"
 
@@ -27,6 +28,6 @@ cp "$root/web/index.html" "$out/index.html"
 
 # The data are packed again only when a file in Data/ is newer than the package.
 if [ ! -f "$out/zezad-data.bin.gz" ] || [ -n "$(find "$native/Data" -newer "$out/zezad-data.bin.gz" -print -quit)" ]; then
-  python3 "$root/scripts/pack-web-data.py" "$native/Data" "$out"
+  /usr/bin/python3 "$root/scripts/pack-web-data.py" "$native/Data" "$out"
 fi
 echo "Built the browser version in $out in $(( $(date +%s) - start )) s"

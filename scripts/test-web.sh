@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
-# Builds the browser version and runs its headless Chromium test.
+# Builds the browser version and runs its headless Chromium test. The test
+# runs in a process group of its own, so that no browser or driver it started
+# outlives it, whatever way it ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build-web.sh" "$root/build-web"
-/usr/bin/python3 "$root/tests/web/web_test.py" "$root/build-web"
+setsid /usr/bin/python3 "$root/tests/web/web_test.py" "$root/build-web" &
+test_pid=$!
+trap 'kill -- -"$test_pid" 2>/dev/null || true' EXIT
+trap 'exit 130' INT TERM
+wait "$test_pid"

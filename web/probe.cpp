@@ -2,9 +2,9 @@
 // whether the loading still runs, and where the heroine stands.
 #include <emscripten.h>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "game/frame.h"
-#include "level/level.h"
+#include "world/level.h"
 
 extern "C" {
 

@@ -7,31 +7,28 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/keys.h"
+#include "platform/pad.h"
 #include "platform/web/web_keys.h"
 
 namespace {
 
 constexpr const char* Canvas = "#canvas";
-// The left stick presses an arrow beyond this deflection and lets it go below
-// the smaller one, so that a stick resting near the edge does not flicker.
-constexpr double StickPress = 0.49;
-constexpr double StickRelease = 0.25;
 // Repaints asked for during the loading are shown at most once a display
 // frame: showing one means waiting for the browser's next frame.
 constexpr double RepaintShowMs = 15;
 
 WebPlatform* Instance = nullptr;
 
-// Gamepad buttons of the standard mapping and the keys they press.
-int VirtualKeyFromPadButton(int button) {
+// Gamepad buttons of the standard mapping as the game's controller buttons.
+int PadButtonFromGamepad(int button) {
   switch (button) {
-    case 0: return vk::Space;    // bottom face button
-    case 9: return vk::Escape;   // start
-    case 12: return vk::Up;
-    case 13: return vk::Down;
-    case 14: return vk::Left;
-    case 15: return vk::Right;
+    case 0: return pad::A;  // bottom face button
+    case 1: return pad::B;  // right face button
+    case 9: return pad::Start;
+    case 12: return pad::Up;
+    case 13: return pad::Down;
+    case 14: return pad::Left;
+    case 15: return pad::Right;
     default: return -1;
   }
 }
@@ -70,9 +67,9 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void*) {
   const int key = VirtualKeyFromDom(e->code, e->key);
   if (key < 0 || key > 255) return EM_FALSE;
   if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
-    if (!e->repeat) Instance->KeyDown(KeyState::Keyboard, key, e->altKey);
+    if (!e->repeat) Instance->KeyDown(key, e->altKey);
   } else {
-    Instance->KeyUp(KeyState::Keyboard, key, e->altKey);
+    Instance->KeyUp(key, e->altKey);
   }
   // Browser shortcuts (Ctrl or Cmd held) keep working.
   return KeyScrollsPage(key) && !e->ctrlKey && !e->metaKey;
@@ -122,6 +119,7 @@ void FrameCallback(void* platform) { static_cast<WebPlatform*>(platform)->Tick()
 void WebPlatform::RunDialog(WindowEvents& events) {
   Instance = this;
   events_ = &events;
+  input_.Attach(&events);
   const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
   emscripten_set_keydown_callback(window, nullptr, EM_TRUE, OnKey);
   emscripten_set_keyup_callback(window, nullptr, EM_TRUE, OnKey);
@@ -157,6 +155,7 @@ void WebPlatform::Finish() {
   if (finished_) return;
   finished_ = true;
   emscripten_cancel_main_loop();
+  input_.Attach(nullptr);
   if (events_) events_->OnDestroy();
   NotifyEnded(exitCode_);
 }
@@ -266,29 +265,12 @@ void WebPlatform::EndDialog(int exitCode) {
 
 void WebPlatform::ToggleFullscreen() { ToggleFullscreenPage(); }
 
-void WebPlatform::KeyDown(KeyState::Source source, int virtualKey, bool alt) {
-  if (!events_ || ended_ || virtualKey < 0 || virtualKey > 255) return;
-  if (source == KeyState::Keyboard) systemPress_[virtualKey] = alt;
-  const bool fresh = keys_.Press(source, virtualKey);
-  // The other source holding the key already sent its key-down.
-  if (!fresh && source == KeyState::Controller) return;
-  if (alt)
-    events_->OnSysKeyDown(virtualKey);
-  else
-    events_->OnKeyDown(virtualKey);
+void WebPlatform::KeyDown(int virtualKey, bool alt) {
+  if (!ended_) input_.KeyDown(virtualKey, alt);
 }
 
-void WebPlatform::KeyUp(KeyState::Source source, int virtualKey, bool alt) {
-  if (!events_ || ended_ || virtualKey < 0 || virtualKey > 255) return;
-  if (source == KeyState::Keyboard) {
-    alt = alt || systemPress_[virtualKey];
-    systemPress_[virtualKey] = false;
-  }
-  if (!keys_.Release(source, virtualKey)) return;
-  if (alt)
-    events_->OnSysKeyUp(virtualKey);
-  else
-    events_->OnKeyUp(virtualKey);
+void WebPlatform::KeyUp(int virtualKey, bool alt) {
+  if (!ended_) input_.KeyUp(virtualKey, alt);
 }
 
 void WebPlatform::MouseButton(int button, bool down, int x, int y) {
@@ -311,10 +293,8 @@ void WebPlatform::FocusChanged(bool focused) {
   if (!events_ || ended_ || focused == focused_) return;
   focused_ = focused;
   if (!focused) {
-    keys_.Clear();
-    systemPress_.fill(false);
+    input_.FocusLost();
     padButtons_.fill(false);
-    stickX_ = stickY_ = 0;
   }
   events_->OnActivate(focused ? WindowActive : WindowInactive);
 }
@@ -326,39 +306,26 @@ void WebPlatform::PollGamepad() {
                          emscripten_get_gamepad_status(0, &pad) == EMSCRIPTEN_RESULT_SUCCESS &&
                          pad.connected;
   if (!connected) {
+    if (padConnected_) input_.ControllerGone();
+    padConnected_ = false;
     padButtons_.fill(false);
-    stickX_ = stickY_ = 0;
-    keys_.ReleaseAll(KeyState::Controller, [&](int key) {
-      if (events_ && !ended_) events_->OnKeyUp(key);
-    });
     return;
   }
+  padConnected_ = true;
+  if (ended_) return;
   for (int button = 0; button < int(padButtons_.size()) && button < pad.numButtons; ++button) {
-    const int key = VirtualKeyFromPadButton(button);
+    const int padButton = PadButtonFromGamepad(button);
     const bool down = pad.digitalButton[button];
-    if (key < 0 || down == padButtons_[button]) continue;
+    if (padButton < 0 || down == padButtons_[button]) continue;
     padButtons_[button] = down;
     if (down)
-      KeyDown(KeyState::Controller, key, false);
+      input_.PadDown(padButton);
     else
-      KeyUp(KeyState::Controller, key, false);
+      input_.PadUp(padButton);
   }
-  // The left stick holds an arrow key on each axis.
-  auto axis = [&](int index, int& held, int negative, int positive) {
-    if (index >= pad.numAxes) return;
-    const double value = pad.axis[index];
-    int wanted = held;
-    if (value <= -StickPress)
-      wanted = -1;
-    else if (value >= StickPress)
-      wanted = 1;
-    else if (value > -StickRelease && value < StickRelease)
-      wanted = 0;
-    if (wanted == held) return;
-    if (held != 0) KeyUp(KeyState::Controller, held < 0 ? negative : positive, false);
-    held = wanted;
-    if (wanted != 0) KeyDown(KeyState::Controller, wanted < 0 ? negative : positive, false);
-  };
-  axis(0, stickX_, vk::Left, vk::Right);
-  axis(1, stickY_, vk::Up, vk::Down);
+  // The browser gives the axes from -1 to 1; the stick's rule counts in a
+  // controller's whole range.
+  for (int axis = 0; axis < 2 && axis < pad.numAxes; ++axis) {
+    input_.Stick(axis, int(std::lround(pad.axis[axis] * 32767)));
+  }
 }

@@ -2,12 +2,13 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/key_state.h"
 #include "platform/platform.h"
+#include "platform/window_input.h"
+#include "platform/window_shell.h"
 
 // The browser platform: the page's canvas is the window, WebGL its context,
 // and the browser's display-paced animation frames drive the game's frames.
-class WebPlatform : public Platform {
+class WebPlatform : public Platform, public WindowShell {
  public:
   // Registers the page's event handlers, runs the window's start-up and first
   // frame (the picture loading, which shows its bar by yielding to the
@@ -15,7 +16,7 @@ class WebPlatform : public Platform {
   void RunDialog(WindowEvents& events);
 
   uint32_t Ticks() override;
-  bool AsyncKeyState(int virtualKey) override { return keys_.Query(virtualKey); }
+  bool AsyncKeyState(int virtualKey) override { return input_.Query(virtualKey); }
   void PointerPosition(int& x, int& y) override;
   void ShowMessageBox(const char* caption, const char* text) override;
   void Present() override;
@@ -33,8 +34,8 @@ class WebPlatform : public Platform {
   void ToggleFullscreen() override;
 
   // Handlers of the page's events (called from the browser's event dispatch).
-  void KeyDown(KeyState::Source source, int virtualKey, bool alt);
-  void KeyUp(KeyState::Source source, int virtualKey, bool alt);
+  void KeyDown(int virtualKey, bool alt);
+  void KeyUp(int virtualKey, bool alt);
   void MouseButton(int button, bool down, int x, int y);
   void MouseMove(int x, int y);
   void FocusChanged(bool focused);
@@ -47,11 +48,9 @@ class WebPlatform : public Platform {
   void Finish();
 
   WindowEvents* events_ = nullptr;
-  KeyState keys_;
-  std::array<bool, 256> systemPress_{};
-  std::array<bool, 17> padButtons_{};
-  int stickX_ = 0;
-  int stickY_ = 0;
+  WindowInput input_;
+  std::array<bool, 17> padButtons_{};  // by the standard mapping's index
+  bool padConnected_ = false;
   int context_ = 0;
   bool timerRunning_ = false;
   bool focused_ = true;

@@ -61,8 +61,8 @@ EM_JS(void, AudioStopChannel, (int channel), {
 });
 
 // The channel gains follow the mixer's panning: left at left/255 and right at
-// (255 - left)/255 of the volume.
-EM_JS(void, AudioPlay, (int channel, int id, double volume, double left), {
+// right/255 of the volume.
+EM_JS(void, AudioPlay, (int channel, int id, double volume, double left, double right), {
   var a = Module['zezadAudio'];
   if (!a || !a.buffers[id]) return;
   var old = a.channels[channel];
@@ -75,7 +75,7 @@ EM_JS(void, AudioPlay, (int channel, int id, double volume, double left), {
   var merger = ctx.createChannelMerger(2);
   var gainLeft = ctx.createGain(), gainRight = ctx.createGain();
   gainLeft.gain.value = volume * left;
-  gainRight.gain.value = volume * (1 - left);
+  gainRight.gain.value = volume * right;
   if (source.buffer.numberOfChannels > 1) {
     var splitter = ctx.createChannelSplitter(2);
     source.connect(splitter);
@@ -153,8 +153,8 @@ class WebAudioDevice : public SoundDevice {
 
   void FreeEffect(Handle effect) override { AudioFreeBuffer(FromHandle(effect)); }
 
-  void PlayEffect(int channel, Handle effect, int volume, int left) override {
-    AudioPlay(channel, FromHandle(effect), volume / 128.0, left / 255.0);
+  void PlayEffect(int channel, Handle effect, int volume, int left, int right) override {
+    AudioPlay(channel, FromHandle(effect), volume / 128.0, left / 255.0, right / 255.0);
   }
 
   void StopChannel(int channel) override { AudioStopChannel(channel); }

@@ -71,7 +71,9 @@ class BrowserGame(unittest.TestCase):
 
     def test_menu_training_keys_and_saves(self):
         seconds = self.open_menu()
-        print(f'main menu interactive after {seconds:.1f} s', file=sys.stderr)
+        data = self.js('return Module.dataMs') / 1000
+        print(f'main menu interactive after {seconds:.1f} s (data unpacked after {data:.1f} s)',
+              file=sys.stderr)
 
         # The game item starts the training while it has not been done.
         self.click(700, 375)
