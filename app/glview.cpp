@@ -160,7 +160,7 @@ void GLview::Startup() {
   StartSound();
   SetPictureViewport();
   SetAlphaState();
-  LoadTexture(LoadingPicturePath, MenuTextures[5], "");
+  LoadTexture(LoadingPicturePath, MenuTextures[LoadingPicture], "");
   InstallKeyBindings();
   startupFinished_ = true;
 }

@@ -139,7 +139,7 @@ void UpdateFullLevel(benchmark::State& state) {
   FrameScale = 1.0f;
   AnimStep = 0.4f;
   for (auto _ : state) {
-    level->players[1].update();
+    level->playingPlayer().update();
     Splash.steer();
     UpdateTable(level->dogs, level->dogCount);
     UpdateTable(level->souls, level->soulCount);

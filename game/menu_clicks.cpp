@@ -132,7 +132,7 @@ void ClickPlaying(float px, float py) {
     return;
   }
   if (CurrentLevel == nullptr) return;
-  Player& player = CurrentLevel->players[1];
+  Player& player = CurrentLevel->playingPlayer();
   if (player.frightTime <= 0 && !player.crossing) {
     player.targetX = px;
     player.targetY = py;
@@ -146,7 +146,7 @@ void ClickPauseMenu(float px, float py) {
     GameState = StatePlaying;
   } else if (inColumn && From(py, 270, 325)) {
     // No courage left: the level darkens and starts over.
-    if (CurrentLevel != nullptr) CurrentLevel->players[1].courage = 0;
+    if (CurrentLevel != nullptr) CurrentLevel->playingPlayer().courage = 0;
     GameState = StatePlaying;
   } else if (inColumn && From(py, 325, 380)) {
     GameState = StatePauseOptions;

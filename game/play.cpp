@@ -23,7 +23,7 @@ void UpdateTable(Record (&table)[Capacity], Count count) {
 
 void UpdateActors(Level& level) {
   KeyPoll();
-  level.players[1].update();
+  level.playingPlayer().update();
   Splash.steer();
   Splash.frame += 2 * AnimStep;
   ForEachInUse(level.loaded, level.loadedCount, [](Actor* actor) {

@@ -86,7 +86,7 @@ void DrawCreatures(const Level& level, int pass, float bandTop, float bandBottom
   DrawTable(level.horrors, level.horrorCount, pass, bandTop, bandBottom, true);
   DrawTable(level.phantoms, level.phantomCount, pass, bandTop, bandBottom, true);
   DrawTable(level.dogs, level.dogCount, pass, bandTop, bandBottom, false);
-  DrawActor(&level.players[1], pass, bandTop, bandBottom, false);
+  DrawActor(&level.playingPlayer(), pass, bandTop, bandBottom, false);
 }
 
 void DrawFlyingWater(float bandTop, float bandBottom) {

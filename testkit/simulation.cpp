@@ -89,7 +89,7 @@ int Simulation::Boot() {
   FirstActivation = true;
   Draw().SetBaseState(static_cast<int>(setup_.screenWidth), static_cast<int>(setup_.screenHeight));
   SetAlphaState();
-  LoadTexture(LoadingPicturePath, MenuTextures[5], "");
+  LoadTexture(LoadingPicturePath, MenuTextures[LoadingPicture], "");
   InstallKeyBindings();
   return StepUntil([] { return GameState == StateMainMenu && NextState == 0 && Fade <= 0; },
                    BootFrameLimit);
@@ -105,7 +105,7 @@ int Simulation::StartLevel(uint32_t level, int32_t charges, int32_t courage, boo
   int run = StepUntil(
       [] {
         return GameState == StatePlaying && NextState == 0 && CurrentLevel != nullptr &&
-               CurrentLevel->players[1].courage != 0;
+               CurrentLevel->playingPlayer().courage != 0;
       },
       StartFrameLimit);
   if (waitForStart) run += StepUntil([] { return StartDelay <= 0; }, StartFrameLimit);
@@ -191,7 +191,7 @@ SimulationState Simulation::State() const {
 Level* Simulation::CurrentLevelOrNull() const { return CurrentLevel; }
 
 Player* Simulation::PlayingPlayer() const {
-  return CurrentLevel == nullptr ? nullptr : &CurrentLevel->players[1];
+  return CurrentLevel == nullptr ? nullptr : &CurrentLevel->playingPlayer();
 }
 
 FakePlatform& Simulation::Platform() { return parts_->platform; }

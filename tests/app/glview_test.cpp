@@ -78,7 +78,7 @@ class GLviewTest : public ::testing::Test {
   }
   void TearDown() override {
     view.reset();
-    MenuTextures[5] = Texture{};
+    MenuTextures[LoadingPicture] = Texture{};
     ResetTextureRegistry();
     UseSoundDevice(nullptr);
     SetDrawBackend(nullptr);
@@ -96,7 +96,7 @@ class GLviewTest : public ::testing::Test {
     FirstActivation = true;
     ShutdownDone = false;
     ResetFrameState();
-    MenuTextures[5] = Texture{};
+    MenuTextures[LoadingPicture] = Texture{};
     ResetTextureRegistry();
     view = std::make_unique<GLview>();
   }
@@ -136,10 +136,10 @@ TEST_F(GLviewTest, StartupRunsInItsOrderAndTheFirstPaintRunsAFrame) {
   EXPECT_EQ(TilesX, 2u);
   EXPECT_EQ(TilesY, 2u);
   // The loading picture is texture number 0, opaque.
-  EXPECT_EQ(MenuTextures[5].number, 0);
-  EXPECT_NE(MenuTextures[5].glName, 0u);
-  EXPECT_FALSE(MenuTextures[5].hasAlpha);
-  EXPECT_EQ(TextureRegistry[0], &MenuTextures[5]);
+  EXPECT_EQ(MenuTextures[LoadingPicture].number, 0);
+  EXPECT_NE(MenuTextures[LoadingPicture].glName, 0u);
+  EXPECT_FALSE(MenuTextures[LoadingPicture].hasAlpha);
+  EXPECT_EQ(TextureRegistry[0], &MenuTextures[LoadingPicture]);
   // The first frame ran and took over the first activation; the asset
   // loading inside it presented a nested frame per repaint.
   EXPECT_EQ(platform->presents, 1 + platform->repaints);

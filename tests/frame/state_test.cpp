@@ -142,7 +142,8 @@ TEST_F(FrameTest, EveryFrameFlushesAndPresents) {
 }
 
 TEST_F(FrameTest, UnknownScreenIsCleared) {
-  GameState = 40;
+  const uint32_t screenNothingSets = 40;
+  GameState = screenNothingSets;
   Fade = -0.01f;
   Frame();
   EXPECT_EQ(draw->Of(Op::Clear).size(), 1u);

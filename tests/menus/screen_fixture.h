@@ -55,7 +55,7 @@ class ScreenTest : public ::testing::Test {
     InstallKeyBindings();
     delete CurrentLevel;
     CurrentLevel = NewLevel();
-    Player& player = CurrentLevel->players[1];
+    Player& player = CurrentLevel->playingPlayer();
     player.x = player.targetX = 400;
     player.y = player.targetY = 300;
     // A menu frame with no transition running.
@@ -73,7 +73,7 @@ class ScreenTest : public ::testing::Test {
     std::filesystem::remove_all(scratch_);
   }
 
-  Player& ThePlayer() { return CurrentLevel->players[1]; }
+  Player& ThePlayer() { return CurrentLevel->playingPlayer(); }
 
   void PointAt(float x, float y) {
     platform->pointerX = static_cast<int>(x * ScaleX);

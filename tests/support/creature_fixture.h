@@ -49,7 +49,7 @@ class CreatureTest : public ::testing::Test {
     UseSoundDevice(nullptr);
   }
 
-  Player& player() { return level->players[1]; }
+  Player& player() { return level->playingPlayer(); }
 
   RecordingSound sound;
   std::unique_ptr<Level> level;
