@@ -8,7 +8,9 @@
 #include "game/frame.h"
 #include "game/input.h"
 #include "game/level_flow.h"
+#include "game/loading.h"
 #include "game/mouse.h"
+#include "game/run_state.h"
 #include "gfx/draw.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
@@ -83,14 +85,9 @@ Simulation::~Simulation() {
 }
 
 int Simulation::Boot() {
-  ResetFrameState();
-  ResetTextureRegistry();
-  Settings = GameSettings{};
-  FirstActivation = true;
+  ResetRunState();
   Draw().SetBaseState(static_cast<int>(setup_.screenWidth), static_cast<int>(setup_.screenHeight));
-  SetAlphaState();
-  LoadTexture(LoadingPicturePath, MenuTextures[LoadingPicture], "");
-  InstallKeyBindings();
+  FinishStartup();
   return StepUntil([] { return GameState == StateMainMenu && NextState == 0 && Fade <= 0; },
                    BootFrameLimit);
 }

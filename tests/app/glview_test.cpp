@@ -11,6 +11,7 @@
 #include "core/config.h"
 #include "core/settings.h"
 #include "game/frame.h"
+#include "game/run_state.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
 #include "platform/keys.h"
@@ -67,11 +68,7 @@ class GLviewTest : public ::testing::Test {
   GLviewTest() : draw(platform->events), sound(platform->events) {}
 
   void SetUp() override {
-    Settings = GameSettings{};
-    FirstActivation = true;
-    ShutdownDone = false;
-    ResetFrameState();
-    ResetTextureRegistry();
+    ResetRunState();
     SetDrawBackend(&draw);
     UseSoundDevice(&sound);
     testbmp::Write("Data/Menu/Loading.bmp", testbmp::Solid(8, 8, 0x336699));
@@ -79,25 +76,17 @@ class GLviewTest : public ::testing::Test {
   void TearDown() override {
     view.reset();
     MenuTextures[LoadingPicture] = Texture{};
-    ResetTextureRegistry();
     UseSoundDevice(nullptr);
     SetDrawBackend(nullptr);
-    Settings = GameSettings{};
-    FirstActivation = true;
-    ShutdownDone = false;
-    ResetFrameState();
+    ResetRunState();
     StoredConfig = Config = DefaultConfig();
   }
 
   // A second run of the program in the same folder.
   void Restart() {
     view.reset();
-    Settings = GameSettings{};
-    FirstActivation = true;
-    ShutdownDone = false;
-    ResetFrameState();
+    ResetRunState();
     MenuTextures[LoadingPicture] = Texture{};
-    ResetTextureRegistry();
     view = std::make_unique<GLview>();
   }
 
