@@ -38,9 +38,13 @@ void ApplyMusicVolumeRule() {
   if (CurrentMusicVolume != before) SetMusicVolume(CurrentMusicVolume);
 }
 
-void DrawFadeOverlay() {
-  if (Fade < 0) return;
+bool AdvanceFade() {
+  if (Fade < 0) return false;
   Fade -= 0.03f * FrameScale;
+  return true;
+}
+
+void DrawFadeOverlay() {
   if (!Settings.smoothGraphics) return;
   float opacity = Fade > 0.5f ? 2 - 2 * Fade : 2 * Fade;
   SetTexturing(false);
@@ -73,7 +77,7 @@ void RunFrame() {
   if (ShowsMenuPanel(GameState)) DrawMenuPanel();
   if (GameState == StateChapterResult) DrawChapterResult();
   UpdateHoverHighlight();
-  DrawFadeOverlay();
+  if (AdvanceFade()) DrawFadeOverlay();
   FlushDrawing();
   ThePlatform().Present();
 }
