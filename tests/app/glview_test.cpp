@@ -230,7 +230,8 @@ TEST_F(GLviewTest, CloseRequestEndsTheProgramInAnyState) {
 
 TEST_F(GLviewTest, EnterNeverClosesAndEscapeClosesOnlyTheMainMenu) {
   Show();
-  for (uint32_t state : {0u, 1u, 2u, 5u, 13u, 14u, 16u}) {
+  for (uint32_t state : {StateLoading, StateMainMenu, StateOptions, StateGameMenu, StateChapterResult,
+                         StatePlaying, StatePauseMenu}) {
     GameState = state;
     view->OnKeyDown(vk::Return);
     EXPECT_FALSE(platform->dialogEnded) << state;

@@ -73,7 +73,7 @@ TEST_F(InputTest, EnterOpensTheGameMenuFromTheMainMenuOnly) {
   OnKeyUp(vk::Return);
   EXPECT_EQ(GameState, StateGameMenu);
   EXPECT_EQ(NextState, 0u);
-  for (uint32_t state : {2u, 5u, 14u, 16u}) {
+  for (uint32_t state : {StateOptions, StateGameMenu, StatePlaying, StatePauseMenu}) {
     GameState = state;
     LevelNumber = 3;
     OnKeyUp(vk::Return);
