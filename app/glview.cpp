@@ -8,7 +8,9 @@
 #include "core/shutdown.h"
 #include "game/frame.h"
 #include "game/input.h"
+#include "game/loading.h"
 #include "game/mouse.h"
+#include "game/run_state.h"
 #include "gfx/draw.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
@@ -130,6 +132,7 @@ void GLview::Startup() {
   ShutdownSequence = [] {
     if (MainWindow != nullptr) MainWindow->Shutdown();
   };
+  ResetRunState();
   // A missing or damaged save file leaves the defaults.
   ReadSaveFile();
   // The pixel format (double-buffered, depths left to the system) is part of
@@ -159,9 +162,7 @@ void GLview::Startup() {
   MeasurePicture(screen, shell.DrawableSize(), Config.aspect);
   StartSound();
   SetPictureViewport();
-  SetAlphaState();
-  LoadTexture(LoadingPicturePath, MenuTextures[5], "");
-  InstallKeyBindings();
+  FinishStartup();
   startupFinished_ = true;
 }
 

@@ -54,7 +54,6 @@ class GLview : public WindowEvents {
 extern GLview* MainWindow;
 
 constexpr const char* IconPath = "Data\\icon.bmp";
-constexpr const char* LoadingPicturePath = "Data\\Menu\\Loading.bmp";
 
 // ScaleX, ScaleY, TileSize, TilesX and TilesY from ScreenWidth and ScreenHeight.
 void ComputeScreenMetrics();

@@ -87,7 +87,7 @@ void PlayFrameAtSize(benchmark::State& state) {
   game.sim->StepUntil([] { return Fade <= 0; }, 200);
   const double cpuStart = ProcessCpuMs();
   for (auto _ : state) {
-    CurrentLevel->players[1].courage = 3;
+    CurrentLevel->playingPlayer().courage = 3;
     if (CurrentLevel->foesLeft <= 0) CurrentLevel->foesLeft = 1;
     game.sim->Step();
     Finish();

@@ -51,7 +51,7 @@ void LoadWholeCatalogue(benchmark::State& state) {
     ResetFrameState();
     FirstActivation = false;
     Settings.loading = 1;
-    LoadTexture(Catalogue()[LoadingPictureNumber].colour.c_str(), MenuTextures[5], "");
+    LoadTexture(Catalogue()[LoadingPictureNumber].colour.c_str(), MenuTextures[LoadingPicture], "");
     LoadAssets();
     WaitForDrawing();
     loaded = 0;

@@ -49,7 +49,7 @@ struct Game {
 
   // Nobody loses: a reload would make frames that draw nothing.
   static void KeepPlaying() {
-    CurrentLevel->players[1].courage = 3;
+    CurrentLevel->playingPlayer().courage = 3;
     CurrentLevel->foesLeft = CurrentLevel->foesLeft > 0 ? CurrentLevel->foesLeft : 1;
   }
 

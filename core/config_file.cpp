@@ -67,8 +67,17 @@ bool ParseNumber(const std::string& value, long low, long high, long& out) {
   return out >= low && out <= high;
 }
 
-// Binding numbers the game knows: 0 unbinds, 1..4 walk, 6 throws.
-bool KnownBinding(long binding) { return binding >= 0 && binding <= 6 && binding != 5; }
+bool KnownBinding(long binding) {
+  switch (binding) {
+    case BindNone:
+    case BindLeft:
+    case BindRight:
+    case BindUp:
+    case BindDown:
+    case BindThrow: return true;
+    default: return false;
+  }
+}
 
 // Largest window the file may ask for; beyond it nothing could show it.
 constexpr long MaxWindowSide = 16384;
@@ -134,15 +143,15 @@ const char* KeyName(int virtualKey) {
 
 GameConfig DefaultConfig() {
   GameConfig config;
-  config.keys[vk::Space] = 6;
-  config.keys[vk::Left] = 1;
-  config.keys[vk::Up] = 3;
-  config.keys[vk::Right] = 2;
-  config.keys[vk::Down] = 4;
-  config.keys['A'] = 1;
-  config.keys['W'] = 3;
-  config.keys['D'] = 2;
-  config.keys['S'] = 4;
+  config.keys[vk::Space] = BindThrow;
+  config.keys[vk::Left] = BindLeft;
+  config.keys[vk::Up] = BindUp;
+  config.keys[vk::Right] = BindRight;
+  config.keys[vk::Down] = BindDown;
+  config.keys['A'] = BindLeft;
+  config.keys['W'] = BindUp;
+  config.keys['D'] = BindRight;
+  config.keys['S'] = BindDown;
   return config;
 }
 

@@ -24,6 +24,17 @@ struct GameConfig {
   GameLanguage language = GameLanguage::Russian;
 };
 
+// Binding numbers of KeyBindings and the [keys] lines; 0 leaves a key unbound
+// and 5 is not used.
+enum KeyBinding : int32_t {
+  BindNone = 0,
+  BindLeft = 1,
+  BindRight = 2,
+  BindUp = 3,
+  BindDown = 4,
+  BindThrow = 6,
+};
+
 // Space throws; the arrows and W, A, S, D walk.
 GameConfig DefaultConfig();
 

@@ -16,7 +16,16 @@ enum : uint32_t {
   StatePauseOptions = 15,
   StatePauseMenu = 16,
   StateLeaveLevel = 17,
+  StateMenuLast = 12,   // the highest screen number with the menu background
 };
+
+// The screens a frame draws the menu background, the play field and the menu
+// panel on.
+inline bool ShowsMenuBackground(uint32_t state) { return state >= StateMainMenu && state <= StateMenuLast; }
+inline bool ShowsPlayField(uint32_t state) { return state >= StatePlaying && state <= StateLeaveLevel; }
+inline bool ShowsMenuPanel(uint32_t state) {
+  return (state >= StateOptions && state <= StateGameMenu) || (state >= StatePauseOptions && state <= StateLeaveLevel);
+}
 
 extern uint32_t GameState;   // the current screen
 extern uint32_t NextState;   // a requested screen, 0 = none; applied while Fade < 0.5

@@ -9,12 +9,6 @@
 #include "platform/platform.h"
 #include "sound/sound.h"
 
-namespace {
-
-bool InRange(uint32_t value, uint32_t low, uint32_t high) { return value >= low && value <= high; }
-
-}  // namespace
-
 // The steps are per frame, not scaled: the music fades in slowly on the menus
 // and plays at 70 per cent of the setting during play.
 void ApplyMusicVolumeRule() {
@@ -44,9 +38,13 @@ void ApplyMusicVolumeRule() {
   if (CurrentMusicVolume != before) SetMusicVolume(CurrentMusicVolume);
 }
 
-void DrawFadeOverlay() {
-  if (Fade < 0) return;
+bool AdvanceFade() {
+  if (Fade < 0) return false;
   Fade -= 0.03f * FrameScale;
+  return true;
+}
+
+void DrawFadeOverlay() {
   if (!Settings.smoothGraphics) return;
   float opacity = Fade > 0.5f ? 2 - 2 * Fade : 2 * Fade;
   SetTexturing(false);
@@ -69,17 +67,17 @@ void RunFrame() {
   ApplyRequestedState();
   // A screen number that nothing sets shows a cleared screen.
   if (GameState > StateLeaveLevel) ClearScreen();
-  if (InRange(GameState, 1, 12)) UpdateMenuBackground();
+  if (ShowsMenuBackground(GameState)) UpdateMenuBackground();
   ApplyMusicVolumeRule();
   if (GameState != StatePlaying) HoldPlay();
-  if (InRange(GameState, 14, 17)) {
+  if (ShowsPlayField(GameState)) {
     if (GameState == StatePlaying && !RunPlayUpdate()) return;
     DrawPlayField();
   }
-  if (InRange(GameState, 2, 5) || InRange(GameState, 15, 17)) DrawMenuPanel();
+  if (ShowsMenuPanel(GameState)) DrawMenuPanel();
   if (GameState == StateChapterResult) DrawChapterResult();
   UpdateHoverHighlight();
-  DrawFadeOverlay();
+  if (AdvanceFade()) DrawFadeOverlay();
   FlushDrawing();
   ThePlatform().Present();
 }

@@ -58,10 +58,10 @@ void DrawMask(float x, float y, float w, float h) { DrawTexture(BlankTexture, x,
 
 void DrawHud() {
   if (CurrentLevel == nullptr) return;
-  const Player& player = CurrentLevel->players[1];
+  const Player& player = CurrentLevel->playingPlayer();
   SetWhite();
-  DrawTexture(MenuTextures[7], 100, 0, 100, 50);
-  DrawTexture(MenuTextures[8], 600, 0, 100, 50);
+  DrawTexture(MenuTextures[InfoPanelLeft], 100, 0, 100, 50);
+  DrawTexture(MenuTextures[InfoPanelRight], 600, 0, 100, 50);
   SetColour(1, 0.7f, 0.3f, 1);
   DrawDigit(player.courage, CourageX, DigitY, DigitW, DigitH);
   DrawDigit(player.charges, ChargesX, DigitY, DigitW, DigitH);
@@ -78,7 +78,7 @@ void DrawHud() {
 
 void DrawTrainingPanels() {
   if (CurrentLevel == nullptr) return;
-  const Player& player = CurrentLevel->players[1];
+  const Player& player = CurrentLevel->playingPlayer();
   const float px = player.x;
   const float py = player.y;
   const int32_t foes = CurrentLevel->foesLeft;
@@ -87,25 +87,25 @@ void DrawTrainingPanels() {
     DrawMask(-1, -1, 802, 302);
     DrawMask(450, 300, 400, 302);
     SetColour(0.5f, 1, 0.5f, 1);
-    DrawTexture(MenuTextures[9], 50, -50, 250, 300);
-    DrawTexture(MenuTextures[10], 500, 250, 250, 300);
+    DrawTexture(MenuTextures[TrainingPanel1], 50, -50, 250, 300);
+    DrawTexture(MenuTextures[TrainingPanel2], 500, 250, 250, 300);
   } else if (px < 400 && foes == 6) {
     SetColour(0, 0, 0, 1);
     DrawMask(450, -1, 402, 602);
     SetColour(1, 0.8f, 0.5f, 1);
-    DrawTexture(MenuTextures[11], 500, 50, 250, 400);
+    DrawTexture(MenuTextures[TrainingPanel3], 500, 50, 250, 400);
   } else if (px > 400 && foes > 0) {
     SetColour(0, 0, 0, 1);
     DrawMask(-1, -1, 350, 602);
     SetColour(0.5f, 0.7f, 1, 1);
-    DrawTexture(MenuTextures[12], 50, 100, 250, 300);
+    DrawTexture(MenuTextures[TrainingPanel4], 50, 100, 250, 300);
   } else if (px > 400) {
     SetColour(0, 0, 0, 1);
     DrawMask(-1, -1, 350, 602);
     SetColour(1, 0.9f, 0.5f, 1);
-    DrawTexture(MenuTextures[30], 20, 50, 300, 350);
+    DrawTexture(MenuTextures[TrainingPanel5], 20, 50, 300, 350);
     SetWhite();
-    DrawTexture(MenuTextures[7], 100, 0, 100, 50);
+    DrawTexture(MenuTextures[InfoPanelLeft], 100, 0, 100, 50);
     // Her own numbers: the training may be started with any water.
     SetColour(1, 0.9f, 0.5f, 1);
     DrawDigit(player.courage, CourageX, DigitY, DigitW, DigitH);

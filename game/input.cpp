@@ -19,7 +19,7 @@ namespace {
 constexpr float PickRadius = 50;
 constexpr float ThrowReach = 300;
 
-Player* PlayingPlayer() { return CurrentLevel ? &CurrentLevel->players[1] : nullptr; }
+Player* PlayingPlayer() { return CurrentLevel ? &CurrentLevel->playingPlayer() : nullptr; }
 
 // Escape moves between the pause menu and play and backs out of the menus.
 void ApplyEscape() {
@@ -38,11 +38,11 @@ void ApplyEscape() {
 
 int CommandOfBinding(int32_t binding) {
   switch (binding) {
-    case 1: return CmdLeft;
-    case 2: return CmdRight;
-    case 3: return CmdUp;
-    case 4: return CmdDown;
-    case 6: return CmdThrow;
+    case BindLeft: return CmdLeft;
+    case BindRight: return CmdRight;
+    case BindUp: return CmdUp;
+    case BindDown: return CmdDown;
+    case BindThrow: return CmdThrow;
     default: return 0;
   }
 }

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 
+#include "core/config_file.h"
+
 // Keyboard and right-button input: the binding table, the per-frame poll of
 // held keys and the key release rules of every screen.
 
-// Binding number per virtual-key code; 0 means the key is not bound.
+// Binding number (KeyBinding) per virtual-key code; BindNone leaves it unbound.
 extern int32_t KeyBindings[256];
 
 // From the settings: by default Space throws, the arrows and W, A, S, D step.

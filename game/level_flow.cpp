@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "save/progress.h"
 #include "sound/sound.h"
+#include "sound/sound_table.h"
 #include "world/classify.h"
 #include "world/level.h"
 #include "world/loader.h"
@@ -32,7 +33,7 @@ ChapterRecord* ChapterRecordOf(uint32_t level) {
 
 void GiveCarriedValues() {
   if (CurrentLevel == nullptr) return;
-  Player& player = CurrentLevel->players[1];
+  Player& player = CurrentLevel->playingPlayer();
   player.courage = CarriedCourage;
   player.charges = CarriedCharges;
 }
@@ -45,9 +46,9 @@ int32_t ChapterOf(uint32_t level) {
 }
 
 void RequestLevelStart() {
-  PlaySound(20 + RandomUpTo(3), 400);
+  PlaySound(SoundArrival + RandomUpTo(SoundArrivals - 1), 400);
   StartDelay = 60;
-  if (CurrentLevel != nullptr) CurrentLevel->players[1].courage = 0;
+  if (CurrentLevel != nullptr) CurrentLevel->playingPlayer().courage = 0;
   CarriedCourage = 3;
   Fade = 1;
   NextState = StatePlaying;
@@ -109,7 +110,7 @@ void FinishChapter(int32_t charges) {
 
 bool RunLevelChecks() {
   if (CurrentLevel == nullptr) return true;
-  if (CurrentLevel->players[1].courage <= 0) {
+  if (CurrentLevel->playingPlayer().courage <= 0) {
     if (Fade <= 0) {
       Fade = 1;
       StartDelay = 100;
@@ -121,7 +122,7 @@ bool RunLevelChecks() {
     }
     return true;
   }
-  const Player& player = CurrentLevel->players[1];
+  const Player& player = CurrentLevel->playingPlayer();
   if (CurrentLevel->foesLeft == 0 && LevelNumber != 0) {
     if (Fade <= 0) {
       Fade = 1;

@@ -1,8 +1,11 @@
 #include "game/loading.h"
 
 #include "core/frame_clock.h"
+#include "game/input.h"
 #include "game/level_flow.h"
 #include "gfx/assets.h"
+#include "gfx/texture.h"
+#include "gfx/texture_arrays.h"
 #include "world/splash.h"
 
 void LoadAssets() {
@@ -13,4 +16,10 @@ void LoadAssets() {
   ReplaceLevel();
   Fade = 1.0f;
   NextState = StateMainMenu;
+}
+
+void FinishStartup() {
+  SetAlphaState();
+  LoadTexture(LoadingPicturePath, MenuTextures[LoadingPicture], "");
+  InstallKeyBindings();
 }

@@ -8,6 +8,7 @@
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
 #include "sound/sound.h"
+#include "sound/sound_table.h"
 #include "world/menu_ghost.h"
 #include "world/random.h"
 
@@ -18,12 +19,6 @@ float ChatterTimer = 0;
 namespace {
 
 std::unique_ptr<MenuGhost> TheMenuGhost;
-
-// Chatter voices are effects 11 to 19, fright voices 3 to 10.
-constexpr int FirstChatterSound = 11;
-constexpr int ChatterSounds = 9;
-constexpr int FirstFrightSound = 3;
-constexpr int FrightSounds = 8;
 
 // A decorative ghost shows for the last 100 units of its countdown.
 constexpr float SpookShown = 100;
@@ -47,10 +42,10 @@ SpookLook Look(int i) {
 
 void DrawQuarters() {
   SetWhite();
-  DrawTexture(MenuTextures[0], 0, 0, 401, 301);
-  DrawTexture(MenuTextures[1], 400, 0, 400, 301);
-  DrawTexture(MenuTextures[2], 0, 300, 401, 300);
-  DrawTexture(MenuTextures[3], 400, 300, 400, 300);
+  DrawTexture(MenuTextures[MenuQuarterTopLeft], 0, 0, 401, 301);
+  DrawTexture(MenuTextures[MenuQuarterTopRight], 400, 0, 400, 301);
+  DrawTexture(MenuTextures[MenuQuarterBottomLeft], 0, 300, 401, 300);
+  DrawTexture(MenuTextures[MenuQuarterBottomRight], 400, 300, 400, 300);
 }
 
 // Set for a decorative ghost whose countdown passed 99 in this frame: it
@@ -80,14 +75,14 @@ void RestartTimers(const MenuGhost& ghost) {
   }
   if (ChatterTimer <= 0) {
     ChatterTimer = static_cast<float>(std::rand() % 2000 + 200);
-    PlaySound(FirstChatterSound + RandomUpTo(ChatterSounds - 1), ghost.x + 150);
+    PlaySound(SoundGhostTalk + RandomUpTo(SoundGhostTalks - 1), ghost.x + 150);
   }
 }
 
 void DrawSpook(int i) {
   const float t = SpookTimer[i];
   if (t >= SpookShown) return;
-  if (SpookSpeaks[i]) PlaySound(FirstFrightSound + RandomUpTo(FrightSounds - 1), static_cast<float>(SpookX[i]));
+  if (SpookSpeaks[i]) PlaySound(SoundGhostFright + RandomUpTo(SoundGhostFrights - 1), static_cast<float>(SpookX[i]));
   float u = 1;
   if (t < 20)
     u = t / 20;
@@ -117,7 +112,7 @@ void DrawMenuGhost(const MenuGhost& ghost) {
     SetAlphaTest(true);
   }
   SetColour(1, 1, 1, 0.7f);
-  DrawTexture(MenuTextures[4], gx, g, 300, 300);
+  DrawTexture(MenuTextures[MenuGhostPicture], gx, g, 300, 300);
 }
 
 }  // namespace
@@ -138,7 +133,7 @@ void UpdateMenuBackground() {
 
   // The foreground of the top-left quarter stands in front of the ghosts.
   SetWhite();
-  DrawTexture(MenuTextures[13], 0, 0, 401, 301);
+  DrawTexture(MenuTextures[MenuForeground], 0, 0, 401, 301);
   DrawMenuGhost(ghost);
   SetWhite();
 }

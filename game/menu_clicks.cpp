@@ -139,7 +139,7 @@ void ClickPlaying(float px, float py) {
     return;
   }
   if (CurrentLevel == nullptr) return;
-  Player& player = CurrentLevel->players[1];
+  Player& player = CurrentLevel->playingPlayer();
   if (player.frightTime <= 0 && !player.crossing) {
     player.targetX = px;
     player.targetY = py;
@@ -152,7 +152,7 @@ void ClickPauseMenu(float px, float py) {
     GameState = StatePlaying;
   } else if (On(RestartItem, px, py)) {
     // No courage left: the level darkens and starts over.
-    if (CurrentLevel != nullptr) CurrentLevel->players[1].courage = 0;
+    if (CurrentLevel != nullptr) CurrentLevel->playingPlayer().courage = 0;
     GameState = StatePlaying;
   } else if (On(PauseOptionsItem, px, py)) {
     GameState = StatePauseOptions;

@@ -82,7 +82,7 @@ void DrawHighlight() {
   SetAlphaTest(false);
   SetColour(0.5f, 0.5f, 0.2f, 0.1f);
   DrawTexture(BlurTexture, HoverBox.left, HoverBox.top, HoverBox.right - HoverBox.left,
-              HoverBox.bottom - HoverBox.top);
+              HoverBox.bottom - HoverBox.top, true);
   SetAlphaTest(true);
   SetWhite();
 }
@@ -104,12 +104,10 @@ void UpdateHoverHighlight() {
     HoverBox.strength = 0;
     return;
   }
-  // Menus always glow; during play the glow needs smooth graphics.
-  const uint8_t smooth = Settings.smoothGraphics;
-  if (GameState != StatePlaying) Settings.smoothGraphics = 1;
-  if (HoverBox.strength > 0 && Settings.smoothGraphics) DrawHighlight();
+  // Menus always glow, smoothly; during play the glow needs smooth graphics.
+  const bool glows = GameState != StatePlaying || Settings.smoothGraphics;
+  if (HoverBox.strength > 0 && glows) DrawHighlight();
   HoverBox = {-150, -150, -50, -50, 0};
-  Settings.smoothGraphics = smooth;
 
   // Found now, drawn in the next frame. A controller moving over the menu
   // leads the highlight until the pointer moves.

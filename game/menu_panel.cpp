@@ -31,7 +31,7 @@ void DrawBestMedals() {
   SetWhite();
   for (int c = 0; c < ChapterCount; ++c) {
     const int32_t medal = ChapterProgress[c].bestMedal;
-    if (medal >= 1 && medal <= 3) DrawTexture(MenuTextures[26 + medal], 500, 250 + 50.0f * c, 45, 45);
+    if (medal >= 1 && medal <= 3) DrawTexture(MenuTextures[MedalPicture(medal)], 500, 250 + 50.0f * c, 45, 45);
   }
 }
 
@@ -39,27 +39,27 @@ void DrawBestMedals() {
 
 void DrawMenuPanel() {
   SetWhite();
-  DrawTexture(MenuTextures[14], 200, 100, 400, 400);
+  DrawTexture(MenuTextures[MenuPanel], 200, 100, 400, 400);
   SetColour(1, 0.9f, 0.1f, 1);
   switch (GameState) {
     case StateOptions:
     case StatePauseOptions:
-      DrawOverlay(MenuTextures[18]);
+      DrawOverlay(MenuTextures[OptionsOverlay]);
       DrawKnobs();
       DrawGraphicsMark();
       break;
     case StateContinue:
-      DrawOverlay(MenuTextures[15]);
+      DrawOverlay(MenuTextures[ContinueOverlay]);
       break;
     case StateGameMenu:
-      DrawOverlay(MenuTextures[17]);
+      DrawOverlay(MenuTextures[GameMenuOverlay]);
       DrawBestMedals();
       break;
     case StatePauseMenu:
-      DrawOverlay(MenuTextures[19]);
+      DrawOverlay(MenuTextures[PauseOverlay]);
       break;
     case StateLeaveLevel:
-      DrawOverlay(MenuTextures[16]);
+      DrawOverlay(MenuTextures[ExitOverlay]);
       break;
     default:
       break;

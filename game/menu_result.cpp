@@ -21,9 +21,9 @@ void DrawChapterResult() {
   const ChapterRecord& record = ChapterProgress[chapter];
 
   SetColour(1, 1, 0.5f, 1);
-  DrawTexture(MenuTextures[24 + chapter], 200, 100, 400, 400);
+  DrawTexture(MenuTextures[ChapterResultPicture(chapter)], 200, 100, 400, 400);
   SetWhite();
-  if (IsMedal(record.lastMedal)) DrawTexture(MenuTextures[26 + record.lastMedal], 300, 250, 150, 150);
+  if (IsMedal(record.lastMedal)) DrawTexture(MenuTextures[MedalPicture(record.lastMedal)], 300, 250, 150, 150);
   SetColour(1, 1, 0.5f, 1);
   if (IsDigit(record.lastCharges)) DrawTexture(DigitTextures[record.lastCharges], 470, 425, 30, 40);
   if (IsDigit(record.bestCharges)) DrawTexture(DigitTextures[record.bestCharges], 570, 455, 30, 40);

@@ -32,11 +32,11 @@ int StripLength(TextureArray array, int capacity) {
 
 bool NeverLoaded(const Texture& texture) { return texture.glName == 0 && texture.number == 0; }
 
-void DrawBackgroundQuarters() {
-  DrawTexture(BackgroundTextures[0], 0, 0, 401, 301);
-  DrawTexture(BackgroundTextures[1], 400, 0, 400, 301);
-  DrawTexture(BackgroundTextures[2], 0, 300, 401, 300);
-  DrawTexture(BackgroundTextures[3], 400, 300, 400, 300);
+void DrawBackgroundQuarters(bool smooth) {
+  DrawTexture(BackgroundTextures[0], 0, 0, 401, 301, smooth);
+  DrawTexture(BackgroundTextures[1], 400, 0, 400, 301, smooth);
+  DrawTexture(BackgroundTextures[2], 0, 300, 401, 300, smooth);
+  DrawTexture(BackgroundTextures[3], 400, 300, 400, 300, smooth);
 }
 
 // Calls visit(tile, column, row) for every cache tile the screen uses.
@@ -67,9 +67,9 @@ void CaptureBackground() {
   });
 }
 
-void DrawScenery(const Level& level, int pass, float bandTop, float bandBottom) {
+void DrawScenery(const Level& level, int pass, float bandTop, float bandBottom, bool smooth) {
   ForEachInUse(level.loaded, level.loadedCount,
-               [&](const Actor* actor) { DrawActor(actor, pass, bandTop, bandBottom, false); });
+               [&](const Actor* actor) { DrawActor(actor, pass, bandTop, bandBottom, false, smooth); });
 }
 
 template <typename Record, size_t Capacity, typename Count>
@@ -86,7 +86,7 @@ void DrawCreatures(const Level& level, int pass, float bandTop, float bandBottom
   DrawTable(level.horrors, level.horrorCount, pass, bandTop, bandBottom, true);
   DrawTable(level.phantoms, level.phantomCount, pass, bandTop, bandBottom, true);
   DrawTable(level.dogs, level.dogCount, pass, bandTop, bandBottom, false);
-  DrawActor(&level.players[1], pass, bandTop, bandBottom, false);
+  DrawActor(&level.playingPlayer(), pass, bandTop, bandBottom, false);
 }
 
 void DrawFlyingWater(float bandTop, float bandBottom) {
@@ -133,12 +133,15 @@ Texture* StripPicture(const Texture* first, int frame) {
 }
 
 void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bool glow) {
+  DrawActor(actor, pass, bandTop, bandBottom, glow, Settings.smoothGraphics != 0);
+}
+
+void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bool glow, bool smooth) {
   if (actor == nullptr || actor->removed) return;
   const float s = actor->scale;
   const float m = static_cast<float>(actor->mirror);
   const float x = actor->x;
   const float y = actor->y + actor->yOffset;
-  const bool smooth = Settings.smoothGraphics != 0;
   const bool shadow = actor->layer == 2 && pass == 2 && actor->shadow && smooth;
   const bool sprite = (actor->layer == 2 && bandTop <= actor->y && actor->y < bandBottom) ||
                       (actor->layer == 1 && pass == 1);
@@ -150,15 +153,15 @@ void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bo
     // The picture turned upside down and squeezed to half height, hung so
     // that its foot row (70 of 100 from the top) meets the actor's feet.
     SetColour(0, 0, 0, 0.5f);
-    DrawTexture(*picture, x - 50 * s * m, y + 35 * s, 100 * s * m, -50 * s);
+    DrawTexture(*picture, x - 50 * s * m, y + 35 * s, 100 * s * m, -50 * s, smooth);
   }
   if (sprite) {
     SetWhite();
-    if (picture != nullptr) DrawTexture(*picture, x - 50 * s * m, y - 70 * s, 100 * s * m, 100 * s);
+    if (picture != nullptr) DrawTexture(*picture, x - 50 * s * m, y - 70 * s, 100 * s * m, 100 * s, smooth);
     if (glow && smooth) {
       SetAlphaTest(false);
       SetColour(0.15f, 0.15f, 0.2f, 0.05f);
-      DrawTexture(BlurTexture, x - 100 * s * m, y - 119 * s, 200 * s * m, 200 * s);
+      DrawTexture(BlurTexture, x - 100 * s * m, y - 119 * s, 200 * s * m, 200 * s, smooth);
       SetAlphaTest(true);
     }
   }
@@ -173,9 +176,8 @@ void DrawPlayField() {
   const Level& level = *CurrentLevel;
   float bandTop = 0;
   float bandBottom = 1000;
-  const uint8_t smooth = Settings.smoothGraphics;
   // The cached picture always gets its shadows and blending.
-  if (Settings.rebuildBackground) Settings.smoothGraphics = 1;
+  const bool smooth = Settings.smoothGraphics != 0;
   for (int pass = 0; pass < PassCount; ++pass) {
     if (pass >= 2) {
       bandTop = BandHeight * static_cast<float>(pass - 2);
@@ -183,17 +185,17 @@ void DrawPlayField() {
     }
     if (pass == 0) {
       if (Settings.rebuildBackground) {
-        DrawBackgroundQuarters();
+        DrawBackgroundQuarters(true);
       } else {
         DrawBackgroundCache();
       }
     }
-    if (Settings.rebuildBackground ? pass <= 2 : pass >= 3) DrawScenery(level, pass, bandTop, bandBottom);
+    if (Settings.rebuildBackground ? pass <= 2 : pass >= 3)
+      DrawScenery(level, pass, bandTop, bandBottom, Settings.rebuildBackground || smooth);
     if (Settings.rebuildBackground && pass == 2) {
       CaptureBackground();
       BackgroundLevel = LevelNumber;
       Settings.rebuildBackground = 0;
-      Settings.smoothGraphics = smooth;
     }
     if (Settings.rebuildBackground) continue;
     DrawCreatures(level, pass, bandTop, bandBottom);

@@ -16,6 +16,8 @@ constexpr float BandHeight = 15.0f;
 // belongs to the pass, and a glow around the sprite. Null or removed actors
 // draw nothing.
 void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bool glow);
+// The same, smoothly (shadows, glows, blending) or not, whatever the setting.
+void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bool glow, bool smooth);
 
 // The picture frame number `frame` of the strip that starts at `first`. A frame
 // past the end of the strip shows the strip's last picture; a texture that lies

@@ -110,23 +110,29 @@ size_t PictureBufferBytes() {
 }
 
 void DrawTexture(Texture& texture, float x, float y, float w, float h) {
+  DrawTexture(texture, x, y, w, h, Settings.smoothGraphics != 0);
+}
+
+void DrawTexture(Texture& texture, float x, float y, float w, float h, bool smooth) {
   if (texture.glName == 0) return;
   DrawBackend& draw = Draw();
   if (texture.hasAlpha) {
-    SetAlphaState();
+    SetAlphaState(smooth);
   } else {
     draw.SetBlending(false);
     draw.SetAlphaTest(false);
   }
   draw.SetTexturing(true);
   draw.BindTexture(texture.glName);
-  draw.SetTextureMode(Settings.smoothGraphics != 0);
+  draw.SetTextureMode(smooth);
   draw.TexturedQuad(x, y, w, h, texture.content);
 }
 
-void SetAlphaState() {
+void SetAlphaState() { SetAlphaState(Settings.smoothGraphics != 0); }
+
+void SetAlphaState(bool smooth) {
   DrawBackend& draw = Draw();
-  if (Settings.smoothGraphics) {
+  if (smooth) {
     draw.SetBlending(true);
   } else {
     draw.SetBlending(false);

@@ -44,11 +44,16 @@ void ReleasePictureBuffers();
 // The memory those buffers hold now.
 size_t PictureBufferBytes();
 
-// A screen-aligned quad in play-field units; nothing when glName is 0.
+// A screen-aligned quad in play-field units; nothing when glName is 0. Drawn
+// smoothly (filtered and blended) when smooth, else with the nearest texel and
+// the alpha test; without smooth, as the player's setting says.
 void DrawTexture(Texture& texture, float x, float y, float w, float h);
+void DrawTexture(Texture& texture, float x, float y, float w, float h, bool smooth);
 
-// Blending (smooth graphics) or the alpha test (without) for pictures with alpha.
+// Blending (smooth) or the alpha test (without) for pictures with alpha;
+// without smooth, as the player's setting says.
 void SetAlphaState();
+void SetAlphaState(bool smooth);
 
 // Forgets every number (tests only; the game never unloads pictures).
 void ResetTextureRegistry();

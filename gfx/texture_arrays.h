@@ -32,6 +32,41 @@ extern Texture BlurTexture;
 extern Texture BlankTexture;
 extern Texture BackgroundCache[32]; // index = row x TilesX + column
 
+// The places of MenuTextures.
+enum MenuPicture : int {
+  MenuQuarterTopLeft = 0,      // the menu background in four quarters
+  MenuQuarterTopRight = 1,
+  MenuQuarterBottomLeft = 2,
+  MenuQuarterBottomRight = 3,
+  MenuGhostPicture = 4,
+  LoadingPicture = 5,
+  FrightPicture = 6,
+  InfoPanelLeft = 7,           // heads-up panels: a heart and a drop, the foe count
+  InfoPanelRight = 8,
+  TrainingPanel1 = 9,          // the training's panels, in the order they show
+  TrainingPanel2 = 10,
+  TrainingPanel3 = 11,
+  TrainingPanel4 = 12,
+  MenuForeground = 13,         // over the top-left quarter
+  MenuPanel = 14,
+  ContinueOverlay = 15,
+  ExitOverlay = 16,
+  GameMenuOverlay = 17,
+  OptionsOverlay = 18,
+  PauseOverlay = 19,
+  RecordPicture = 20,
+  StatusPicture1 = 21,
+  StatusPicture2 = 22,
+  InfoPanelRightAlternate = 23,
+  ChapterResultFirst = 24,     // chapters 0 to 2, in order
+  MedalPictureFirst = 27,      // medals 1 to 3 at MedalPictureFirst - 1 + medal
+  TrainingPanel5 = 30,
+};
+
+// The picture of medal 1 to 3, and the result picture of chapter 0 to 2.
+constexpr int MedalPicture(int medal) { return MedalPictureFirst - 1 + medal; }
+constexpr int ChapterResultPicture(int chapter) { return ChapterResultFirst + chapter; }
+
 // One texture array as a pointer and its capacity.
 struct TextureSpan {
   Texture* textures;

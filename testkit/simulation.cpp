@@ -8,7 +8,9 @@
 #include "game/frame.h"
 #include "game/input.h"
 #include "game/level_flow.h"
+#include "game/loading.h"
 #include "game/mouse.h"
+#include "game/run_state.h"
 #include "gfx/draw.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
@@ -83,14 +85,9 @@ Simulation::~Simulation() {
 }
 
 int Simulation::Boot() {
-  ResetFrameState();
-  ResetTextureRegistry();
-  Settings = GameSettings{};
-  FirstActivation = true;
+  ResetRunState();
   Draw().SetBaseState(static_cast<int>(setup_.screenWidth), static_cast<int>(setup_.screenHeight));
-  SetAlphaState();
-  LoadTexture(LoadingPicturePath, MenuTextures[5], "");
-  InstallKeyBindings();
+  FinishStartup();
   return StepUntil([] { return GameState == StateMainMenu && NextState == 0 && Fade <= 0; },
                    BootFrameLimit);
 }
@@ -105,7 +102,7 @@ int Simulation::StartLevel(uint32_t level, int32_t charges, int32_t courage, boo
   int run = StepUntil(
       [] {
         return GameState == StatePlaying && NextState == 0 && CurrentLevel != nullptr &&
-               CurrentLevel->players[1].courage != 0;
+               CurrentLevel->playingPlayer().courage != 0;
       },
       StartFrameLimit);
   if (waitForStart) run += StepUntil([] { return StartDelay <= 0; }, StartFrameLimit);
@@ -191,7 +188,7 @@ SimulationState Simulation::State() const {
 Level* Simulation::CurrentLevelOrNull() const { return CurrentLevel; }
 
 Player* Simulation::PlayingPlayer() const {
-  return CurrentLevel == nullptr ? nullptr : &CurrentLevel->players[1];
+  return CurrentLevel == nullptr ? nullptr : &CurrentLevel->playingPlayer();
 }
 
 FakePlatform& Simulation::Platform() { return parts_->platform; }

@@ -12,8 +12,8 @@ EMSCRIPTEN_KEEPALIVE int zezad_game_state() { return int(GameState); }
 
 EMSCRIPTEN_KEEPALIVE int zezad_loading() { return Settings.loading; }
 
-EMSCRIPTEN_KEEPALIVE float zezad_player_x() { return CurrentLevel ? CurrentLevel->players[1].x : -1; }
+EMSCRIPTEN_KEEPALIVE float zezad_player_x() { return CurrentLevel ? CurrentLevel->playingPlayer().x : -1; }
 
-EMSCRIPTEN_KEEPALIVE float zezad_player_y() { return CurrentLevel ? CurrentLevel->players[1].y : -1; }
+EMSCRIPTEN_KEEPALIVE float zezad_player_y() { return CurrentLevel ? CurrentLevel->playingPlayer().y : -1; }
 
 }

@@ -53,7 +53,7 @@ void TakeCreature(Level& level, Actor& record) {
   if (first == nullptr) return;
   if (first == PlayerKey) {
     // Several player records: the last one in the file wins.
-    level.players[1].copyPlacement(record);
+    level.playingPlayer().copyPlacement(record);
     record.removed = true;
   } else if (first == DogKey) {
     Take(level.dogs, level.dogCount, record);

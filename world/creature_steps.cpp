@@ -42,9 +42,9 @@ void Moan(float& moanTime, float x) {
 }
 
 // The moans are gtalk0..8, the fright cries gfear0..7.
-void PlayMoanSound(float x) { PlaySound(SoundGhostTalk + RandomUpTo(8), x); }
+void PlayMoanSound(float x) { PlaySound(SoundGhostTalk + RandomUpTo(SoundGhostTalks - 1), x); }
 
-void PlayCatchSound(float x) { PlaySound(SoundGhostFright + RandomUpTo(7), x); }
+void PlayCatchSound(float x) { PlaySound(SoundGhostFright + RandomUpTo(SoundGhostFrights - 1), x); }
 
 float FirstMoanTime() { return static_cast<float>(std::rand() % 1000); }
 

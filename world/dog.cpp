@@ -12,7 +12,7 @@
 namespace {
 
 // One of the two barks, dog0 and dog1.
-void PlayBark(float x) { PlaySound(SoundDogBark + RandomUpTo(1), x); }
+void PlayBark(float x) { PlaySound(SoundDogBark + RandomUpTo(SoundDogBarks - 1), x); }
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void Dog::update() {
     }
   }
 
-  Player& player = CurrentLevel->players[1];
+  Player& player = CurrentLevel->playingPlayer();
   if (cooldown > 0) {
     cooldown -= FrameScale;
   } else if (InsideSquare(player.x, player.y, x, y, catchRange)) {

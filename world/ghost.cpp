@@ -34,7 +34,7 @@ void Ghost::command(int code) { StartVanishing(*this, vanish, code); }
 void Ghost::update() {
   if (!BeginSpiritUpdate(*this, floatOut, floatBack)) return;
 
-  Player& player = CurrentLevel->players[1];
+  Player& player = CurrentLevel->playingPlayer();
   if (cooldown > 0) {
     cooldown -= FrameScale;
   } else if (anim != &vanish) {

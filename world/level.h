@@ -32,6 +32,9 @@ struct Level {
   uint8_t grid[GridColumns][GridRows];  // [column][row]; 1 is a wall
   int32_t foesLeft = 0;
   Player players[2];  // players[1] plays; players[0] is never used
+  // The one who plays.
+  Player& playingPlayer() { return players[1]; }
+  const Player& playingPlayer() const { return players[1]; }
   Dog dogs[CreatureCapacity];
   int32_t dogCount = 0;
   Soul souls[CreatureCapacity];

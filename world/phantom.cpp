@@ -39,7 +39,7 @@ void Phantom::update() {
   // The hover span is its own partner: it restarts whenever it ends.
   if (!BeginSpiritUpdate(*this, hover, hover)) return;
 
-  Player& player = CurrentLevel->players[1];
+  Player& player = CurrentLevel->playingPlayer();
   if (cooldown > 0) {
     chasing = false;
     cooldown -= FrameScale;

@@ -4,17 +4,12 @@
 
 #include "core/frame_clock.h"
 #include "sound/sound.h"
+#include "sound/sound_table.h"
 #include "world/hud_pulses.h"
 #include "world/random.h"
 #include "world/splash.h"
 
 namespace {
-
-// First sound of each group of alternatives.
-constexpr int SoundThrowAtDog = 33;  // wdog0, wdog1
-constexpr int SoundThrow = 41;       // wwater0 to wwater4
-constexpr int SoundCross = 24;       // wcrist0 to wcrist8
-constexpr int SoundFright = 35;      // wfear0 to wfear4
 
 constexpr float WalkSpeed = 5.0f;
 constexpr float CoastSpeed = 2.0f;
@@ -96,9 +91,9 @@ void Player::throwWater() {
   } else {
     throwing = true;
     if (target->kindTag == DogTag) {
-      PlaySound(SoundThrowAtDog + RandomUpTo(1), x);
+      PlaySound(SoundAimDog + RandomUpTo(SoundAimDogs - 1), x);
     } else {
-      PlaySound(SoundThrow + RandomUpTo(4), x);
+      PlaySound(SoundAimWater + RandomUpTo(SoundAimWaters - 1), x);
     }
   }
   // The water is raised even with nobody in front; the player then holds it.
@@ -116,7 +111,7 @@ void Player::touchTomb() {
   crossing = true;
   if (anim == &idle) {
     setAnimation(&cross);
-    PlaySound(SoundCross + RandomUpTo(8), x);
+    PlaySound(SoundCross + RandomUpTo(SoundCrosses - 1), x);
   } else if (anim == &hold) {
     setAnimation(&lower);
   } else if (anim == &raiseStart || anim == &raise) {
@@ -127,7 +122,7 @@ void Player::touchTomb() {
 void Player::frighten() {
   if (throwing) return;
   frightTime = FrightTime;
-  PlaySound(SoundFright + RandomUpTo(5), x);
+  PlaySound(SoundFear + RandomUpTo(SoundFears - 1), x);
   if (courage > 0) courage -= 1;
   CourageFlash = 1.0f;
 }
@@ -178,7 +173,7 @@ void Player::update() {
 
   if (crossing && anim == &idle) {
     setAnimation(&cross);
-    PlaySound(SoundCross + RandomUpTo(8), x);
+    PlaySound(SoundCross + RandomUpTo(SoundCrosses - 1), x);
   }
 
   if (throwing) {

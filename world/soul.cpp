@@ -46,7 +46,7 @@ void Soul::update() {
   if (TurnAtRouteEnd(*this)) speed = 1.0f;
   FollowRoute(*this, 0.2f, 5.0f);
 
-  Player& player = CurrentLevel->players[1];
+  Player& player = CurrentLevel->playingPlayer();
   if (cooldown > 0) cooldown -= FrameScale;
   if (cooldown > 0) {
     chasing = false;

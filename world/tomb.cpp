@@ -32,7 +32,7 @@ void Tomb::update() {
   }
 
   if (CurrentLevel == nullptr) return;
-  Player& player = CurrentLevel->players[1];
+  Player& player = CurrentLevel->playingPlayer();
   if (std::fabs(player.x - x) < TouchRange && std::fabs(player.y - y) < TouchRange) {
     if (linked != nullptr) linked->command(CmdTomb);
     // The player may ignore the touch (frightened or already crossing); the

@@ -11,6 +11,7 @@
 #include "core/config.h"
 #include "core/settings.h"
 #include "game/frame.h"
+#include "game/run_state.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
 #include "platform/keys.h"
@@ -67,37 +68,25 @@ class GLviewTest : public ::testing::Test {
   GLviewTest() : draw(platform->events), sound(platform->events) {}
 
   void SetUp() override {
-    Settings = GameSettings{};
-    FirstActivation = true;
-    ShutdownDone = false;
-    ResetFrameState();
-    ResetTextureRegistry();
+    ResetRunState();
     SetDrawBackend(&draw);
     UseSoundDevice(&sound);
     testbmp::Write("Data/Menu/Loading.bmp", testbmp::Solid(8, 8, 0x336699));
   }
   void TearDown() override {
     view.reset();
-    MenuTextures[5] = Texture{};
-    ResetTextureRegistry();
+    MenuTextures[LoadingPicture] = Texture{};
     UseSoundDevice(nullptr);
     SetDrawBackend(nullptr);
-    Settings = GameSettings{};
-    FirstActivation = true;
-    ShutdownDone = false;
-    ResetFrameState();
+    ResetRunState();
     StoredConfig = Config = DefaultConfig();
   }
 
   // A second run of the program in the same folder.
   void Restart() {
     view.reset();
-    Settings = GameSettings{};
-    FirstActivation = true;
-    ShutdownDone = false;
-    ResetFrameState();
-    MenuTextures[5] = Texture{};
-    ResetTextureRegistry();
+    ResetRunState();
+    MenuTextures[LoadingPicture] = Texture{};
     view = std::make_unique<GLview>();
   }
 
@@ -136,10 +125,10 @@ TEST_F(GLviewTest, StartupRunsInItsOrderAndTheFirstPaintRunsAFrame) {
   EXPECT_EQ(TilesX, 2u);
   EXPECT_EQ(TilesY, 2u);
   // The loading picture is texture number 0, opaque.
-  EXPECT_EQ(MenuTextures[5].number, 0);
-  EXPECT_NE(MenuTextures[5].glName, 0u);
-  EXPECT_FALSE(MenuTextures[5].hasAlpha);
-  EXPECT_EQ(TextureRegistry[0], &MenuTextures[5]);
+  EXPECT_EQ(MenuTextures[LoadingPicture].number, 0);
+  EXPECT_NE(MenuTextures[LoadingPicture].glName, 0u);
+  EXPECT_FALSE(MenuTextures[LoadingPicture].hasAlpha);
+  EXPECT_EQ(TextureRegistry[0], &MenuTextures[LoadingPicture]);
   // The first frame ran and took over the first activation; the asset
   // loading inside it presented a nested frame per repaint.
   EXPECT_EQ(platform->presents, 1 + platform->repaints);
@@ -241,7 +230,8 @@ TEST_F(GLviewTest, CloseRequestEndsTheProgramInAnyState) {
 
 TEST_F(GLviewTest, EnterNeverClosesAndEscapeClosesOnlyTheMainMenu) {
   Show();
-  for (uint32_t state : {0u, 1u, 2u, 5u, 13u, 14u, 16u}) {
+  for (uint32_t state : {StateLoading, StateMainMenu, StateOptions, StateGameMenu, StateChapterResult,
+                         StatePlaying, StatePauseMenu}) {
     GameState = state;
     view->OnKeyDown(vk::Return);
     EXPECT_FALSE(platform->dialogEnded) << state;

@@ -55,7 +55,8 @@ class MusicRuleTest : public ::testing::Test {
 TEST_F(MusicRuleTest, QuietSettingSilencesEveryScreenAndKeepsTheRamp) {
   MusicVolume = 0.05f;
   CurrentMusicVolume = 0.3f;
-  for (uint32_t state : {0u, 1u, 2u, 5u, 13u, 14u, 15u, 16u}) {
+  for (uint32_t state : {StateLoading, StateMainMenu, StateOptions, StateGameMenu, StateChapterResult,
+                         StatePlaying, StatePauseOptions, StatePauseMenu}) {
     EXPECT_EQ(Apply(state), 0) << state;
     EXPECT_FLOAT_EQ(CurrentMusicVolume, 0.3f);
   }

@@ -141,8 +141,21 @@ TEST_F(FrameTest, EveryFrameFlushesAndPresents) {
   EXPECT_FLOAT_EQ(FrameScale, 1.0f);
 }
 
+TEST_F(FrameTest, DrawingTheFadeLeavesItAsItStands) {
+  Settings.smoothGraphics = 1;
+  Fade = 0.6f;
+  DrawFadeOverlay();
+  EXPECT_FLOAT_EQ(Fade, 0.6f);
+  EXPECT_TRUE(AdvanceFade());
+  EXPECT_FLOAT_EQ(Fade, 0.6f - 0.03f * FrameScale);
+  Fade = -0.01f;
+  EXPECT_FALSE(AdvanceFade());
+  EXPECT_FLOAT_EQ(Fade, -0.01f);
+}
+
 TEST_F(FrameTest, UnknownScreenIsCleared) {
-  GameState = 40;
+  const uint32_t screenNothingSets = 40;
+  GameState = screenNothingSets;
   Fade = -0.01f;
   Frame();
   EXPECT_EQ(draw->Of(Op::Clear).size(), 1u);

@@ -24,19 +24,19 @@ class InputTest : public ScreenTest {
 TEST_F(InputTest, DefaultBindings) {
   // W, A, S and D walk as the arrows do.
   for (int key = 0; key < 256; ++key) {
-    const int32_t expected = key == vk::Space ? 6
-                             : key == vk::Left || key == 'A' ? 1
-                             : key == vk::Up || key == 'W' ? 3
-                             : key == vk::Right || key == 'D' ? 2
-                             : key == vk::Down || key == 'S' ? 4
-                                               : 0;
+    const int32_t expected = key == vk::Space ? BindThrow
+                             : key == vk::Left || key == 'A' ? BindLeft
+                             : key == vk::Up || key == 'W' ? BindUp
+                             : key == vk::Right || key == 'D' ? BindRight
+                             : key == vk::Down || key == 'S' ? BindDown
+                                               : BindNone;
     EXPECT_EQ(KeyBindings[key], expected) << key;
   }
-  EXPECT_EQ(CommandOfBinding(1), CmdLeft);
-  EXPECT_EQ(CommandOfBinding(3), CmdUp);
-  EXPECT_EQ(CommandOfBinding(4), CmdDown);
-  EXPECT_EQ(CommandOfBinding(6), CmdThrow);
-  EXPECT_EQ(CommandOfBinding(5), 0);
+  EXPECT_EQ(CommandOfBinding(BindLeft), CmdLeft);
+  EXPECT_EQ(CommandOfBinding(BindUp), CmdUp);
+  EXPECT_EQ(CommandOfBinding(BindDown), CmdDown);
+  EXPECT_EQ(CommandOfBinding(BindThrow), CmdThrow);
+  EXPECT_EQ(CommandOfBinding(5), 0);  // the unused number
 }
 
 TEST_F(InputTest, EscapeByScreen) {
@@ -73,7 +73,7 @@ TEST_F(InputTest, EnterOpensTheGameMenuFromTheMainMenuOnly) {
   OnKeyUp(vk::Return);
   EXPECT_EQ(GameState, StateGameMenu);
   EXPECT_EQ(NextState, 0u);
-  for (uint32_t state : {2u, 5u, 14u, 16u}) {
+  for (uint32_t state : {StateOptions, StateGameMenu, StatePlaying, StatePauseMenu}) {
     GameState = state;
     LevelNumber = 3;
     OnKeyUp(vk::Return);

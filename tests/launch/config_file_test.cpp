@@ -53,10 +53,10 @@ TEST(ConfigFile, ReadsEverySettingAndKeepsDefaultsForBadLines) {
   EXPECT_EQ(config.windowWidth, 1600u);
   EXPECT_EQ(config.windowHeight, 1200u);
   EXPECT_TRUE(config.no800x600Mode);
-  EXPECT_EQ(config.keys['W'], 0);
-  EXPECT_EQ(config.keys['I'], 3);
-  EXPECT_EQ(config.keys[vk::F1], 6);
-  EXPECT_EQ(config.keys[vk::Up], 3);
+  EXPECT_EQ(config.keys['W'], BindNone);
+  EXPECT_EQ(config.keys['I'], BindUp);
+  EXPECT_EQ(config.keys[vk::F1], BindThrow);
+  EXPECT_EQ(config.keys[vk::Up], BindUp);
   EXPECT_EQ(config.language, GameLanguage::English);
 
   // Every bad line: one message naming its line, and the default stays.
@@ -102,8 +102,8 @@ TEST(ConfigFile, WrittenTextReadsBackTheSame) {
   config.windowWidth = 1024;
   config.windowHeight = 768;
   config.no800x600Mode = true;
-  config.keys['W'] = 0;  // a default taken away must stay away
-  config.keys['J'] = 1;
+  config.keys['W'] = BindNone;  // a default taken away must stay away
+  config.keys['J'] = BindLeft;
   config.language = GameLanguage::English;
   std::vector<std::string> problems;
   const GameConfig back = ParseConfig(FormatConfig(config), problems);
@@ -150,9 +150,9 @@ TEST(ConfigFile, MissingFileGivesDefaultsAndBindingsFollowTheFile) {
   { std::ofstream(ConfigPath) << "[keys]\nUp = 0\nI = 3\n"; }
   LoadConfig({});
   InstallKeyBindings();
-  EXPECT_EQ(KeyBindings[vk::Up], 0);
-  EXPECT_EQ(KeyBindings['I'], 3);
-  EXPECT_EQ(KeyBindings['W'], 3);
+  EXPECT_EQ(KeyBindings[vk::Up], BindNone);
+  EXPECT_EQ(KeyBindings['I'], BindUp);
+  EXPECT_EQ(KeyBindings['W'], BindUp);
   EXPECT_EQ(CommandOfBinding(KeyBindings['A']), CmdLeft);
   LoadConfig({});
   StoredConfig = Config = DefaultConfig();

@@ -30,13 +30,13 @@ TEST_F(ClassifyTest, RecognitionByTheExactFirstTexture) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
-    const Player& before = level->players[1];
+    const Player& before = level->playingPlayer();
     const float playerX = before.x;
     read(LevelText({{c.number, 123, 45}}));
     ClassifyActors();
     const Actor& record = *level->loaded[0];
     EXPECT_EQ(record.removed, c.kind != Kind::Scenery);
-    EXPECT_EQ(level->players[1].x, c.kind == Kind::Player ? 123 : playerX);
+    EXPECT_EQ(level->playingPlayer().x, c.kind == Kind::Player ? 123 : playerX);
     EXPECT_EQ(level->dogCount, c.kind == Kind::Dog ? 1 : 0);
     EXPECT_EQ(level->soulCount, c.kind == Kind::Soul ? 1 : 0);
     EXPECT_EQ(level->ghostCount, c.kind == Kind::Ghost ? 1 : 0);
@@ -91,8 +91,8 @@ TEST_F(ClassifyTest, FoesAreSoulsGhostsPhantomsHorrorsAndTombs) {
 TEST_F(ClassifyTest, TheLastPlayerRecordWinsAndNoneKeepsTheNewPlayer) {
   read(LevelText({{12, 100, 100}, {12, 200, 220}}));
   ClassifyActors();
-  EXPECT_EQ(level->players[1].x, 200);
-  EXPECT_EQ(level->players[1].y, 220);
+  EXPECT_EQ(level->playingPlayer().x, 200);
+  EXPECT_EQ(level->playingPlayer().y, 220);
   EXPECT_EQ(level->players[0].x, 0);
   EXPECT_TRUE(level->loaded[0]->removed);
 
@@ -100,8 +100,8 @@ TEST_F(ClassifyTest, TheLastPlayerRecordWinsAndNoneKeepsTheNewPlayer) {
   CurrentLevel = level.get();
   read(LevelText({{488, 100, 100}}));
   ClassifyActors();
-  EXPECT_EQ(level->players[1].x, 0);
-  EXPECT_EQ(level->players[1].anim, &level->players[1].idle);
+  EXPECT_EQ(level->playingPlayer().x, 0);
+  EXPECT_EQ(level->playingPlayer().anim, &level->playingPlayer().idle);
 }
 
 TEST_F(ClassifyTest, TombsLinkToTheLastMatchingCreature) {

@@ -48,7 +48,7 @@ TEST_F(LevelObjectTest, ANewLevelIsEmptyWithItsFrameOfWalls) {
 }
 
 TEST_F(LevelObjectTest, TheTablesStartAsNewCreatures) {
-  const Player& p = level->players[1];
+  const Player& p = level->playingPlayer();
   EXPECT_EQ(p.anim, &p.idle);
   EXPECT_EQ(p.courage, 3);
   for (const Ghost& g : level->ghosts) {

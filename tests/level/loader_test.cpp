@@ -52,7 +52,7 @@ TEST_F(LoaderTest, LoadsAFixtureFile) {
   EXPECT_EQ(level->tombCount, 1);
   EXPECT_EQ(level->foesLeft, 2);
   EXPECT_EQ(level->tombs[0].linked, &level->ghosts[0]);
-  EXPECT_EQ(level->players[1].x, 400);
+  EXPECT_EQ(level->playingPlayer().x, 400);
 }
 
 TEST_F(LoaderTest, AMissingFileLeavesAnEmptyLevel) {

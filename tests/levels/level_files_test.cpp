@@ -63,7 +63,7 @@ class LevelFile : public testing::TestWithParam<int> {
   // Cells the player can walk to from its start, moving from cell to cell.
   std::vector<std::vector<bool>> Walkable() const {
     std::vector<std::vector<bool>> seen(GridColumns, std::vector<bool>(GridRows, false));
-    const Player& p = level->players[1];
+    const Player& p = level->playingPlayer();
     std::queue<std::pair<int, int>> open;
     open.push({CellIndex(p.x), CellIndex(p.y)});
     seen[CellIndex(p.x)][CellIndex(p.y)] = true;
@@ -110,7 +110,7 @@ TEST_P(LevelFile, PlayerStartsOnAFreeCellInsideTheField) {
   for (uint32_t i = 0; i < level->loadedCount; ++i)
     if (level->loaded[i]->textures[0] == &PlayerFrames[82]) ++players;
   EXPECT_EQ(players, 1);
-  const Player& p = level->players[1];
+  const Player& p = level->playingPlayer();
   EXPECT_FALSE(CellBlocked(p.x, p.y)) << p.x << ", " << p.y;
   EXPECT_FALSE(Edge(CellIndex(p.x), CellIndex(p.y)));
 }

@@ -138,8 +138,8 @@ class LevelLooks : public testing::TestWithParam<int> {
     const uint32_t keptLevel = LevelNumber;
     LevelNumber = static_cast<uint32_t>(GetParam());
     CourageFlash = ChargeFlash = LevelFlash = -1;
-    Load(&MenuTextures[7]);
-    Load(&MenuTextures[8]);
+    Load(&MenuTextures[InfoPanelLeft]);
+    Load(&MenuTextures[InfoPanelRight]);
     for (Texture& digit : DigitTextures) Load(&digit);
     recorder.calls.clear();
     DrawHud();
@@ -159,7 +159,7 @@ class LevelLooks : public testing::TestWithParam<int> {
     table(level->horrors, level->horrorCount, "horror");
     table(level->dogs, level->dogCount, "dog");
     table(level->tombs, level->tombCount, "tomb");
-    visit(level->players[1], "the heroine");
+    visit(level->playingPlayer(), "the heroine");
   }
 
   static bool In(const Texture* t, const Texture* array, int count) { return t >= array && t < array + count; }

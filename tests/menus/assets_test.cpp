@@ -46,7 +46,7 @@ class AssetsTest : public ScreenTest {
   }
 
   // Start-up's share: the loading picture is texture number 0.
-  void LoadLoadingPicture() { LoadTexture("Data\\Menu\\Loading.bmp", MenuTextures[5], ""); }
+  void LoadLoadingPicture() { LoadTexture("Data\\Menu\\Loading.bmp", MenuTextures[LoadingPicture], ""); }
 
   // The right edge of every loading bar drawn so far.
   std::vector<float> BarEdges() {
@@ -71,7 +71,7 @@ TEST_F(AssetsTest, NumbersEveryPictureEvenWhenNoFileExists) {
     EXPECT_EQ(PlayerFrames[82].number, 12);
     EXPECT_EQ(GhostFrames[31].number, 232);
     EXPECT_EQ(PointTexture.number, 551);
-    EXPECT_EQ(MenuTextures[30].number, 732);
+    EXPECT_EQ(MenuTextures[TrainingPanel5].number, 732);
     EXPECT_EQ(BackgroundCache[0].number, 733);
     EXPECT_EQ(BackgroundCache[tx].number, 734);  // row 1 of column 0
     EXPECT_EQ(BackgroundCache[1].number, static_cast<int32_t>(733 + ty));

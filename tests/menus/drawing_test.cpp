@@ -23,11 +23,11 @@ TEST_F(DrawingTest, LoadingScreenPulsesAndDrawsTheBar) {
 
   ASSERT_FALSE(recorder->calls.empty());
   EXPECT_EQ(recorder->calls[0].op, DrawRecorder::Op::Clear);
-  const auto pictures = QuadsOf(MenuTextures[5]);
+  const auto pictures = QuadsOf(MenuTextures[LoadingPicture]);
   ASSERT_EQ(pictures.size(), 2u);
   ExpectQuad(pictures[1], 250, 100, 300, 400);
   const float b = 0.85f + 0.125f * std::sin(0.6f);
-  ExpectColour(*LastQuadOf(MenuTextures[5]), b, b, b, 1);
+  ExpectColour(*LastQuadOf(MenuTextures[LoadingPicture]), b, b, b, 1);
 
   const auto bars = recorder->Of(DrawRecorder::Op::Polygon);
   ASSERT_EQ(bars.size(), 2u);
@@ -49,9 +49,9 @@ TEST_F(DrawingTest, MenuBackgroundDrawsQuartersGhostsForegroundAndMenuGhostInOrd
 
   const std::vector<uint32_t> order = QuadTextures();
   const std::vector<uint32_t> expected = {
-      MenuTextures[0].glName, MenuTextures[1].glName, MenuTextures[2].glName, MenuTextures[3].glName,
+      MenuTextures[MenuQuarterTopLeft].glName, MenuTextures[MenuQuarterTopRight].glName, MenuTextures[MenuQuarterBottomLeft].glName, MenuTextures[MenuQuarterBottomRight].glName,
       BlurTexture.glName,     HorrorFrames[32].glName, BlurTexture.glName,    GhostFrames[32].glName,
-      MenuTextures[13].glName, BlurTexture.glName,     MenuTextures[4].glName};
+      MenuTextures[MenuForeground].glName, BlurTexture.glName,     MenuTextures[MenuGhostPicture].glName};
   EXPECT_EQ(order, expected);
 
   const auto quads = recorder->Of(DrawRecorder::Op::TexturedQuad);
@@ -155,7 +155,7 @@ TEST_F(DrawingTest, MenuPanelDrawsTheOverlayOfEachScreen) {
     DrawMenuPanel();
     const auto quads = recorder->Of(DrawRecorder::Op::TexturedQuad);
     ASSERT_EQ(quads.size(), c.knobs ? 4u : 2u);
-    EXPECT_EQ(quads[0].state.boundTexture, MenuTextures[14].glName);
+    EXPECT_EQ(quads[0].state.boundTexture, MenuTextures[MenuPanel].glName);
     ExpectColour(quads[0], 1, 1, 1, 1);
     EXPECT_EQ(quads[1].state.boundTexture, MenuTextures[c.overlay].glName);
     ExpectQuad(quads[1].xy, 200, 100, 400, 400);
@@ -203,10 +203,10 @@ TEST_F(DrawingTest, GameMenuShowsOnlyRealMedals) {
   DrawMenuPanel();
   const auto quads = recorder->Of(DrawRecorder::Op::TexturedQuad);
   ASSERT_EQ(quads.size(), 4u);
-  EXPECT_EQ(quads[2].state.boundTexture, MenuTextures[29].glName);
+  EXPECT_EQ(quads[2].state.boundTexture, MenuTextures[MedalPicture(3)].glName);
   ExpectQuad(quads[2].xy, 500, 250, 45, 45);
   ExpectColour(quads[2], 1, 1, 1, 1);
-  EXPECT_EQ(quads[3].state.boundTexture, MenuTextures[27].glName);
+  EXPECT_EQ(quads[3].state.boundTexture, MenuTextures[MedalPicture(1)].glName);
   ExpectQuad(quads[3].xy, 500, 350, 45, 45);
 
   recorder->calls.clear();
@@ -226,10 +226,10 @@ TEST_F(DrawingTest, ChapterResultShowsPassMedalAndCharges) {
   EXPECT_EQ(recorder->calls[0].op, DrawRecorder::Op::Clear);
   const auto quads = recorder->Of(DrawRecorder::Op::TexturedQuad);
   ASSERT_EQ(quads.size(), 4u);
-  EXPECT_EQ(quads[0].state.boundTexture, MenuTextures[25].glName);
+  EXPECT_EQ(quads[0].state.boundTexture, MenuTextures[ChapterResultPicture(1)].glName);
   ExpectQuad(quads[0].xy, 200, 100, 400, 400);
   ExpectColour(quads[0], 1, 1, 0.5f, 1);
-  EXPECT_EQ(quads[1].state.boundTexture, MenuTextures[28].glName);
+  EXPECT_EQ(quads[1].state.boundTexture, MenuTextures[MedalPicture(2)].glName);
   ExpectQuad(quads[1].xy, 300, 250, 150, 150);
   ExpectColour(quads[1], 1, 1, 1, 1);
   EXPECT_EQ(quads[2].state.boundTexture, DigitTextures[5].glName);
@@ -246,7 +246,7 @@ TEST_F(DrawingTest, ChapterResultNeverIndexesWithBadValues) {
   ChapterProgress[2].lastCharges = 10;
   ChapterProgress[2].bestCharges = -1;
   DrawChapterResult();
-  EXPECT_EQ(QuadTextures(), std::vector<uint32_t>{MenuTextures[26].glName});
+  EXPECT_EQ(QuadTextures(), std::vector<uint32_t>{MenuTextures[ChapterResultPicture(2)].glName});
 
   recorder->calls.clear();
   LevelNumber = 0;  // no chapter at all: only the cleared screen

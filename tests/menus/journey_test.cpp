@@ -15,7 +15,7 @@ class JourneyTest : public ScreenTest {
     ResetFrameState();
     Settings.loading = 1;
     FirstActivation = true;
-    LoadTexture("Data\\Menu\\Loading.bmp", MenuTextures[5], "");
+    LoadTexture("Data\\Menu\\Loading.bmp", MenuTextures[LoadingPicture], "");
   }
   void Key(int virtualKey) {
     platform->PressKey(virtualKey);

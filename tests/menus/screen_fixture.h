@@ -15,6 +15,7 @@
 #include "game/input.h"
 #include "game/level_flow.h"
 #include "game/mouse.h"
+#include "game/run_state.h"
 #include "game/screens.h"
 #include "gfx/catalogue.h"
 #include "gfx/texture.h"
@@ -37,25 +38,14 @@ class ScreenTest : public ::testing::Test {
     scratch_ = pattern;
     std::filesystem::current_path(scratch_);
 
-    ResetFrameState();
-    ResetScreens();
-    Settings = {};
+    ResetRunState();
     Settings.loading = 0;
     ScaleX = ScaleY = 1;
     TilesX = TilesY = 2;
     FirstActivation = false;
-    TrainingDone = false;
-    for (ChapterRecord& record : ChapterProgress) record = {};
-    LevelNumber = 0;
-    StartDelay = 0;
-    CarriedCourage = CarriedCharges = 3;
-    EffectsVolume = 1;
-    MusicVolume = 0.6f;
-    SliderDrag = false;
     InstallKeyBindings();
-    delete CurrentLevel;
     CurrentLevel = NewLevel();
-    Player& player = CurrentLevel->players[1];
+    Player& player = CurrentLevel->playingPlayer();
     player.x = player.targetX = 400;
     player.y = player.targetY = 300;
     // A menu frame with no transition running.
@@ -65,15 +55,13 @@ class ScreenTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    delete CurrentLevel;
-    CurrentLevel = nullptr;
     ForgetTextureNames();
-    ResetTextureRegistry();
+    ResetRunState();
     std::filesystem::current_path(previousDir_);
     std::filesystem::remove_all(scratch_);
   }
 
-  Player& ThePlayer() { return CurrentLevel->players[1]; }
+  Player& ThePlayer() { return CurrentLevel->playingPlayer(); }
 
   void PointAt(float x, float y) {
     platform->pointerX = static_cast<int>(x * ScaleX);

@@ -47,8 +47,8 @@ class HudTest : public PlayFixture {
   }
 
   void Place(float x, float y, int32_t foes) {
-    CurrentLevel->players[1].x = x;
-    CurrentLevel->players[1].y = y;
+    CurrentLevel->playingPlayer().x = x;
+    CurrentLevel->playingPlayer().y = y;
     CurrentLevel->foesLeft = foes;
   }
 };
@@ -58,8 +58,8 @@ const std::vector<float> Black = {0, 0, 0, 1};
 const std::vector<float> Orange = {1, 0.7f, 0.3f, 1};
 
 TEST_F(HudTest, LevelNumberOfOneAndTwoDigits) {
-  CurrentLevel->players[1].courage = 3;
-  CurrentLevel->players[1].charges = 4;
+  CurrentLevel->playingPlayer().courage = 3;
+  CurrentLevel->playingPlayer().charges = 4;
   LevelNumber = 7;
   DrawPlayField();
   std::vector<Drawn> expected = {{707, {100, 0, 100, 50}, White},
@@ -81,22 +81,22 @@ TEST_F(HudTest, LevelNumberOfOneAndTwoDigits) {
 
 TEST_F(HudTest, NumbersThatAreNoSingleDigitAreNotDrawn) {
   LevelNumber = 5;
-  CurrentLevel->players[1].courage = 10;
-  CurrentLevel->players[1].charges = -1;
+  CurrentLevel->playingPlayer().courage = 10;
+  CurrentLevel->playingPlayer().charges = -1;
   CourageFlash = ChargeFlash = 0.2f;
   DrawHud();
   for (const Drawn& d : DrawnQuads()) EXPECT_TRUE(d.name == 707 || d.name == 708 || d.name == 505) << d.name;
   recorder->calls.clear();
   LevelNumber = 123;  // beyond two digits: the tens would be 12
-  CurrentLevel->players[1].courage = 1;
+  CurrentLevel->playingPlayer().courage = 1;
   DrawHud();
   for (const Drawn& d : DrawnQuads()) EXPECT_NE(d.rect[0], 650.0f);
 }
 
 TEST_F(HudTest, PulsesShrinkOntoTheDigitsAndWaitForTheFade) {
   LevelNumber = 12;
-  CurrentLevel->players[1].courage = 2;
-  CurrentLevel->players[1].charges = 6;
+  CurrentLevel->playingPlayer().courage = 2;
+  CurrentLevel->playingPlayer().charges = 6;
   CourageFlash = 0.3f;
   LevelFlash = 0.5f;
   DrawHud();
@@ -154,8 +154,8 @@ TEST_F(HudTest, TrainingPanels) {
       {"upper left, foes not 6", 300, 400, 5, {}},
   };
   // The last panel points at her own courage and water, whatever they are.
-  CurrentLevel->players[1].courage = 2;
-  CurrentLevel->players[1].charges = 7;
+  CurrentLevel->playingPlayer().courage = 2;
+  CurrentLevel->playingPlayer().charges = 7;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     recorder->calls.clear();

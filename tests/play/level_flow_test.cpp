@@ -26,12 +26,12 @@ class LevelFlowTest : public PlayFixture {
   Player& Playing(uint32_t level, int32_t courage, int32_t charges) {
     LevelNumber = level;
     Level& fresh = FreshLevel();
-    fresh.players[1].courage = courage;
-    fresh.players[1].charges = charges;
+    fresh.playingPlayer().courage = courage;
+    fresh.playingPlayer().charges = charges;
     GameState = StatePlaying;
     Fade = -0.01f;
     StartDelay = 0;
-    return fresh.players[1];
+    return fresh.playingPlayer();
   }
 };
 
@@ -43,7 +43,7 @@ TEST_F(LevelFlowTest, FinishingLevel9CarriesCourageAndChargesIntoLevel10WithFlas
   EXPECT_EQ(StartDelay, 100.0f);
   sim->StepUntil([] { return LevelNumber == 10; }, 40);
   ASSERT_EQ(LevelNumber, 10u);
-  const Player& player = CurrentLevel->players[1];
+  const Player& player = CurrentLevel->playingPlayer();
   EXPECT_EQ(player.courage, 3);
   EXPECT_EQ(player.charges, 9);
   EXPECT_EQ(CourageFlash, 1.0f);
@@ -61,8 +61,8 @@ TEST_F(LevelFlowTest, CourageAboveThreeIsCarriedWithoutAFlashAndChargesStopAtNin
   WriteLevelWithGhost(4);
   Playing(3, 5, 9);
   sim->StepUntil([] { return LevelNumber == 4; }, 40);
-  EXPECT_EQ(CurrentLevel->players[1].courage, 5);
-  EXPECT_EQ(CurrentLevel->players[1].charges, 9);
+  EXPECT_EQ(CurrentLevel->playingPlayer().courage, 5);
+  EXPECT_EQ(CurrentLevel->playingPlayer().charges, 9);
   EXPECT_LT(CourageFlash, 0.0f);
   EXPECT_EQ(ChargeFlash, 1.0f);
 }
@@ -126,7 +126,7 @@ TEST_F(LevelFlowTest, EmptyLevelIsSkippedWithinTheSameFade) {
   EXPECT_EQ(LevelNumber, 3u);  // level 3 has a foe and stays
   EXPECT_EQ(GameState, StatePlaying);
   EXPECT_LT(Fade, fadeBefore);
-  EXPECT_EQ(CurrentLevel->players[1].charges, 5);  // one more charge for each level done
+  EXPECT_EQ(CurrentLevel->playingPlayer().charges, 5);  // one more charge for each level done
 }
 
 TEST_F(LevelFlowTest, RequestLevelStartGoesThroughTheFadeAndTheReloadPath) {
@@ -139,7 +139,7 @@ TEST_F(LevelFlowTest, RequestLevelStartGoesThroughTheFadeAndTheReloadPath) {
   WriteLevelWithGhost(3);
   RequestLevelStart();
   EXPECT_EQ(StartDelay, 60.0f);
-  EXPECT_EQ(CurrentLevel->players[1].courage, 0);
+  EXPECT_EQ(CurrentLevel->playingPlayer().courage, 0);
   EXPECT_EQ(CarriedCourage, 3);
   EXPECT_EQ(Fade, 1.0f);
   EXPECT_EQ(NextState, StatePlaying);
@@ -150,8 +150,8 @@ TEST_F(LevelFlowTest, RequestLevelStartGoesThroughTheFadeAndTheReloadPath) {
   EXPECT_EQ(GameState, StatePlaying);
   EXPECT_EQ(sim->Platform().presents, presents);  // the frame that reloads shows nothing
   EXPECT_EQ(StartDelay, 100.0f);
-  EXPECT_EQ(CurrentLevel->players[1].courage, 3);
-  EXPECT_EQ(CurrentLevel->players[1].charges, 2);
+  EXPECT_EQ(CurrentLevel->playingPlayer().courage, 3);
+  EXPECT_EQ(CurrentLevel->playingPlayer().charges, 2);
   EXPECT_EQ(CurrentLevel->foesLeft, 1);
   sim->Step();
   EXPECT_EQ(sim->Platform().presents, presents + 1);
@@ -166,16 +166,16 @@ TEST_F(LevelFlowTest, LosingAllCourageReloadsWithTheStartedCourageAndCharges) {
   RequestLevelStart();
   sim->StepUntil([] { return GameState == StatePlaying; }, 40);
   sim->StepUntil([] { return Fade <= 0 && StartDelay <= 0; }, 100);
-  Player& player = CurrentLevel->players[1];
+  Player& player = CurrentLevel->playingPlayer();
   player.courage = 0;
   player.charges = 1;
   sim->Step();
   EXPECT_NEAR(Fade, 0.97f, 1e-5f);
   EXPECT_EQ(StartDelay, 100.0f);
-  sim->StepUntil([] { return CurrentLevel->players[1].courage != 0; }, 40);
+  sim->StepUntil([] { return CurrentLevel->playingPlayer().courage != 0; }, 40);
   EXPECT_EQ(LevelNumber, 7u);
-  EXPECT_EQ(CurrentLevel->players[1].courage, 3);
-  EXPECT_EQ(CurrentLevel->players[1].charges, 5);
+  EXPECT_EQ(CurrentLevel->playingPlayer().courage, 3);
+  EXPECT_EQ(CurrentLevel->playingPlayer().charges, 5);
   EXPECT_EQ(StartDelay, 100.0f);
   EXPECT_FALSE(Settings.rebuildBackground);  // a reload keeps the cached background
 }
@@ -205,7 +205,7 @@ TEST_F(LevelFlowTest, WaterInFlightIsGoneAfterAReload) {
   Fade = 0.4f;
   sim->Step();
   ASSERT_EQ(StartDelay, 100.0f);
-  ASSERT_NE(CurrentLevel->players[1].courage, 0);
+  ASSERT_NE(CurrentLevel->playingPlayer().courage, 0);
   EXPECT_LT(Splash.x, 0.0f);
   EXPECT_LT(Splash.y, 0.0f);
   EXPECT_EQ(Splash.targetX, Splash.x);
@@ -247,7 +247,7 @@ TEST_F(LevelFlowTest, ShortMemoryForRecordsLeavesThemEmptyAndPlayGoesOn) {
   EXPECT_EQ(CurrentLevel->ghostCount, 0);
   GameState = StatePlaying;
   StartDelay = 0;
-  CurrentLevel->players[1].courage = 3;
+  CurrentLevel->playingPlayer().courage = 3;
   sim->Step(5);
   EXPECT_EQ(GameState, StatePlaying);
   EXPECT_EQ(sim->Platform().messages.size(), 1u);
@@ -258,9 +258,9 @@ TEST_F(LevelFlowTest, LossIsHandledBeforeCompletion) {
   WriteLevelWithGhost(7);
   Playing(7, 0, 4);
   CarriedCharges = 6;
-  sim->StepUntil([] { return CurrentLevel->players[1].courage != 0; }, 40);
+  sim->StepUntil([] { return CurrentLevel->playingPlayer().courage != 0; }, 40);
   EXPECT_EQ(LevelNumber, 7u);
-  EXPECT_EQ(CurrentLevel->players[1].charges, 6);
+  EXPECT_EQ(CurrentLevel->playingPlayer().charges, 6);
 }
 
 TEST_F(LevelFlowTest, EmptyTrainingLevelCanBeLeftAtOnce) {

@@ -79,7 +79,7 @@ class PixelTest : public PlayFixture {
     Solid(TreeTextures[0], {255, 255, 255, alpha}, true);
     post.textures[0] = &TreeTextures[0];
     CurrentLevel->loadedCount = 1;
-    CurrentLevel->players[1].x = 400;  // no training panel
+    CurrentLevel->playingPlayer().x = 400;  // no training panel
   }
 
   std::vector<uint8_t> Screen() {

@@ -6,6 +6,7 @@
 #include "game/frame.h"
 #include "game/hud.h"
 #include "game/level_flow.h"
+#include "game/run_state.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
 #include "save/progress.h"
@@ -16,23 +17,13 @@
 namespace {
 
 void ResetGameGlobals() {
-  ResetFrameState();
-  Settings = GameSettings{};
+  ResetRunState();
   Settings.loading = 0;
   Settings.rebuildBackground = 0;
   FirstActivation = false;
-  LevelNumber = 0;
-  StartDelay = 0;
-  CarriedCourage = 3;
-  CarriedCharges = 3;
   CourageFlash = ChargeFlash = LevelFlash = -1;
-  TrainingDone = false;
-  for (ChapterRecord& record : ChapterProgress) record = ChapterRecord{};
-  Splash.x = Splash.y = Splash.targetX = Splash.targetY = -100;
   Splash.speed = 30;
   Splash.frame = 100;
-  delete CurrentLevel;
-  CurrentLevel = nullptr;
 }
 
 }  // namespace
@@ -49,7 +40,6 @@ void PlayFixture::SetUp() {
   ClockStarted = true;
   LastTick = sim->Platform().now;
   // The two pictures that make a ghost and a player of a level record.
-  ResetTextureRegistry();
   TextureRegistry[12] = &PlayerFrames[82];
   TextureRegistry[232] = &GhostFrames[31];
   TextureCount = 737;
@@ -58,7 +48,6 @@ void PlayFixture::SetUp() {
 void PlayFixture::TearDown() {
   for (Texture* texture : named_) texture->glName = 0;
   ResetGameGlobals();
-  ResetTextureRegistry();
   sim.reset();
   folder_.reset();
 }

@@ -164,12 +164,12 @@ TEST_F(PlayFieldTest, StripFramesStayInsideTheirStrip) {
   EXPECT_EQ(StripPicture(&GhostFrames[31], 11), &GhostFrames[41]);  // Up frame 0 is never loaded
   EXPECT_EQ(StripPicture(&GraveTextures[5], 0), &GraveTextures[5]);
   EXPECT_EQ(StripPicture(&GraveTextures[5], 100), &GraveTextures[34]);
-  MenuTextures[30].number = 700;
-  EXPECT_EQ(StripPicture(&MenuTextures[29], 5), &MenuTextures[30]);  // 31 is never loaded
+  MenuTextures[TrainingPanel5].number = 700;
+  EXPECT_EQ(StripPicture(&MenuTextures[MedalPicture(3)], 5), &MenuTextures[TrainingPanel5]);  // 31 is never loaded
   PlayerFrames[122].number = 0;
   GhostFrames[41].number = 0;
   GraveTextures[34].number = 0;
-  MenuTextures[30].number = 0;
+  MenuTextures[TrainingPanel5].number = 0;
   EXPECT_EQ(StripPicture(&GraveTextures[5], -1), nullptr);
   EXPECT_EQ(StripPicture(nullptr, 0), nullptr);
   Texture stray;

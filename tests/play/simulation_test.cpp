@@ -85,12 +85,12 @@ TEST_F(SimulationTest, RestartFromThePauseMenuReloadsTheLevelAsStarted) {
   sim->Step(10);
   sim->HoldKeys({});
   ASSERT_GT(sim->State().playerX, 100.0f);
-  CurrentLevel->players[1].charges = 1;
+  CurrentLevel->playingPlayer().charges = 1;
   sim->TapKey(vk::Escape);
   sim->Step();
   sim->LeftClick(400, 300);  // Restart
   EXPECT_EQ(GameState, StatePlaying);
-  sim->StepUntil([] { return CurrentLevel->players[1].courage != 0; }, 100);
+  sim->StepUntil([] { return CurrentLevel->playingPlayer().courage != 0; }, 100);
   const SimulationState state = sim->State();
   EXPECT_EQ(state.levelNumber, 5u);
   EXPECT_EQ(state.playerX, 100.0f);
@@ -126,7 +126,7 @@ TEST_F(SimulationTest, KeysPressedWhilePlayStoodStillDoNotActWhenItRuns) {
   sim->TapKey(vk::Escape);
   sim->Step();
   sim->LeftClick(400, 300);  // Restart
-  sim->StepUntil([] { return StartDelay > 0 && CurrentLevel->players[1].courage != 0; }, 100);
+  sim->StepUntil([] { return StartDelay > 0 && CurrentLevel->playingPlayer().courage != 0; }, 100);
   sim->TapKey(vk::Down);  // while the reloaded level waits
   sim->StepUntil([] { return StartDelay <= 0; }, 200);
   sim->Step(5);

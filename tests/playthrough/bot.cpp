@@ -254,7 +254,7 @@ void Bot::Plan(const Level& level, int fromCx, int fromCy) {
 }
 
 bool Bot::ChooseGoal(const Level& level, float px, float py, Goal& goal) {
-  const Player& player = level.players[1];
+  const Player& player = level.playingPlayer();
   float best = 1e30f;
   bool found = false;
   // Creatures without a tomb first: they only leave with water.
@@ -310,7 +310,7 @@ int FreeCharges(uint32_t levelNumber, int charges, int needed) {
 }
 
 bool Bot::TryThrow(Simulation& sim, const Level& level, float px, float py) {
-  const Player& player = level.players[1];
+  const Player& player = level.playingPlayer();
   if (player.charges <= 0 || player.frightTime != 0 || player.crossing || player.throwing) return false;
   int spare = player.charges - NeededThrows(level);
   int free = FreeCharges(sim.State().levelNumber, player.charges, NeededThrows(level));
@@ -441,7 +441,7 @@ void Bot::Act(Simulation& sim) {
     if (state.levelNumber == 0) sim.TapKey('A');
     return;
   }
-  const Player& player = level->players[1];
+  const Player& player = level->playingPlayer();
   float px = player.x;
   float py = player.y;
   ++frame_;

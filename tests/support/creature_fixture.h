@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/frame.h"
+#include "game/run_state.h"
 #include "sound/sound.h"
 #include "sound/sound_device.h"
 #include "world/level.h"
@@ -34,6 +35,7 @@ class RecordingSound : public SoundDevice {
 class CreatureTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetRunState();
     FrameScale = 1.0f;
     AnimStep = 0.4f;
     UseSoundDevice(&sound);
@@ -49,7 +51,7 @@ class CreatureTest : public ::testing::Test {
     UseSoundDevice(nullptr);
   }
 
-  Player& player() { return level->players[1]; }
+  Player& player() { return level->playingPlayer(); }
 
   RecordingSound sound;
   std::unique_ptr<Level> level;

@@ -1,0 +1,10 @@
+#include "core/run_state.h"
+
+void ResetCoreRunState() {
+  ResetFrameState();
+  Settings = GameSettings{};
+  FirstActivation = true;
+  ShutdownDone = false;
+  EffectsVolume = 1.0f;
+  MusicVolume = 0.6f;
+}

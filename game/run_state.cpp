@@ -1,0 +1,27 @@
+#include "game/run_state.h"
+
+#include "core/run_state.h"
+#include "gfx/run_state.h"
+#include "save/run_state.h"
+#include "sound/run_state.h"
+#include "world/run_state.h"
+
+void ResetGameRunState() {
+  LevelNumber = 0;
+  StartDelay = 0;
+  CarriedCourage = 3;
+  CarriedCharges = 3;
+  ResetScreens();
+  ResetMenuNav();
+  SliderDrag = false;
+  BackgroundLevel = NoBackgroundLevel;
+}
+
+void ResetRunState() {
+  ResetCoreRunState();
+  ResetGfxRunState();
+  ResetSoundRunState();
+  ResetSaveRunState();
+  ResetWorldRunState();
+  ResetGameRunState();
+}

@@ -1,0 +1,7 @@
+#include "gfx/run_state.h"
+
+void ResetGfxRunState() {
+  ResetTextureRegistry();
+  LoadProgress = 1.0f;
+  PaintDebt = 0;
+}

@@ -1,0 +1,3 @@
+#include "sound/run_state.h"
+
+void ResetSoundRunState() { CurrentMusicVolume = 0.0f; }

@@ -1,0 +1,7 @@
+#pragma once
+#include "sound/sound.h"
+
+// The run state of this layer, back to its start-of-run values with
+// ResetSoundRunState.
+//   sound.h: CurrentMusicVolume
+void ResetSoundRunState();
