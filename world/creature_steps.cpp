@@ -1,7 +1,6 @@
 #include "world/creature_steps.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "sound/sound.h"
 #include "sound/sound_table.h"
@@ -46,7 +45,7 @@ void PlayMoanSound(float x) { PlaySound(SoundGhostTalk + RandomUpTo(8), x); }
 
 void PlayCatchSound(float x) { PlaySound(SoundGhostFright + RandomUpTo(7), x); }
 
-float FirstMoanTime() { return static_cast<float>(std::rand() % 1000); }
+float FirstMoanTime() { return static_cast<float>(PlayRandomBelow(1000)); }
 
 void CountOffFoe() { CurrentLevel->foesLeft -= 1; }
 
