@@ -1,6 +1,7 @@
 #include "app/zezad_app.h"
 
 #include "app/glview.h"
+#include "app/replay_run.h"
 #include "core/config.h"
 #include "platform/sdl_platform.h"
 #include "platform/x11_display_loss.h"
@@ -9,6 +10,7 @@
 ZezadApp TheApp;
 
 int ZezadApp::Run() {
+  if (!launch.replayPath.empty()) return PlayReplay(launch);
   LoadConfig(launch);
   SdlPlatform platform;
   platform.SetWindowedSize(Config.windowWidth, Config.windowHeight);
@@ -27,7 +29,7 @@ int ZezadApp::Run() {
   int exitCode;
   {
     GLview view;
-    exitCode = platform.RunDialog(view);
+    exitCode = launch.recordPath.empty() ? platform.RunDialog(view) : RecordRun(platform, view, launch.recordPath);
   }
   // The next Alt+Enter window opens at the size the player gave this one.
   const WindowSize resized = platform.ResizedWindow();

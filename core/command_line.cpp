@@ -64,9 +64,19 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     } else if (TakeValue(arg, "--lang=", value)) {
       line.options.language = LanguageFromName(value);
       if (!line.options.language) return Failure("zezad: unknown language '" + value + "' (ru or en)");
+    } else if (arg == "--record" || arg == "--replay") {
+      if (i + 1 >= argc || !argv[i + 1] || !*argv[i + 1]) return Failure("zezad: " + arg + " needs a file");
+      (arg == "--record" ? line.options.recordPath : line.options.replayPath) = argv[++i];
+    } else if (arg == "--verify") {
+      line.options.verify = true;
     } else {
       return Failure("zezad: unknown option '" + arg + "'");
     }
+  }
+  if (!help && !version) {
+    if (line.options.verify && line.options.replayPath.empty()) return Failure("zezad: --verify needs --replay FILE");
+    if (!line.options.recordPath.empty() && !line.options.replayPath.empty())
+      return Failure("zezad: --record and --replay cannot go together");
   }
   // Asking for help wins over everything else on the line.
   if (help)
@@ -85,6 +95,10 @@ std::string UsageText() {
          "  --aspect=stretch|keep|integer  fill the screen, keep 4:3 with black bars,\n"
          "                                 or whole multiples of 800x600\n"
          "  --lang=ru|en                   language of the game's texts\n"
+         "  --record FILE                  write a replay of this run to FILE\n"
+         "  --replay FILE                  play the replay in FILE again\n"
+         "  --verify                       with --replay: play it unseen, as fast as it\n"
+         "                                 goes, and check that it ends as recorded\n"
          "Options win over zezad.ini for this run and do not change the file.\n";
 }
 

@@ -12,6 +12,9 @@ struct LaunchOptions {
   std::optional<bool> fullscreen;
   std::optional<AspectRule> aspect;
   std::optional<GameLanguage> language;
+  std::string recordPath;  // --record: write a replay of this run here
+  std::string replayPath;  // --replay: play this replay instead of the player
+  bool verify = false;     // --verify: play the replay unseen and check its end
 };
 
 enum class LaunchAction { Run, Help, Version, Error };

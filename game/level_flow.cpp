@@ -60,6 +60,8 @@ void ReplaceLevel() {
   // A memory message runs its own message loop, whose frames must not see the
   // freed level.
   CurrentLevel = nullptr;
+  // Every start of a level draws the same numbers, however long the menus ran.
+  StartPlayRandom(LevelNumber);
   CurrentLevel = NewLevel();
   // The cached background shows the scenery of the level last drawn.
   if (LevelNumber != BackgroundLevel) Settings.rebuildBackground = 1;

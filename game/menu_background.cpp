@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <memory>
 
 #include "core/settings.h"
@@ -64,17 +63,17 @@ void CountDown() {
 
 void RestartTimers(const MenuGhost& ghost) {
   if (SpookTimer[0] <= 0) {
-    SpookTimer[0] = static_cast<float>(std::rand() % 2000);
-    SpookX[0] = std::rand() % 250 - 150;
+    SpookTimer[0] = static_cast<float>(DecorRandomBelow(2000));
+    SpookX[0] = DecorRandomBelow(250) - 150;
   }
   for (int i = 1; i < SpookCount; ++i) {
     if (SpookTimer[i] <= 0) {
-      SpookTimer[i] = static_cast<float>(std::rand() % 2000);
-      SpookX[i] = std::rand() % 350 - 50;
+      SpookTimer[i] = static_cast<float>(DecorRandomBelow(2000));
+      SpookX[i] = DecorRandomBelow(350) - 50;
     }
   }
   if (ChatterTimer <= 0) {
-    ChatterTimer = static_cast<float>(std::rand() % 2000 + 200);
+    ChatterTimer = static_cast<float>(DecorRandomBelow(2000) + 200);
     PlaySound(SoundGhostTalk + RandomUpTo(SoundGhostTalks - 1), ghost.x + 150);
   }
 }

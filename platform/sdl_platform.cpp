@@ -82,6 +82,10 @@ bool SdlPlatform::OpenWindow(int width, int height) {
   return window_ != nullptr;
 }
 
+void SdlPlatform::ShowWindow() {
+  if (window_) SDL_ShowWindow(window_);
+}
+
 int SdlPlatform::RunDialog(WindowEvents& events) {
   if (!OpenWindow()) return 1;
   events_ = &events;

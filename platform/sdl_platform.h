@@ -24,6 +24,8 @@ class SdlPlatform : public Platform, public WindowShell {
   // Creates the hidden main window with the given size, or over the whole
   // desktop when the size is 0 (RunDialog does this itself when needed).
   bool OpenWindow(int width = 0, int height = 0);
+  // Shows the window without running its event loop (a replay runs it).
+  void ShowWindow();
   // Creates the window, runs the event loop until EndDialog and returns the
   // exit code. The window is destroyed on return.
   int RunDialog(WindowEvents& events);

@@ -10,6 +10,7 @@
 #include "platform/small_file.h"
 
 bool TrainingDone = false;
+bool SaveFileInUse = true;
 ChapterRecord ChapterProgress[ChapterCount];
 
 namespace {
@@ -163,6 +164,7 @@ void ParseSaveFile(std::string_view text) {
 }
 
 bool ReadSaveFile() {
+  if (!SaveFileInUse) return false;
   std::string text;
   const FileReadResult result = ReadFileStart(SaveFileName, SaveFileReadLimit, text);
   KeepUnreadSave = result.status == FileReadStatus::Unreadable;
@@ -178,6 +180,6 @@ bool ReadSaveFile() {
 }
 
 void SaveProgress() {
-  if (KeepUnreadSave) return;
+  if (KeepUnreadSave || !SaveFileInUse) return;
   RewriteFile(SaveFileName, FormatSaveFile());
 }

@@ -20,6 +20,9 @@ constexpr int ChapterCount = 3;
 constexpr const char* SaveFileName = "game_save.sav";
 
 extern bool TrainingDone;
+// False while a replay plays: the save file is neither read nor written, so a
+// replay starts from the defaults and leaves the player's progress alone.
+extern bool SaveFileInUse;
 extern ChapterRecord ChapterProgress[ChapterCount];
 
 // Reads game_save.sav (its first few kilobytes) into the saved values; false

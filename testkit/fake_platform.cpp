@@ -6,6 +6,14 @@ namespace {
 bool ValidKey(int virtualKey) { return virtualKey >= 0 && virtualKey < 256; }
 }  // namespace
 
+uint32_t FakePlatform::Ticks() {
+  if (clockLog) {
+    clockLog->push_back({ReplayKind::Tick, int32_t(now - lastLoggedTick_)});
+    lastLoggedTick_ = now;
+  }
+  return now;
+}
+
 void FakePlatform::PressKey(int virtualKey) {
   if (!ValidKey(virtualKey)) return;
   keyDown[virtualKey] = true;

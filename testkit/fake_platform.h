@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/replay_file.h"
 #include "platform/window_shell.h"
 
 // A platform for tests: the clock, keys and pointer are whatever the test sets,
@@ -43,7 +44,10 @@ class FakePlatform : public Platform, public WindowShell {
   void ReleaseKey(int virtualKey);
   void LoseFocus();
 
-  uint32_t Ticks() override { return now; }
+  // When set, every read of the clock is written down here, as a replay holds it.
+  std::vector<ReplayItem>* clockLog = nullptr;
+
+  uint32_t Ticks() override;
   bool AsyncKeyState(int virtualKey) override;
   void PointerPosition(int& x, int& y) override;
   void ShowMessageBox(const char* caption, const char* text) override;
@@ -60,6 +64,9 @@ class FakePlatform : public Platform, public WindowShell {
   void StopFrameTimer() override;
   void EndDialog(int code) override;
   void ToggleFullscreen() override;
+
+ private:
+  uint32_t lastLoggedTick_ = 0;
 };
 
 // Installs a fresh FakePlatform for the lifetime of the object and restores

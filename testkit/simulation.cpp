@@ -4,51 +4,26 @@
 #include <cmath>
 
 #include "app/glview.h"
+#include "core/config.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/input.h"
 #include "game/level_flow.h"
+#include "game/level_start.h"
 #include "game/loading.h"
 #include "game/mouse.h"
 #include "game/run_state.h"
+#include "game/state_checksum.h"
+#include "gfx/discard_backend.h"
 #include "gfx/draw.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
 #include "testkit/draw_recorder.h"
 #include "testkit/fake_platform.h"
 #include "world/level.h"
+#include "world/random.h"
 
 namespace {
-
-// Takes every drawing call and does nothing with it; textures still get
-// names, so that the game sees them as loaded.
-class DiscardingBackend : public DrawBackend {
- public:
-  void SetColour(float, float, float, float) override {}
-  void Clear() override {}
-  void FillPolygon(const float*, int) override {}
-  void TexturedQuad(float, float, float, float, const TexturePart&) override {}
-  void SetTexturing(bool) override {}
-  void SetAlphaTest(bool) override {}
-  void SetBlending(bool) override {}
-  void SetFastHints() override {}
-  uint32_t CreateTexture() override { return nextName_++; }
-  void DeleteTexture(uint32_t) override {}
-  void BindTexture(uint32_t) override {}
-  void SetTextureMode(bool) override {}
-  void SetTextureClamp() override {}
-  void UploadTexture(uint32_t, uint32_t, bool, const uint8_t*) override {}
-  void CopyScreenToTexture(int, int, int, int) override {}
-  void SetBaseState(int, int) override {}
-  void Flush() override {}
-  void ReadPixels(int, int, int width, int height, uint8_t* rgba) override {
-    if (width <= 0 || height <= 0) return;
-    std::fill(rgba, rgba + static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
-  }
-
- private:
-  uint32_t nextName_ = 1;
-};
 
 constexpr int BootFrameLimit = 3000;
 constexpr int StartFrameLimit = 3000;
@@ -84,8 +59,31 @@ Simulation::~Simulation() {
   SetDrawBackend(parts_->previousBackend == &OpenGlBackend() ? nullptr : parts_->previousBackend);
 }
 
+void Simulation::RecordReplay() {
+  recording_ = true;
+  replay_ = Replay{};
+  replay_.playSeed = PlaySeed;
+  replay_.width = uint16_t(setup_.screenWidth);
+  replay_.height = uint16_t(setup_.screenHeight);
+  replay_.aspect = uint8_t(Config.aspect);
+  for (size_t key = 0; key < Config.keys.size(); ++key) {
+    if (Config.keys[key] != 0) replay_.bindings.push_back({uint8_t(key), uint8_t(Config.keys[key])});
+  }
+  replay_.checksum = ChecksumStart;
+  parts_->platform.clockLog = &replay_.items;
+}
+
+void Simulation::Note(ReplayKind kind, int32_t a, int32_t b, int32_t c) {
+  if (recording_) replay_.items.push_back({kind, a, b, c});
+}
+
 int Simulation::Boot() {
+  // The window is made and shown; showing it runs the first frame.
+  Note(ReplayKind::InitDialog);
+  Note(ReplayKind::Show);
+  showPending_ = recording_;
   ResetRunState();
+  ResetTextureRegistry();
   Draw().SetBaseState(static_cast<int>(setup_.screenWidth), static_cast<int>(setup_.screenHeight));
   FinishStartup();
   return StepUntil([] { return GameState == StateMainMenu && NextState == 0 && Fade <= 0; },
@@ -93,12 +91,8 @@ int Simulation::Boot() {
 }
 
 int Simulation::StartLevel(uint32_t level, int32_t charges, int32_t courage, bool waitForStart) {
-  LevelNumber = level;
-  CarriedCharges = charges;
-  RequestLevelStart();
-  CarriedCourage = courage;
-  // The start sets the courage of the level still in play to 0; the loaded
-  // level has the carried courage again.
+  Note(ReplayKind::StartLevel, int32_t(level), charges, courage);
+  StartLevelWith(level, charges, courage);
   int run = StepUntil(
       [] {
         return GameState == StatePlaying && NextState == 0 && CurrentLevel != nullptr &&
@@ -112,19 +106,24 @@ int Simulation::StartLevel(uint32_t level, int32_t charges, int32_t courage, boo
 void Simulation::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     parts_->platform.now += setup_.frameMs;
+    if (!showPending_) Note(ReplayKind::Timer);
+    showPending_ = false;
     RunFrame();
     ++frames_;
+    if (recording_) replay_.checksum = FoldGameState(replay_.checksum);
   }
 }
 
 void Simulation::PressKey(int virtualKey) {
   if (virtualKey < 0 || virtualKey > 255) return;
+  Note(ReplayKind::KeyDown, virtualKey, 0);
   parts_->platform.PressKey(virtualKey);
   parts_->held[virtualKey] = true;
 }
 
 void Simulation::ReleaseKey(int virtualKey) {
   if (virtualKey < 0 || virtualKey > 255) return;
+  Note(ReplayKind::KeyUp, virtualKey, 0);
   parts_->platform.ReleaseKey(virtualKey);
   parts_->held[virtualKey] = false;
   OnKeyUp(virtualKey);
@@ -148,20 +147,33 @@ void Simulation::HoldKeys(std::initializer_list<int> keys) {
   }
 }
 
+void Simulation::NotePointer() {
+  const FakePlatform& platform = parts_->platform;
+  if (platform.pointerX == lastPointerX_ && platform.pointerY == lastPointerY_) return;
+  lastPointerX_ = platform.pointerX;
+  lastPointerY_ = platform.pointerY;
+  Note(ReplayKind::Pointer, lastPointerX_, lastPointerY_);
+}
+
 void Simulation::MovePointer(float x, float y) {
   parts_->platform.pointerX = static_cast<int>(std::lround(x * ScaleX));
   parts_->platform.pointerY = static_cast<int>(std::lround(y * ScaleY));
+  NotePointer();
+  Note(ReplayKind::MouseMove);
   OnMouseMove();
 }
 
 void Simulation::LeftClick(float x, float y) {
   MovePointer(x, y);
+  Note(ReplayKind::LButtonDown);
   OnLeftButtonDown();
+  Note(ReplayKind::LButtonUp);
   OnLeftButtonUp();
 }
 
 void Simulation::RightClick(float x, float y) {
   MovePointer(x, y);
+  Note(ReplayKind::RButtonDown);
   OnRightButtonDown();
 }
 

@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <memory>
 
+#include "platform/replay_file.h"
+
 class DrawRecorder;
 class FakePlatform;
 struct Level;
@@ -99,6 +101,13 @@ class Simulation {
   void LeftClick(float x, float y);
   void RightClick(float x, float y);
 
+  // Writes the run down from here on as a replay that `zezad --replay` plays
+  // through the real window's handlers: call before Boot. Every frame and
+  // input after it is recorded, and StartLevel as a level start.
+  void RecordReplay();
+  // The run recorded so far, with the checksum of its frames.
+  const Replay& Recording() const { return replay_; }
+
   SimulationState State() const;
   Level* CurrentLevelOrNull() const;
   Player* PlayingPlayer() const;  // null before a level exists
@@ -109,6 +118,14 @@ class Simulation {
  private:
   struct Parts;
   std::unique_ptr<Parts> parts_;
+  void NotePointer();
+  void Note(ReplayKind kind, int32_t a = 0, int32_t b = 0, int32_t c = 0);
+
   SimulationSetup setup_;
   uint64_t frames_ = 0;
+  bool recording_ = false;
+  bool showPending_ = false;  // the first frame after Boot is the window's showing
+  int lastPointerX_ = 0;
+  int lastPointerY_ = 0;
+  Replay replay_;
 };

@@ -1,7 +1,6 @@
 #include "world/creature_steps.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "sound/sound.h"
 #include "sound/sound_table.h"
@@ -46,7 +45,7 @@ void PlayMoanSound(float x) { PlaySound(SoundGhostTalk + RandomUpTo(SoundGhostTa
 
 void PlayCatchSound(float x) { PlaySound(SoundGhostFright + RandomUpTo(SoundGhostFrights - 1), x); }
 
-float FirstMoanTime() { return static_cast<float>(std::rand() % 1000); }
+float FirstMoanTime() { return static_cast<float>(PlayRandomBelow(1000)); }
 
 void CountOffFoe() { CurrentLevel->foesLeft -= 1; }
 

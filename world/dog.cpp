@@ -1,7 +1,5 @@
 #include "world/dog.h"
 
-#include <cstdlib>
-
 #include "core/frame_clock.h"
 #include "sound/sound.h"
 #include "sound/sound_table.h"
@@ -17,7 +15,7 @@ void PlayBark(float x) { PlaySound(SoundDogBark + RandomUpTo(SoundDogBarks - 1),
 }  // namespace
 
 Dog::Dog() {
-  restTime = static_cast<float>(std::rand() % 300);
+  restTime = static_cast<float>(PlayRandomBelow(300));
   speed = 3.0f;
   kindTag = DogTag;
   setAnimation(&run);
@@ -34,7 +32,7 @@ void Dog::command(int code) {
   setAnimation(&run);
   // Off the right edge of the field, at a random height.
   targetX = 1000.0f;
-  targetY = static_cast<float>(std::rand() % 600);
+  targetY = static_cast<float>(PlayRandomBelow(600));
   PlaySound(SoundDogWhimper, x);
 }
 

@@ -57,6 +57,37 @@ TEST(CommandLine, ParsesEveryOption) {
   }
 }
 
+// A replay names its file in the next argument; --verify only goes with one.
+TEST(CommandLine, ReplayOptionsTakeTheirFile) {
+  struct ReplayCase {
+    std::vector<const char*> args;
+    bool ok;
+    std::string record, replay;
+    bool verify;
+  } cases[] = {
+      {{"--record", "run.zrp"}, true, "run.zrp", "", false},
+      {{"--replay", "run.zrp", "--verify"}, true, "", "run.zrp", true},
+      {{"--verify", "--replay", "a b.zrp", "--windowed"}, true, "", "a b.zrp", true},
+      {{"--record"}, false, "", "", false},
+      {{"--replay", ""}, false, "", "", false},
+      {{"--verify"}, false, "", "", false},
+      {{"--record", "a", "--replay", "b"}, false, "", "", false},
+  };
+  for (const ReplayCase& c : cases) {
+    std::vector<const char*> argv{"zezad"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    const CommandLine line = ParseCommandLine(int(argv.size()), argv.data());
+    SCOPED_TRACE(c.args.size() > 1 ? c.args[1] : c.args[0]);
+    EXPECT_EQ(line.action == LaunchAction::Run, c.ok);
+    if (!c.ok) continue;
+    EXPECT_EQ(line.options.recordPath, c.record);
+    EXPECT_EQ(line.options.replayPath, c.replay);
+    EXPECT_EQ(line.options.verify, c.verify);
+  }
+  for (const char* option : {"--record FILE", "--replay FILE", "--verify"})
+    EXPECT_NE(UsageText().find(option), std::string::npos) << option;
+}
+
 struct GameRun {
   int status = -1;
   std::string out;

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "level_test_support.h"
+#include "world/random.h"
 
 namespace {
 
@@ -71,17 +72,39 @@ TEST_F(LevelObjectTest, TheTablesStartAsNewCreatures) {
 }
 
 // The random draws of a new level go, in order, to the dogs, the souls, the
-// ghosts, the phantoms and the horrors.
+// ghosts, the phantoms and the horrors, all from the play stream.
 TEST_F(LevelObjectTest, NewCreaturesDrawTheirTimesInTableOrder) {
-  std::srand(77);
+  StartPlayRandom(7);
   std::unique_ptr<Level> fresh(NewLevel());
-  std::srand(77);
-  auto next = [](int range) { return static_cast<float>(std::rand() % range); };
+  StartPlayRandom(7);
+  auto next = [](int range) { return static_cast<float>(PlayRandomBelow(range)); };
   for (const Dog& d : fresh->dogs) ASSERT_EQ(d.restTime, next(300));
   for (const Soul& s : fresh->souls) ASSERT_EQ(s.moanTime, next(1000));
   for (const Ghost& g : fresh->ghosts) ASSERT_EQ(g.moanTime, next(1000));
   for (const Phantom& ph : fresh->phantoms) ASSERT_EQ(ph.moanTime, next(1000));
   for (const Horror& h : fresh->horrors) ASSERT_EQ(h.moanTime, next(1000));
+}
+
+// A level start draws the same numbers however many sounds and menu ghosts
+// drew before it; other levels and other seeds draw others.
+TEST_F(LevelObjectTest, ALevelStartDrawsTheSameWhateverTheMenusDrew) {
+  auto firstDraws = [](uint32_t level) {
+    StartPlayRandom(level);
+    std::vector<int> draws;
+    for (int i = 0; i < 8; ++i) draws.push_back(PlayRandomBelow(1000));
+    return draws;
+  };
+  const std::vector<int> quiet = firstDraws(5);
+  for (int i = 0; i < 500; ++i) {
+    RandomUpTo(8);
+    DecorRandomBelow(2000);
+  }
+  EXPECT_EQ(firstDraws(5), quiet);
+  EXPECT_NE(firstDraws(6), quiet);
+  const uint32_t seed = PlaySeed;
+  PlaySeed = seed + 1;
+  EXPECT_NE(firstDraws(5), quiet);
+  PlaySeed = seed;
 }
 
 TEST_F(LevelObjectTest, ResetEmptiesALoadedLevelAndIsRepeatable) {

@@ -14,6 +14,7 @@
 
 #include "game/frame.h"
 #include "gfx/texture.h"
+#include "platform/replay_file.h"
 #include "testkit/simulation.h"
 #include "tests/playthrough/bot.h"
 
@@ -120,6 +121,36 @@ TEST(Playthrough, TheBotWinsTheTrainingAndEveryChapter) {
 
   ASSERT_EQ(all.size(), 31u);
   for (const LevelResult& r : all) EXPECT_TRUE(r.won) << "level " << r.level;
+}
+
+// Records the bot winning one level from start-up, with the charges the
+// chapter run carried into it, as the replay the CI plays again:
+// ZEZAD_RECORD_REPLAYS=folder ZEZAD_RECORD_LEVEL=n. One level a process: a
+// replay plays in a fresh game, so it is recorded in one too.
+TEST(Playthrough, RecordTheReplays) {
+  const char* folder = std::getenv("ZEZAD_RECORD_REPLAYS");
+  const char* level = std::getenv("ZEZAD_RECORD_LEVEL");
+  if (!folder || !level) GTEST_SKIP() << "set ZEZAD_RECORD_REPLAYS (a folder) and ZEZAD_RECORD_LEVEL";
+  if (!DataBuilt()) GTEST_SKIP() << "level data not built";
+  const std::filesystem::path out = std::filesystem::absolute(folder);
+  ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
+  // The charges each level starts with in the chapter run (docs/levels.md).
+  const int chargesIn[31] = {9, 3, 3, 4, 4, 5, 6, 6, 6, 7, 8, 2, 2, 3, 4, 4, 4,
+                             2, 2, 3, 4, 1, 2, 2, 3, 4, 5, 6, 3, 3, 3};
+  const int n = std::atoi(level);
+  ASSERT_TRUE(n >= 0 && n <= 30) << level;
+  Simulation sim;
+  sim.RecordReplay();
+  sim.Boot();
+  if (!AssetsLoaded()) GTEST_SKIP() << "the asset loading is not there yet";
+  Bot bot;
+  sim.StartLevel(uint32_t(n), chargesIn[n]);
+  std::vector<LevelResult> results = PlayOn(sim, bot, uint32_t(n));
+  ASSERT_FALSE(results.empty());
+  ASSERT_TRUE(results[0].won) << "level " << n;
+  char name[32];
+  std::snprintf(name, sizeof name, "level%02d.zrp", n);
+  ASSERT_TRUE(WriteReplayFile((out / name).string(), sim.Recording())) << name;
 }
 
 // Standing still wins nothing: every level needs the player to act.

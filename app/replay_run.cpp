@@ -1,0 +1,114 @@
+#include "app/replay_run.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/glview.h"
+#include "core/config.h"
+#include "game/level_start.h"
+#include "game/state_checksum.h"
+#include "gfx/discard_backend.h"
+#include "gfx/draw.h"
+#include "platform/replay_platform.h"
+#include "platform/sdl_platform.h"
+#include "save/progress.h"
+#include "sound/sound.h"
+#include "world/random.h"
+
+namespace {
+
+void FillHeader(Replay& replay, WindowSize size) {
+  replay.playSeed = PlaySeed;
+  replay.width = uint16_t(size.width);
+  replay.height = uint16_t(size.height);
+  replay.aspect = uint8_t(Config.aspect);
+  for (size_t key = 0; key < Config.keys.size(); ++key) {
+    if (Config.keys[key] != 0) replay.bindings.push_back({uint8_t(key), uint8_t(Config.keys[key])});
+  }
+}
+
+// The settings a replay was recorded with, in place of the player's own.
+bool TakeHeader(const Replay& replay, std::string& error) {
+  if (replay.aspect > uint8_t(AspectRule::Integer) || replay.width == 0 || replay.height == 0) {
+    error = "the replay's window is out of range";
+    return false;
+  }
+  Config = GameConfig{};
+  Config.aspect = AspectRule(replay.aspect);
+  Config.keys.fill(0);
+  for (const ReplayBinding& b : replay.bindings) Config.keys[b.key] = b.binding;
+  PlaySeed = replay.playSeed;
+  // A replay starts from the defaults and leaves the player's progress alone.
+  SaveFileInUse = false;
+  return true;
+}
+
+}  // namespace
+
+int RecordRun(SdlPlatform& platform, GLview& view, const std::string& path) {
+  uint64_t sum = ChecksumStart;
+  ReplayRecorder recorder(platform, platform, view, [&sum] { sum = FoldGameState(sum); });
+  FillHeader(recorder.Recording(), platform.GetWindowSize());
+  SetPlatform(&recorder);
+  const int exitCode = platform.RunDialog(recorder);
+  SetPlatform(&platform);
+  recorder.Recording().checksum = sum;
+  if (!WriteReplayFile(path, recorder.Recording())) {
+    std::fprintf(stderr, "zezad: the replay could not be written to %s\n", path.c_str());
+    return exitCode != 0 ? exitCode : 1;
+  }
+  return exitCode;
+}
+
+int PlayReplay(const LaunchOptions& options) {
+  Replay replay;
+  std::string error;
+  if (!ReadReplayFile(options.replayPath, replay, error) || !TakeHeader(replay, error)) {
+    std::fprintf(stderr, "zezad: %s: %s\n", options.replayPath.c_str(), error.c_str());
+    return 2;
+  }
+  uint64_t sum = ChecksumStart;
+  std::string problem;
+  ReplayHooks hooks;
+  hooks.afterFrame = [&sum] { sum = FoldGameState(sum); };
+  hooks.startLevel = [&problem](int32_t level, int32_t charges, int32_t courage) {
+    if (level < 0 || !StartLevelWith(uint32_t(level), charges, courage)) problem = "a level that does not exist";
+  };
+
+  SdlPlatform window;
+  DiscardingBackend discard;
+  if (options.verify) {
+    // Unseen: nothing is drawn and nothing is heard.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SetDrawBackend(&discard);
+  } else if (!window.Init() || !window.OpenWindow(replay.width, replay.height)) {
+    return 1;
+  } else {
+    window.ShowWindow();
+  }
+  ReplayPlatform platform(replay, hooks, options.verify ? nullptr : &window,
+                          options.verify ? nullptr : &window);
+  SetPlatform(&platform);
+  {
+    GLview view;
+    platform.RunDialog(view);
+  }
+  ReleaseSound();
+  SetPlatform(nullptr);
+  SetDrawBackend(nullptr);
+  window.Quit();
+
+  if (problem.empty()) problem = platform.Problem();
+  if (!problem.empty()) {
+    std::fprintf(stderr, "zezad: %s went another way: %s\n", options.replayPath.c_str(), problem.c_str());
+    return 1;
+  }
+  if (sum != replay.checksum) {
+    std::fprintf(stderr, "zezad: %s ends in another state than recorded (checksum %016llx, recorded %016llx)\n",
+                 options.replayPath.c_str(), static_cast<unsigned long long>(sum),
+                 static_cast<unsigned long long>(replay.checksum));
+    return 1;
+  }
+  if (options.verify) std::printf("%s: verified\n", options.replayPath.c_str());
+  return 0;
+}

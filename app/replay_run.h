@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "core/command_line.h"
+
+class GLview;
+class SdlPlatform;
+
+// Runs the game in its window with everything the window is given written
+// down, and writes the replay to `path` when the window ends.
+int RecordRun(SdlPlatform& platform, GLview& view, const std::string& path);
+
+// Plays the replay named by the options: on a window at the recorded pace,
+// or with verify set unseen and as fast as it goes, ending with 0 when it
+// ended as recorded and 1, with the reason, when it did not.
+int PlayReplay(const LaunchOptions& options);

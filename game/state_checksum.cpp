@@ -1,0 +1,49 @@
+#include "game/state_checksum.h"
+
+#include <algorithm>
+
+#include "core/frame_clock.h"
+#include "game/level_flow.h"
+#include "platform/replay_file.h"
+#include "world/level.h"
+
+namespace {
+
+template <typename T>
+uint64_t Fold(uint64_t sum, const T& value) {
+  return FoldChecksum(sum, &value, sizeof value);
+}
+
+uint64_t FoldActor(uint64_t sum, const Actor& actor) {
+  sum = Fold(sum, actor.x);
+  sum = Fold(sum, actor.y);
+  sum = Fold(sum, actor.facing);
+  sum = Fold(sum, actor.removed);
+  return Fold(sum, actor.leaving);
+}
+
+template <typename T, size_t N>
+uint64_t FoldTable(uint64_t sum, const T (&table)[N], int32_t count) {
+  const size_t used = std::min(N, size_t(std::max(count, 0)));
+  for (size_t i = 0; i < used; ++i) sum = FoldActor(sum, table[i]);
+  return sum;
+}
+
+}  // namespace
+
+uint64_t FoldGameState(uint64_t sum) {
+  sum = Fold(sum, GameState);
+  sum = Fold(sum, LevelNumber);
+  const Level* level = CurrentLevel;
+  if (level == nullptr) return sum;
+  const Player& player = level->players[1];
+  sum = FoldActor(sum, player);
+  sum = Fold(sum, player.courage);
+  sum = Fold(sum, player.charges);
+  sum = Fold(sum, level->foesLeft);
+  sum = FoldTable(sum, level->dogs, level->dogCount);
+  sum = FoldTable(sum, level->souls, level->soulCount);
+  sum = FoldTable(sum, level->ghosts, level->ghostCount);
+  sum = FoldTable(sum, level->phantoms, level->phantomCount);
+  return FoldTable(sum, level->horrors, level->horrorCount);
+}

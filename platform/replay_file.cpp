@@ -1,0 +1,187 @@
+#include "platform/replay_file.h"
+
+#include "platform/replace_file.h"
+#include "platform/small_file.h"
+
+namespace {
+
+constexpr char Magic[4] = {'Z', 'R', 'P', 'L'};
+constexpr uint8_t Version = 1;
+// The largest replay file read: the item limit at a few bytes each.
+constexpr size_t MaxReplayBytes = MaxReplayItems * 4;
+
+// How many of a, b, c each kind carries.
+int FieldCount(ReplayKind kind) {
+  switch (kind) {
+    case ReplayKind::Tick:
+    case ReplayKind::Activate:
+    case ReplayKind::PadDown:
+    case ReplayKind::PadUp: return 1;
+    case ReplayKind::Size:
+    case ReplayKind::KeyDown:
+    case ReplayKind::KeyUp:
+    case ReplayKind::Pointer: return 2;
+    case ReplayKind::StartLevel: return 3;
+    default: return 0;
+  }
+}
+
+bool KnownKind(uint8_t kind) {
+  return kind >= uint8_t(ReplayKind::Tick) && kind <= uint8_t(ReplayKind::StartLevel);
+}
+
+void PutFixed(std::string& out, uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(char((value >> (8 * i)) & 0xff));
+}
+
+// Small numbers take one byte: 7 bits a byte, the sign folded into bit 0.
+void PutNumber(std::string& out, int64_t value) {
+  uint64_t v = (uint64_t(value) << 1) ^ uint64_t(value >> 63);
+  while (v >= 0x80) {
+    out.push_back(char((v & 0x7f) | 0x80));
+    v >>= 7;
+  }
+  out.push_back(char(v));
+}
+
+class Reader {
+ public:
+  explicit Reader(const std::string& bytes) : bytes_(bytes) {}
+  bool Fixed(int count, uint64_t& value) {
+    if (bytes_.size() - at_ < size_t(count)) return false;
+    value = 0;
+    for (int i = 0; i < count; ++i) value |= uint64_t(uint8_t(bytes_[at_++])) << (8 * i);
+    return true;
+  }
+  bool Number(int64_t& value) {
+    uint64_t v = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+      if (at_ >= bytes_.size()) return false;
+      const uint8_t byte = uint8_t(bytes_[at_++]);
+      v |= uint64_t(byte & 0x7f) << shift;
+      if ((byte & 0x80) == 0) {
+        value = int64_t(v >> 1) ^ -int64_t(v & 1);
+        return true;
+      }
+    }
+    return false;
+  }
+  // A number that must fit a 32-bit field.
+  bool Field(int32_t& value) {
+    int64_t v;
+    if (!Number(v) || v < INT32_MIN || v > INT32_MAX) return false;
+    value = int32_t(v);
+    return true;
+  }
+  bool AtEnd() const { return at_ == bytes_.size(); }
+
+ private:
+  const std::string& bytes_;
+  size_t at_ = 0;
+};
+
+}  // namespace
+
+std::string EncodeReplay(const Replay& replay) {
+  std::string out(Magic, 4);
+  out.push_back(char(Version));
+  PutFixed(out, replay.playSeed, 4);
+  PutFixed(out, replay.width, 2);
+  PutFixed(out, replay.height, 2);
+  out.push_back(char(replay.aspect));
+  PutNumber(out, int64_t(replay.bindings.size()));
+  for (const ReplayBinding& b : replay.bindings) {
+    out.push_back(char(b.key));
+    out.push_back(char(b.binding));
+  }
+  PutNumber(out, int64_t(replay.items.size()));
+  for (const ReplayItem& item : replay.items) {
+    out.push_back(char(item.kind));
+    const int fields = FieldCount(item.kind);
+    if (fields > 0) PutNumber(out, item.a);
+    if (fields > 1) PutNumber(out, item.b);
+    if (fields > 2) PutNumber(out, item.c);
+  }
+  PutFixed(out, replay.checksum, 8);
+  return out;
+}
+
+bool DecodeReplay(const std::string& bytes, Replay& replay, std::string& error) {
+  replay = Replay{};
+  if (bytes.size() < 5 || bytes.compare(0, 4, Magic, 4) != 0) {
+    error = "not a replay file";
+    return false;
+  }
+  if (uint8_t(bytes[4]) != Version) {
+    error = "a replay of another version (" + std::to_string(uint8_t(bytes[4])) + ")";
+    return false;
+  }
+  Reader in(bytes);
+  uint64_t skip, value;
+  in.Fixed(5, skip);
+  error = "the replay file is cut short or damaged";
+  if (!in.Fixed(4, value)) return false;
+  replay.playSeed = uint32_t(value);
+  if (!in.Fixed(2, value)) return false;
+  replay.width = uint16_t(value);
+  if (!in.Fixed(2, value)) return false;
+  replay.height = uint16_t(value);
+  if (!in.Fixed(1, value)) return false;
+  replay.aspect = uint8_t(value);
+  int64_t count;
+  if (!in.Number(count) || count < 0 || size_t(count) > MaxReplayBindings) return false;
+  for (int64_t i = 0; i < count; ++i) {
+    uint64_t key, binding;
+    if (!in.Fixed(1, key) || !in.Fixed(1, binding)) return false;
+    replay.bindings.push_back({uint8_t(key), uint8_t(binding)});
+  }
+  if (!in.Number(count) || count < 0 || size_t(count) > MaxReplayItems) return false;
+  // Every item takes at least a byte, so a count beyond the bytes left is a lie.
+  if (size_t(count) > bytes.size()) return false;
+  replay.items.reserve(size_t(count));
+  for (int64_t i = 0; i < count; ++i) {
+    uint64_t kind;
+    if (!in.Fixed(1, kind)) return false;
+    if (!KnownKind(uint8_t(kind))) {
+      error = "the replay file holds an unknown entry (" + std::to_string(kind) + ")";
+      return false;
+    }
+    ReplayItem item;
+    item.kind = ReplayKind(kind);
+    const int fields = FieldCount(item.kind);
+    if (fields > 0 && !in.Field(item.a)) return false;
+    if (fields > 1 && !in.Field(item.b)) return false;
+    if (fields > 2 && !in.Field(item.c)) return false;
+    replay.items.push_back(item);
+  }
+  if (!in.Fixed(8, replay.checksum) || !in.AtEnd()) return false;
+  error.clear();
+  return true;
+}
+
+bool ReadReplayFile(const std::string& path, Replay& replay, std::string& error) {
+  std::string bytes;
+  const FileReadResult result = ReadFileStart(path.c_str(), MaxReplayBytes + 1, bytes);
+  if (result.status != FileReadStatus::Read) {
+    error = "cannot read " + path;
+    return false;
+  }
+  if (bytes.size() > MaxReplayBytes) {
+    error = path + " is too large for a replay";
+    return false;
+  }
+  return DecodeReplay(bytes, replay, error);
+}
+
+bool WriteReplayFile(const std::string& path, const Replay& replay) {
+  return ReplaceFileContents(path.c_str(), EncodeReplay(replay));
+}
+
+uint64_t FoldChecksum(uint64_t sum, const void* data, size_t size) {
+  const auto* p = static_cast<const uint8_t*>(data);
+  for (size_t i = 0; i < size; ++i) {
+    sum ^= p[i];
+    sum *= 1099511628211ull;
+  }
+  return sum;
+}

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A replay: what the platform layer handed the game during one run, in the
+// order it happened, so that the run can be played again exactly. The file's
+// layout is described in tests/replays/README.md.
+
+enum class ReplayKind : uint8_t {
+  Tick = 1,       // the game read the clock: a = milliseconds since the previous read
+  InitDialog,     // the window was made
+  Show,           // the window was shown (its first frame runs then)
+  Activate,       // a = activation state
+  Paint,          // a paint request from the window system
+  Timer,          // the frame timer: one frame
+  Close,          // a close request
+  Size,           // a = width, b = height of the window
+  KeyDown,        // a = virtual key, b = 1 when Alt was held
+  KeyUp,          // the same
+  PadDown,        // a = controller button
+  PadUp,
+  Pointer,        // the pointer is now at (a, b) in window pixels
+  LButtonDown,
+  LButtonUp,
+  RButtonDown,
+  MouseMove,
+  StartLevel,     // a = level, b = charges, c = courage: a level started the way the menus start one
+};
+
+struct ReplayItem {
+  ReplayKind kind = ReplayKind::Tick;
+  int32_t a = 0;
+  int32_t b = 0;
+  int32_t c = 0;
+};
+
+struct ReplayBinding {
+  uint8_t key = 0;
+  uint8_t binding = 0;
+};
+
+struct Replay {
+  uint32_t playSeed = 0;
+  uint16_t width = 800;   // the window's size when the run began
+  uint16_t height = 600;
+  uint8_t aspect = 0;     // the aspect rule in force (AspectRule's value)
+  std::vector<ReplayBinding> bindings;  // every bound key
+  std::vector<ReplayItem> items;
+  uint64_t checksum = 0;  // of the game's state, frame by frame, at the end of the run
+};
+
+// Limits of what a file may hold; larger counts make the file unreadable.
+constexpr size_t MaxReplayBindings = 256;
+constexpr size_t MaxReplayItems = 16u * 1024 * 1024;
+
+std::string EncodeReplay(const Replay& replay);
+// False, with the reason in error, for a file that is not a whole replay.
+bool DecodeReplay(const std::string& bytes, Replay& replay, std::string& error);
+
+bool ReadReplayFile(const std::string& path, Replay& replay, std::string& error);
+bool WriteReplayFile(const std::string& path, const Replay& replay);
+
+// Folds a value into a running checksum (64-bit FNV-1a over its bytes).
+uint64_t FoldChecksum(uint64_t sum, const void* data, size_t size);
+constexpr uint64_t ChecksumStart = 14695981039346656037ull;

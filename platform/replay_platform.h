@@ -1,0 +1,137 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/key_state.h"
+#include "platform/platform.h"
+#include "platform/replay_file.h"
+#include "platform/window_shell.h"
+
+// Hooks of the game a replay calls; they stay empty where nothing is wanted.
+struct ReplayHooks {
+  // After every frame the window ran (shown, painted, timer).
+  std::function<void()> afterFrame;
+  // A level started the way the menus start one.
+  std::function<void(int32_t level, int32_t charges, int32_t courage)> startLevel;
+};
+
+// Plays a replay to the window's handlers in place of a real event loop: the
+// clock, the keys, the pointer and every message are the recorded ones. With
+// a window (shown) the frames are drawn there at the recorded pace; without
+// one they run as fast as they can and nothing is shown.
+class ReplayPlatform : public Platform, public WindowShell {
+ public:
+  ReplayPlatform(const Replay& replay, ReplayHooks hooks, Platform* shown = nullptr,
+                 WindowShell* shownShell = nullptr);
+
+  // Plays the whole replay and returns the exit code the game ended with.
+  int RunDialog(WindowEvents& events);
+  // Empty while the game asked for exactly what was recorded; otherwise what
+  // went another way.
+  const std::string& Problem() const { return problem_; }
+
+  uint32_t Ticks() override;
+  bool AsyncKeyState(int virtualKey) override { return keys_.Query(virtualKey); }
+  void PointerPosition(int& x, int& y) override;
+  void ShowMessageBox(const char* caption, const char* text) override;
+  void Present() override;
+  void RequestRepaint() override;
+  void EndDialog(int exitCode) override;
+  bool SetDisplayMode800x600() override { return true; }
+  WindowSize GetWindowSize() override { return size_; }
+  WindowSize PlaceWindowOverScreen() override { return size_; }
+  WindowSize DrawableSize() override { return size_; }
+  bool CreateGLContext() override;
+  void DeleteGLContext() override;
+  void SetWindowIcon(const char* bmpPath) override;
+  void StartFrameTimer() override {}
+  void StopFrameTimer() override {}
+  void ToggleFullscreen() override {}
+
+ private:
+  void Play(const ReplayItem& item);
+  void Fail(const std::string& problem);
+  void Pace();
+
+  const Replay& replay_;
+  ReplayHooks hooks_;
+  Platform* shown_;
+  WindowShell* shownShell_;
+  WindowEvents* events_ = nullptr;
+  size_t next_ = 0;
+  uint32_t clock_ = 0;
+  uint32_t firstTick_ = 0;
+  bool clockStarted_ = false;
+  double startMs_ = 0;
+  KeyState keys_;
+  int pointerX_ = 0;
+  int pointerY_ = 0;
+  WindowSize size_;
+  bool ended_ = false;
+  int exitCode_ = 0;
+  std::string problem_;
+};
+
+// Sits between a real platform and the window: passes everything on and
+// writes down what the game was given, for a replay of the run.
+class ReplayRecorder : public Platform, public WindowShell, public WindowEvents {
+ public:
+  ReplayRecorder(Platform& platform, WindowShell& shell, WindowEvents& window,
+                 std::function<void()> afterFrame);
+
+  // What was recorded so far; the header is the caller's to fill.
+  Replay& Recording() { return replay_; }
+
+  uint32_t Ticks() override;
+  bool AsyncKeyState(int virtualKey) override { return platform_.AsyncKeyState(virtualKey); }
+  void PointerPosition(int& x, int& y) override { platform_.PointerPosition(x, y); }
+  void ShowMessageBox(const char* caption, const char* text) override { platform_.ShowMessageBox(caption, text); }
+  void Present() override { platform_.Present(); }
+  void RequestRepaint() override;
+  void EndDialog(int exitCode) override { platform_.EndDialog(exitCode); }
+  bool SetDisplayMode800x600() override { return shell_.SetDisplayMode800x600(); }
+  WindowSize GetWindowSize() override { return shell_.GetWindowSize(); }
+  WindowSize PlaceWindowOverScreen() override { return shell_.PlaceWindowOverScreen(); }
+  WindowSize DrawableSize() override { return shell_.DrawableSize(); }
+  bool CreateGLContext() override { return shell_.CreateGLContext(); }
+  void DeleteGLContext() override { shell_.DeleteGLContext(); }
+  void SetWindowIcon(const char* bmpPath) override { shell_.SetWindowIcon(bmpPath); }
+  void StartFrameTimer() override { shell_.StartFrameTimer(); }
+  void StopFrameTimer() override { shell_.StopFrameTimer(); }
+  void ToggleFullscreen() override { shell_.ToggleFullscreen(); }
+
+  void OnInitDialog() override;
+  void OnShowWindow(bool shown) override;
+  void OnActivate(int state) override;
+  void OnPaint() override;
+  void OnTimer() override;
+  void OnClose() override;
+  void OnDestroy() override { window_.OnDestroy(); }
+  void OnSize(uint32_t width, uint32_t height) override;
+  void OnKeyDown(int virtualKey) override;
+  void OnKeyUp(int virtualKey) override;
+  void OnSysKeyDown(int virtualKey) override;
+  void OnSysKeyUp(int virtualKey) override;
+  void OnLButtonDown() override;
+  void OnLButtonUp() override;
+  void OnRButtonDown() override;
+  void OnMouseMove() override;
+  void OnPadButtonDown(int button) override;
+  void OnPadButtonUp(int button) override;
+
+ private:
+  void Note(ReplayKind kind, int32_t a = 0, int32_t b = 0);
+  // The pointer as the window will see it, written down when it moved.
+  void NotePointer();
+
+  Platform& platform_;
+  WindowShell& shell_;
+  WindowEvents& window_;
+  std::function<void()> afterFrame_;
+  Replay replay_;
+  uint32_t lastTick_ = 0;
+  int pointerX_ = 0;
+  int pointerY_ = 0;
+  bool nestedPaint_ = false;
+};

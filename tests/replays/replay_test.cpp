@@ -1,0 +1,148 @@
+// The replay file's reading refuses what is not a whole replay, and the game
+// refuses a replay that was altered after it was recorded.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/replay_file.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+Replay Sample() {
+  Replay replay;
+  replay.playSeed = 0xdeadbeef;
+  replay.width = 1024;
+  replay.height = 768;
+  replay.aspect = 1;
+  replay.bindings = {{32, 6}, {37, 1}};
+  replay.items = {{ReplayKind::InitDialog},
+                  {ReplayKind::Show},
+                  {ReplayKind::Tick, 123456789},
+                  {ReplayKind::Pointer, -5, 700},
+                  {ReplayKind::KeyDown, 32, 1},
+                  {ReplayKind::StartLevel, 30, 9, 3},
+                  {ReplayKind::Timer},
+                  {ReplayKind::Tick, 33}};
+  replay.checksum = 0x0123456789abcdefull;
+  return replay;
+}
+
+TEST(ReplayFile, ReadsBackWhatWasWritten) {
+  const Replay sample = Sample();
+  Replay back;
+  std::string error;
+  ASSERT_TRUE(DecodeReplay(EncodeReplay(sample), back, error)) << error;
+  EXPECT_EQ(back.playSeed, sample.playSeed);
+  EXPECT_EQ(back.width, 1024);
+  EXPECT_EQ(back.height, 768);
+  EXPECT_EQ(back.aspect, 1);
+  ASSERT_EQ(back.bindings.size(), 2u);
+  EXPECT_EQ(back.bindings[1].key, 37);
+  ASSERT_EQ(back.items.size(), sample.items.size());
+  for (size_t i = 0; i < back.items.size(); ++i) {
+    EXPECT_EQ(back.items[i].kind, sample.items[i].kind) << i;
+    EXPECT_EQ(back.items[i].a, sample.items[i].a) << i;
+    EXPECT_EQ(back.items[i].b, sample.items[i].b) << i;
+    EXPECT_EQ(back.items[i].c, sample.items[i].c) << i;
+  }
+  EXPECT_EQ(back.checksum, sample.checksum);
+}
+
+// The bytes with `count` of them from `at` on swapped for `with`.
+std::string Spliced(const std::string& s, size_t at, size_t count, const std::string& with) {
+  return s.substr(0, at) + with + s.substr(at + count);
+}
+
+// Offsets in the sample's bytes: 14 holds the binding count, 19 the item
+// count, 20 the first entry, 23 the clock reading of the third.
+TEST(ReplayFile, RefusesWhatIsNotAWholeReplay) {
+  const std::string good = EncodeReplay(Sample());
+  struct Case {
+    const char* what;
+    std::function<std::string(std::string)> spoil;
+  } cases[] = {
+      {"empty", [](std::string) { return std::string(); }},
+      {"another magic", [](std::string s) { return Spliced(s, 0, 1, "X"); }},
+      {"another version", [](std::string s) { return Spliced(s, 4, 1, "\x09"); }},
+      {"cut short", [](std::string s) { return s.substr(0, s.size() - 3); }},
+      {"bytes after the end", [](std::string s) { return s + "x"; }},
+      {"too many bindings", [](std::string s) { return Spliced(s, 14, 1, "\xfe\x7f"); }},
+      {"more items than bytes", [](std::string s) { return Spliced(s, 19, 1, "\xfe\xff\x7f"); }},
+      {"an unknown entry", [](std::string s) { return Spliced(s, 20, 1, "\x63"); }},
+      {"a number past 32 bits", [](std::string s) { return Spliced(s, 23, 4, "\xff\xff\xff\xff\xff\x7f"); }},
+  };
+  ASSERT_EQ(good[14], 4);  // two bindings, the sign folded in
+  ASSERT_EQ(good[19], 16);  // eight items
+  for (const Case& c : cases) {
+    Replay replay;
+    std::string error;
+    EXPECT_FALSE(DecodeReplay(c.spoil(good), replay, error)) << c.what;
+    EXPECT_FALSE(error.empty()) << c.what;
+  }
+}
+
+int Verify(const std::filesystem::path& replay) {
+  const std::string command = "SDL_AUDIODRIVER=dummy '" + std::string(ZEZAD_BINARY_DIR) + "/zezad' --replay '" +
+                              replay.string() + "' --verify >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// One level's replay verifies as it is, and fails once anything in it differs:
+// a click elsewhere, a frame of another length, another checksum.
+TEST(ReplayFile, AnAlteredReplayFailsVerification) {
+  const std::filesystem::path source = std::filesystem::path(ZEZAD_SOURCE_DIR) / "tests/replays/level01.zrp";
+  if (!std::filesystem::exists(std::filesystem::path(ZEZAD_BINARY_DIR) / "Data" / "Levels" / "lev1.it") ||
+      !std::filesystem::exists(source)) {
+    GTEST_SKIP() << "level data or the replay not there";
+  }
+  Replay replay;
+  std::string error;
+  ASSERT_TRUE(ReadReplayFile(source.string(), replay, error)) << error;
+  TempWorkDir dir;
+  ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
+  const std::filesystem::path file = dir.path() / "altered.zrp";
+  struct Case {
+    const char* what;
+    std::function<bool(Replay&)> alter;  // false when there was nothing to alter
+  } cases[] = {
+      {"unaltered", [](Replay&) { return true; }},
+      {"a click elsewhere",
+       [](Replay& r) {
+         size_t clicks = 0;
+         for (ReplayItem& item : r.items) {
+           if (item.kind == ReplayKind::Pointer && ++clicks == 20) {
+             item.a += 60;
+             return true;
+           }
+         }
+         return false;
+       }},
+      {"a longer frame in play",
+       [](Replay& r) {
+         for (size_t i = r.items.size() / 2; i < r.items.size(); ++i) {
+           if (r.items[i].kind == ReplayKind::Tick) {
+             r.items[i].a += 20;
+             return true;
+           }
+         }
+         return false;
+       }},
+      {"another checksum", [](Replay& r) { return ++r.checksum != 0; }},
+  };
+  for (const Case& c : cases) {
+    Replay altered = replay;
+    ASSERT_TRUE(c.alter(altered)) << c.what;
+    ASSERT_TRUE(WriteReplayFile(file.string(), altered));
+    const bool unaltered = std::string(c.what) == "unaltered";
+    EXPECT_EQ(Verify(file) == 0, unaltered) << c.what;
+  }
+}
+
+}  // namespace
