@@ -2,6 +2,7 @@
 
 #include "app/glview.h"
 #include "core/config.h"
+#include "platform/language.h"
 #include "platform/sdl_platform.h"
 #include "platform/x11_display_loss.h"
 #include "sound/sound.h"
@@ -10,6 +11,7 @@ ZezadApp TheApp;
 
 int ZezadApp::Run() {
   LoadConfig(launch);
+  Language = Config.language == Language::En ? GameLanguage::English : GameLanguage::Russian;
   SdlPlatform platform;
   platform.SetWindowedSize(Config.windowWidth, Config.windowHeight);
   // Without a display there is nothing to draw on; Init says so.
