@@ -203,7 +203,6 @@ TEST_P(LevelLooks, UprightSceneryIsNotCutByTheScreensEdge) {
 }
 
 TEST_P(LevelLooks, NoTreeStandsOnAnotherThing) {
-  if (GetParam() == 0) GTEST_SKIP() << "the training's scenery is laid out round its panels and reviewed with them";
   // What a tree may not stand on: graves, benches, fences, gates, the
   // monument and the creatures' tombs. Stones and plants are low enough to
   // grow round.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the screenshots of docs/screenshots (JPEG, 800 x 600): runs the built game under a
 # virtual X display, walks through its screens with the pointer and keys and
-# saves what it shows. Usage: tools/pictures/screenshots.sh [build folder]
+# saves what it shows, once in Russian and once in English (names ending in
+# -en). Usage: tools/pictures/screenshots.sh [build folder]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -28,7 +29,7 @@ point() {
 }
 shot() {
   import -window root "$work/$1.png"
-  convert "$work/$1.png" -resize 800x600 -quality 88 "$out/$1.jpg"
+  convert "$work/$1.png" -resize 800x600 -quality 88 "$out/$1$suffix.jpg"
 }
 # Waits until the window shows something.
 wait_window() {
@@ -57,7 +58,7 @@ wait_menu() {
 # Starts the game with a save file; the values are those of game_save.sav.
 start() {
   printf '%s ' "$@" > "$work/game_save.sav"
-  (cd "$work" && exec "$build/zezad") &
+  (cd "$work" && exec "$build/zezad" "--lang=$lang") &
   game=$!
 }
 stop() {
@@ -65,6 +66,7 @@ stop() {
   wait "$game" 2>/dev/null || true
 }
 
+take_all() {
 # A first run: loading, the main menu, the options, then the training.
 start 1 1 0.6 0  0 0 0 0 0 0  0 0 0 0 0 0  0 0 0 0 0 0
 wait_window
@@ -102,3 +104,10 @@ point 400 235
 sleep 0.5
 shot pause
 stop
+}
+
+for lang in ru en; do
+  suffix=""
+  [ "$lang" = ru ] || suffix=-$lang
+  take_all
+done
