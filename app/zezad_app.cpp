@@ -3,7 +3,6 @@
 #include "app/glview.h"
 #include "app/replay_run.h"
 #include "core/config.h"
-#include "platform/language.h"
 #include "platform/sdl_platform.h"
 #include "platform/x11_display_loss.h"
 #include "sound/sound.h"
@@ -13,7 +12,6 @@ ZezadApp TheApp;
 int ZezadApp::Run() {
   if (!launch.replayPath.empty()) return PlayReplay(launch);
   LoadConfig(launch);
-  Language = Config.language == Language::En ? GameLanguage::English : GameLanguage::Russian;
   SdlPlatform platform;
   platform.SetWindowedSize(Config.windowWidth, Config.windowHeight);
   // Without a display there is nothing to draw on; Init says so.
