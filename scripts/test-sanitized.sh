@@ -5,7 +5,9 @@
 # otherwise this build makes its own. The end-to-end runs, the fuzzers (which
 # have their own sanitizer build), the installation check and the check that
 # the sound generator repeats itself (a quarter of an hour of synthesis under
-# the sanitizers) are left to the normal build.
+# the sanitizers) and the verification of the recorded replays (whole levels
+# played by the program; their file reading is tested here) are left to the
+# normal build.
 #   scripts/test-sanitized.sh [build folder] [data folder of the normal build]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,6 +32,8 @@ if [ -L "$build/Data" ]; then
   # Only the test programs; the data generation would otherwise write into
   # the normal build's folder.
   mapfile -t targets < <(ninja -C "$build" -t targets all | sed -n -E 's/^(test_[A-Za-z0-9_]+): phony$/\1/p')
+  # Some tests run the program itself.
+  targets+=(zezad)
 fi
 ninja -C "$build" -j2 "${targets[@]}"
 
@@ -37,4 +41,4 @@ export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cd "$build"
 ctest --output-on-failure -j2 --timeout 900 -LE 'e2e|fuzz|install' \
-  -E '^(e2e_|fuzz_|install_)|GeneratorIsDeterministic'
+  -E '^(e2e_|fuzz_|install_|replay\.)|GeneratorIsDeterministic'
