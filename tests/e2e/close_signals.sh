@@ -5,17 +5,8 @@
 # order, with status 0 and the save file written.
 # Arguments: the game program, the generated Data folder.
 set -euo pipefail
-game=$(realpath "$1")
-data=$(realpath -m "$2")
-
 source "$(dirname "$0")/x_session.sh"
-require_display_tools openbox xdotool xprop
-work=$(mktemp -d)
-cleanup() {
-  stop_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
+begin_x_test "$1" "$2" openbox xdotool xprop
 # With job control a background program starts with SIGINT and SIGQUIT at
 # their defaults, as from a terminal; without it the shell ignores them.
 set -m

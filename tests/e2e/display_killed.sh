@@ -5,17 +5,8 @@
 # stderr and the save file written.
 # Arguments: the game program, the generated Data folder.
 set -euo pipefail
-game=$(realpath "$1")
-data=$(realpath -m "$2")
-
 source "$(dirname "$0")/x_session.sh"
-require_display_tools openbox xdotool xprop
-work=$(mktemp -d)
-cleanup() {
-  stop_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
+begin_x_test "$1" "$2" openbox xdotool xprop
 ln -s "$data" "$work/Data"
 
 start_display 800 600

@@ -99,6 +99,24 @@ require_display_tools() {
   [ -f "$data/Menu/Loading.bmp" ] || { echo "no generated Data: skipped"; exit 77; }
 }
 
+# The start of a test that runs the game on its own display: the game program
+# and the Data folder from the script's first two arguments, the display tools
+# it needs after them, and a temporary folder removed with the display when
+# the script ends.
+begin_x_test() {
+  game=$(realpath "$1")
+  data=$(realpath -m "$2")
+  shift 2
+  require_display_tools "$@"
+  work=$(mktemp -d)
+  trap end_x_test EXIT
+}
+
+end_x_test() {
+  stop_display
+  rm -rf "$work"
+}
+
 # Waits until the game's window is shown, then lets it run the given seconds.
 let_game_run() {
   for _ in $(seq 100); do
