@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -232,6 +233,31 @@ TEST_P(LevelLooks, NoTreeStandsOnAnotherThing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelLooks, testing::Range(0, ShippedLevelCount),
+                         [](const testing::TestParamInfo<int>& info) { return ShippedLevelName(info.param); });
+
+// Levels whose start leaves the heads-up panels over bare ground and gives
+// her room: no upright scenery under a panel, and no creature (dogs
+// included) within 150 of her, so that nothing catches her before she has
+// looked round.
+class RoomyStart : public LevelLooks {};
+
+TEST_P(RoomyStart, PanelsOverBareGroundAndNoCreatureNearHer) {
+  const std::vector<Box> panels = Panels();
+  for (Actor* r : UprightScenery()) {
+    std::optional<Box> box = Shown(*r);
+    if (!box) continue;
+    for (const Box& p : panels)
+      EXPECT_FALSE(box->Overlaps(p, Texel))
+          << "scenery " << r->textures[0]->number << " at " << r->x << ", " << r->y << " under the panel " << p;
+  }
+  const Actor& her = level->playingPlayer();
+  ForEachFigure([&](Actor& a, const std::string& name) {
+    if (&a == &her || name.rfind("tomb", 0) == 0) return;
+    EXPECT_GE(std::hypot(a.x - her.x, a.y - her.y), 150) << name << " starts at " << a.x << ", " << a.y;
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, RoomyStart, testing::Values(15, 19),
                          [](const testing::TestParamInfo<int>& info) { return ShippedLevelName(info.param); });
 
 }  // namespace
