@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gfx/catalogue.h"
+#include "gfx/hud_layout.h"
 
 namespace {
 
@@ -293,6 +294,26 @@ TEST_F(Pictures, EmptyMedalPlaceIsCoveredByAnEarnedMedal) {
       }
     EXPECT_GT(placeTexels, 20);
     EXPECT_EQ(uncovered, 0);
+  }
+}
+
+TEST_F(Pictures, PauseMarkStandsWhereThePulsesKeepClear) {
+  // Both heads-up panels (100 x 50) show their pause mark in its place, with
+  // nothing else lit close round it.
+  struct Panel {
+    int index;
+    bool english;
+  };
+  for (const Panel& p : {Panel{7, false}, Panel{8, false}, Panel{8, true}}) {
+    SCOPED_TRACE(p.index);
+    const Shown panel = Menu(p.index, 100, 50, p.english);
+    const HudBox m = PauseMark;
+    EXPECT_TRUE(panel.anyLit(m.left, m.top, m.left + 2, m.bottom));
+    EXPECT_TRUE(panel.anyLit(m.right - 2, m.top, m.right, m.bottom));
+    EXPECT_FALSE(panel.anyLit(m.left - 5, m.top - 4, m.left - 1, m.bottom + 4));
+    EXPECT_FALSE(panel.anyLit(m.right + 1, m.top - 4, m.right + 4, m.bottom + 4));
+    EXPECT_FALSE(panel.anyLit(m.left, m.top - 5, m.right, m.top - 1));
+    EXPECT_FALSE(panel.anyLit(m.left, m.bottom + 1, m.right, m.bottom + 5));
   }
 }
 
