@@ -2,7 +2,8 @@
 // pictures the game loads: each picture covers only the block of its non-empty
 // texels. Every foe and tomb, and the heroine, starts in full view (inside the
 // screen and clear of the heads-up panels), no upright scenery is cut by the
-// screen's edge, and no tree stands on a grave, a tomb, a fence or a bench.
+// screen's edge, no tree stands on a grave, a tomb, a fence or a bench, and
+// the heads-up numbers' pulses keep clear of the panels' pause marks.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
