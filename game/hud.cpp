@@ -3,6 +3,7 @@
 #include "game/frame.h"
 #include "game/level_flow.h"
 #include "gfx/draw.h"
+#include "gfx/hud_layout.h"
 #include "gfx/texture_arrays.h"
 #include "world/level.h"
 
@@ -39,14 +40,17 @@ void DrawDigitPulse(float& flash, int32_t value, float x) {
   DrawDigit(value, x - 5 * s, DigitY - 5 * s, DigitW + 10 * s, DigitH + 10 * s);
 }
 
+// The level number's copy keeps each digit's right edge and grows to the
+// left (and up and down alike), so that even at its largest the second digit
+// stays clear of the pause mark at the panel's right end.
 void DrawLevelDigits(uint32_t level, float grow) {
-  const float x = LevelX - 5 * grow;
+  const float x = LevelX - 10 * grow;
   const float y = DigitY - 5 * grow;
   const float w = DigitW + 10 * grow;
   const float h = DigitH + 10 * grow;
   if (level >= 10) {
     DrawDigit(static_cast<int32_t>(level / 10), x, y, w, h);
-    DrawDigit(static_cast<int32_t>(level % 10), SecondDigitX - 5 * grow, y, w, h);
+    DrawDigit(static_cast<int32_t>(level % 10), SecondDigitX - 10 * grow, y, w, h);
   } else {
     DrawDigit(static_cast<int32_t>(level), x, y, w, h);
   }
@@ -60,8 +64,8 @@ void DrawHud() {
   if (CurrentLevel == nullptr) return;
   const Player& player = CurrentLevel->playingPlayer();
   SetWhite();
-  DrawTexture(MenuTextures[InfoPanelLeft], 100, 0, 100, 50);
-  DrawTexture(MenuTextures[InfoPanelRight], 600, 0, 100, 50);
+  DrawTexture(MenuTextures[InfoPanelLeft], HudPanelLeftX, 0, 100, 50);
+  DrawTexture(MenuTextures[InfoPanelRight], HudPanelRightX, 0, 100, 50);
   SetColour(1, 0.7f, 0.3f, 1);
   DrawDigit(player.courage, CourageX, DigitY, DigitW, DigitH);
   DrawDigit(player.charges, ChargesX, DigitY, DigitW, DigitH);
@@ -105,7 +109,7 @@ void DrawTrainingPanels() {
     SetColour(1, 0.9f, 0.5f, 1);
     DrawTexture(MenuTextures[TrainingPanel5], 20, 50, 300, 350);
     SetWhite();
-    DrawTexture(MenuTextures[InfoPanelLeft], 100, 0, 100, 50);
+    DrawTexture(MenuTextures[InfoPanelLeft], HudPanelLeftX, 0, 100, 50);
     // Her own numbers: the training may be started with any water.
     SetColour(1, 0.9f, 0.5f, 1);
     DrawDigit(player.courage, CourageX, DigitY, DigitW, DigitH);

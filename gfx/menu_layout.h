@@ -42,6 +42,10 @@ constexpr MenuPlace MainGameItem = {600, 350, 800, 400, false};
 constexpr MenuPlace MainOptionsItem = {600, 400, 800, 450, true};
 constexpr MenuPlace MainExitItem = {600, 450, 800, 500, true};
 constexpr float MainItemsReach = std::numeric_limits<float>::infinity();
+// The plaque the main menu's items are painted on: each item's words keep
+// at least MainPlaqueMargin clear of its sides.
+constexpr MenuPlace MainPlaque = {606, 340, 794, 508, false};
+constexpr float MainPlaqueMargin = 16;
 
 // Every overlay: the back button in the top-right corner. It glows over its
 // own place but takes clicks from further left, over the title's end too.

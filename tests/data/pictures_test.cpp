@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "gfx/catalogue.h"
+#include "gfx/hud_layout.h"
+#include "gfx/menu_layout.h"
 
 namespace {
 
@@ -293,6 +295,51 @@ TEST_F(Pictures, EmptyMedalPlaceIsCoveredByAnEarnedMedal) {
       }
     EXPECT_GT(placeTexels, 20);
     EXPECT_EQ(uncovered, 0);
+  }
+}
+
+TEST_F(Pictures, PauseMarkStandsWhereThePulsesKeepClear) {
+  // Both heads-up panels (100 x 50) show their pause mark in its place, with
+  // nothing else lit close round it.
+  struct Panel {
+    int index;
+    bool english;
+  };
+  for (const Panel& p : {Panel{7, false}, Panel{8, false}, Panel{8, true}}) {
+    SCOPED_TRACE(p.index);
+    const Shown panel = Menu(p.index, 100, 50, p.english);
+    const HudBox m = PauseMark;
+    EXPECT_TRUE(panel.anyLit(m.left, m.top, m.left + 2, m.bottom));
+    EXPECT_TRUE(panel.anyLit(m.right - 2, m.top, m.right, m.bottom));
+    EXPECT_FALSE(panel.anyLit(m.left - 5, m.top - 4, m.left - 1, m.bottom + 4));
+    EXPECT_FALSE(panel.anyLit(m.right + 1, m.top - 4, m.right + 4, m.bottom + 4));
+    EXPECT_FALSE(panel.anyLit(m.left, m.top - 5, m.right, m.top - 1));
+    EXPECT_FALSE(panel.anyLit(m.left, m.bottom + 1, m.right, m.bottom + 5));
+  }
+}
+
+TEST_F(Pictures, MainMenuItemsKeepAMarginInsideTheirPlaque) {
+  // The items stand on the plaque in the main menu's bottom-right quarter
+  // (screen 400..800 x 300..600). Their light words (red above 140; the
+  // plaque's fill and frame stay far below) keep the margin from its sides,
+  // less the few units of their anti-aliased outline.
+  for (bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Russian");
+    const Shown quarter = Menu(3, 400, 300, english);
+    auto lit = [&](double x0, double y0, double x1, double y1, int level) {
+      return quarter.anyLit(x0 - 400, y0 - 300, x1 - 400, y1 - 300, level);
+    };
+    const double clear = MainPlaqueMargin - 3;
+    for (const MenuPlace& item : {MainGameItem, MainOptionsItem, MainExitItem}) {
+      SCOPED_TRACE(item.top);
+      EXPECT_TRUE(lit(MainPlaque.left + clear, item.top, MainPlaque.right - clear, item.bottom, 140));
+      EXPECT_FALSE(lit(MainPlaque.left, item.top, MainPlaque.left + clear, item.bottom, 140));
+      EXPECT_FALSE(lit(MainPlaque.right - clear, item.top, MainPlaque.right, item.bottom, 140));
+    }
+    // The plaque's frame is where the layout says.
+    const double middle = CentreY(MainPlaque);
+    EXPECT_TRUE(lit(MainPlaque.left - 1, middle, MainPlaque.left + 1, middle + 1, 50));
+    EXPECT_TRUE(lit(MainPlaque.right - 1, middle, MainPlaque.right + 1, middle + 1, 50));
   }
 }
 

@@ -2,12 +2,14 @@
 // pictures the game loads: each picture covers only the block of its non-empty
 // texels. Every foe and tomb, and the heroine, starts in full view (inside the
 // screen and clear of the heads-up panels), no upright scenery is cut by the
-// screen's edge, and no tree stands on a grave, a tomb, a fence or a bench.
+// screen's edge, no tree stands on a grave, a tomb, a fence or a bench, and
+// the heads-up numbers' pulses keep clear of the panels' pause marks.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -15,10 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "game/frame.h"
 #include "game/hud.h"
 #include "game/level_flow.h"
 #include "game/playfield.h"
 #include "gfx/catalogue.h"
+#include "gfx/hud_layout.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
 #include "testkit/draw_recorder.h"
@@ -53,17 +57,22 @@ bool OnScreen(const Box& b) {
   return b.left >= -Texel && b.top >= -Texel && b.right <= 800 + Texel && b.bottom <= 600 + Texel;
 }
 
+// Where a textured quad shows its picture's content; nothing when it shows
+// none (an empty picture, or a colour without opacity).
+std::optional<Box> ContentOf(const DrawRecorder::Call& c) {
+  const float x = c.xy[0], y = c.xy[1], w = c.xy[2], h = c.xy[3];
+  if (c.part.u0 >= c.part.u1 || c.part.v0 >= c.part.v1 || c.state.colour[3] <= 0) return std::nullopt;
+  const float x0 = x + w * c.part.u0, x1 = x + w * c.part.u1;
+  // v counts from the picture's first stored row, its bottom.
+  const float y0 = y + h * (1 - c.part.v1), y1 = y + h * (1 - c.part.v0);
+  return Box{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+}
+
 // Where the textured quads drawn since the last call show anything.
 std::vector<Box> ShownQuads(DrawRecorder& recorder) {
   std::vector<Box> boxes;
-  for (const DrawRecorder::Call& c : recorder.Of(DrawRecorder::Op::TexturedQuad)) {
-    const float x = c.xy[0], y = c.xy[1], w = c.xy[2], h = c.xy[3];
-    if (c.part.u0 >= c.part.u1 || c.part.v0 >= c.part.v1) continue;
-    const float x0 = x + w * c.part.u0, x1 = x + w * c.part.u1;
-    // v counts from the picture's first stored row, its bottom.
-    const float y0 = y + h * (1 - c.part.v1), y1 = y + h * (1 - c.part.v0);
-    boxes.push_back({std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)});
-  }
+  for (const DrawRecorder::Call& c : recorder.Of(DrawRecorder::Op::TexturedQuad))
+    if (std::optional<Box> box = ContentOf(c)) boxes.push_back(*box);
   recorder.calls.clear();
   return boxes;
 }
@@ -231,7 +240,67 @@ TEST_P(LevelLooks, NoTreeStandsOnAnotherThing) {
   }
 }
 
+TEST_P(LevelLooks, PulsingNumbersStayClearOfThePauseMarks) {
+  if (GetParam() == 0) GTEST_SKIP() << "the training's numbers do not pulse";
+  Panels();
+  const uint32_t keptLevel = LevelNumber;
+  const float keptFade = Fade;
+  LevelNumber = static_cast<uint32_t>(GetParam());
+  Fade = 0;
+  Player& her = level->playingPlayer();
+  her.courage = 3;
+  her.charges = 9;
+  std::vector<uint32_t> digits;
+  for (const Texture& digit : DigitTextures) digits.push_back(digit.glName);
+  const Box marks[2] = {
+      {HudPanelLeftX + PauseMark.left, PauseMark.top, HudPanelLeftX + PauseMark.right, PauseMark.bottom},
+      {HudPanelRightX + PauseMark.left, PauseMark.top, HudPanelRightX + PauseMark.right, PauseMark.bottom}};
+  // Every pulse from its largest copy (a flash just below 1) down to the digit.
+  for (float flash = 0.99f; flash > 0; flash -= 0.05f) {
+    CourageFlash = ChargeFlash = LevelFlash = flash;
+    recorder.calls.clear();
+    DrawHud();
+    for (const DrawRecorder::Call& c : recorder.Of(DrawRecorder::Op::TexturedQuad)) {
+      if (std::find(digits.begin(), digits.end(), c.state.boundTexture) == digits.end()) continue;
+      std::optional<Box> box = ContentOf(c);
+      if (!box) continue;
+      for (const Box& mark : marks)
+        EXPECT_FALSE(box->Overlaps(mark)) << "at flash " << flash << " a digit shows " << *box
+                                          << " over the pause mark " << mark;
+    }
+  }
+  recorder.calls.clear();
+  LevelNumber = keptLevel;
+  Fade = keptFade;
+  CourageFlash = ChargeFlash = LevelFlash = 1;
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelLooks, testing::Range(0, ShippedLevelCount),
+                         [](const testing::TestParamInfo<int>& info) { return ShippedLevelName(info.param); });
+
+// Levels whose start leaves the heads-up panels over bare ground and gives
+// her room: no upright scenery under a panel, and no creature (dogs
+// included) within 150 of her, so that nothing catches her before she has
+// looked round.
+class RoomyStart : public LevelLooks {};
+
+TEST_P(RoomyStart, PanelsOverBareGroundAndNoCreatureNearHer) {
+  const std::vector<Box> panels = Panels();
+  for (Actor* r : UprightScenery()) {
+    std::optional<Box> box = Shown(*r);
+    if (!box) continue;
+    for (const Box& p : panels)
+      EXPECT_FALSE(box->Overlaps(p, Texel))
+          << "scenery " << r->textures[0]->number << " at " << r->x << ", " << r->y << " under the panel " << p;
+  }
+  const Actor& her = level->playingPlayer();
+  ForEachFigure([&](Actor& a, const std::string& name) {
+    if (&a == &her || name.rfind("tomb", 0) == 0) return;
+    EXPECT_GE(std::hypot(a.x - her.x, a.y - her.y), 150) << name << " starts at " << a.x << ", " << a.y;
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, RoomyStart, testing::Values(15, 19),
                          [](const testing::TestParamInfo<int>& info) { return ShippedLevelName(info.param); });
 
 }  // namespace

@@ -110,12 +110,14 @@ TEST_F(HudTest, PulsesShrinkOntoTheDigitsAndWaitForTheFade) {
   EXPECT_NEAR(quads[4].rect[2], 15 + 5.6f, 1e-4);
   EXPECT_NEAR(quads[4].colour[3], 1 - 0.56f, 1e-4);
   EXPECT_EQ(quads[7].name, 501u);
-  EXPECT_NEAR(quads[7].rect[0], 650 - 9.6f, 1e-4);
+  // The level's copy grows to the left of each digit.
+  EXPECT_NEAR(quads[7].rect[0], 650 - 19.2f, 1e-4);
+  EXPECT_NEAR(quads[7].rect[2], 15 + 19.2f, 1e-4);
   EXPECT_NEAR(quads[7].rect[1], 5 - 9.6f, 1e-4);
   EXPECT_NEAR(quads[7].rect[3], 25 + 19.2f, 1e-4);
   EXPECT_NEAR(quads[7].colour[3], 0.52f, 1e-4);
   EXPECT_EQ(quads[8].name, 502u);
-  EXPECT_NEAR(quads[8].rect[0], 665 - 9.6f, 1e-4);
+  EXPECT_NEAR(quads[8].rect[0], 665 - 19.2f, 1e-4);
 
   recorder->calls.clear();
   Fade = 0.5f;

@@ -206,16 +206,30 @@ void MenuForeground(cairo_t* cr) {
   cairo_fill(cr);
 }
 
-void MenuItem(cairo_t* cr, const char* text, const MenuPlace& place) {
+// The dark outline round a main-menu item's words.
+constexpr double ItemOutline = 4;
+
+void MenuItem(cairo_t* cr, const char* text, const MenuPlace& place, double size) {
   // A light item on the dark plaque; the highlight glows behind it.
   const double x = CentreX(place);
-  const double base = CentreY(place) + 9;
+  const double base = CentreY(place) + size * 0.35;
   Source(cr, Hex(0x000000), 0.6);
-  TextPath(cr, text, x, base, 26, Align::Centre, true, true);
-  cairo_set_line_width(cr, 4);
+  TextPath(cr, text, x, base, size, Align::Centre, true, true);
+  cairo_set_line_width(cr, ItemOutline);
   cairo_stroke(cr);
   Source(cr, Hex(0xe8eef8));
-  Text(cr, text, x, base, 26, Align::Centre, true, true);
+  Text(cr, text, x, base, size, Align::Centre, true, true);
+}
+
+// The main menu's items in one size: 26, or less where the longest word
+// (with its outline) would come closer than the margin to the plaque's sides.
+void MainMenuItems(cairo_t* cr) {
+  const char* texts[3] = {Tr("Игра", "Game"), Tr("Настройки", "Options"), Tr("Выход", "Exit")};
+  const MenuPlace* places[3] = {&MainGameItem, &MainOptionsItem, &MainExitItem};
+  const double room = MainPlaque.right - MainPlaque.left - 2 * MainPlaqueMargin - ItemOutline;
+  double size = 26;
+  for (const char* text : texts) size = std::min(size, 26 * room / TextWidth(cr, text, 26, true, true));
+  for (int i = 0; i < 3; ++i) MenuItem(cr, texts[i], *places[i], size);
 }
 
 void MenuScene(cairo_t* cr) {
@@ -269,15 +283,14 @@ void MenuScene(cairo_t* cr) {
   cairo_restore(cr);
   Glow(cr, 274, 440, 40, pal::Water, 0.18);
   // The plaque of the main-menu items at the right.
-  RoundedRect(cr, 612, 340, 176, 168, 10);
+  RoundedRect(cr, MainPlaque.left, MainPlaque.top, MainPlaque.right - MainPlaque.left,
+              MainPlaque.bottom - MainPlaque.top, 10);
   Source(cr, Hex(0x05080e), 0.72);
   cairo_fill_preserve(cr);
   Source(cr, Hex(0x7d90aa), 0.7);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  MenuItem(cr, Tr("Игра", "Game"), MainGameItem);
-  MenuItem(cr, Tr("Настройки", "Options"), MainOptionsItem);
-  MenuItem(cr, Tr("Выход", "Exit"), MainExitItem);
+  MainMenuItems(cr);
   // Rules between the items.
   Source(cr, Hex(0x7d90aa), 0.5);
   cairo_set_line_width(cr, 0.8);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/hud_layout.h"
 #include "gfx/menu_layout.h"
 #include "tools/pictures/paint.h"
 #include "tools/pictures/pictures.h"
@@ -411,8 +412,10 @@ Picture HudPanel(int kind) {
   cairo_stroke(cr);
   // The pause sign: a click on the panel pauses the game.
   Source(cr, Hex(0x8da0bc));
-  cairo_rectangle(cr, 86, 11, 2.5, 12);
-  cairo_rectangle(cr, 91, 11, 2.5, 12);
+  const double bar = 2.5;
+  const double markHeight = PauseMark.bottom - PauseMark.top;
+  cairo_rectangle(cr, PauseMark.left, PauseMark.top, bar, markHeight);
+  cairo_rectangle(cr, PauseMark.right - bar, PauseMark.top, bar, markHeight);
   cairo_fill(cr);
   if (kind == 0) {
     // Courage: a heart.

@@ -13,7 +13,10 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 ln -s "$build/Data" "$work/Data"
 W=1280
 H=960
-display=:57
+# The first display number no other X server holds.
+n=57
+while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
+display=:$n
 Xvfb $display -screen 0 ${W}x${H}x24 -nolisten tcp &
 sleep 1
 export DISPLAY=$display SDL_AUDIODRIVER=dummy
