@@ -1,18 +1,21 @@
 #!/usr/bin/env python3
 """The browser build in headless Chromium: the main menu appears, a click on
 the game item starts the training, the arrow keys move the heroine, and a
-saved option survives a reload of the page.
+saved option survives a reload of the page. The WebGL drawing is held against
+the native OpenGL 1.1 drawing of the same cases (draw_compare.py).
 
 usage: web_test.py [BUILD_WEB_DIR]   (build-web/ of the repository by default)
 Prints the download size and the time to an interactive menu.
 """
 import os
+import shutil
 import sys
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Server, chromium, quit_chromium, wait_for  # noqa: E402
+import draw_compare  # noqa: E402
 
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
@@ -20,6 +23,7 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.join(ROOT, 'build-web')
+NATIVE = os.path.abspath(os.environ.get('ZEZAD_NATIVE_BUILD', os.path.join(ROOT, 'build')))
 STATE_MAIN_MENU, STATE_OPTIONS, STATE_PLAYING = 1, 2, 14
 # Loading on a machine shared with other builds takes far longer than the
 # figure asked of an idle one; this only bounds a hung page.
@@ -108,6 +112,45 @@ class BrowserGame(unittest.TestCase):
         self.open_menu()
         self.assertTrue((self.saved_text() or '').startswith('0 '), self.saved_text())
         self.assertEqual(self.js('return Module.canvas.width'), 800)
+
+
+class RendererComparison(unittest.TestCase):
+    def test_webgl_draws_what_opengl_draws(self):
+        folder = draw_compare.scratch_folder()
+        keep = False
+        try:
+            native = draw_compare.native_pictures(NATIVE, folder)
+            cases = os.path.join(ROOT, 'tests', 'web', 'draw_cases')
+            server = Server(BUILD, {'draw_cases.html': os.path.join(cases, 'page.html'),
+                                    'zezad_draw_cases.js': os.path.join(BUILD, 'cmake', 'zezad_draw_cases.js'),
+                                    'zezad_draw_cases.wasm': os.path.join(BUILD, 'cmake', 'zezad_draw_cases.wasm')})
+            driver = chromium()
+            try:
+                web = draw_compare.web_pictures(driver, server.url + 'draw_cases.html')
+            finally:
+                quit_chromium(driver)
+                server.close()
+            self.assertEqual(sorted(web), sorted(native))
+            for name in sorted(native):
+                with self.subTest(case=name):
+                    self.assertIsNotNone(web[name], 'not drawn in the browser')
+                    share, shifted = draw_compare.difference(native[name], web[name])
+                    print(f'{name}: {100 * share:.3f} % of the pixels differ by more than {draw_compare.NEAR}; '
+                          f'{shifted} at most from a neighbour', file=sys.stderr)
+                    try:
+                        self.assertLessEqual(share, draw_compare.MAX_SHARE)
+                        if name not in draw_compare.EDGE_CLAMP:
+                            self.assertLessEqual(shifted, draw_compare.MAX_SHIFTED)
+                    except AssertionError:
+                        for side, picture in (('gl', native[name]), ('webgl', web[name])):
+                            draw_compare.save_png(os.path.join(folder, f'{name}-{side}.png'), picture)
+                        keep = True
+                        raise
+        finally:
+            if keep:
+                print(f'the pictures of the differing cases are in {folder}', file=sys.stderr)
+            else:
+                shutil.rmtree(folder, ignore_errors=True)
 
 
 def report_sizes():
