@@ -48,7 +48,7 @@ def chromium(width=1024, height=768):
     options.binary_location = '/usr/bin/chromium'
     for flag in ('--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                 '--disable-dev-shm-usage', '--autoplay-policy=no-user-gesture-required',
+                 '--disable-dev-shm-usage',
                  f'--window-size={width},{height}', f'--user-data-dir={profile}'):
         options.add_argument(flag)
     options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})

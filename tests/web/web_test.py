@@ -24,7 +24,7 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.join(ROOT, 'build-web')
 NATIVE = os.path.abspath(os.environ.get('ZEZAD_NATIVE_BUILD', os.path.join(ROOT, 'build')))
-STATE_MAIN_MENU, STATE_OPTIONS, STATE_PLAYING = 1, 2, 14
+STATE_MAIN_MENU, STATE_OPTIONS, STATE_PLAYING, STATE_PAUSE_MENU = 1, 2, 14, 16
 # Loading on a machine shared with other builds takes far longer than the
 # figure asked of an idle one; this only bounds a hung page.
 MENU_TIMEOUT = 120
@@ -41,8 +41,8 @@ class BrowserGame(unittest.TestCase):
         quit_chromium(cls.driver)
         cls.server.close()
 
-    def js(self, script):
-        return self.driver.execute_script(script)
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
 
     def state(self):
         return self.js('return window.Module && Module.calledRun ? '
@@ -69,6 +69,55 @@ class BrowserGame(unittest.TestCase):
             canvas, x * size['width'] / 800 - size['width'] / 2,
             y * size['height'] / 600 - size['height'] / 2).click().perform()
 
+    # Analysers on the music's and the effects' paths, each keeping the
+    # loudest sample it has seen since it was last read.
+    LISTEN = '''
+        var a = Module.zezadAudio;
+        a.heard = {music: 0, effects: 0};
+        [['music', a.musicGain], ['effects', a.effects]].forEach(function(path) {
+          var analyser = a.ctx.createAnalyser(), samples = new Float32Array(analyser.fftSize);
+          path[1].connect(analyser);
+          setInterval(function() {
+            analyser.getFloatTimeDomainData(samples);
+            for (var i = 0; i < samples.length; ++i)
+              a.heard[path[0]] = Math.max(a.heard[path[0]], Math.abs(samples[i]));
+          }, 10);
+        });
+    '''
+
+    def audio(self, forget=False):
+        """The context's state and clock, the loudest music and effect samples
+        heard (since the last call that forgot them), and the effects started."""
+        return self.js('''var a = Module.zezadAudio, heard = a.heard;
+                          if (arguments[0]) a.heard = {music: 0, effects: 0};
+                          return [a.ctx.state, a.ctx.currentTime, heard.music, heard.effects,
+                                  a.effectsStarted];''', forget)
+
+    def lose_and_regain(self, lose, regain):
+        """The page loses the focus or its visibility: the game holds its
+        sound and shows the pause menu; back, the sound goes on from where it
+        stood."""
+        self.assertEqual(self.state()[0], STATE_PLAYING)
+        self.js(lose)
+        self.assertTrue(wait_for(lambda: self.audio()[0] == 'suspended', 5), self.audio())
+        self.assertEqual(self.state()[0], STATE_PAUSE_MENU)
+        held = self.audio(forget=True)[1]
+        time.sleep(1)
+        self.assertEqual(self.audio()[1], held)
+        regained = time.monotonic()
+        self.js(regain)
+        self.assertTrue(wait_for(lambda: self.audio()[0] == 'running', 5), self.audio())
+        time.sleep(0.5)
+        _, clock, music, _, _ = self.audio()
+        # The clock has run on from where it stood for no longer than the page
+        # has been back.
+        self.assertGreater(clock, held)
+        self.assertLess(clock - held, time.monotonic() - regained + 0.25)
+        self.assertGreater(music, 0.001)
+        # Escape leaves the pause menu for play again.
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 5), self.state())
+
     def saved_text(self):
         return self.js("try { return Module.FS.readFile('/zezad/game_save.sav', {encoding: 'utf8'}); }"
                        " catch (e) { return null; }")
@@ -79,9 +128,17 @@ class BrowserGame(unittest.TestCase):
         print(f'main menu interactive after {seconds:.1f} s (data unpacked after {data:.1f} s)',
               file=sys.stderr)
 
-        # The game item starts the training while it has not been done.
+        # No sound before the player's first key or click.
+        self.js(self.LISTEN)
+        self.assertEqual(self.audio()[0], 'suspended')
+
+        # The game item starts the training while it has not been done; the
+        # click lets the page sound, the music plays and the heroine's
+        # arrival sounds.
         self.click(700, 375)
         self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 10), self.state())
+        self.assertTrue(wait_for(lambda: self.audio()[0] == 'running', 5), self.audio())
+        self.assertTrue(wait_for(lambda: min(self.audio()[2:]) > 0.001, 10), self.audio())
         # The level starts after its fade and start delay.
         time.sleep(3)
         position = lambda: self.js('return [Module._zezad_player_x(), Module._zezad_player_y()]')
@@ -94,6 +151,14 @@ class BrowserGame(unittest.TestCase):
         self.assertTrue(any(p != before for p in moved), f'the heroine stayed at {before}: {moved}')
         # The page does not scroll under the arrow keys.
         self.assertEqual(self.js('return [window.scrollX, window.scrollY]'), [0, 0])
+
+        self.lose_and_regain("window.dispatchEvent(new Event('blur'))", "window.dispatchEvent(new Event('focus'))")
+        hidden = '''var hidden = arguments[0];
+                     Object.defineProperty(document, 'hidden', {configurable: true, get: function() { return hidden; }});
+                     Object.defineProperty(document, 'visibilityState', {configurable: true,
+                       get: function() { return hidden ? 'hidden' : 'visible'; }});
+                     document.dispatchEvent(new Event('visibilitychange'));'''
+        self.lose_and_regain(hidden.replace('arguments[0]', 'true'), hidden.replace('arguments[0]', 'false'))
 
         # Options: smooth graphics off, then back, which saves.
         self.driver.get(self.server.url)
