@@ -1,6 +1,6 @@
 // Before the program starts: the saved files come back from IndexedDB into
 // the working folder /zezad, and the game's data arrive in /zezad/Data from
-// one gzip-compressed package that the browser itself unpacks.
+// one gzip-compressed package that the browser itself unpacks as it arrives.
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function() {
   var home = '/zezad';
@@ -75,55 +75,73 @@ Module['preRun'].push(function() {
 
   function status(text) { if (Module['setStatus']) Module['setStatus'](text); }
 
-  function gunzip(bytes) {
-    if (bytes[0] !== 0x1f || bytes[1] !== 0x8b) return Promise.resolve(bytes);
-    var stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-    return new Response(stream).arrayBuffer().then(function(b) { return new Uint8Array(b); });
-  }
-
-  function fetchBytes(url) {
-    return fetch(url).then(function(response) {
-      if (!response.ok) throw new Error(url + ': ' + response.status);
-      var total = +response.headers.get('Content-Length') || 0;
-      if (!response.body || !total) return response.arrayBuffer().then(function(b) { return new Uint8Array(b); });
-      var reader = response.body.getReader(), parts = [], got = 0;
-      function pump() {
-        return reader.read().then(function(r) {
-          if (r.done) {
-            var all = new Uint8Array(got), at = 0;
-            parts.forEach(function(p) { all.set(p, at); at += p.length; });
-            return all;
-          }
-          parts.push(r.value);
-          got += r.value.length;
-          status('Загрузка ' + Math.floor(100 * got / total) + '%');
-          return pump();
-        });
+  // The package is unpacked while it arrives: the browser undoes the gzip
+  // compression natively, and each file goes into the file system as soon as
+  // its last byte is there, so that neither the compressed nor the unpacked
+  // package is ever held whole.
+  function unpack(response, list) {
+    if (!response.ok) throw new Error('zezad-data.bin.gz: ' + response.status);
+    var total = +response.headers.get('Content-Length') || 0, got = 0;
+    var counted = response.body.pipeThrough(new TransformStream({
+      transform: function(chunk, out) {
+        got += chunk.length;
+        if (total) status('Загрузка ' + Math.floor(100 * got / total) + '%');
+        out.enqueue(chunk);
       }
-      return pump();
-    });
-  }
-
-  var started = performance.now();
-  var data = Promise.all([
-    fetch('zezad-data.json').then(function(r) { return r.json(); }),
-    fetchBytes('zezad-data.bin.gz').then(gunzip),
-  ]);
-  Promise.all([data, savesBack]).then(function(results) {
-    var list = results[0][0], bytes = results[0][1];
-    FS.mkdir(home + '/Data');
-    FS.mount(MEMFS, {}, home + '/Data');
-    var at = 0;
-    list.forEach(function(entry) {
-      var path = home + '/' + entry[0], size = entry[1];
-      var parts = path.split('/'), dir = '';
+    }));
+    var reader = counted.pipeThrough(new DecompressionStream('gzip')).getReader();
+    var index = 0, file = null, filled = 0;
+    function put() {
+      var path = home + '/' + list[index][0], parts = path.split('/'), dir = '';
       for (var i = 1; i < parts.length - 1; ++i) {
         dir += '/' + parts[i];
         try { FS.mkdir(dir); } catch (e) {}
       }
-      FS.writeFile(path, bytes.subarray(at, at + size), { canOwn: true });
-      at += size;
-    });
+      FS.writeFile(path, file, { canOwn: true });
+      file = null;
+      ++index;
+    }
+    function take(chunk) {
+      for (var at = 0; index < list.length; ) {
+        var size = list[index][1];
+        if (!file) { file = new Uint8Array(size); filled = 0; }
+        var n = Math.min(size - filled, chunk.length - at);
+        file.set(chunk.subarray(at, at + n), filled);
+        filled += n;
+        at += n;
+        if (filled < size) return;
+        put();
+      }
+    }
+    function pump() {
+      return reader.read().then(function(r) {
+        if (r.done) {
+          take(new Uint8Array(0));
+          if (index < list.length) throw new Error('zezad-data.bin.gz is cut short');
+          return;
+        }
+        take(r.value);
+        return pump();
+      });
+    }
+    return pump();
+  }
+
+  // Both files are asked for at once; the data go into their own folder once
+  // the saved files are back.
+  var started = performance.now();
+  Promise.all([
+    fetch('zezad-data.json').then(function(r) {
+      if (!r.ok) throw new Error('zezad-data.json: ' + r.status);
+      return r.json();
+    }),
+    fetch('zezad-data.bin.gz'),
+    savesBack,
+  ]).then(function(results) {
+    FS.mkdir(home + '/Data');
+    FS.mount(MEMFS, {}, home + '/Data');
+    return unpack(results[1], results[0]);
+  }).then(function() {
     Module['dataMs'] = performance.now() - started;
     FS.chdir(home);
     status('');

@@ -13,9 +13,10 @@
 namespace {
 
 constexpr const char* Canvas = "#canvas";
-// Repaints asked for during the loading are shown at most once a display
-// frame: showing one means waiting for the browser's next frame.
-constexpr double RepaintShowMs = 15;
+// Repaints asked for during the loading are shown ten times a second: showing
+// one means waiting for the browser's next frame, which on a busy or slow
+// machine takes far longer than the loading's work between two of them.
+constexpr double RepaintShowMs = 100;
 
 WebPlatform* Instance = nullptr;
 
@@ -33,12 +34,15 @@ int PadButtonFromGamepad(int button) {
   }
 }
 
-// Waits for the browser's next animation frame, so that what was drawn is
-// shown; hidden pages get no frames and wait a tenth of a second instead.
-EM_ASYNC_JS(void, WaitForAnimationFrame, (), {
+// Hands the page back to the browser for a moment, so that it shows what was
+// drawn and handles its events. A message to the page itself comes back as
+// soon as the browser has done that, even on a hidden page, where timers and
+// animation frames are held back.
+EM_ASYNC_JS(void, YieldToBrowser, (), {
   await new Promise(function(resume) {
-    if (document.hidden) setTimeout(resume, 100);
-    else requestAnimationFrame(function() { resume(); });
+    var channel = new MessageChannel();
+    channel.port1.onmessage = function() { resume(); };
+    channel.port2.postMessage(0);
   });
 });
 
@@ -207,7 +211,7 @@ void WebPlatform::RequestRepaint() {
   nestedPaint_ = false;
   const double now = emscripten_get_now();
   if (now - lastYieldMs_ < RepaintShowMs) return;
-  WaitForAnimationFrame();
+  YieldToBrowser();
   lastYieldMs_ = emscripten_get_now();
 }
 

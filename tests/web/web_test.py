@@ -49,13 +49,13 @@ class BrowserGame(unittest.TestCase):
                        '[Module._zezad_game_state(), Module._zezad_loading()] : null')
 
     def open_menu(self):
-        """Loads the page and waits until the main menu takes clicks."""
+        """Loads the page and waits until the main menu takes clicks (loaded,
+        the fade into it over); returns the seconds that took."""
         started = time.monotonic()
         self.driver.get(self.server.url)
-        menu = wait_for(lambda: self.state() == [STATE_MAIN_MENU, 0], MENU_TIMEOUT)
+        ready = lambda: self.js('return window.Module && Module.calledRun ? Module._zezad_menu_ready() : 0')
+        menu = wait_for(ready, MENU_TIMEOUT, step=0.02)
         self.assertTrue(menu, f'no main menu; state {self.state()}, page log {self.page_log()}')
-        # Clicks count once the fade into the menu has passed.
-        time.sleep(1.5)
         return time.monotonic() - started
 
     def page_log(self):
