@@ -13,9 +13,10 @@
 namespace {
 
 constexpr const char* Canvas = "#canvas";
-// Repaints asked for during the loading are shown ten times a second: showing
-// one means waiting for the browser's next frame, which on a busy or slow
-// machine takes far longer than the loading's work between two of them.
+// Repaints asked for during the loading are shown ten times a second: each
+// one shown hands the page back to the browser, which then draws a frame of
+// its own, on a busy or slow machine far longer than the loading's work
+// between two repaints.
 constexpr double RepaintShowMs = 100;
 
 WebPlatform* Instance = nullptr;
@@ -202,15 +203,20 @@ void WebPlatform::ShowMessageBox(const char* caption, const char* text) { ShowPa
 // The browser shows what was drawn when the page's script returns to it.
 void WebPlatform::Present() {}
 
+// Only the picture drawn just before the page is handed back is ever shown,
+// so the loading's repaints between two showings are not drawn at all: on a
+// machine without a graphics card every one of them is a whole frame drawn
+// in software.
 void WebPlatform::RequestRepaint() {
   if (!events_ || ended_) return;
-  const bool outer = !nestedPaint_;
+  if (nestedPaint_) {
+    events_->OnPaint();
+    return;
+  }
+  if (emscripten_get_now() - lastYieldMs_ < RepaintShowMs) return;
   nestedPaint_ = true;
   events_->OnPaint();
-  if (!outer) return;
   nestedPaint_ = false;
-  const double now = emscripten_get_now();
-  if (now - lastYieldMs_ < RepaintShowMs) return;
   YieldToBrowser();
   lastYieldMs_ = emscripten_get_now();
 }
