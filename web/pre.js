@@ -1,6 +1,7 @@
 // Before the program starts: the saved files come back from IndexedDB into
-// the working folder /zezad, and the game's data arrive in /zezad/Data from
-// one gzip-compressed package that the browser itself unpacks as it arrives.
+// the working folder /zezad. The game's data arrive in /zezad/Data from one
+// gzip-compressed package that the browser itself unpacks as it arrives,
+// while the program already runs.
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function() {
   var home = '/zezad';
@@ -79,13 +80,35 @@ Module['preRun'].push(function() {
   // compression natively, and each file goes into the file system as soon as
   // its last byte is there, so that neither the compressed nor the unpacked
   // package is ever held whole.
+  // The files still on their way, by their path in the working folder, and
+  // the waits for them.
+  var pending = new Set(), waits = new Map();
+  function relative(path) {
+    if (path.indexOf(home + '/') === 0) return path.substring(home.length + 1);
+    return path.indexOf('./') === 0 ? path.substring(2) : path;
+  }
+  Module['dataPending'] = function(path) { return pending.has(relative(path)); };
+  Module['dataArrival'] = function(path) {
+    path = relative(path);
+    if (!pending.has(path)) return Promise.resolve();
+    return new Promise(function(resolve) {
+      if (!waits.has(path)) waits.set(path, []);
+      waits.get(path).push(resolve);
+    });
+  };
+  function arrived(path) {
+    pending.delete(path);
+    (waits.get(path) || []).forEach(function(resolve) { resolve(); });
+    waits.delete(path);
+  }
+
   function unpack(response, list) {
     if (!response.ok) throw new Error('zezad-data.bin.gz: ' + response.status);
     var total = +response.headers.get('Content-Length') || 0, got = 0;
     var counted = response.body.pipeThrough(new TransformStream({
       transform: function(chunk, out) {
         got += chunk.length;
-        if (total) status('Загрузка ' + Math.floor(100 * got / total) + '%');
+        if (total && !Module['gameShown']) status('Загрузка ' + Math.floor(100 * got / total) + '%');
         out.enqueue(chunk);
       }
     }));
@@ -98,6 +121,7 @@ Module['preRun'].push(function() {
         try { FS.mkdir(dir); } catch (e) {}
       }
       FS.writeFile(path, file, { canOwn: true });
+      arrived(list[index][0]);
       file = null;
       ++index;
     }
@@ -113,6 +137,17 @@ Module['preRun'].push(function() {
         put();
       }
     }
+    // Chunks already there come one after another without a pause; every
+    // few milliseconds the page goes back to the browser, so that the
+    // program starts and runs meanwhile.
+    var lastPause = performance.now();
+    function pause() {
+      return new Promise(function(resume) {
+        var channel = new MessageChannel();
+        channel.port1.onmessage = function() { lastPause = performance.now(); resume(); };
+        channel.port2.postMessage(0);
+      });
+    }
     function pump() {
       return reader.read().then(function(r) {
         if (r.done) {
@@ -121,33 +156,39 @@ Module['preRun'].push(function() {
           return;
         }
         take(r.value);
-        return pump();
+        return performance.now() - lastPause < 50 ? pump() : pause().then(pump);
       });
     }
     return pump();
   }
 
-  // Both files are asked for at once; the data go into their own folder once
-  // the saved files are back.
+  // Both files are asked for at once. The program starts once the saved
+  // files are back and the list of the data is known; the data go on
+  // arriving into their own folder, and the program waits for a file that
+  // is not there yet (platform/web). A package that fails lets every wait go:
+  // the game then finds the files missing.
   var started = performance.now();
-  Promise.all([
+  var ready = Promise.all([
     fetch('zezad-data.json').then(function(r) {
       if (!r.ok) throw new Error('zezad-data.json: ' + r.status);
       return r.json();
     }),
     fetch('zezad-data.bin.gz'),
     savesBack,
-  ]).then(function(results) {
+  ]);
+  Module['dataArrived'] = ready.then(function(results) {
     FS.mkdir(home + '/Data');
     FS.mount(MEMFS, {}, home + '/Data');
+    results[0].forEach(function(entry) { pending.add(entry[0]); });
+    FS.chdir(home);
+    removeRunDependency('zezad-saves');
     return unpack(results[1], results[0]);
   }).then(function() {
     Module['dataMs'] = performance.now() - started;
-    FS.chdir(home);
-    status('');
-    removeRunDependency('zezad-saves');
+    if (!Module['gameShown']) status('');
   }).catch(function(e) {
     status('Не удалось загрузить данные игры: ' + e.message);
     console.log(e);
+    Array.from(pending).forEach(arrived);
   });
 });

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/files.h"
 #include "platform/pad.h"
 #include "platform/web/web_keys.h"
 
@@ -40,12 +41,36 @@ int PadButtonFromGamepad(int button) {
 // soon as the browser has done that, even on a hidden page, where timers and
 // animation frames are held back.
 EM_ASYNC_JS(void, YieldToBrowser, (), {
+  // The game's own loading screen is up: the page's line about the download
+  // gives way to it.
+  if (!Module['gameShown'] && Module['setStatus']) Module['setStatus']('');
+  Module['gameShown'] = true;
   await new Promise(function(resume) {
     var channel = new MessageChannel();
     channel.port1.onmessage = function() { resume(); };
     channel.port2.postMessage(0);
   });
 });
+
+// The program starts while the game's data still arrive (web/pre.js); a file
+// on its way is waited for, every other one is there or never comes. Only
+// the start-up and the loading wait: a page event handled while they wait
+// (Asyncify's saved stack in use) finds such a file missing.
+EM_JS(int, DataFilePending, (const char* path), {
+  return !Asyncify.currData && Module['dataPending'] && Module['dataPending'](UTF8ToString(path)) ? 1 : 0;
+});
+
+EM_ASYNC_JS(void, DataFileArrival, (const char* path), {
+  await Module['dataArrival'](UTF8ToString(path));
+});
+
+EM_ASYNC_JS(void, AllDataArrived, (), {
+  await Module['dataArrived'];
+});
+
+void AwaitDataFile(const char* path) {
+  if (DataFilePending(path)) DataFileArrival(path);
+}
 
 EM_JS(void, ShowPageMessage, (const char* caption, const char* text), {
   var c = UTF8ToString(caption), t = UTF8ToString(text);
@@ -124,6 +149,7 @@ void FrameCallback(void* platform) { static_cast<WebPlatform*>(platform)->Tick()
 void WebPlatform::RunDialog(WindowEvents& events) {
   Instance = this;
   events_ = &events;
+  AwaitGameFile = AwaitDataFile;
   input_.Attach(&events);
   const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
   emscripten_set_keydown_callback(window, nullptr, EM_TRUE, OnKey);
@@ -141,6 +167,10 @@ void WebPlatform::RunDialog(WindowEvents& events) {
 
   events.OnInitDialog();
   events.OnShowWindow(true);
+  // The frames run from the browser's own calls, which cannot wait: every
+  // file is there before they begin.
+  AllDataArrived();
+  AwaitGameFile = nullptr;
   if (ended_) {
     Finish();
     return;
