@@ -51,7 +51,9 @@ return btoa(text);
 def web_pictures(driver, url):
     """Opens the cases' page and returns {name: RGBA bytes} drawn by WebGL."""
     driver.get(url)
-    ready = wait_for(lambda: driver.execute_script('return !!(window.Module && Module.drawCasesReady)'), 120)
+    # The program starts while the data still arrive; the play frames need them all.
+    ready = wait_for(lambda: driver.execute_script(
+        'return !!(window.Module && Module.drawCasesReady && Module.dataMs)'), 120)
     if not ready:
         raise AssertionError('the drawing cases page did not start: '
                              + str([e['message'] for e in driver.get_log('browser')][-10:]))

@@ -7,20 +7,15 @@
 
 #include <vector>
 
+#include "platform/web/web_platform.h"
 #include "tests/web/draw_cases/cases.h"
 
 int main() {
   umask(022);
   emscripten_set_canvas_element_size("#canvas", 800, 600);
-  EmscriptenWebGLContextAttributes attributes;
-  emscripten_webgl_init_context_attributes(&attributes);
-  attributes.alpha = EM_FALSE;
-  attributes.depth = EM_FALSE;
-  attributes.stencil = EM_FALSE;
-  attributes.antialias = EM_FALSE;
-  attributes.majorVersion = 1;
-  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context("#canvas", &attributes);
-  if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) return 1;
+  // The game's own WebGL context on the page's canvas.
+  static WebPlatform platform;
+  if (!platform.CreateGLContext()) return 1;
   EM_ASM(Module['drawCasesReady'] = true;);
   return 0;
 }
