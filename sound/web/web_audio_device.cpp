@@ -19,6 +19,8 @@ EM_JS(int, AudioOpen, (), {
   if (!Context) return 0;
   var ctx;
   try { ctx = new Context(); } catch (e) { return 0; }
+  // effects: the gain every effect goes through; effectsStarted counts them
+  // for the page's tests.
   var a = { ctx: ctx, buffers: [null], channels: [], music: null, musicGain: ctx.createGain(),
             effects: ctx.createGain(), paused: false, allowed: false, effectsStarted: 0 };
   a.musicGain.gain.value = 0;
