@@ -17,12 +17,15 @@ std::string SystemPath(std::string path) {
 
 }  // namespace
 
+void (*AwaitGameFile)(const char* path) = nullptr;
+
 std::string GamePath(const char* path) {
   std::string result = SystemPath(path ? path : "");
   if (Language == GameLanguage::English) {
     // The English data lie beside the Russian as an overlay of the files
     // that differ; everything else is shared.
     std::string english = SystemPath(EnglishDataPath(result));
+    if (AwaitGameFile) AwaitGameFile(english.c_str());
     struct stat info {};
     if (english != result && stat(english.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return english;
   }
@@ -32,6 +35,7 @@ std::string GamePath(const char* path) {
 FILE* OpenGameFile(const char* path, const char* mode) {
   std::string converted = GamePath(path);
   if (converted.empty()) return nullptr;
+  if (AwaitGameFile) AwaitGameFile(converted.c_str());
   return std::fopen(converted.c_str(), mode);
 }
 

@@ -8,6 +8,11 @@
 // with backslashes (Data\Menu\Loading.bmp); these helpers turn them into
 // paths of this system.
 
+// Called with a converted path before the file is looked at, where the data
+// may still be arriving: the browser build starts while they download and
+// waits there for a file on its way. Null (nothing to wait for) by default.
+extern void (*AwaitGameFile)(const char* path);
+
 // With English chosen, a file under Data that has an English copy under
 // Data/en names that copy.
 std::string GamePath(const char* path);

@@ -17,7 +17,7 @@ start=$(date +%s)
 if [ ! -f "$native/build.ninja" ]; then
   "$root/scripts/build.sh" "$native" -DZEZAD_TESTS=OFF -DZEZAD_BENCH=OFF
 fi
-cmake --build "$native" --target game_data
+cmake --build "$native" --target game_data load_order
 
 if [ ! -f "$out/cmake/build.ninja" ]; then
   emcmake cmake -S "$root/web" -B "$out/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
@@ -26,8 +26,13 @@ cmake --build "$out/cmake"
 cp "$out/cmake/zezad.js" "$out/cmake/zezad.wasm" "$out/"
 cp "$root/web/index.html" "$out/index.html"
 
-# The data are packed again only when a file in Data/ is newer than the package.
-if [ ! -f "$out/zezad-data.bin.gz" ] || [ -n "$(find "$native/Data" -newer "$out/zezad-data.bin.gz" -print -quit)" ]; then
-  /usr/bin/python3 "$root/scripts/pack-web-data.py" "$native/Data" "$out"
+# The data are packed again only when a file in Data/ or the pictures' load
+# order is newer than the package.
+"$native/tools/load_order/load_order" > "$out/cmake/load-order.txt.new"
+cmp -s "$out/cmake/load-order.txt.new" "$out/cmake/load-order.txt" || mv "$out/cmake/load-order.txt.new" "$out/cmake/load-order.txt"
+rm -f "$out/cmake/load-order.txt.new"
+if [ ! -f "$out/zezad-data.bin.gz" ] || [ "$out/cmake/load-order.txt" -nt "$out/zezad-data.bin.gz" ] ||
+   [ -n "$(find "$native/Data" -newer "$out/zezad-data.bin.gz" -print -quit)" ]; then
+  /usr/bin/python3 "$root/scripts/pack-web-data.py" "$native/Data" "$out" "$out/cmake/load-order.txt"
 fi
 echo "Built the browser version in $out in $(( $(date +%s) - start )) s"

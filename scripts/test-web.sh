@@ -5,6 +5,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build-web.sh" "$root/build-web"
+# The native side of the renderer comparison, a test tool of the native build.
+native=${ZEZAD_NATIVE_BUILD:-$root/build}
+grep -q '^build draw_cases' "$native/build.ninja" || cmake -B "$native" -DZEZAD_TESTS=ON >/dev/null
+cmake --build "$native" --target draw_cases
 setsid /usr/bin/python3 "$root/tests/web/web_test.py" "$root/build-web" &
 test_pid=$!
 trap 'kill -- -"$test_pid" 2>/dev/null || true' EXIT

@@ -1,6 +1,7 @@
 // Before the program starts: the saved files come back from IndexedDB into
-// the working folder /zezad, and the game's data arrive in /zezad/Data from
-// one gzip-compressed package that the browser itself unpacks.
+// the working folder /zezad. The game's data arrive in /zezad/Data from one
+// gzip-compressed package that the browser itself unpacks as it arrives,
+// while the program already runs.
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function() {
   var home = '/zezad';
@@ -75,61 +76,119 @@ Module['preRun'].push(function() {
 
   function status(text) { if (Module['setStatus']) Module['setStatus'](text); }
 
-  function gunzip(bytes) {
-    if (bytes[0] !== 0x1f || bytes[1] !== 0x8b) return Promise.resolve(bytes);
-    var stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-    return new Response(stream).arrayBuffer().then(function(b) { return new Uint8Array(b); });
+  // The package is unpacked while it arrives: the browser undoes the gzip
+  // compression natively, and each file goes into the file system as soon as
+  // its last byte is there, so that neither the compressed nor the unpacked
+  // package is ever held whole.
+  // The files still on their way, by their path in the working folder, and
+  // the waits for them.
+  var pending = new Set(), waits = new Map();
+  function relative(path) {
+    if (path.indexOf(home + '/') === 0) return path.substring(home.length + 1);
+    return path.indexOf('./') === 0 ? path.substring(2) : path;
   }
-
-  function fetchBytes(url) {
-    return fetch(url).then(function(response) {
-      if (!response.ok) throw new Error(url + ': ' + response.status);
-      var total = +response.headers.get('Content-Length') || 0;
-      if (!response.body || !total) return response.arrayBuffer().then(function(b) { return new Uint8Array(b); });
-      var reader = response.body.getReader(), parts = [], got = 0;
-      function pump() {
-        return reader.read().then(function(r) {
-          if (r.done) {
-            var all = new Uint8Array(got), at = 0;
-            parts.forEach(function(p) { all.set(p, at); at += p.length; });
-            return all;
-          }
-          parts.push(r.value);
-          got += r.value.length;
-          status('Загрузка ' + Math.floor(100 * got / total) + '%');
-          return pump();
-        });
-      }
-      return pump();
+  Module['dataPending'] = function(path) { return pending.has(relative(path)); };
+  Module['dataArrival'] = function(path) {
+    path = relative(path);
+    if (!pending.has(path)) return Promise.resolve();
+    return new Promise(function(resolve) {
+      if (!waits.has(path)) waits.set(path, []);
+      waits.get(path).push(resolve);
     });
+  };
+  function arrived(path) {
+    pending.delete(path);
+    (waits.get(path) || []).forEach(function(resolve) { resolve(); });
+    waits.delete(path);
   }
 
-  var started = performance.now();
-  var data = Promise.all([
-    fetch('zezad-data.json').then(function(r) { return r.json(); }),
-    fetchBytes('zezad-data.bin.gz').then(gunzip),
-  ]);
-  Promise.all([data, savesBack]).then(function(results) {
-    var list = results[0][0], bytes = results[0][1];
-    FS.mkdir(home + '/Data');
-    FS.mount(MEMFS, {}, home + '/Data');
-    var at = 0;
-    list.forEach(function(entry) {
-      var path = home + '/' + entry[0], size = entry[1];
-      var parts = path.split('/'), dir = '';
+  function unpack(response, list) {
+    if (!response.ok) throw new Error('zezad-data.bin.gz: ' + response.status);
+    var total = +response.headers.get('Content-Length') || 0, got = 0;
+    var counted = response.body.pipeThrough(new TransformStream({
+      transform: function(chunk, out) {
+        got += chunk.length;
+        if (total && !Module['gameShown']) status('Загрузка ' + Math.floor(100 * got / total) + '%');
+        out.enqueue(chunk);
+      }
+    }));
+    var reader = counted.pipeThrough(new DecompressionStream('gzip')).getReader();
+    var index = 0, file = null, filled = 0;
+    function put() {
+      var path = home + '/' + list[index][0], parts = path.split('/'), dir = '';
       for (var i = 1; i < parts.length - 1; ++i) {
         dir += '/' + parts[i];
         try { FS.mkdir(dir); } catch (e) {}
       }
-      FS.writeFile(path, bytes.subarray(at, at + size), { canOwn: true });
-      at += size;
-    });
-    Module['dataMs'] = performance.now() - started;
+      FS.writeFile(path, file, { canOwn: true });
+      arrived(list[index][0]);
+      file = null;
+      ++index;
+    }
+    function take(chunk) {
+      for (var at = 0; index < list.length; ) {
+        var size = list[index][1];
+        if (!file) { file = new Uint8Array(size); filled = 0; }
+        var n = Math.min(size - filled, chunk.length - at);
+        file.set(chunk.subarray(at, at + n), filled);
+        filled += n;
+        at += n;
+        if (filled < size) return;
+        put();
+      }
+    }
+    // Chunks already there come one after another without a pause; every
+    // few milliseconds the page goes back to the browser, so that the
+    // program starts and runs meanwhile.
+    var lastPause = performance.now();
+    function pause() {
+      return new Promise(function(resume) {
+        var channel = new MessageChannel();
+        channel.port1.onmessage = function() { lastPause = performance.now(); resume(); };
+        channel.port2.postMessage(0);
+      });
+    }
+    function pump() {
+      return reader.read().then(function(r) {
+        if (r.done) {
+          take(new Uint8Array(0));
+          if (index < list.length) throw new Error('zezad-data.bin.gz is cut short');
+          return;
+        }
+        take(r.value);
+        return performance.now() - lastPause < 50 ? pump() : pause().then(pump);
+      });
+    }
+    return pump();
+  }
+
+  // Both files are asked for at once. The program starts once the saved
+  // files are back and the list of the data is known; the data go on
+  // arriving into their own folder, and the program waits for a file that
+  // is not there yet (platform/web). A package that fails lets every wait go:
+  // the game then finds the files missing.
+  var started = performance.now();
+  var ready = Promise.all([
+    fetch('zezad-data.json').then(function(r) {
+      if (!r.ok) throw new Error('zezad-data.json: ' + r.status);
+      return r.json();
+    }),
+    fetch('zezad-data.bin.gz'),
+    savesBack,
+  ]);
+  Module['dataArrived'] = ready.then(function(results) {
+    FS.mkdir(home + '/Data');
+    FS.mount(MEMFS, {}, home + '/Data');
+    results[0].forEach(function(entry) { pending.add(entry[0]); });
     FS.chdir(home);
-    status('');
     removeRunDependency('zezad-saves');
+    return unpack(results[1], results[0]);
+  }).then(function() {
+    Module['dataMs'] = performance.now() - started;
+    if (!Module['gameShown']) status('');
   }).catch(function(e) {
     status('Не удалось загрузить данные игры: ' + e.message);
     console.log(e);
+    Array.from(pending).forEach(arrived);
   });
 });

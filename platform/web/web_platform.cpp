@@ -7,15 +7,18 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/files.h"
 #include "platform/pad.h"
 #include "platform/web/web_keys.h"
 
 namespace {
 
 constexpr const char* Canvas = "#canvas";
-// Repaints asked for during the loading are shown at most once a display
-// frame: showing one means waiting for the browser's next frame.
-constexpr double RepaintShowMs = 15;
+// Repaints asked for during the loading are shown ten times a second: each
+// one shown hands the page back to the browser, which then draws a frame of
+// its own, on a busy or slow machine far longer than the loading's work
+// between two repaints.
+constexpr double RepaintShowMs = 100;
 
 WebPlatform* Instance = nullptr;
 
@@ -33,14 +36,41 @@ int PadButtonFromGamepad(int button) {
   }
 }
 
-// Waits for the browser's next animation frame, so that what was drawn is
-// shown; hidden pages get no frames and wait a tenth of a second instead.
-EM_ASYNC_JS(void, WaitForAnimationFrame, (), {
+// Hands the page back to the browser for a moment, so that it shows what was
+// drawn and handles its events. A message to the page itself comes back as
+// soon as the browser has done that, even on a hidden page, where timers and
+// animation frames are held back.
+EM_ASYNC_JS(void, YieldToBrowser, (), {
+  // The game's own loading screen is up: the page's line about the download
+  // gives way to it.
+  if (!Module['gameShown'] && Module['setStatus']) Module['setStatus']('');
+  Module['gameShown'] = true;
   await new Promise(function(resume) {
-    if (document.hidden) setTimeout(resume, 100);
-    else requestAnimationFrame(function() { resume(); });
+    var channel = new MessageChannel();
+    channel.port1.onmessage = function() { resume(); };
+    channel.port2.postMessage(0);
   });
 });
+
+// The program starts while the game's data still arrive (web/pre.js); a file
+// on its way is waited for, every other one is there or never comes. Only
+// the start-up and the loading wait: a page event handled while they wait
+// (Asyncify's saved stack in use) finds such a file missing.
+EM_JS(int, DataFilePending, (const char* path), {
+  return !Asyncify.currData && Module['dataPending'] && Module['dataPending'](UTF8ToString(path)) ? 1 : 0;
+});
+
+EM_ASYNC_JS(void, DataFileArrival, (const char* path), {
+  await Module['dataArrival'](UTF8ToString(path));
+});
+
+EM_ASYNC_JS(void, AllDataArrived, (), {
+  await Module['dataArrived'];
+});
+
+void AwaitDataFile(const char* path) {
+  if (DataFilePending(path)) DataFileArrival(path);
+}
 
 EM_JS(void, ShowPageMessage, (const char* caption, const char* text), {
   var c = UTF8ToString(caption), t = UTF8ToString(text);
@@ -119,6 +149,7 @@ void FrameCallback(void* platform) { static_cast<WebPlatform*>(platform)->Tick()
 void WebPlatform::RunDialog(WindowEvents& events) {
   Instance = this;
   events_ = &events;
+  AwaitGameFile = AwaitDataFile;
   input_.Attach(&events);
   const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
   emscripten_set_keydown_callback(window, nullptr, EM_TRUE, OnKey);
@@ -136,6 +167,10 @@ void WebPlatform::RunDialog(WindowEvents& events) {
 
   events.OnInitDialog();
   events.OnShowWindow(true);
+  // The frames run from the browser's own calls, which cannot wait: every
+  // file is there before they begin.
+  AllDataArrived();
+  AwaitGameFile = nullptr;
   if (ended_) {
     Finish();
     return;
@@ -198,16 +233,21 @@ void WebPlatform::ShowMessageBox(const char* caption, const char* text) { ShowPa
 // The browser shows what was drawn when the page's script returns to it.
 void WebPlatform::Present() {}
 
+// Only the picture drawn just before the page is handed back is ever shown,
+// so the loading's repaints between two showings are not drawn at all: on a
+// machine without a graphics card every one of them is a whole frame drawn
+// in software.
 void WebPlatform::RequestRepaint() {
   if (!events_ || ended_) return;
-  const bool outer = !nestedPaint_;
+  if (nestedPaint_) {
+    events_->OnPaint();
+    return;
+  }
+  if (emscripten_get_now() - lastYieldMs_ < RepaintShowMs) return;
   nestedPaint_ = true;
   events_->OnPaint();
-  if (!outer) return;
   nestedPaint_ = false;
-  const double now = emscripten_get_now();
-  if (now - lastYieldMs_ < RepaintShowMs) return;
-  WaitForAnimationFrame();
+  YieldToBrowser();
   lastYieldMs_ = emscripten_get_now();
 }
 

@@ -1,8 +1,8 @@
 // The sound device of the browser build: Web Audio. Effects are decoded here
 // when they load, so that a file that does not decode is known at once; the
 // music is decoded by the browser in the background and starts when ready.
-// Browsers let audio start only after a key or click on the page: the page
-// resumes every context it is given then.
+// Browsers let audio start only after a key or click on the page: the first
+// one resumes the context, unless the game holds the sound then.
 #include <emscripten.h>
 
 #include <cstdint>
@@ -19,17 +19,32 @@ EM_JS(int, AudioOpen, (), {
   if (!Context) return 0;
   var ctx;
   try { ctx = new Context(); } catch (e) { return 0; }
-  var a = { ctx: ctx, buffers: [null], channels: [], music: null, musicGain: ctx.createGain() };
+  // effects: the gain every effect goes through; effectsStarted counts them
+  // for the page's tests.
+  var a = { ctx: ctx, buffers: [null], channels: [], music: null, musicGain: ctx.createGain(),
+            effects: ctx.createGain(), paused: false, allowed: false, effectsStarted: 0 };
   a.musicGain.gain.value = 0;
   a.musicGain.connect(ctx.destination);
+  a.effects.connect(ctx.destination);
+  // Runs before the game's own handling of the key or click, so that what
+  // it plays then is heard once the context has started.
+  a.unlock = function() {
+    a.allowed = true;
+    if (!a.paused && ctx.state === 'suspended') ctx.resume();
+  };
+  ['keydown', 'mousedown', 'touchstart', 'pointerdown'].forEach(function(type) {
+    window.addEventListener(type, a.unlock, true);
+  });
   Module['zezadAudio'] = a;
-  (Module['audioContexts'] = Module['audioContexts'] || []).push(ctx);
   return 1;
 });
 
 EM_JS(void, AudioClose, (), {
   var a = Module['zezadAudio'];
   if (!a) return;
+  ['keydown', 'mousedown', 'touchstart', 'pointerdown'].forEach(function(type) {
+    window.removeEventListener(type, a.unlock, true);
+  });
   a.ctx.close();
   Module['zezadAudio'] = null;
 });
@@ -69,7 +84,7 @@ EM_JS(void, AudioPlay, (int channel, int id, double volume, double left, double 
   if (old) { try { old.stop(); } catch (e) {} }
   a.channels[channel] = null;
   // Effects asked for before the page may sound are dropped, not saved up.
-  if (a.ctx.state !== 'running') return;
+  if (!a.allowed && a.ctx.state !== 'running') return;
   var ctx = a.ctx, source = ctx.createBufferSource();
   source.buffer = a.buffers[id];
   var merger = ctx.createChannelMerger(2);
@@ -87,10 +102,11 @@ EM_JS(void, AudioPlay, (int channel, int id, double volume, double left, double 
   }
   gainLeft.connect(merger, 0, 0);
   gainRight.connect(merger, 0, 1);
-  merger.connect(ctx.destination);
+  merger.connect(a.effects);
   source.onended = function() { if (a.channels[channel] === source) a.channels[channel] = null; };
   a.channels[channel] = source;
   source.start();
+  a.effectsStarted++;
 });
 
 EM_JS(int, AudioLoadMusic, (const uint8_t* bytes, int size), {
@@ -132,6 +148,17 @@ EM_JS(void, AudioMusicVolume, (double volume), {
   if (a) a.musicGain.gain.value = volume;
 });
 
+// The context's clock stops, so the music and every effect go on where they
+// were when it runs again. A context the player has not yet let sound stays
+// silent until the first key or click.
+EM_JS(void, AudioPause, (int paused), {
+  var a = Module['zezadAudio'];
+  if (!a) return;
+  a.paused = !!paused;
+  if (a.paused) a.ctx.suspend();
+  else if (!navigator.userActivation || navigator.userActivation.hasBeenActive) a.ctx.resume();
+});
+
 // Handles are buffer numbers, never 0.
 SoundDevice::Handle ToHandle(int id) { return reinterpret_cast<SoundDevice::Handle>(intptr_t(id)); }
 int FromHandle(SoundDevice::Handle handle) { return int(reinterpret_cast<intptr_t>(handle)); }
@@ -168,6 +195,7 @@ class WebAudioDevice : public SoundDevice {
   void FreeMusic(Handle) override { AudioFreeMusic(); }
   void PlayMusicLooped(Handle) override { AudioPlayMusic(); }
   void SetMusicVolume(int volume) override { AudioMusicVolume(volume / 128.0); }
+  void Pause(bool paused) override { AudioPause(paused ? 1 : 0); }
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "../support/temp_dir.h"
 #include "platform/files.h"
+#include "platform/language.h"
 
 namespace {
 
@@ -24,6 +25,31 @@ TEST(GameFiles, ReadsWholeFiles) {
   EXPECT_EQ(bytes.size(), 6u);
   EXPECT_FALSE(ReadWholeFile("Data\\Levels\\b.it", bytes));
   EXPECT_TRUE(bytes.empty());
+}
+
+// Where the data are still arriving, every file is waited for before it is
+// looked at: one that arrives during the wait is read, and an English copy on
+// its way is taken as if it had been there.
+TEST(GameFiles, WaitsForAFileOnItsWay) {
+  TempWorkDir dir;
+  std::filesystem::create_directories("Data/Levels");
+  std::filesystem::create_directories("Data/en/Menu");
+  static std::vector<std::string> awaited;
+  awaited.clear();
+  AwaitGameFile = [](const char* path) {
+    awaited.push_back(path);
+    std::ofstream(path, std::ios::binary) << "xy";
+  };
+  std::vector<uint8_t> bytes;
+  const bool read = ReadWholeFile("Data\\Levels\\late.it", bytes);
+  Language = GameLanguage::English;
+  const std::string english = GamePath("Data\\Menu\\late.bmp");
+  Language = GameLanguage::Russian;
+  AwaitGameFile = nullptr;
+  EXPECT_TRUE(read);
+  EXPECT_EQ(bytes.size(), 2u);
+  EXPECT_EQ(english, "Data/en/Menu/late.bmp");
+  EXPECT_EQ(awaited, (std::vector<std::string>{"Data/Levels/late.it", "Data/en/Menu/late.bmp"}));
 }
 
 }  // namespace

@@ -15,16 +15,23 @@ from selenium.webdriver.chrome.service import Service
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
                           **{'.wasm': 'application/wasm', '.js': 'text/javascript'})
+    extra = {}
+
+    def translate_path(self, path):
+        name = path.split('?', 1)[0].lstrip('/')
+        return self.extra.get(name) or super().translate_path(path)
 
     def log_message(self, *args):
         pass
 
 
 class Server:
-    """build-web/ on 127.0.0.1 at a free port, in a thread of this process."""
+    """build-web/ on 127.0.0.1 at a free port, in a thread of this process;
+    extra maps further names at the top to files elsewhere."""
 
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
+    def __init__(self, folder, extra=None):
+        handler_class = type('Handler', (QuietHandler,), {'extra': dict(extra or {})})
+        handler = functools.partial(handler_class, directory=folder)
         self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
         self.url = f'http://127.0.0.1:{self.httpd.server_address[1]}/'
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
@@ -41,7 +48,7 @@ def chromium(width=1024, height=768):
     options.binary_location = '/usr/bin/chromium'
     for flag in ('--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                 '--disable-dev-shm-usage', '--autoplay-policy=no-user-gesture-required',
+                 '--disable-dev-shm-usage',
                  f'--window-size={width},{height}', f'--user-data-dir={profile}'):
         options.add_argument(flag)
     options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})

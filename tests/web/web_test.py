@@ -1,18 +1,21 @@
 #!/usr/bin/env python3
 """The browser build in headless Chromium: the main menu appears, a click on
 the game item starts the training, the arrow keys move the heroine, and a
-saved option survives a reload of the page.
+saved option survives a reload of the page. The WebGL drawing is held against
+the native OpenGL 1.1 drawing of the same cases (draw_compare.py).
 
 usage: web_test.py [BUILD_WEB_DIR]   (build-web/ of the repository by default)
 Prints the download size and the time to an interactive menu.
 """
 import os
+import shutil
 import sys
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Server, chromium, quit_chromium, wait_for  # noqa: E402
+import draw_compare  # noqa: E402
 
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
@@ -20,7 +23,8 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.join(ROOT, 'build-web')
-STATE_MAIN_MENU, STATE_OPTIONS, STATE_PLAYING = 1, 2, 14
+NATIVE = os.path.abspath(os.environ.get('ZEZAD_NATIVE_BUILD', os.path.join(ROOT, 'build')))
+STATE_MAIN_MENU, STATE_OPTIONS, STATE_PLAYING, STATE_PAUSE_MENU = 1, 2, 14, 16
 # Loading on a machine shared with other builds takes far longer than the
 # figure asked of an idle one; this only bounds a hung page.
 MENU_TIMEOUT = 120
@@ -37,21 +41,21 @@ class BrowserGame(unittest.TestCase):
         quit_chromium(cls.driver)
         cls.server.close()
 
-    def js(self, script):
-        return self.driver.execute_script(script)
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
 
     def state(self):
         return self.js('return window.Module && Module.calledRun ? '
                        '[Module._zezad_game_state(), Module._zezad_loading()] : null')
 
     def open_menu(self):
-        """Loads the page and waits until the main menu takes clicks."""
+        """Loads the page and waits until the main menu takes clicks (loaded,
+        the fade into it over); returns the seconds that took."""
         started = time.monotonic()
         self.driver.get(self.server.url)
-        menu = wait_for(lambda: self.state() == [STATE_MAIN_MENU, 0], MENU_TIMEOUT)
+        ready = lambda: self.js('return window.Module && Module.calledRun ? Module._zezad_menu_ready() : 0')
+        menu = wait_for(ready, MENU_TIMEOUT, step=0.02)
         self.assertTrue(menu, f'no main menu; state {self.state()}, page log {self.page_log()}')
-        # Clicks count once the fade into the menu has passed.
-        time.sleep(1.5)
         return time.monotonic() - started
 
     def page_log(self):
@@ -65,6 +69,55 @@ class BrowserGame(unittest.TestCase):
             canvas, x * size['width'] / 800 - size['width'] / 2,
             y * size['height'] / 600 - size['height'] / 2).click().perform()
 
+    # Analysers on the music's and the effects' paths, each keeping the
+    # loudest sample it has seen since it was last read.
+    LISTEN = '''
+        var a = Module.zezadAudio;
+        a.heard = {music: 0, effects: 0};
+        [['music', a.musicGain], ['effects', a.effects]].forEach(function(path) {
+          var analyser = a.ctx.createAnalyser(), samples = new Float32Array(analyser.fftSize);
+          path[1].connect(analyser);
+          setInterval(function() {
+            analyser.getFloatTimeDomainData(samples);
+            for (var i = 0; i < samples.length; ++i)
+              a.heard[path[0]] = Math.max(a.heard[path[0]], Math.abs(samples[i]));
+          }, 10);
+        });
+    '''
+
+    def audio(self, forget=False):
+        """The context's state and clock, the loudest music and effect samples
+        heard (since the last call that forgot them), and the effects started."""
+        return self.js('''var a = Module.zezadAudio, heard = a.heard;
+                          if (arguments[0]) a.heard = {music: 0, effects: 0};
+                          return [a.ctx.state, a.ctx.currentTime, heard.music, heard.effects,
+                                  a.effectsStarted];''', forget)
+
+    def lose_and_regain(self, lose, regain):
+        """The page loses the focus or its visibility: the game holds its
+        sound and shows the pause menu; back, the sound goes on from where it
+        stood."""
+        self.assertEqual(self.state()[0], STATE_PLAYING)
+        self.js(lose)
+        self.assertTrue(wait_for(lambda: self.audio()[0] == 'suspended', 5), self.audio())
+        self.assertEqual(self.state()[0], STATE_PAUSE_MENU)
+        held = self.audio(forget=True)[1]
+        time.sleep(1)
+        self.assertEqual(self.audio()[1], held)
+        regained = time.monotonic()
+        self.js(regain)
+        self.assertTrue(wait_for(lambda: self.audio()[0] == 'running', 5), self.audio())
+        time.sleep(0.5)
+        _, clock, music, _, _ = self.audio()
+        # The clock has run on from where it stood for no longer than the page
+        # has been back.
+        self.assertGreater(clock, held)
+        self.assertLess(clock - held, time.monotonic() - regained + 0.25)
+        self.assertGreater(music, 0.001)
+        # Escape leaves the pause menu for play again.
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 5), self.state())
+
     def saved_text(self):
         return self.js("try { return Module.FS.readFile('/zezad/game_save.sav', {encoding: 'utf8'}); }"
                        " catch (e) { return null; }")
@@ -75,9 +128,17 @@ class BrowserGame(unittest.TestCase):
         print(f'main menu interactive after {seconds:.1f} s (data unpacked after {data:.1f} s)',
               file=sys.stderr)
 
-        # The game item starts the training while it has not been done.
+        # No sound before the player's first key or click.
+        self.js(self.LISTEN)
+        self.assertEqual(self.audio()[0], 'suspended')
+
+        # The game item starts the training while it has not been done; the
+        # click lets the page sound, the music plays and the heroine's
+        # arrival sounds.
         self.click(700, 375)
         self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 10), self.state())
+        self.assertTrue(wait_for(lambda: self.audio()[0] == 'running', 5), self.audio())
+        self.assertTrue(wait_for(lambda: min(self.audio()[2:]) > 0.001, 10), self.audio())
         # The level starts after its fade and start delay.
         time.sleep(3)
         position = lambda: self.js('return [Module._zezad_player_x(), Module._zezad_player_y()]')
@@ -90,6 +151,14 @@ class BrowserGame(unittest.TestCase):
         self.assertTrue(any(p != before for p in moved), f'the heroine stayed at {before}: {moved}')
         # The page does not scroll under the arrow keys.
         self.assertEqual(self.js('return [window.scrollX, window.scrollY]'), [0, 0])
+
+        self.lose_and_regain("window.dispatchEvent(new Event('blur'))", "window.dispatchEvent(new Event('focus'))")
+        hidden = '''var hidden = arguments[0];
+                     Object.defineProperty(document, 'hidden', {configurable: true, get: function() { return hidden; }});
+                     Object.defineProperty(document, 'visibilityState', {configurable: true,
+                       get: function() { return hidden ? 'hidden' : 'visible'; }});
+                     document.dispatchEvent(new Event('visibilitychange'));'''
+        self.lose_and_regain(hidden.replace('arguments[0]', 'true'), hidden.replace('arguments[0]', 'false'))
 
         # Options: smooth graphics off, then back, which saves.
         self.driver.get(self.server.url)
@@ -108,6 +177,45 @@ class BrowserGame(unittest.TestCase):
         self.open_menu()
         self.assertTrue((self.saved_text() or '').startswith('0 '), self.saved_text())
         self.assertEqual(self.js('return Module.canvas.width'), 800)
+
+
+class RendererComparison(unittest.TestCase):
+    def test_webgl_draws_what_opengl_draws(self):
+        folder = draw_compare.scratch_folder()
+        keep = False
+        try:
+            native = draw_compare.native_pictures(NATIVE, folder)
+            cases = os.path.join(ROOT, 'tests', 'web', 'draw_cases')
+            server = Server(BUILD, {'draw_cases.html': os.path.join(cases, 'page.html'),
+                                    'zezad_draw_cases.js': os.path.join(BUILD, 'cmake', 'zezad_draw_cases.js'),
+                                    'zezad_draw_cases.wasm': os.path.join(BUILD, 'cmake', 'zezad_draw_cases.wasm')})
+            driver = chromium()
+            try:
+                web = draw_compare.web_pictures(driver, server.url + 'draw_cases.html')
+            finally:
+                quit_chromium(driver)
+                server.close()
+            self.assertEqual(sorted(web), sorted(native))
+            for name in sorted(native):
+                with self.subTest(case=name):
+                    self.assertIsNotNone(web[name], 'not drawn in the browser')
+                    share, shifted = draw_compare.difference(native[name], web[name])
+                    print(f'{name}: {100 * share:.3f} % of the pixels differ by more than {draw_compare.NEAR}; '
+                          f'{shifted} at most from a neighbour', file=sys.stderr)
+                    try:
+                        self.assertLessEqual(share, draw_compare.MAX_SHARE)
+                        if name not in draw_compare.EDGE_CLAMP:
+                            self.assertLessEqual(shifted, draw_compare.MAX_SHIFTED)
+                    except AssertionError:
+                        for side, picture in (('gl', native[name]), ('webgl', web[name])):
+                            draw_compare.save_png(os.path.join(folder, f'{name}-{side}.png'), picture)
+                        keep = True
+                        raise
+        finally:
+            if keep:
+                print(f'the pictures of the differing cases are in {folder}', file=sys.stderr)
+            else:
+                shutil.rmtree(folder, ignore_errors=True)
 
 
 def report_sizes():
