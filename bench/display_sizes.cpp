@@ -28,6 +28,7 @@ namespace {
 
 constexpr int LargestWidth = 3840;
 constexpr int LargestHeight = 2160;
+constexpr int WarmUpFrames = 10;
 
 struct Game {
   SdlPlatform sdl;
@@ -93,13 +94,17 @@ void PlayFrameAtSize(benchmark::State& state) {
   Settings.smoothGraphics = 1;
   game.sim->StartLevel(level, 9);
   game.sim->StepUntil([] { return Fade <= 0; }, 200);
-  const double cpuStart = ProcessCpuMs();
-  for (auto _ : state) {
+  auto frame = [&game] {
     CurrentLevel->playingPlayer().courage = 3;
     if (CurrentLevel->foesLeft <= 0) CurrentLevel->foesLeft = 1;
     game.sim->Step();
     Finish();
-  }
+  };
+  // The first frames at a new size rebuild the background cache and compile
+  // the renderer's code for its states; a row of few frames would count them.
+  for (int i = 0; i < WarmUpFrames; ++i) frame();
+  const double cpuStart = ProcessCpuMs();
+  for (auto _ : state) frame();
   // The CPU of every thread (llvmpipe draws on threads of its own) per frame:
   // on a shared machine this shows the work a frame costs, where the wall
   // time also counts the waits for a free core.
