@@ -2,9 +2,13 @@
 // Data/ is: the densest shipped level and level 29, each at 1024 x 768,
 // 1920 x 1080 and 3840 x 2160 in an offscreen OpenGL context, drawn as the
 // game draws them now (at most 1024 x 768, scaled up onto the display) and,
-// side by side, as it did before (every frame at the display's full size).
+// side by side, as it did before: every frame at the display's full size,
+// and every frame at the largest size of the display's proportions that fits
+// 1024 x 768, filtered onto the display.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -24,6 +28,7 @@ namespace {
 
 constexpr int LargestWidth = 3840;
 constexpr int LargestHeight = 2160;
+constexpr int WarmUpFrames = 10;
 
 struct Game {
   SdlPlatform sdl;
@@ -63,8 +68,9 @@ void Finish() {
   Draw().ReadPixels(0, 0, 1, 1, pixel);
 }
 
-// Arguments: level (0 for the densest), width, height, scaled (1) or drawn
-// at full size as before (0).
+// Arguments: level (0 for the densest), width, height, and how the frame is
+// put on the display.
+enum Way { FullSize = 0, Now = 1, Filtered = 2 };
 void PlayFrameAtSize(benchmark::State& state) {
   Game& game = TheGame();
   if (!game.ready) {
@@ -74,24 +80,31 @@ void PlayFrameAtSize(benchmark::State& state) {
   const uint32_t level = state.range(0) ? uint32_t(state.range(0)) : game.densest;
   const uint32_t width = uint32_t(state.range(1));
   const uint32_t height = uint32_t(state.range(2));
-  if (state.range(3)) {
+  const Way way = Way(state.range(3));
+  if (way == Now) {
     PlacePicture({width, height}, {width, height}, AspectRule::Stretch);
   } else {
-    ScreenWidth = width;
-    ScreenHeight = height;
+    const double fit = std::min(1.0, std::min(1024.0 / width, 768.0 / height));
+    ScreenWidth = way == FullSize ? width : uint32_t(std::lround(width * fit));
+    ScreenHeight = way == FullSize ? height : uint32_t(std::lround(height * fit));
     ComputeScreenMetrics();
-    Draw().SetBaseState(int(width), int(height));
+    Draw().SetBaseState(int(ScreenWidth), int(ScreenHeight));
+    Draw().SetPicturePlacement(0, 0, int(width), int(height), int(width), int(height));
   }
   Settings.smoothGraphics = 1;
   game.sim->StartLevel(level, 9);
   game.sim->StepUntil([] { return Fade <= 0; }, 200);
-  const double cpuStart = ProcessCpuMs();
-  for (auto _ : state) {
+  auto frame = [&game] {
     CurrentLevel->playingPlayer().courage = 3;
     if (CurrentLevel->foesLeft <= 0) CurrentLevel->foesLeft = 1;
     game.sim->Step();
     Finish();
-  }
+  };
+  // The first frames at a new size rebuild the background cache and compile
+  // the renderer's code for its states; a row of few frames would count them.
+  for (int i = 0; i < WarmUpFrames; ++i) frame();
+  const double cpuStart = ProcessCpuMs();
+  for (auto _ : state) frame();
   // The CPU of every thread (llvmpipe draws on threads of its own) per frame:
   // on a shared machine this shows the work a frame costs, where the wall
   // time also counts the waits for a free core.
@@ -101,9 +114,11 @@ void PlayFrameAtSize(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-  for (int level : {0, 29})
-    for (auto [w, h] : {std::pair{1024, 768}, {1920, 1080}, {3840, 2160}})
-      for (int scaled : {1, 0}) b->Args({level, w, h, scaled});
+  for (int level : {0, 29}) {
+    b->Args({level, 1024, 768, Now});
+    for (auto [w, h] : {std::pair{1920, 1080}, {3840, 2160}})
+      for (Way way : {Now, Filtered, FullSize}) b->Args({level, w, h, way});
+  }
 }
 BENCHMARK(PlayFrameAtSize)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 

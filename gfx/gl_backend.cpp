@@ -183,12 +183,58 @@ class GlBackend : public DrawBackend {
     return any;
   }
 
-  // Copies the frame drawn at the corner into a texture and draws that,
-  // filtered, over the picture's place on the surface.
+  // Puts the frame drawn at the corner over the picture's place on the
+  // surface: by a whole factor, every pixel repeated; otherwise filtered.
   void ScaleUp() {
+    if (viewportWidth_ <= 0 || viewportHeight_ <= 0) return;
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    if (shown_.width % viewportWidth_ == 0 && shown_.height % viewportHeight_ == 0)
+      Repeat(shown_.width / viewportWidth_, shown_.height / viewportHeight_);
+    else
+      Filter();
+    glPopAttrib();
+  }
+
+  // Surface pixels, origin at the lower left, for raster positions and quads.
+  void PixelProjection() {
+    glViewport(0, 0, surfaceWidth_, surfaceHeight_);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, surfaceWidth_, 0, surfaceHeight_, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+  }
+
+  void PopProjection() {
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+  }
+
+  // A zoomed pixel copy: on a software renderer it costs less than copying
+  // into a texture and drawing it, and nothing is filtered. The copy reads
+  // the whole frame before it writes, so the picture may cover the corner.
+  void Repeat(int factorX, int factorY) {
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glDisable(GL_ALPHA_TEST);
+    glScissor(shown_.x, shown_.y, shown_.width, shown_.height);
+    PixelProjection();
+    glRasterPos2i(shown_.x, shown_.y);
+    glPixelZoom(float(factorX), float(factorY));
+    glCopyPixels(0, 0, viewportWidth_, viewportHeight_, GL_COLOR);
+    PopProjection();
+    PaintBars();
+  }
+
+  // Copies the frame into a texture and draws that, filtered, over the
+  // picture's place.
+  void Filter() {
     const int side = PresentTextureSide;
     if (viewportWidth_ > side || viewportHeight_ > side) return;
-    glPushAttrib(GL_ALL_ATTRIB_BITS);
     if (presentTexture_ == 0) {
       glGenTextures(1, &presentTexture_);
       glBindTexture(GL_TEXTURE_2D, presentTexture_);
@@ -198,14 +244,7 @@ class GlBackend : public DrawBackend {
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, viewportWidth_, viewportHeight_);
     PaintBars();
     glScissor(shown_.x, shown_.y, shown_.width, shown_.height);
-    glViewport(0, 0, surfaceWidth_, surfaceHeight_);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0, surfaceWidth_, 0, surfaceHeight_, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
+    PixelProjection();
     glDisable(GL_BLEND);
     glDisable(GL_ALPHA_TEST);
     glEnable(GL_TEXTURE_2D);
@@ -227,11 +266,7 @@ class GlBackend : public DrawBackend {
     glTexCoord2f(0, v);
     glVertex2f(x0, y1);
     glEnd();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    glPopAttrib();
+    PopProjection();
   }
   bool cut_ = false;  // the scissor box is not the whole viewport
 

@@ -138,9 +138,9 @@ TEST_F(GLviewTest, StartupRunsInItsOrderAndTheFirstPaintRunsAFrame) {
 TEST_F(GLviewTest, SmoothGraphicsLeavesTheDisplayModeAlone) {
   Show();
   EXPECT_EQ(platform->displayModeRequests, 0);
-  // Stretched over 1920x1080, drawn at 1024x576 and scaled up.
-  EXPECT_EQ(ScreenWidth, 1024u);
-  EXPECT_EQ(ScreenHeight, 576u);
+  // Stretched over 1920x1080, drawn at 960x540 and doubled.
+  EXPECT_EQ(ScreenWidth, 960u);
+  EXPECT_EQ(ScreenHeight, 540u);
   EXPECT_FLOAT_EQ(ScaleX, 2.4f);
   EXPECT_FLOAT_EQ(ScaleY, 1.8f);
   EXPECT_EQ(TilesX, 2u);

@@ -52,14 +52,18 @@ TEST(Viewport, WindowIsTheLargestMultipleInMostOfTheDesktop) {
   }
 }
 
+// Larger pictures are drawn at a whole fraction of their size where that
+// keeps at least 800x600 pixels, and otherwise at their own proportions.
 TEST(Viewport, FramesAreDrawnAtMost1024x768) {
   struct Case {
     int w, h;
     uint32_t wantW, wantH;
   } cases[] = {
-      {800, 600, 800, 600},   {1024, 768, 1024, 768}, {1920, 1080, 1024, 576},
-      {1440, 1080, 1024, 768}, {3840, 2160, 1024, 576}, {2400, 1800, 1024, 768},
-      {1000, 1000, 768, 768}, {640, 480, 640, 480},
+      {800, 600, 800, 600},    {1024, 768, 1024, 768},  {1920, 1080, 960, 540},  {3840, 2160, 960, 540},
+      {1600, 1200, 800, 600},  {2400, 1800, 800, 600},  {1920, 1200, 960, 600},  {2048, 1536, 1024, 768},
+      {1440, 1080, 1024, 768},  // half would be 720x540, fewer pixels than the play field
+      {2560, 1440, 1024, 576},  // a third is not whole
+      {1366, 768, 1024, 576},   {3200, 1800, 1024, 576}, {1000, 1000, 768, 768},  {640, 480, 640, 480},
   };
   for (const Case& c : cases) {
     const WindowSize s = DrawnSize(c.w, c.h);
@@ -113,6 +117,7 @@ TEST_F(PointerOnPicture, BarsPointAtNothingAndThePictureMapsExactly) {
 
   // Stretched (the default) covers the window: no bars, every point maps.
   PlacePicture({1920, 1080}, {1920, 1080}, AspectRule::Stretch);
+  EXPECT_EQ(ScreenWidth, 960u);  // drawn at half size, pointed at in window pixels
   EXPECT_FLOAT_EQ(ScaleX, 2.4f);
   EXPECT_FLOAT_EQ(ScaleY, 1.8f);
   EXPECT_TRUE(PointAt(1919, 1079, px, py));

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "app/picture_place.h"
@@ -24,7 +25,7 @@ class PixelTest : public PlayFixture {
  protected:
   void SetUp() override {
     PlayFixture::SetUp();
-    if (!sdl_.Init() || !sdl_.OpenWindow(1024, 768) || !sdl_.CreateGLContext()) {
+    if (!sdl_.Init() || !sdl_.OpenWindow(window_.width, window_.height) || !sdl_.CreateGLContext()) {
       GTEST_SKIP() << "no offscreen OpenGL context";
     }
     gl_ = std::make_unique<Simulation>(SimulationSetup{33, 1024, 768, SimulationDrawing::OpenGl});
@@ -82,6 +83,23 @@ class PixelTest : public PlayFixture {
     CurrentLevel->playingPlayer().x = 400;  // no training panel
   }
 
+  // RGBA rows from the bottom of the window's lower-left width x height.
+  static std::vector<uint8_t> Read(uint32_t width, uint32_t height) {
+    std::vector<uint8_t> pixels(size_t(width) * height * 4);
+    Draw().ReadPixels(0, 0, int(width), int(height), pixels.data());
+    return pixels;
+  }
+
+  // Draws the play field twice, the first time capturing the background.
+  static void DrawFrameTwice() {
+    Settings.rebuildBackground = 1;
+    ClearScreen();
+    DrawPlayField();
+    ClearScreen();
+    Draw().ClearBars();
+    DrawPlayField();
+  }
+
   std::vector<uint8_t> Screen() {
     std::vector<uint8_t> pixels(1024 * 768 * 4);
     Draw().ReadPixels(0, 0, 1024, 768, pixels.data());
@@ -93,6 +111,8 @@ class PixelTest : public PlayFixture {
     const size_t i = (static_cast<size_t>(767 - y) * 1024 + static_cast<size_t>(x)) * 4;
     return {screen[i], screen[i + 1], screen[i + 2], screen[i + 3]};
   }
+
+  WindowSize window_{1024, 768};
 
  private:
   SdlPlatform sdl_;
@@ -143,12 +163,7 @@ TEST_F(PixelTest, CachedBackgroundLooksLikeTheCapturedFrame) {
 TEST_F(PixelTest, PlacedPictureAt1024x768IsTheSamePixels) {
   QuartersAndPost(300, 200, 160);
   auto frame = [&] {
-    Settings.rebuildBackground = 1;
-    ClearScreen();
-    DrawPlayField();
-    ClearScreen();
-    Draw().ClearBars();
-    DrawPlayField();
+    DrawFrameTwice();
     FlushDrawing();
     return Screen();
   };
@@ -170,6 +185,54 @@ TEST_F(PixelTest, PlacedPictureAt1024x768IsTheSamePixels) {
   EXPECT_EQ(At(bars, 112 + 100, 84 + 100).r, 200);  // first quarter
   EXPECT_EQ(At(bars, 112 + 700, 84 + 500).g, 200);  // last quarter
   Draw().SetBaseState(1024, 768);
+}
+
+// A window large enough for pictures shown larger than they are drawn.
+class LargePixelTest : public PixelTest {
+ protected:
+  LargePixelTest() { window_ = {1920, 1200}; }
+};
+
+// Shown at a whole multiple of the drawn size, every drawn pixel becomes a
+// block of the same colour, nothing filtered: stretched over 1920 x 1080
+// (the window's lower part) from 960 x 540, and with integer on 1920 x 1200
+// as 1600 x 1200 from 800 x 600 between black bars.
+TEST_F(LargePixelTest, WholeMultiplesRepeatEveryDrawnPixel) {
+  QuartersAndPost(300, 200, 160);
+  struct Case {
+    WindowSize surface;
+    AspectRule rule;
+    int left, width;  // the picture's columns; it has every row
+    uint32_t drawnWidth, drawnHeight;
+  } cases[] = {
+      {{1920, 1080}, AspectRule::Stretch, 0, 1920, 960, 540},
+      {{1920, 1200}, AspectRule::Integer, 160, 1600, 800, 600},
+  };
+  for (const Case& c : cases) {
+    PlacePicture(c.surface, c.surface, c.rule);
+    ASSERT_EQ(ScreenWidth, c.drawnWidth);
+    ASSERT_EQ(ScreenHeight, c.drawnHeight);
+    DrawFrameTwice();
+    const std::vector<uint8_t> drawn = Read(c.drawnWidth, c.drawnHeight);
+    FlushDrawing();
+    const std::vector<uint8_t> shown = Read(c.surface.width, c.surface.height);
+    const int factor = c.width / int(c.drawnWidth);
+    int wrong = 0;
+    for (int y = 0; y < int(c.surface.height); ++y) {
+      for (int x = 0; x < int(c.surface.width); ++x) {
+        const uint8_t* got = &shown[(size_t(y) * c.surface.width + size_t(x)) * 4];
+        const bool inside = x >= c.left && x < c.left + c.width;
+        static const uint8_t black[4] = {0, 0, 0, 0};
+        const uint8_t* want =
+            inside ? &drawn[(size_t(y / factor) * c.drawnWidth + size_t((x - c.left) / factor)) * 4] : black;
+        if (got[0] != want[0] || got[1] != want[1] || got[2] != want[2]) ++wrong;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << c.surface.width << "x" << c.surface.height;
+    // The frame is not one colour: the quarters and the post are in it.
+    EXPECT_NE(std::memcmp(&drawn[0], &drawn[drawn.size() - 4], 3), 0);
+  }
+  PlacePicture({1024, 768}, {1024, 768}, AspectRule::Stretch);
 }
 
 }  // namespace
