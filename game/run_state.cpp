@@ -15,6 +15,7 @@ void ResetGameRunState() {
   ResetMenuNav();
   SliderDrag = false;
   BackgroundLevel = NoBackgroundLevel;
+  ForgetSceneryCache();
 }
 
 void ResetRunState() {

@@ -7,5 +7,5 @@
 //   texture.h: TextureRegistry, TextureCount
 //   assets.h:  LoadProgress, PaintDebt
 // The texture arrays keep their names: the textures live as long as the
-// drawing context.
+// drawing context. The scenery cache forgets its names (loading makes them).
 void ResetGfxRunState();

@@ -113,8 +113,11 @@ void DrawTexture(Texture& texture, float x, float y, float w, float h) {
   DrawTexture(texture, x, y, w, h, Settings.smoothGraphics != 0);
 }
 
-void DrawTexture(Texture& texture, float x, float y, float w, float h, bool smooth) {
-  if (texture.glName == 0) return;
+namespace {
+
+// The state a texture's quad is drawn with; false when it draws nothing.
+bool PrepareTexture(Texture& texture, bool smooth) {
+  if (texture.glName == 0) return false;
   DrawBackend& draw = Draw();
   if (texture.hasAlpha) {
     SetAlphaState(smooth);
@@ -125,7 +128,18 @@ void DrawTexture(Texture& texture, float x, float y, float w, float h, bool smoo
   draw.SetTexturing(true);
   draw.BindTexture(texture.glName);
   draw.SetTextureMode(smooth);
-  draw.TexturedQuad(x, y, w, h, texture.content);
+  return true;
+}
+
+}  // namespace
+
+void DrawTexture(Texture& texture, float x, float y, float w, float h, bool smooth) {
+  if (PrepareTexture(texture, smooth)) Draw().TexturedQuad(x, y, w, h, texture.content);
+}
+
+void DrawTexturePiece(Texture& texture, float x, float y, float w, float h, const TexturePart& piece,
+                      bool smooth) {
+  if (PrepareTexture(texture, smooth)) Draw().TexturedQuadPiece(x, y, w, h, piece);
 }
 
 void SetAlphaState() { SetAlphaState(Settings.smoothGraphics != 0); }

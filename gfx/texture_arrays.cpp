@@ -26,6 +26,7 @@ Texture WaterFrames[20];
 Texture BlurTexture;
 Texture BlankTexture;
 Texture BackgroundCache[32];
+Texture SceneryCache[32];
 
 namespace {
 
