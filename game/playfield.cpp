@@ -322,6 +322,24 @@ bool SceneryCacheReady(const Level& level, bool smooth) {
 
 constexpr size_t MostRedrawBoxes = 16;
 
+// Adds a rectangle to rectangles of which no two overlap, joined with those
+// it overlaps into their bounding rectangle, so that no pixel is redrawn twice.
+void AddBox(std::vector<Box>& boxes, Box box) {
+  for (size_t i = 0; i < boxes.size();) {
+    if (!Overlap(boxes[i], box)) {
+      ++i;
+      continue;
+    }
+    const Box& other = boxes[i];
+    box = {std::min(box.left, other.left), std::min(box.top, other.top), std::max(box.right, other.right),
+           std::max(box.bottom, other.bottom)};
+    boxes[i] = boxes.back();
+    boxes.pop_back();
+    i = 0;  // the larger rectangle may reach ones already passed
+  }
+  boxes.push_back(box);
+}
+
 // A draw and the pass it belongs to.
 struct PassBox {
   Box box;
@@ -373,32 +391,14 @@ std::vector<Box> RedrawBoxes(const Level& level, bool smooth) {
   // A unit of margin holds the pixels whose centres lie on an edge.
   constexpr float Margin = 1;
   std::vector<Box> boxes;
-  for (const Box& box : whole)
-    boxes.push_back({box.left - Margin, box.top - Margin, box.right + Margin, box.bottom + Margin});
+  for (const Box& box : whole) AddBox(boxes, {box.left - Margin, box.top - Margin, box.right + Margin, box.bottom + Margin});
   for (const PassBox& redraw : scenery) {
     for (const PassBox& before : early) {
       if (before.pass >= redraw.pass || !Overlap(before.box, redraw.box)) continue;
-      boxes.push_back({std::max(before.box.left, redraw.box.left) - Margin,
-                       std::max(before.box.top, redraw.box.top) - Margin,
-                       std::min(before.box.right, redraw.box.right) + Margin,
-                       std::min(before.box.bottom, redraw.box.bottom) + Margin});
-    }
-  }
-  // Overlapping rectangles become one, so that no pixel is redrawn twice.
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (size_t i = 0; i < boxes.size(); ++i) {
-      for (size_t j = i + 1; j < boxes.size();) {
-        if (!Overlap(boxes[i], boxes[j])) {
-          ++j;
-          continue;
-        }
-        Box& a = boxes[i];
-        const Box& b = boxes[j];
-        a = {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
-        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
-        merged = true;
-      }
+      AddBox(boxes, {std::max(before.box.left, redraw.box.left) - Margin,
+                     std::max(before.box.top, redraw.box.top) - Margin,
+                     std::min(before.box.right, redraw.box.right) + Margin,
+                     std::min(before.box.bottom, redraw.box.bottom) + Margin});
     }
   }
   return boxes;
