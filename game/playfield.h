@@ -28,13 +28,7 @@ Texture* StripPicture(const Texture* first, int frame);
 // capture. A level other than this one needs a fresh capture when it loads.
 constexpr uint32_t NoBackgroundLevel = UINT32_MAX;
 extern uint32_t BackgroundLevel;
-// The scenery cache is drawn again before its next use (at start-up, when the
-// background cache's pictures are loaded anew).
-void ForgetSceneryCache();
 
 // The cached background: the screen tiles captured at the level's start,
 // stretched over the play field.
 void DrawBackgroundCache();
-// The same for either cache (BackgroundCache or SceneryCache).
-constexpr uint32_t CacheTiles = 32;
-void DrawCacheTiles(Texture (&tiles)[CacheTiles]);

@@ -15,7 +15,6 @@ void ResetGameRunState() {
   ResetMenuNav();
   SliderDrag = false;
   BackgroundLevel = NoBackgroundLevel;
-  ForgetSceneryCache();
 }
 
 void ResetRunState() {

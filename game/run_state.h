@@ -12,7 +12,7 @@
 //                 the menu ghost
 //   menu_nav.h:   the keyboard and pad selection of the menus
 //   mouse.h:      SliderDrag
-//   playfield.h:  BackgroundLevel, the scenery cache
+//   playfield.h:  BackgroundLevel
 // KeyBindings come from the settings file at start-up and stay.
 void ResetGameRunState();
 

@@ -25,15 +25,8 @@ void LoadPicture(TextureArray array, int index, const char* colour, const char* 
 // the play field later copies the screen into them.
 void LoadBackgroundCache() {
   const int tiles = static_cast<int>(TilesX * TilesY);
-  DrawBackend& draw = Draw();
-  for (int n = 0; n < tiles; ++n) {
-    const int index = BackgroundCacheIndex(n, TilesX, TilesY);
-    LoadPicture(TextureArray::BackgroundCache, index, BackgroundCacheFile, "");
-    if (index < 0 || index >= 32) continue;
-    Texture& scenery = SceneryCache[index];
-    if (scenery.glName != 0) draw.DeleteTexture(scenery.glName);
-    scenery.glName = draw.CreateTexture();
-  }
+  for (int n = 0; n < tiles; ++n)
+    LoadPicture(TextureArray::BackgroundCache, BackgroundCacheIndex(n, TilesX, TilesY), BackgroundCacheFile, "");
 }
 
 }  // namespace

@@ -23,22 +23,6 @@ class DrawBackend {
   // showing `part` needs filling: outside it the picture is empty and would
   // leave the pixels as they are.
   virtual void TexturedQuad(float x, float y, float w, float h, const TexturePart& part) = 0;
-  // The piece `part` of that quad alone: the rectangle it covers, with the
-  // texture coordinates the whole quad gives there.
-  virtual void TexturedQuadPiece(float x, float y, float w, float h, const TexturePart& part) {
-    TexturedQuad(x, y, w, h, part);
-  }
-
-  // Limits every later draw to the pixels whose centres lie in the
-  // play-field rectangle from (left, top) up to, not including, (right,
-  // bottom), until Unclip: rectangles that do not overlap share no pixel.
-  // Returns false, and draws stay whole, where the backend cannot clip.
-  virtual bool ClipTo(float left, float top, float right, float bottom) {
-    (void)left, (void)top, (void)right, (void)bottom;
-    return false;
-  }
-  virtual bool CanClip() const { return false; }
-  virtual void Unclip() {}
 
   virtual void SetTexturing(bool on) = 0;
   virtual void SetAlphaTest(bool on) = 0;  // GEQUAL 0.05

@@ -41,42 +41,6 @@ class GlBackend : public DrawBackend {
     glEnd();
   }
 
-  bool ClipTo(float left, float top, float right, float bottom) override {
-    const float sx = viewportWidth_ / 800.0f, sy = viewportHeight_ / 600.0f;
-    // Pixel i has its centre at (i + 0.5) / scale.
-    auto first = [](float v, float scale) { return int(std::ceil(v * scale - 0.5f)); };
-    const int x0 = first(left, sx), x1 = first(right, sx);
-    const int rowTop = first(top, sy), rowBottom = first(bottom, sy);  // rows from the top
-    clip_ = {x0, viewportHeight_ - rowBottom, std::max(x1 - x0, 0), std::max(rowBottom - rowTop, 0)};
-    clipping_ = true;
-    cut_ = true;
-    Uncut();
-    return true;
-  }
-  bool CanClip() const override { return true; }
-  void Unclip() override {
-    clipping_ = false;
-    cut_ = true;
-    Uncut();
-  }
-
-  void TexturedQuadPiece(float x, float y, float w, float h, const TexturePart& part) override {
-    if (part.u0 >= part.u1 || part.v0 >= part.v1) return;
-    const float left = x + w * part.u0, right = x + w * part.u1;
-    const float top = y + h * (1 - part.v1), bottom = y + h * (1 - part.v0);
-    CutTo(left, right, top, bottom);
-    glBegin(GL_QUADS);
-    glTexCoord2f(part.u0, part.v1);
-    glVertex3f(left, top, 0);
-    glTexCoord2f(part.u1, part.v1);
-    glVertex3f(right, top, 0);
-    glTexCoord2f(part.u1, part.v0);
-    glVertex3f(right, bottom, 0);
-    glTexCoord2f(part.u0, part.v0);
-    glVertex3f(left, bottom, 0);
-    glEnd();
-  }
-
   void SetTexturing(bool on) override { Toggle(GL_TEXTURE_2D, on); }
 
   void SetAlphaTest(bool on) override {
@@ -138,7 +102,6 @@ class GlBackend : public DrawBackend {
     surfaceWidth_ = surfaceWidth;
     surfaceHeight_ = surfaceHeight;
     scaled_ = width != viewportWidth_ || height != viewportHeight_;
-    clipping_ = false;
     originX_ = scaled_ ? 0 : left;
     originY_ = scaled_ ? 0 : bottom;
     glViewport(originX_, originY_, viewportWidth_, viewportHeight_);
@@ -160,7 +123,6 @@ class GlBackend : public DrawBackend {
     surfaceHeight_ = viewportHeight;
     shown_ = {0, 0, viewportWidth, viewportHeight};
     scaled_ = false;
-    clipping_ = false;
     // The scissor test stays on from here, so no draw has to switch it; a
     // box over the whole viewport cuts nothing.
     glEnable(GL_SCISSOR_TEST);
@@ -272,8 +234,6 @@ class GlBackend : public DrawBackend {
     glPopAttrib();
   }
   bool cut_ = false;  // the scissor box is not the whole viewport
-  bool clipping_ = false;
-  Box clip_;  // viewport pixels, rows from the bottom
 
   // Scissors to the window pixels of the play-field rectangle between x0, x1
   // and y0, y1 (either order), grown by a pixel; the whole viewport when a
@@ -290,25 +250,14 @@ class GlBackend : public DrawBackend {
     // Window rows count from the bottom.
     const int bottom = pixel(std::floor(viewportHeight_ - std::max(y0, y1) * sy) - 1, viewportHeight_);
     const int top = pixel(std::ceil(viewportHeight_ - std::min(y0, y1) * sy) + 1, viewportHeight_);
-    Scissor({left, bottom, right - left, top - bottom});
+    glScissor(originX_ + left, originY_ + bottom, right - left, top - bottom);
     cut_ = true;
   }
 
   void Uncut() {
     if (!cut_) return;
-    Scissor({0, 0, viewportWidth_, viewportHeight_});
+    glScissor(originX_, originY_, viewportWidth_, viewportHeight_);
     cut_ = false;
-  }
-
-  // A box of viewport pixels, within the clip rectangle while there is one.
-  void Scissor(Box box) {
-    if (clipping_) {
-      const int left = std::max(box.x, clip_.x), bottom = std::max(box.y, clip_.y);
-      const int right = std::min(box.x + box.width, clip_.x + clip_.width);
-      const int top = std::min(box.y + box.height, clip_.y + clip_.height);
-      box = {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
-    }
-    glScissor(originX_ + box.x, originY_ + box.y, box.width, box.height);
   }
 
   static void Toggle(GLenum cap, bool on) {

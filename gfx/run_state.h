@@ -7,5 +7,5 @@
 //   texture.h: TextureRegistry, TextureCount
 //   assets.h:  LoadProgress, PaintDebt
 // The texture arrays keep their names: the textures live as long as the
-// drawing context. The scenery cache forgets its names (loading makes them).
+// drawing context.
 void ResetGfxRunState();

@@ -113,11 +113,8 @@ void DrawTexture(Texture& texture, float x, float y, float w, float h) {
   DrawTexture(texture, x, y, w, h, Settings.smoothGraphics != 0);
 }
 
-namespace {
-
-// The state a texture's quad is drawn with; false when it draws nothing.
-bool PrepareTexture(Texture& texture, bool smooth) {
-  if (texture.glName == 0) return false;
+void DrawTexture(Texture& texture, float x, float y, float w, float h, bool smooth) {
+  if (texture.glName == 0) return;
   DrawBackend& draw = Draw();
   if (texture.hasAlpha) {
     SetAlphaState(smooth);
@@ -128,18 +125,7 @@ bool PrepareTexture(Texture& texture, bool smooth) {
   draw.SetTexturing(true);
   draw.BindTexture(texture.glName);
   draw.SetTextureMode(smooth);
-  return true;
-}
-
-}  // namespace
-
-void DrawTexture(Texture& texture, float x, float y, float w, float h, bool smooth) {
-  if (PrepareTexture(texture, smooth)) Draw().TexturedQuad(x, y, w, h, texture.content);
-}
-
-void DrawTexturePiece(Texture& texture, float x, float y, float w, float h, const TexturePart& piece,
-                      bool smooth) {
-  if (PrepareTexture(texture, smooth)) Draw().TexturedQuadPiece(x, y, w, h, piece);
+  draw.TexturedQuad(x, y, w, h, texture.content);
 }
 
 void SetAlphaState() { SetAlphaState(Settings.smoothGraphics != 0); }

@@ -49,9 +49,6 @@ size_t PictureBufferBytes();
 // the alpha test; without smooth, as the player's setting says.
 void DrawTexture(Texture& texture, float x, float y, float w, float h);
 void DrawTexture(Texture& texture, float x, float y, float w, float h, bool smooth);
-// Only the piece of that quad that shows `piece` of an opaque picture.
-void DrawTexturePiece(Texture& texture, float x, float y, float w, float h, const TexturePart& piece,
-                      bool smooth);
 
 // Blending (smooth) or the alpha test (without) for pictures with alpha;
 // without smooth, as the player's setting says.

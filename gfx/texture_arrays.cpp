@@ -26,7 +26,6 @@ Texture WaterFrames[20];
 Texture BlurTexture;
 Texture BlankTexture;
 Texture BackgroundCache[32];
-Texture SceneryCache[32];
 
 namespace {
 

@@ -31,10 +31,6 @@ extern Texture WaterFrames[20];
 extern Texture BlurTexture;
 extern Texture BlankTexture;
 extern Texture BackgroundCache[32]; // index = row x TilesX + column
-// The cached background with the upright scenery drawn again over it band by
-// band, as every play frame would draw it; laid out as BackgroundCache. Not a
-// picture: no number, made with the background cache at loading.
-extern Texture SceneryCache[32];
 
 // The places of MenuTextures.
 enum MenuPicture : int {
