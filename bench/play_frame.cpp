@@ -89,6 +89,12 @@ void PlayFrameBesideBackground(benchmark::State& state) {
   }
   game.Start(state.range(1) ? uint32_t(state.range(1)) : game.densest);
   Settings.smoothGraphics = static_cast<uint8_t>(state.range(0));
+  // The software renderer compiles its code for each new kind of draw the
+  // first time it meets it; that is left out.
+  for (int frame = 0; frame < 10; ++frame) {
+    Game::KeepPlaying();
+    game.sim->Step();
+  }
   double full = 0;
   double background = 0;
   double fullCpu = 0;
