@@ -1,10 +1,11 @@
-// Play frames of the densest shipped level. Run from the build folder, where
-// Data/ is: a full frame (update and drawing) at 1024 x 768 in an offscreen
-// OpenGL context beside a frame that draws only the background tiles, and one
-// play update on its own.
+// Play frames of the densest shipped level and of level 29. Run from the
+// build folder, where Data/ is: a full frame (update and drawing) at 1024 x 768
+// in an offscreen OpenGL context beside a frame that draws only the background
+// tiles, and one play update on its own.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 
@@ -23,11 +24,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// CPU time of every thread: llvmpipe draws on threads of its own, and on a
+// shared machine this shows the work a frame costs, where the wall time also
+// counts the waits for a free core.
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
 
 struct Game {
   SdlPlatform sdl;
   std::unique_ptr<Simulation> sim;
   bool ready = false;
+  uint32_t densest = 0;
+  uint32_t started = UINT32_MAX;
 
   Game(uint32_t width, uint32_t height) {
     if (!sdl.Init() || !sdl.OpenWindow(static_cast<int>(width), static_cast<int>(height)) ||
@@ -36,11 +47,16 @@ struct Game {
     }
     sim = std::make_unique<Simulation>(SimulationSetup{33, width, height, SimulationDrawing::OpenGl});
     sim->Boot();
-    const uint32_t densest = DensestLevel();
-    sim->StartLevel(densest, 9);
-    std::printf("densest level: %u with %u records\n", densest, CurrentLevel->loadedCount);
-    sim->StepUntil([] { return Fade <= 0; }, 200);
+    densest = DensestLevel();
+    std::printf("densest level: %u\n", densest);
     ready = CurrentLevel != nullptr;
+  }
+
+  void Start(uint32_t level) {
+    if (level == started) return;
+    sim->StartLevel(level, 9);
+    sim->StepUntil([] { return Fade <= 0; }, 200);
+    started = level;
   }
   ~Game() {
     sim.reset();
@@ -71,31 +87,54 @@ void PlayFrameBesideBackground(benchmark::State& state) {
     state.SkipWithError("no offscreen OpenGL context or no level");
     return;
   }
+  game.Start(state.range(1) ? uint32_t(state.range(1)) : game.densest);
   Settings.smoothGraphics = static_cast<uint8_t>(state.range(0));
+  // The software renderer compiles its code for each new kind of draw the
+  // first time it meets it; that is left out.
+  for (int frame = 0; frame < 10; ++frame) {
+    Game::KeepPlaying();
+    game.sim->Step();
+  }
   double full = 0;
   double background = 0;
+  double fullCpu = 0;
+  double backgroundCpu = 0;
   for (auto _ : state) {
     Game::KeepPlaying();
+    const double cpuStart = ProcessCpuSeconds();
     const auto start = Clock::now();
     game.sim->Step();
     Game::Finish();
     const auto middle = Clock::now();
+    const double cpuMiddle = ProcessCpuSeconds();
     ClearScreen();
     DrawBackgroundCache();
     FlushDrawing();
     Game::Finish();
     const auto end = Clock::now();
+    fullCpu += cpuMiddle - cpuStart;
+    backgroundCpu += ProcessCpuSeconds() - cpuMiddle;
     const double frame = std::chrono::duration<double>(middle - start).count();
     full += frame;
     background += std::chrono::duration<double>(end - middle).count();
     state.SetIterationTime(frame);
   }
-  state.counters["background_only_ms"] = 1000 * background / static_cast<double>(state.iterations());
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["background_only_ms"] = 1000 * background / frames;
   state.counters["ratio_to_background"] = background > 0 ? full / background : 0;
+  state.counters["full_cpu_ms"] = 1000 * fullCpu / frames;
+  state.counters["background_cpu_ms"] = 1000 * backgroundCpu / frames;
+  state.counters["cpu_ratio"] = backgroundCpu > 0 ? fullCpu / backgroundCpu : 0;
   Settings.smoothGraphics = 1;
 }
-// Argument: smooth graphics on (1) or off (0).
-BENCHMARK(PlayFrameBesideBackground)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Arguments: smooth graphics on (1) or off (0); the level (0 for the densest).
+BENCHMARK(PlayFrameBesideBackground)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 29})
+    ->Args({0, 29})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void PlayUpdate(benchmark::State& state) {
   Game& game = TheGame();
@@ -103,6 +142,7 @@ void PlayUpdate(benchmark::State& state) {
     state.SkipWithError("no offscreen OpenGL context or no level");
     return;
   }
+  game.Start(game.densest);
   GameState = StatePlaying;
   FrameScale = 1;
   AnimStep = 0.4f;

@@ -107,7 +107,10 @@ void DrawBackgroundCache() {
   ForEachCacheTile([&](Texture& texture, uint32_t c, uint32_t r) {
     const float x = c + 1 == TilesX ? 800 - w : c * w;
     const float y = r + 1 == TilesY ? 600 - h : r * h;
-    DrawTexture(texture, x, y, w, h);
+    // One texel to one pixel: every pixel centre lies on a texel centre, where
+    // the filtered, white-tinted texel is the texel itself, so the nearest
+    // texel gives the same picture for half the work.
+    DrawTexture(texture, x, y, w, h, false);
   });
 }
 

@@ -1,0 +1,165 @@
+// Real play frames drawn by OpenGL at 1024 x 768 against the pictures the game
+// drew when they were first stored. Each picture is kept as a hash of its
+// colour bytes in reference_frames.txt; a picture that differs is written as a
+// BMP beside the test program, to be looked at.
+//
+// To store new pictures after a change that is meant to change them, run the
+// test with ZEZAD_STORE_REFERENCE_FRAMES=1 and commit the rewritten file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/settings.h"
+#include "game/frame.h"
+#include "game/level_flow.h"
+#include "gfx/draw.h"
+#include "platform/keys.h"
+#include "platform/sdl_platform.h"
+#include "testkit/simulation.h"
+#include "world/level.h"
+
+namespace {
+
+constexpr int Width = 1024;
+constexpr int Height = 768;
+const std::string ReferenceFile = std::string(ZEZAD_SOURCE_DIR) + "/tests/play/reference_frames.txt";
+
+std::vector<uint8_t> ScreenRgb() {
+  std::vector<uint8_t> rgba(size_t(Width) * Height * 4);
+  Draw().ReadPixels(0, 0, Width, Height, rgba.data());
+  std::vector<uint8_t> rgb;
+  rgb.reserve(size_t(Width) * Height * 3);
+  for (size_t i = 0; i < rgba.size(); i += 4) rgb.insert(rgb.end(), {rgba[i], rgba[i + 1], rgba[i + 2]});
+  return rgb;
+}
+
+// 64-bit FNV-1a.
+uint64_t Hash(const std::vector<uint8_t>& bytes) {
+  uint64_t h = 14695981039346656037ull;
+  for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+  return h;
+}
+
+// A 24-bit BMP of rows from the bottom, as OpenGL reads them.
+void WriteBmp(const std::string& path, const std::vector<uint8_t>& rgb) {
+  std::ofstream out(path, std::ios::binary);
+  const uint32_t image = uint32_t(Width) * Height * 3;
+  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("BM", 2);
+  u32(54 + image), u32(0), u32(54), u32(40), u32(Width), u32(Height);
+  u16(1), u16(24), u32(0), u32(image), u32(2835), u32(2835), u32(0), u32(0);
+  for (size_t i = 0; i < rgb.size(); i += 3) out.put(char(rgb[i + 2])).put(char(rgb[i + 1])).put(char(rgb[i]));
+}
+
+std::map<std::string, uint64_t> ReadReferences() {
+  std::map<std::string, uint64_t> result;
+  std::ifstream in(ReferenceFile);
+  std::string name, hash;
+  while (in >> name >> hash) result[name] = std::stoull(hash, nullptr, 16);
+  return result;
+}
+
+class ReferenceFrames : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!sdl_.Init() || !sdl_.OpenWindow(Width, Height) || !sdl_.CreateGLContext()) {
+      GTEST_SKIP() << "no offscreen OpenGL context";
+    }
+    sim_ = std::make_unique<Simulation>(SimulationSetup{33, Width, Height, SimulationDrawing::OpenGl});
+    sim_->Boot();
+  }
+  void TearDown() override {
+    Settings.smoothGraphics = 1;
+    sim_.reset();
+    sdl_.DeleteGLContext();
+  }
+
+  // Starts a level and runs until its fade has ended.
+  void Start(uint32_t level) {
+    Settings.smoothGraphics = 1;
+    sim_->StartLevel(level, 9);
+    sim_->StepUntil([] { return Fade <= 0; }, 200);
+  }
+
+  // Runs frames with nobody losing, so that every frame draws the level.
+  void Play(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      CurrentLevel->playingPlayer().courage = 3;
+      if (CurrentLevel->foesLeft <= 0) CurrentLevel->foesLeft = 1;
+      sim_->Step();
+    }
+  }
+
+  // The last frame, by name.
+  void Picture(const std::string& name) { taken_.push_back({name, ScreenRgb()}); }
+
+  void Compare() {
+    if (std::getenv("ZEZAD_STORE_REFERENCE_FRAMES") != nullptr) {
+      std::map<std::string, uint64_t> all = ReadReferences();
+      for (const auto& [name, rgb] : taken_) all[name] = Hash(rgb);
+      std::ofstream out(ReferenceFile);
+      for (const auto& [name, hash] : all) {
+        char text[17];
+        std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+        out << name << ' ' << text << '\n';
+      }
+      return;
+    }
+    const std::map<std::string, uint64_t> stored = ReadReferences();
+    for (const auto& [name, rgb] : taken_) {
+      const auto found = stored.find(name);
+      ASSERT_NE(found, stored.end()) << "no stored picture " << name;
+      if (found->second == Hash(rgb)) continue;
+      const std::string path = std::string(ZEZAD_BINARY_DIR) + "/" + name + ".bmp";
+      WriteBmp(path, rgb);
+      ADD_FAILURE() << name << " differs from the stored picture; drawn now: " << path;
+    }
+  }
+
+  std::unique_ptr<Simulation> sim_;
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> taken_;
+
+ private:
+  SdlPlatform sdl_;
+};
+
+// The densest level and a late one: the first frame after the fade, frames
+// later with the creatures moving over the scenery, and the same with smooth
+// graphics switched off and on again in play.
+TEST_F(ReferenceFrames, PlayFramesMatchTheStoredPictures) {
+  for (uint32_t level : {17u, 29u}) {
+    const std::string name = "level" + std::to_string(level);
+    Start(level);
+    Picture(name + "_start");
+    Play(40);
+    Picture(name + "_40");
+    Settings.smoothGraphics = 0;
+    Play(1);
+    Picture(name + "_rough_41");
+    Play(30);
+    Picture(name + "_rough_71");
+    Settings.smoothGraphics = 1;
+    Play(25);
+    Picture(name + "_96");
+  }
+  Compare();
+}
+
+TEST_F(ReferenceFrames, TrainingFramesMatchTheStoredPictures) {
+  Start(0);
+  Picture("training_start");
+  sim_->HoldKeys({vk::Right});
+  Play(30);
+  Picture("training_30");
+  Compare();
+}
+
+}  // namespace
