@@ -5,6 +5,11 @@
 //
 // To store new pictures after a change that is meant to change them, run the
 // test with ZEZAD_STORE_REFERENCE_FRAMES=1 and commit the rewritten file.
+//
+// The file names the renderer that drew them: another renderer (or llvmpipe
+// built for other processor features) may round a blend differently, so the
+// comparison is skipped there rather than failed.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -59,12 +64,32 @@ void WriteBmp(const std::string& path, const std::vector<uint8_t>& rgb) {
   for (size_t i = 0; i < rgb.size(); i += 3) out.put(char(rgb[i + 2])).put(char(rgb[i + 1])).put(char(rgb[i]));
 }
 
-std::map<std::string, uint64_t> ReadReferences() {
-  std::map<std::string, uint64_t> result;
+constexpr char RendererMark[] = "# renderer ";
+
+struct References {
+  std::string renderer;
+  std::map<std::string, uint64_t> hashes;
+};
+
+References ReadReferences() {
+  References result;
   std::ifstream in(ReferenceFile);
-  std::string name, hash;
-  while (in >> name >> hash) result[name] = std::stoull(hash, nullptr, 16);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(RendererMark, 0) == 0) {
+      result.renderer = line.substr(sizeof RendererMark - 1);
+      continue;
+    }
+    std::istringstream fields(line);
+    std::string name, hash;
+    if (fields >> name >> hash) result.hashes[name] = std::stoull(hash, nullptr, 16);
+  }
   return result;
+}
+
+std::string Renderer() {
+  const auto* text = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return text != nullptr ? text : "";
 }
 
 class ReferenceFrames : public ::testing::Test {
@@ -102,21 +127,25 @@ class ReferenceFrames : public ::testing::Test {
   void Picture(const std::string& name) { taken_.push_back({name, ScreenRgb()}); }
 
   void Compare() {
+    References stored = ReadReferences();
     if (std::getenv("ZEZAD_STORE_REFERENCE_FRAMES") != nullptr) {
-      std::map<std::string, uint64_t> all = ReadReferences();
-      for (const auto& [name, rgb] : taken_) all[name] = Hash(rgb);
+      if (stored.renderer != Renderer()) stored.hashes.clear();
+      for (const auto& [name, rgb] : taken_) stored.hashes[name] = Hash(rgb);
       std::ofstream out(ReferenceFile);
-      for (const auto& [name, hash] : all) {
+      out << RendererMark << Renderer() << '\n';
+      for (const auto& [name, hash] : stored.hashes) {
         char text[17];
         std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
         out << name << ' ' << text << '\n';
       }
       return;
     }
-    const std::map<std::string, uint64_t> stored = ReadReferences();
+    if (stored.renderer != Renderer()) {
+      GTEST_SKIP() << "the stored pictures were drawn by " << stored.renderer << ", this is " << Renderer();
+    }
     for (const auto& [name, rgb] : taken_) {
-      const auto found = stored.find(name);
-      ASSERT_NE(found, stored.end()) << "no stored picture " << name;
+      const auto found = stored.hashes.find(name);
+      ASSERT_NE(found, stored.hashes.end()) << "no stored picture " << name;
       if (found->second == Hash(rgb)) continue;
       const std::string path = std::string(ZEZAD_BINARY_DIR) + "/" + name + ".bmp";
       WriteBmp(path, rgb);
