@@ -6,6 +6,7 @@
 #include "app/glview.h"
 #include "core/config.h"
 #include "game/level_start.h"
+#include "game/replay_header.h"
 #include "game/state_checksum.h"
 #include "gfx/discard_backend.h"
 #include "gfx/draw.h"
@@ -16,16 +17,6 @@
 #include "world/random.h"
 
 namespace {
-
-void FillHeader(Replay& replay, WindowSize size) {
-  replay.playSeed = PlaySeed;
-  replay.width = uint16_t(size.width);
-  replay.height = uint16_t(size.height);
-  replay.aspect = uint8_t(Config.aspect);
-  for (size_t key = 0; key < Config.keys.size(); ++key) {
-    if (Config.keys[key] != 0) replay.bindings.push_back({uint8_t(key), uint8_t(Config.keys[key])});
-  }
-}
 
 // The settings a replay was recorded with, in place of the player's own.
 bool TakeHeader(const Replay& replay, std::string& error) {
@@ -48,7 +39,8 @@ bool TakeHeader(const Replay& replay, std::string& error) {
 int RecordRun(SdlPlatform& platform, GLview& view, const std::string& path) {
   uint64_t sum = ChecksumStart;
   ReplayRecorder recorder(platform, platform, view, [&sum] { sum = FoldGameState(sum); });
-  FillHeader(recorder.Recording(), platform.GetWindowSize());
+  const WindowSize size = platform.GetWindowSize();
+  recorder.Recording() = NewReplay(uint16_t(size.width), uint16_t(size.height));
   SetPlatform(&recorder);
   const int exitCode = platform.RunDialog(recorder);
   SetPlatform(&platform);

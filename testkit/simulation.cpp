@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/glview.h"
-#include "core/config.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/input.h"
@@ -12,6 +11,7 @@
 #include "game/level_start.h"
 #include "game/loading.h"
 #include "game/mouse.h"
+#include "game/replay_header.h"
 #include "game/run_state.h"
 #include "game/state_checksum.h"
 #include "gfx/discard_backend.h"
@@ -21,7 +21,6 @@
 #include "testkit/draw_recorder.h"
 #include "testkit/fake_platform.h"
 #include "world/level.h"
-#include "world/random.h"
 
 namespace {
 
@@ -61,14 +60,7 @@ Simulation::~Simulation() {
 
 void Simulation::RecordReplay() {
   recording_ = true;
-  replay_ = Replay{};
-  replay_.playSeed = PlaySeed;
-  replay_.width = uint16_t(setup_.screenWidth);
-  replay_.height = uint16_t(setup_.screenHeight);
-  replay_.aspect = uint8_t(Config.aspect);
-  for (size_t key = 0; key < Config.keys.size(); ++key) {
-    if (Config.keys[key] != 0) replay_.bindings.push_back({uint8_t(key), uint8_t(Config.keys[key])});
-  }
+  replay_ = NewReplay(uint16_t(setup_.screenWidth), uint16_t(setup_.screenHeight));
   replay_.checksum = ChecksumStart;
   parts_->platform.clockLog = &replay_.items;
 }
