@@ -6,11 +6,6 @@
 // size (ScreenWidth, ScreenHeight, the background tiles) from the drawable
 // surface, the pointer's scale and offset (ScaleX, ScaleY, PictureLeft,
 // PictureTop) from the window's own size, and the viewport with its bars.
-// The size frames are drawn at for a picture shown at width x height: the
-// same; or, on a larger picture, a whole fraction of it (1920x1080 is drawn
-// at 960x540) that still has at least 800x600 pixels; or else shrunk to fit
-// 1024x768 with the same proportions.
-WindowSize DrawnSize(int width, int height);
 void PlacePicture(WindowSize window, WindowSize drawable, AspectRule rule);
 // The two halves of PlacePicture: the sizes and scales, then the viewport
 // (which needs the OpenGL context).

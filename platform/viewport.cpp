@@ -1,8 +1,14 @@
 #include "platform/viewport.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+// Frames are drawn at most this large and scaled up to larger pictures, so a
+// large display costs little more to draw than this.
+constexpr int MaxDrawnWidth = 1024;
+constexpr int MaxDrawnHeight = 768;
 
 PixelRect Centred(int width, int height, int surfaceWidth, int surfaceHeight) {
   return {(surfaceWidth - width) / 2, (surfaceHeight - height) / 2, width, height};
@@ -36,4 +42,19 @@ PixelRect WindowedSize(int desktopWidth, int desktopHeight) {
   const PixelRect fit = Fit43(w, h);
   if (fit.width < 1 || fit.height < 1) return {0, 0, 800, 600};
   return fit;
+}
+
+WindowSize DrawnSize(int width, int height) {
+  if (width <= MaxDrawnWidth && height <= MaxDrawnHeight) return {uint32_t(width), uint32_t(height)};
+  // A whole fraction of the picture is shown by repeating every pixel, the
+  // cheapest scaling there is and the sharpest; it is taken when it keeps at
+  // least as many pixels as the play field has units, so the art loses no
+  // more than it does at 800x600. Only the largest fraction that fits is
+  // tried: a smaller one would lose more.
+  const int k = std::max((width + MaxDrawnWidth - 1) / MaxDrawnWidth, (height + MaxDrawnHeight - 1) / MaxDrawnHeight);
+  if (width % k == 0 && height % k == 0 && int64_t(width / k) * (height / k) >= 800 * 600)
+    return {uint32_t(width / k), uint32_t(height / k)};
+  // The picture's own proportions, shrunk until both sides fit.
+  const double scale = std::min(double(MaxDrawnWidth) / width, double(MaxDrawnHeight) / height);
+  return {uint32_t(std::max(1L, std::lround(width * scale))), uint32_t(std::max(1L, std::lround(height * scale)))};
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/window_shell.h"
+
 // Where the 4:3 picture sits on a drawing surface, by the player's aspect rule.
 
 enum class AspectRule { Stretch, Keep, Integer };
@@ -22,3 +24,9 @@ PixelRect PictureRect(AspectRule rule, int surfaceWidth, int surfaceHeight);
 // multiple of 800x600 that fits 90 % of the desktop, or 4:3 at 90 % of a
 // desktop too small for 800x600 itself.
 PixelRect WindowedSize(int desktopWidth, int desktopHeight);
+
+// The size frames are drawn at for a picture shown at width x height: the
+// same; or, on a larger picture, a whole fraction of it (1920x1080 is drawn
+// at 960x540) that still has at least 800x600 pixels; or else shrunk to fit
+// 1024x768 with the same proportions.
+WindowSize DrawnSize(int width, int height);

@@ -9,6 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/pad.h"
+#include "platform/viewport.h"
 #include "platform/web/web_keys.h"
 
 namespace {
@@ -266,10 +267,12 @@ WindowSize WebPlatform::GetWindowSize() {
 
 WindowSize WebPlatform::PlaceWindowOverScreen() { return GetWindowSize(); }
 
+// The canvas holds no more pixels than a frame is drawn with; the browser
+// scales it up to the page's picture, so a large page costs no more to draw.
 WindowSize WebPlatform::DrawableSize() {
   if (modeChanged_) return {800, 600};
   const double ratio = emscripten_get_device_pixel_ratio();
-  return {uint32_t(std::lround(cssWidth_ * ratio)), uint32_t(std::lround(cssHeight_ * ratio))};
+  return DrawnSize(int(std::lround(cssWidth_ * ratio)), int(std::lround(cssHeight_ * ratio)));
 }
 
 bool WebPlatform::CreateGLContext() {

@@ -140,4 +140,35 @@ TEST_F(PointerOnPicture, HiDpiDrawsInPixelsAndPointsInWindowUnits) {
   EXPECT_FALSE(PointAt(50, 270, px, py));
 }
 
+// The pointer's units and the surface's pixels differ (a HiDPI display, or a
+// browser canvas of fewer pixels than the page shows): the picture is pointed
+// at where it shows, also where the rule puts it at a whole multiple of pixels.
+TEST_F(PointerOnPicture, PointerUnitsFollowTheShownPicture) {
+  struct Case {
+    WindowSize window, drawable;
+    AspectRule rule;
+    int x, y;             // pointer, in window units
+    bool inside;
+    float wantX, wantY;   // play field
+  } cases[] = {
+      // HiDPI, integer: 3 x 800x600 pixels centred on 2880x2160, half as many units.
+      {{1440, 1080}, {2880, 2160}, AspectRule::Integer, 120, 90, true, 0, 0},
+      {{1440, 1080}, {2880, 2160}, AspectRule::Integer, 120 + 600, 90 + 450, true, 400, 300},
+      {{1440, 1080}, {2880, 2160}, AspectRule::Integer, 110, 540, false, 0, 0},
+      // A canvas of 1024x768 pixels shown over 1440x1080 of the page.
+      {{1440, 1080}, {1024, 768}, AspectRule::Keep, 1080, 810, true, 600, 450},
+      {{1440, 1080}, {1024, 768}, AspectRule::Integer, 720, 540, true, 400, 300},
+      {{1440, 1080}, {1024, 768}, AspectRule::Integer, 200, 200, true, 30.2222f, 58.2222f},
+      {{1440, 1080}, {1024, 768}, AspectRule::Integer, 150, 540, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    PlacePicture(c.window, c.drawable, c.rule);
+    float px = 0, py = 0;
+    EXPECT_EQ(PointAt(c.x, c.y, px, py), c.inside) << c.x << "," << c.y;
+    if (!c.inside) continue;
+    EXPECT_NEAR(px, c.wantX, 0.01f) << c.x << "," << c.y;
+    EXPECT_NEAR(py, c.wantY, 0.01f) << c.x << "," << c.y;
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@ import shutil
 import tempfile
 import threading
 import time
+import zlib
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -72,3 +73,42 @@ def wait_for(predicate, timeout, step=0.1):
             return value
         time.sleep(step)
     return predicate()
+
+
+def screenshot_pixels(element):
+    """The element as the page shows it: (width, height, RGB rows from the
+    top), from Chromium's PNG screenshot (8-bit RGB or RGBA, not interlaced)."""
+    png = element.screenshot_as_png
+    at, idat, header = 8, b'', None
+    while at < len(png):
+        length = int.from_bytes(png[at:at + 4], 'big')
+        kind, body = png[at + 4:at + 8], png[at + 8:at + 8 + length]
+        if kind == b'IHDR':
+            header = body
+        elif kind == b'IDAT':
+            idat += body
+        at += 12 + length
+    width, height = int.from_bytes(header[0:4], 'big'), int.from_bytes(header[4:8], 'big')
+    if header[8] != 8 or header[9] not in (2, 6) or header[12] != 0:
+        raise ValueError(f'unexpected PNG format {tuple(header[8:13])}')
+    step = 3 if header[9] == 2 else 4
+    raw, stride = zlib.decompress(idat), width * step
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - step] if i >= step else 0
+            up, corner = previous[i], previous[i - step] if i >= step else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        rows.append(bytes(line[i] for i in range(stride) if i % step < 3))
+        previous = line
+    return width, height, rows

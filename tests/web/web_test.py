@@ -14,7 +14,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import Server, chromium, quit_chromium, wait_for  # noqa: E402
+from browser import Server, chromium, quit_chromium, screenshot_pixels, wait_for  # noqa: E402
 import draw_compare  # noqa: E402
 
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
@@ -30,11 +30,14 @@ STATE_MAIN_MENU, STATE_OPTIONS, STATE_PLAYING, STATE_PAUSE_MENU = 1, 2, 14, 16
 MENU_TIMEOUT = 120
 
 
-class BrowserGame(unittest.TestCase):
+class GamePage(unittest.TestCase):
+    """The game's page in a Chromium window of WINDOW pixels."""
+    WINDOW = (1024, 768)
+
     @classmethod
     def setUpClass(cls):
         cls.server = Server(BUILD)
-        cls.driver = chromium()
+        cls.driver = chromium(*cls.WINDOW)
 
     @classmethod
     def tearDownClass(cls):
@@ -122,6 +125,9 @@ class BrowserGame(unittest.TestCase):
         return self.js("try { return Module.FS.readFile('/zezad/game_save.sav', {encoding: 'utf8'}); }"
                        " catch (e) { return null; }")
 
+
+
+class BrowserGame(GamePage):
     def test_menu_training_keys_and_saves(self):
         seconds = self.open_menu()
         data = self.js('return Module.dataMs') / 1000
@@ -177,6 +183,42 @@ class BrowserGame(unittest.TestCase):
         self.open_menu()
         self.assertTrue((self.saved_text() or '').startswith('0 '), self.saved_text())
         self.assertEqual(self.js('return Module.canvas.width'), 800)
+
+
+class LargePage(GamePage):
+    """A page larger than a frame is drawn: the canvas keeps at most 1024x768
+    pixels, the browser scales it over the whole 4:3 area, and clicks on the
+    scaled picture choose what they point at."""
+    WINDOW = (1920, 1080)
+
+    def test_the_picture_fills_the_page_and_takes_clicks(self):
+        self.open_menu()
+        canvas = self.driver.find_element(By.ID, 'canvas')
+        pixels = self.js('return [Module.canvas.width, Module.canvas.height]')
+        self.assertLessEqual(pixels[0], 1024)
+        self.assertLessEqual(pixels[1], 768)
+        self.assertGreater(canvas.size['width'], pixels[0])
+        time.sleep(0.5)
+        width, height, rows = screenshot_pixels(canvas)
+
+        def brightness(x0, y0, x1, y1):
+            """The mean channel value of a part of the shown canvas, as
+            shares of its size."""
+            total = count = 0
+            for row in rows[int(y0 * height):int(y1 * height)]:
+                part = row[3 * int(x0 * width):3 * int(x1 * width)]
+                total += sum(part)
+                count += len(part)
+            return total / max(count, 1)
+        # The night sky's top corners and the ground's bottom ones all show
+        # the menu's picture, not an undrawn black part of the canvas.
+        corners = [brightness(x, y, x + 0.08, y + 0.08) for x in (0.01, 0.91) for y in (0.01, 0.91)]
+        print(f'large page: canvas {pixels[0]}x{pixels[1]} shown at {width}x{height}; '
+              f'corner brightness {[round(c, 1) for c in corners]}', file=sys.stderr)
+        for corner in corners:
+            self.assertGreater(corner, 8)
+        self.click(700, 425)
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_OPTIONS, 5), self.state())
 
 
 class RendererComparison(unittest.TestCase):
