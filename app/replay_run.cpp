@@ -77,6 +77,7 @@ int PlayReplay(const LaunchOptions& options) {
     return 1;
   } else {
     window.ShowWindow();
+    hooks.stopWatching = [&window] { return window.WatcherAskedToClose(); };
   }
   ReplayPlatform platform(replay, hooks, options.verify ? nullptr : &window,
                           options.verify ? nullptr : &window);
@@ -94,6 +95,12 @@ int PlayReplay(const LaunchOptions& options) {
   if (!problem.empty()) {
     std::fprintf(stderr, "zezad: %s went another way: %s\n", options.replayPath.c_str(), problem.c_str());
     return 1;
+  }
+  // The watcher closed the window: the rest was not played, so there is no
+  // final state to compare.
+  if (platform.Stopped()) {
+    std::printf("%s: watching stopped\n", options.replayPath.c_str());
+    return 0;
   }
   if (sum != replay.checksum) {
     std::fprintf(stderr, "zezad: %s ends in another state than recorded (checksum %016llx, recorded %016llx)\n",

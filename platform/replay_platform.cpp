@@ -1,5 +1,6 @@
 #include "platform/replay_platform.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -26,7 +27,7 @@ ReplayPlatform::ReplayPlatform(const Replay& replay, ReplayHooks hooks, Platform
 int ReplayPlatform::RunDialog(WindowEvents& events) {
   events_ = &events;
   startMs_ = NowMs();
-  while (!ended_ && problem_.empty() && next_ < replay_.items.size()) {
+  while (!ended_ && !stopped_ && problem_.empty() && next_ < replay_.items.size()) {
     const ReplayItem& item = replay_.items[next_++];
     if (item.kind == ReplayKind::Tick) {
       Fail("the game did not read the clock where the recording did");
@@ -35,7 +36,7 @@ int ReplayPlatform::RunDialog(WindowEvents& events) {
     Play(item);
     if (FrameItem(item.kind) && hooks_.afterFrame) hooks_.afterFrame();
   }
-  if (problem_.empty() && next_ < replay_.items.size()) Fail("the game ended before the recording did");
+  if (problem_.empty() && !stopped_ && next_ < replay_.items.size()) Fail("the game ended before the recording did");
   events.OnDestroy();
   events_ = nullptr;
   return exitCode_;
@@ -53,6 +54,7 @@ void ReplayPlatform::Play(const ReplayItem& item) {
     case ReplayKind::Paint: view.OnPaint(); break;
     case ReplayKind::Timer:
       Pace();
+      if (stopped_) return;
       view.OnTimer();
       break;
     case ReplayKind::Close: view.OnClose(); break;
@@ -104,14 +106,25 @@ void ReplayPlatform::Fail(const std::string& problem) {
 }
 
 // Shown on a window, a frame starts no sooner than it did in the recording.
+// The wait is cut into short naps so that a watcher who stops a replay during
+// a long pause of the recording is heard at once.
 void ReplayPlatform::Pace() {
-  if (!shown_ || !clockStarted_) return;
-  const double due = startMs_ + double(clock_ - firstTick_);
-  const double wait = due - NowMs();
-  if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
+  constexpr double napMs = 20;
+  while (!StopAsked() && shown_ && clockStarted_) {
+    const double wait = startMs_ + double(clock_ - firstTick_) - NowMs();
+    if (wait <= 0) return;
+    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::min(wait, napMs)));
+  }
+}
+
+bool ReplayPlatform::StopAsked() {
+  if (!stopped_ && hooks_.stopWatching && hooks_.stopWatching()) stopped_ = true;
+  return stopped_;
 }
 
 uint32_t ReplayPlatform::Ticks() {
+  // Once stopped the recording is left where it was: the clock stands still.
+  if (stopped_) return clock_;
   if (next_ >= replay_.items.size() || replay_.items[next_].kind != ReplayKind::Tick) {
     Fail("the game read the clock where the recording did not");
     return clock_;

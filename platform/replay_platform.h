@@ -8,12 +8,15 @@
 #include "platform/replay_file.h"
 #include "platform/window_shell.h"
 
-// Hooks of the game a replay calls; they stay empty where nothing is wanted.
+// Hooks a replay calls; they stay empty where nothing is wanted.
 struct ReplayHooks {
   // After every frame the window ran (shown, painted, timer).
   std::function<void()> afterFrame;
   // A level started the way the menus start one.
   std::function<void(int32_t level, int32_t charges, int32_t courage)> startLevel;
+  // Before every frame of the timer and, on a window, every little while it
+  // waits for one: true when the watcher wants the replay to stop there.
+  std::function<bool()> stopWatching;
 };
 
 // Plays a replay to the window's handlers in place of a real event loop: the
@@ -30,6 +33,9 @@ class ReplayPlatform : public Platform, public WindowShell {
   // Empty while the game asked for exactly what was recorded; otherwise what
   // went another way.
   const std::string& Problem() const { return problem_; }
+  // Whether the watcher stopped the replay before its end (nothing went
+  // another way: the rest was just not played).
+  bool Stopped() const { return stopped_; }
 
   uint32_t Ticks() override;
   bool AsyncKeyState(int virtualKey) override { return keys_.Query(virtualKey); }
@@ -53,6 +59,7 @@ class ReplayPlatform : public Platform, public WindowShell {
   void Play(const ReplayItem& item);
   void Fail(const std::string& problem);
   void Pace();
+  bool StopAsked();
 
   const Replay& replay_;
   ReplayHooks hooks_;
@@ -69,6 +76,7 @@ class ReplayPlatform : public Platform, public WindowShell {
   int pointerY_ = 0;
   WindowSize size_;
   bool ended_ = false;
+  bool stopped_ = false;
   int exitCode_ = 0;
   std::string problem_;
 };

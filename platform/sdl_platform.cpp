@@ -86,6 +86,21 @@ void SdlPlatform::ShowWindow() {
   if (window_) SDL_ShowWindow(window_);
 }
 
+bool SdlPlatform::WatcherAskedToClose() {
+  bool asked = false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT: asked = true; break;
+      case SDL_WINDOWEVENT: asked = asked || event.window.event == SDL_WINDOWEVENT_CLOSE; break;
+      case SDL_KEYDOWN: asked = asked || event.key.keysym.sym == SDLK_ESCAPE; break;
+      case SDL_SYSWMEVENT: NoteX11Event(event); break;
+      default: break;
+    }
+  }
+  return asked || CloseSignalReceived() || X11WindowLost();
+}
+
 int SdlPlatform::RunDialog(WindowEvents& events) {
   if (!OpenWindow()) return 1;
   events_ = &events;

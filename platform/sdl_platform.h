@@ -26,6 +26,11 @@ class SdlPlatform : public Platform, public WindowShell {
   bool OpenWindow(int width = 0, int height = 0);
   // Shows the window without running its event loop (a replay runs it).
   void ShowWindow();
+  // While a replay is watched on the window: takes every pending event off
+  // it, handing none to the game (the recorded ones drive it), and tells
+  // whether the watcher asked to close: the close button, Escape, a quit
+  // request (SIGINT, SIGTERM), a close signal or the window destroyed.
+  bool WatcherAskedToClose();
   // Creates the window, runs the event loop until EndDialog and returns the
   // exit code. The window is destroyed on return.
   int RunDialog(WindowEvents& events);

@@ -1,0 +1,82 @@
+// A replay watched on a window stops when the watcher closes the window, even
+// in the middle of a long pause of the recording, and that is no mismatch.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/replay_platform.h"
+#include "testkit/fake_platform.h"
+
+namespace {
+
+// Reads the clock every frame, as the game does; counts what it was given.
+class Frames : public WindowEvents {
+ public:
+  explicit Frames(Platform& platform) : platform_(platform) {}
+  int timers = 0;
+  bool destroyed = false;
+
+  void OnInitDialog() override {}
+  void OnShowWindow(bool) override {}
+  void OnActivate(int) override {}
+  void OnPaint() override {}
+  void OnTimer() override {
+    ++timers;
+    platform_.Ticks();
+  }
+  void OnClose() override {}
+  void OnDestroy() override { destroyed = true; }
+  void OnSize(uint32_t, uint32_t) override {}
+  void OnKeyDown(int) override {}
+  void OnKeyUp(int) override {}
+  void OnSysKeyDown(int) override {}
+  void OnSysKeyUp(int) override {}
+  void OnLButtonDown() override {}
+  void OnLButtonUp() override {}
+  void OnRButtonDown() override {}
+  void OnMouseMove() override {}
+
+ private:
+  Platform& platform_;
+};
+
+// Two quick frames, then frames an hour apart: played at the recorded pace to
+// the end, it would take hours.
+Replay HourlyFrames() {
+  Replay replay;
+  replay.width = 800;
+  replay.height = 600;
+  replay.items = {{ReplayKind::InitDialog}, {ReplayKind::Show}, {ReplayKind::Timer}, {ReplayKind::Tick, 5000},
+                  {ReplayKind::Timer},      {ReplayKind::Tick, 3600000}};
+  for (int i = 0; i < 3; ++i) {
+    replay.items.push_back({ReplayKind::Timer});
+    replay.items.push_back({ReplayKind::Tick, 3600000});
+  }
+  return replay;
+}
+
+TEST(ReplayWatching, ClosingTheWindowStopsTheReplayWithoutAMismatch) {
+  const Replay replay = HourlyFrames();
+  // The window answers "close" at the given ask: it is asked once before each
+  // of the two quick frames, then at every nap of the long wait for the third.
+  for (const int closedAt : {1, 3, 6}) {
+    FakePlatform window;
+    int asks = 0;
+    ReplayHooks hooks;
+    hooks.stopWatching = [&] { return ++asks == closedAt; };
+    ReplayPlatform platform(replay, hooks, &window, &window);
+    Frames frames(platform);
+    platform.RunDialog(frames);
+    EXPECT_TRUE(platform.Stopped()) << closedAt;
+    EXPECT_EQ(asks, closedAt);
+    EXPECT_EQ(frames.timers, std::min(closedAt - 1, 2)) << closedAt;
+    EXPECT_TRUE(frames.destroyed) << closedAt;
+    // The game ending after the close reads a clock that stands still.
+    const uint32_t now = platform.Ticks();
+    EXPECT_EQ(platform.Ticks(), now);
+    EXPECT_EQ(platform.Problem(), "") << closedAt;
+  }
+}
+
+}  // namespace
