@@ -58,10 +58,11 @@ stop_display() {
   wm_pid="" xvfb_pid=""
 }
 
-# Starts the game in the given folder with its output in $work/game.log and
-# waits for its window; false, with the reason on stdout, when none comes.
+# Starts the game in the given folder, with any further arguments, its output
+# in $work/game.log, and waits for its window; false, with the reason on
+# stdout, when none comes.
 start_game_in() {
-  (cd "$1" && exec "$game") >"$work/game.log" 2>&1 &
+  (cd "$1" && exec "$game" "${@:2}") >"$work/game.log" 2>&1 &
   game_pid=$!
   window=""
   for _ in $(seq 200); do

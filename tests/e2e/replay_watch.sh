@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Watches recorded replays in a window under a virtual X display. Closing the
+# window (the window manager's Alt+F4), Escape or Ctrl+C (SIGINT) stop a long
+# replay at once with status 0; one watched to its end while keys and clicks
+# reach the window ends as recorded, for the window's own input is not play.
+# Arguments: the game program, the generated Data folder, tests/replays.
+set -euo pipefail
+source "$(dirname "$0")/x_session.sh"
+begin_x_test "$1" "$2" openbox xdotool xprop
+replays=$(realpath "$3")
+# With job control a background program starts with SIGINT at its default,
+# as from a terminal; without it the shell ignores it.
+set -m
+
+start_display 800 600
+ln -s "$data" "$work/Data"
+
+# Waits up to 10 s for the game to end; its exit status goes to game_status,
+# empty if it went on (then it is ended).
+wait_briefly() {
+  game_status=""
+  for _ in $(seq 200); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      wait "$game_pid" && game_status=0 || game_status=$?
+      game_pid=""
+      return
+    fi
+    sleep 0.05
+  done
+  kill -KILL "$game_pid"
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+}
+
+failed=0
+# Level 9's replay plays for about a minute.
+for stop in alt+F4 Escape INT; do
+  start_game_in "$work" --replay "$replays/level09.zrp" || exit 1
+  let_game_run 1
+  if [ "$stop" = INT ]; then
+    kill -s INT "$game_pid"
+  else
+    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    xdotool key --clearmodifiers "$stop"
+  fi
+  wait_briefly
+  echo "$stop: exit status ${game_status:-none, it went on}"
+  cat "$work/game.log"
+  [ "$game_status" = 0 ] || { echo "$stop: watching did not stop in order"; failed=1; }
+  grep -q 'level09.zrp: watching stopped' "$work/game.log" || { echo "$stop: no word that watching stopped"; failed=1; }
+done
+
+# Level 1's replay, about 12 s, watched to its end with input thrown at the
+# window along the way.
+start_game_in "$work" --replay "$replays/level01.zrp" || exit 1
+let_game_run 1
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+for key in space Left Up Return p; do
+  xdotool key --clearmodifiers "$key" mousemove --window "$window" 300 200 click 1
+  sleep 0.5
+done
+wait_game_end
+echo "watched to the end: exit status ${game_status:-none, it went on}"
+cat "$work/game.log"
+[ "$game_status" = 0 ] || { echo "the replay watched to its end did not end as recorded"; failed=1; }
+grep -q 'watching stopped' "$work/game.log" && { echo "the replay watched to its end was stopped"; failed=1; }
+
+[ "$failed" -eq 0 ] && echo "ok"
+exit $failed
