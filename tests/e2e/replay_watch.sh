@@ -15,23 +15,6 @@ set -m
 start_display 800 600
 ln -s "$data" "$work/Data"
 
-# Waits up to 10 s for the game to end; its exit status goes to game_status,
-# empty if it went on (then it is ended).
-wait_briefly() {
-  game_status=""
-  for _ in $(seq 200); do
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-      wait "$game_pid" && game_status=0 || game_status=$?
-      game_pid=""
-      return
-    fi
-    sleep 0.05
-  done
-  kill -KILL "$game_pid"
-  wait "$game_pid" 2>/dev/null || true
-  game_pid=""
-}
-
 failed=0
 # Level 9's replay plays for about a minute.
 for stop in alt+F4 Escape INT; do
@@ -43,7 +26,12 @@ for stop in alt+F4 Escape INT; do
     xdotool windowactivate --sync "$window" 2>/dev/null || true
     xdotool key --clearmodifiers "$stop"
   fi
-  wait_briefly
+  wait_game_end 10
+  if [ -z "$game_status" ]; then
+    kill -KILL "$game_pid"
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+  fi
   echo "$stop: exit status ${game_status:-none, it went on}"
   cat "$work/game.log"
   [ "$game_status" = 0 ] || { echo "$stop: watching did not stop in order"; failed=1; }
@@ -59,7 +47,7 @@ for key in space Left Up Return p; do
   xdotool key --clearmodifiers "$key" mousemove --window "$window" 300 200 click 1
   sleep 0.5
 done
-wait_game_end
+wait_game_end 60
 echo "watched to the end: exit status ${game_status:-none, it went on}"
 cat "$work/game.log"
 [ "$game_status" = 0 ] || { echo "the replay watched to its end did not end as recorded"; failed=1; }

@@ -127,12 +127,13 @@ let_game_run() {
   sleep "$1"
 }
 
-# Waits up to 30 s for the game to end (a close request during the loading is
-# answered when the loading is over), answering message boxes while the
-# display lasts; its exit status goes to game_status, empty if it went on.
+# Waits up to the given seconds, 30 without, for the game to end (a close
+# request during the loading is answered when the loading is over), answering
+# message boxes while the display lasts; its exit status goes to game_status,
+# empty if it went on.
 wait_game_end() {
   game_status=""
-  for _ in $(seq 600); do
+  for _ in $(seq $((${1:-30} * 20))); do
     if ! kill -0 "$game_pid" 2>/dev/null; then
       wait "$game_pid" && game_status=0 || game_status=$?
       game_pid=""
