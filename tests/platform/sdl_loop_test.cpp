@@ -261,3 +261,43 @@ TEST(SdlEventLoop, RepaintsFasterThanTheDisplayAreDrawnButNotAllShown) {
 }
 
 }  // namespace
+
+namespace {
+
+SDL_Event OfType(Uint32 type, Uint8 windowEvent = 0) {
+  SDL_Event event{};
+  event.type = type;
+  event.window.event = windowEvent;
+  return event;
+}
+
+// A replay watched on the window: its events are all taken and none is play;
+// only the ways of asking to close are heard.
+TEST(SdlEventLoop, AWatchedReplayHearsOnlyAskingToClose) {
+  SdlPlatform platform;
+  ASSERT_TRUE(platform.Init());
+  ASSERT_TRUE(platform.OpenWindow(320, 240));
+  platform.ShowWindow();
+  platform.WatcherAskedToClose();
+  const SDL_Event space = Key(SDL_KEYDOWN, SDLK_SPACE, SDL_SCANCODE_SPACE);
+  const struct Case {
+    const char* what;
+    std::vector<SDL_Event> events;
+    bool asked;
+  } cases[] = {
+      {"nothing", {}, false},
+      {"play", {space, OfType(SDL_MOUSEBUTTONDOWN), Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A)}, false},
+      {"the close button", {space, OfType(SDL_WINDOWEVENT, SDL_WINDOWEVENT_CLOSE), space}, true},
+      {"Escape", {Key(SDL_KEYDOWN, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE)}, true},
+      {"a quit request", {OfType(SDL_QUIT)}, true},
+  };
+  for (const Case& c : cases) {
+    for (SDL_Event event : c.events) SDL_PushEvent(&event);
+    EXPECT_EQ(platform.WatcherAskedToClose(), c.asked) << c.what;
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT), 0) << c.what;
+    EXPECT_FALSE(platform.AsyncKeyState(vk::Space)) << c.what;
+  }
+  platform.Quit();
+}
+
+}  // namespace
