@@ -9,7 +9,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 native=${ZEZAD_NATIVE_BUILD:-$root/build}
 grep -q '^build draw_cases' "$native/build.ninja" || cmake -B "$native" -DZEZAD_TESTS=ON >/dev/null
 cmake --build "$native" --target draw_cases
-setsid /usr/bin/python3 "$root/tests/web/web_test.py" "$root/build-web" &
+# -B: the test's modules leave no compiled copies in the source tree.
+setsid /usr/bin/python3 -B "$root/tests/web/web_test.py" "$root/build-web" &
 test_pid=$!
 trap 'kill -- -"$test_pid" 2>/dev/null || true' EXIT
 trap 'exit 130' INT TERM

@@ -18,6 +18,8 @@ let_game_run 20
 kill -KILL "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null || true
 xvfb_pid=""
+# A killed server leaves its socket (and lock) behind in /tmp for good.
+rm -f "/tmp/.X11-unix/X${DISPLAY#:}" "/tmp/.X${DISPLAY#:}-lock"
 wait_game_end
 [ -n "$game_status" ] || { echo "the game went on without its display"; cat "$work/game.log"; exit 1; }
 echo "game exit status $game_status"

@@ -9,14 +9,7 @@ set -euo pipefail
 game=$(realpath "$1")
 data=$(realpath -m "$2")
 
-if [ "$(id -u)" -eq 0 ]; then
-  command -v setpriv >/dev/null || { echo "setpriv is missing (util-linux)"; exit 1; }
-  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-  user=65534:65534
-else
-  as_user=()
-  user=$(id -u):$(id -g)
-fi
+source "$(dirname "$0")/../support/ordinary_user.sh"
 
 work=$(mktemp -d)
 chmod 755 "$work"
