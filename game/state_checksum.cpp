@@ -36,7 +36,7 @@ uint64_t FoldGameState(uint64_t sum) {
   sum = Fold(sum, LevelNumber);
   const Level* level = CurrentLevel;
   if (level == nullptr) return sum;
-  const Player& player = level->players[1];
+  const Player& player = level->playingPlayer();
   sum = FoldActor(sum, player);
   sum = Fold(sum, player.courage);
   sum = Fold(sum, player.charges);

@@ -19,7 +19,7 @@ void UpdateTable(Record (&table)[Capacity], Count count) {
 }  // namespace
 
 void UpdateLevel(Level& level) {
-  level.players[1].update();
+  level.playingPlayer().update();
   Splash.steer();
   Splash.frame += 2 * AnimStep;
   ForEachInUse(level.loaded, level.loadedCount, [](Actor* actor) {

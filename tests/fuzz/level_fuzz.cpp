@@ -24,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   ClassifyActors();
   // The player throws and walks, so that the water and the commands reach
   // whatever the file put in front of it.
-  level->players[1].command(CmdThrow);
-  level->players[1].command(CmdRight);
+  level->playingPlayer().command(CmdThrow);
+  level->playingPlayer().command(CmdRight);
   for (int frame = 0; frame < 4; ++frame) UpdateLevel(*level);
   CurrentLevel = nullptr;
   return 0;

@@ -94,7 +94,7 @@ Kind KindOf(const std::vector<std::string>& head, const Record& record) {
   if (c.tombs) return Kind::Tomb;
   const Actor& read = *level->loaded[0];
   if (!read.removed) return Kind::Scenery;
-  return level->players[1].textures[0] == read.textures[0] ? Kind::Player : Kind::Waypoint;
+  return level->playingPlayer().textures[0] == read.textures[0] ? Kind::Player : Kind::Waypoint;
 }
 
 // The n-th copy of a record, spread over the field with its own numbers.
