@@ -15,11 +15,18 @@ start_game_in "$work" || exit 1
 let_game_run 20
 [ -e "$work/game_save.sav" ] && { echo "the save file was written before the display went"; exit 1; }
 
+# A killed server leaves its socket and lock behind in /tmp for good. The
+# socket goes while the server still holds its display number (the game's
+# connection stays), for once it is dead another test's server may take the
+# number; the lock goes only while it still names the killed server.
+display_number=${DISPLAY#:}
+rm -f "/tmp/.X11-unix/X$display_number"
 kill -KILL "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null || true
+lock="/tmp/.X$display_number-lock"
+read -r lock_pid <"$lock" 2>/dev/null || lock_pid=""
+[ "$lock_pid" = "$xvfb_pid" ] && rm -f "$lock"
 xvfb_pid=""
-# A killed server leaves its socket (and lock) behind in /tmp for good.
-rm -f "/tmp/.X11-unix/X${DISPLAY#:}" "/tmp/.X${DISPLAY#:}-lock"
 wait_game_end
 [ -n "$game_status" ] || { echo "the game went on without its display"; cat "$work/game.log"; exit 1; }
 echo "game exit status $game_status"
