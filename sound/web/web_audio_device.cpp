@@ -32,9 +32,8 @@ EM_JS(int, AudioOpen, (), {
     a.allowed = true;
     if (!a.paused && ctx.state === 'suspended') ctx.resume();
   };
-  ['keydown', 'mousedown', 'touchstart', 'pointerdown'].forEach(function(type) {
-    window.addEventListener(type, a.unlock, true);
-  });
+  a.gestures = ['keydown', 'mousedown', 'touchstart', 'pointerdown'];
+  a.gestures.forEach(function(type) { window.addEventListener(type, a.unlock, true); });
   Module['zezadAudio'] = a;
   return 1;
 });
@@ -42,9 +41,7 @@ EM_JS(int, AudioOpen, (), {
 EM_JS(void, AudioClose, (), {
   var a = Module['zezadAudio'];
   if (!a) return;
-  ['keydown', 'mousedown', 'touchstart', 'pointerdown'].forEach(function(type) {
-    window.removeEventListener(type, a.unlock, true);
-  });
+  a.gestures.forEach(function(type) { window.removeEventListener(type, a.unlock, true); });
   a.ctx.close();
   Module['zezadAudio'] = null;
 });

@@ -5,35 +5,14 @@
 # order, with a word on stderr, no X error and the save file written.
 # Arguments: the game program, the generated Data folder.
 set -euo pipefail
-game=$(realpath "$1")
-data=$(realpath -m "$2")
-
-if ! command -v Xvfb >/dev/null; then
-  echo "Xvfb is not installed: skipped"
-  exit 77
-fi
-for tool in openbox xdotool xprop; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh installs it)"; exit 1; }
-done
-[ -f "$data/Menu/Loading.bmp" ] || { echo "no generated Data: skipped"; exit 77; }
-
-work=$(mktemp -d)
 source "$(dirname "$0")/x_session.sh"
-cleanup() {
-  stop_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
+begin_x_test "$1" "$2" openbox xdotool xprop
 ln -s "$data" "$work/Data"
 
 start_display 800 600
 start_game_in "$work" || exit 1
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --pid "$game_pid" >/dev/null 2>&1 && break
-  sleep 0.05
-done
 # Frames are running: the window is shown and drawn into.
-sleep 1
+let_game_run 1
 [ -e "$work/game_save.sav" ] && { echo "the save file was written before the window went"; exit 1; }
 
 xdotool windowclose "$window"

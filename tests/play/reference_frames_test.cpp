@@ -26,9 +26,11 @@
 #include "game/level_flow.h"
 #include "gfx/draw.h"
 #include "platform/keys.h"
+#include "platform/replay_file.h"
 #include "platform/sdl_platform.h"
 #include "testkit/simulation.h"
 #include "world/level.h"
+#include "../support/bmp_file.h"
 
 namespace {
 
@@ -45,23 +47,14 @@ std::vector<uint8_t> ScreenRgb() {
   return rgb;
 }
 
-// 64-bit FNV-1a.
-uint64_t Hash(const std::vector<uint8_t>& bytes) {
-  uint64_t h = 14695981039346656037ull;
-  for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
-  return h;
-}
+uint64_t Hash(const std::vector<uint8_t>& bytes) { return FoldChecksum(ChecksumStart, bytes.data(), bytes.size()); }
 
-// A 24-bit BMP of rows from the bottom, as OpenGL reads them.
+// The picture as a BMP, for a look; its rows are from the bottom, as OpenGL reads them.
 void WriteBmp(const std::string& path, const std::vector<uint8_t>& rgb) {
-  std::ofstream out(path, std::ios::binary);
-  const uint32_t image = uint32_t(Width) * Height * 3;
-  auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out.write("BM", 2);
-  u32(54 + image), u32(0), u32(54), u32(40), u32(Width), u32(Height);
-  u16(1), u16(24), u32(0), u32(image), u32(2835), u32(2835), u32(0), u32(0);
-  for (size_t i = 0; i < rgb.size(); i += 3) out.put(char(rgb[i + 2])).put(char(rgb[i + 1])).put(char(rgb[i]));
+  testbmp::Write(path, testbmp::Make24(Width, Height, [&](int x, int y) {
+    const size_t at = (size_t(Height - 1 - y) * Width + size_t(x)) * 3;
+    return uint32_t(rgb[at]) << 16 | uint32_t(rgb[at + 1]) << 8 | rgb[at + 2];
+  }));
 }
 
 constexpr char RendererMark[] = "# renderer ";
