@@ -11,6 +11,7 @@
 #include "gfx/menu_layout.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
+#include "platform/platform.h"
 
 HoverRect HoverBox;
 
@@ -23,6 +24,7 @@ struct HoverRow {
   std::initializer_list<uint32_t> screens;
   MenuPlace region;
   HoverRect box;
+  bool exits = false;  // the main menu's exit, offered only where the game can end
 };
 
 HoverRect Box(const MenuPlace& place) { return {place.left, place.top, place.right, place.bottom, 2}; }
@@ -47,7 +49,7 @@ HoverRect Deeper(HoverRect box) {
 const HoverRow Rows[] = {
     {{1}, Reaching(MainGameItem), Box(MainGameItem)},
     {{1}, Reaching(MainOptionsItem), Box(MainOptionsItem)},
-    {{1}, Reaching(MainExitItem), Box(MainExitItem)},
+    {{1}, Reaching(MainExitItem), Box(MainExitItem), true},
     {{2, 3, 5, 15, 16, 17}, OnScreen(BackItem), Glow(BackItem)},
     {{2, 15}, OnScreen(EffectsSlider), Glow(EffectsSlider)},
     {{2, 15}, OnScreen(MusicSlider), Glow(MusicSlider)},
@@ -70,7 +72,10 @@ const HoverRow Rows[] = {
     {{14}, {600, -Open, 700, 25, false}, {550, -100, 750, 200, 2}},
 };
 
+bool Offered(const HoverRow& row) { return !row.exits || ThePlatform().CanExit(); }
+
 bool Matches(const HoverRow& row, float px, float py) {
+  if (!Offered(row)) return false;
   bool onScreen = false;
   for (uint32_t screen : row.screens) onScreen = onScreen || screen == GameState;
   if (!onScreen) return false;
@@ -92,7 +97,7 @@ void DrawHighlight() {
 int MenuItemsOf(uint32_t screen, MenuItem* items, int capacity) {
   int count = 0;
   for (const HoverRow& row : Rows) {
-    if (screen == StatePlaying || count >= capacity) continue;
+    if (screen == StatePlaying || count >= capacity || !Offered(row)) continue;
     for (uint32_t s : row.screens)
       if (s == screen) items[count++] = {(row.box.left + row.box.right) / 2, (row.box.top + row.box.bottom) / 2};
   }

@@ -29,6 +29,15 @@ void LoadBackgroundCache() {
     LoadPicture(TextureArray::BackgroundCache, BackgroundCacheIndex(n, TilesX, TilesY), BackgroundCacheFile, "");
 }
 
+// The picture read again into its texture, under the number it has.
+void UploadAgain(Texture& texture, const char* colour, const char* alpha) {
+  const int32_t count = TextureCount;
+  TextureCount = texture.number;
+  texture.glName = 0;
+  LoadTexture(colour, texture, alpha);
+  TextureCount = count;
+}
+
 }  // namespace
 
 const char* JoinNames(const char* a, const char* b, const char* c) {
@@ -69,4 +78,20 @@ bool LoadPictureCatalogue() {
   Settings.loading = 0;
   LoadProgress = 0;
   return true;
+}
+
+void UploadPicturesAgain() {
+  if (Settings.loading) return;
+  auto staging = std::make_unique<uint8_t[]>(PixelStagingBytes);
+  PixelStaging = staging.get();
+  for (const CatalogueEntry& entry : Catalogue()) {
+    Texture* texture = TextureArrayOf(entry.array).at(entry.index);
+    if (texture && texture->glName != 0) UploadAgain(*texture, entry.colour.c_str(), entry.alpha.c_str());
+  }
+  for (Texture& tile : BackgroundCache)
+    if (tile.glName != 0) UploadAgain(tile, BackgroundCacheFile, "");
+  Settings.rebuildBackground = 1;
+  PixelStaging = nullptr;
+  staging.reset();
+  ReleasePictureBuffers();
 }

@@ -24,3 +24,8 @@ void AdvanceLoading(float units);
 // Does nothing and returns false unless Settings.loading is set; clears it
 // when done.
 bool LoadPictureCatalogue();
+
+// The drawing context was lost and given back with none of its textures:
+// every picture loaded is read and uploaded again under its own number, and
+// the background tiles are drawn anew. Nothing while the loading runs.
+void UploadPicturesAgain();

@@ -1,7 +1,8 @@
 // Before the program starts: the saved files come back from IndexedDB into
-// the working folder /zezad. The game's data arrive in /zezad/Data from one
-// gzip-compressed package that the browser itself unpacks as it arrives,
-// while the program already runs.
+// the working folder /zezad. The game's data arrive in /zezad/Data from the
+// gzip-compressed package of the page's language, which the page asked for
+// and the browser itself unpacks as it arrives, while the program already
+// runs.
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function() {
   var home = '/zezad';
@@ -46,11 +47,46 @@ Module['preRun'].push(function() {
       if (err) console.log('The saved files could not be stored: ' + err);
       else Module['savesStored']++;
       if (again) { again = false; store(); }
+      else if (!err) followLanguage();
     });
+  }
+
+  // The language zezad.ini names ([game] language), or null.
+  function iniLanguage() {
+    var text;
+    try { text = FS.readFile(home + '/zezad.ini', { encoding: 'utf8' }); } catch (e) { return null; }
+    var section = '', found = null;
+    text.split('\n').forEach(function(line) {
+      line = line.replace(/[;#].*$/, '').trim();
+      var header = /^\[(.*)\]$/.exec(line);
+      if (header) { section = header[1].trim().toLowerCase(); return; }
+      var pair = /^([^=]+)=(.*)$/.exec(line);
+      if (pair && section === 'game' && pair[1].trim().toLowerCase() === 'language') found = pair[2].trim().toLowerCase();
+    });
+    return found;
+  }
+  // A language chosen in the game's options, stored once its file is
+  // stored, opens the page again in that language. The file's language
+  // when the page opened counts too, unless the address names one.
+  var lastLanguage = null;
+  function followLanguage() {
+    var now = iniLanguage();
+    if (now && now !== lastLanguage && now !== Module['language'] && Module['languageChosen']) Module['languageChosen'](now);
+    lastLanguage = now;
   }
   function store() {
     if (watching && !timer) timer = setTimeout(sync, 0);
   }
+  // Resolves once every file written so far is stored: before the page
+  // hands the game over to another tab.
+  Module['savesFlushed'] = function() {
+    return new Promise(function(resolve) {
+      (function check() {
+        if (!timer && !syncing) FS.syncfs(false, function() { resolve(); });
+        else setTimeout(check, 10);
+      })();
+    });
+  };
   function inHome(path) {
     return typeof path === 'string' && path.indexOf(home + '/') === 0 && path.indexOf(home + '/Data/') !== 0;
   }
@@ -69,12 +105,15 @@ Module['preRun'].push(function() {
   var savesBack = new Promise(function(resolve) {
     FS.syncfs(true, function(err) {
       if (err) console.log('The saved files could not be read back: ' + err);
+      if (new URLSearchParams(location.search).get('lang')) lastLanguage = iniLanguage();
+      followLanguage();
       watching = true;
       resolve();
     });
   });
 
   function status(text) { if (Module['setStatus']) Module['setStatus'](text); }
+  function say(name, arg) { return Module['say'] ? Module['say'](name, arg) : name + ' ' + (arg || ''); }
 
   // The package is unpacked while it arrives: the browser undoes the gzip
   // compression natively, and each file goes into the file system as soon as
@@ -103,12 +142,12 @@ Module['preRun'].push(function() {
   }
 
   function unpack(response, list) {
-    if (!response.ok) throw new Error('zezad-data.bin.gz: ' + response.status);
+    if (!response.ok) throw new Error(response.url + ': ' + response.status);
     var total = +response.headers.get('Content-Length') || 0, got = 0;
     var counted = response.body.pipeThrough(new TransformStream({
       transform: function(chunk, out) {
         got += chunk.length;
-        if (total && !Module['gameShown']) status('Загрузка ' + Math.floor(100 * got / total) + '%');
+        if (total && !Module['gameShown']) status(say('loadingShare', Math.floor(100 * got / total)));
         out.enqueue(chunk);
       }
     }));
@@ -152,7 +191,7 @@ Module['preRun'].push(function() {
       return reader.read().then(function(r) {
         if (r.done) {
           take(new Uint8Array(0));
-          if (index < list.length) throw new Error('zezad-data.bin.gz is cut short');
+          if (index < list.length) throw new Error(response.url + ' is cut short');
           return;
         }
         take(r.value);
@@ -162,18 +201,19 @@ Module['preRun'].push(function() {
     return pump();
   }
 
-  // Both files are asked for at once. The program starts once the saved
-  // files are back and the list of the data is known; the data go on
+  // The page asked for both files at once. The program starts once the
+  // saved files are back and the list of the data is known; the data go on
   // arriving into their own folder, and the program waits for a file that
   // is not there yet (platform/web). A package that fails lets every wait go:
   // the game then finds the files missing.
   var started = performance.now();
+  var requests = Module['dataRequests'];
   var ready = Promise.all([
-    fetch('zezad-data.json').then(function(r) {
-      if (!r.ok) throw new Error('zezad-data.json: ' + r.status);
+    requests.list.then(function(r) {
+      if (!r.ok) throw new Error(r.url + ': ' + r.status);
       return r.json();
     }),
-    fetch('zezad-data.bin.gz'),
+    requests.package,
     savesBack,
   ]);
   Module['dataArrived'] = ready.then(function(results) {
@@ -187,7 +227,7 @@ Module['preRun'].push(function() {
     Module['dataMs'] = performance.now() - started;
     if (!Module['gameShown']) status('');
   }).catch(function(e) {
-    status('Не удалось загрузить данные игры: ' + e.message);
+    status(say('dataFailed', e.message));
     console.log(e);
     Array.from(pending).forEach(arrived);
   });

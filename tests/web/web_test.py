@@ -261,11 +261,14 @@ class RendererComparison(unittest.TestCase):
 
 
 def report_sizes():
-    names = ['index.html', 'zezad.js', 'zezad.wasm', 'zezad-data.json', 'zezad-data.bin.gz']
-    total = sum(os.path.getsize(os.path.join(BUILD, n)) for n in names)
-    print(f'download for the first start: {total} bytes', file=sys.stderr)
+    """What a first visit in each language downloads, as the server sends it."""
+    program = ['index.html', 'zezad.js.gz', 'zezad.wasm.gz', 'sw.js', 'manifest.webmanifest', 'favicon.ico']
+    for language in ('ru', 'en'):
+        names = program + [f'zezad-data-{language}.json', f'zezad-data-{language}.bin.gz']
+        total = sum(os.path.getsize(os.path.join(BUILD, n)) for n in names)
+        print(f'download for the first start in {language}: {total} bytes', file=sys.stderr)
 
 
 if __name__ == '__main__':
     report_sizes()
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    unittest.main(argv=sys.argv[:1] + sys.argv[2:], verbosity=2)

@@ -2,6 +2,9 @@
 // the only argument, plus the program icon. A picture that holds text is drawn
 // again in English into the English folder beside it (Data/en), which the
 // game prefers when it speaks English.
+// With --browser, draws only the pictures the browser's data hold in place of
+// the native ones, in both languages (the main menu's quarter without the
+// exit item), and the page's icons in the folder above.
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
@@ -85,38 +88,62 @@ void CheckSharedAlpha(std::map<std::string, uint64_t>& alphas, const CatalogueEn
     throw std::runtime_error(e.colour + " does not match the shared " + e.alpha);
 }
 
+void DrawBrowserPictures(const std::string& dataDir) {
+  ShowMenuExit(false);
+  for (const CatalogueEntry& e : Catalogue()) {
+    if (e.array != TextureArray::MenuTextures || e.index != 3) continue;
+    for (Language language : {Language::Russian, Language::English}) {
+      SetPictureLanguage(language);
+      Picture pic = Draw(e);
+      WritePicture(*pic, language == Language::English ? dataDir + "/en" : dataDir, e.colour, e.alpha);
+    }
+  }
+  SetPictureLanguage(Language::Russian);
+  ShowMenuExit(true);
+  // The page's icons, for the browser's tabs and an installed game.
+  for (int pixels : {192, 512}) WritePng(*Icon(pixels), dataDir + "/../icon-" + std::to_string(pixels) + ".png");
+}
+
+void DrawAllPictures(const std::string& dataDir) {
+  const std::string englishDir = dataDir + "/en";
+  std::set<std::string> written;
+  std::map<std::string, uint64_t> alphas, englishAlphas;
+  for (const CatalogueEntry& e : Catalogue()) {
+    if (!written.insert(e.colour).second) continue;
+    SetPictureLanguage(Language::Russian);
+    TakeTextDrawn();
+    Picture pic = Draw(e);
+    if (!pic) throw std::runtime_error("no drawing for " + e.colour);
+    CheckSharedAlpha(alphas, e, *pic);
+    WritePicture(*pic, dataDir, e.colour, e.alpha);
+    if (!TakeTextDrawn()) continue;
+    SetPictureLanguage(Language::English);
+    Picture english = Draw(e);
+    SetPictureLanguage(Language::Russian);
+    // Digits and other texts that read the same need no English copy.
+    if (PixelDigest(*english) == PixelDigest(*pic)) continue;
+    CheckSharedAlpha(englishAlphas, e, *english);
+    WritePicture(*english, englishDir, e.colour, e.alpha);
+  }
+  Picture icon = Icon();
+  WritePicture(*icon, dataDir, "Data\\icon.bmp", "");
+  WritePng(*icon, OutputPath(dataDir, "Data\\icon.png"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s DATA_DIR\n", argv[0]);
+  const bool browser = argc == 3 && std::string(argv[1]) == "--browser";
+  if (argc != 2 && !browser) {
+    std::fprintf(stderr, "usage: %s [--browser] DATA_DIR\n", argv[0]);
     return 2;
   }
-  const std::string dataDir = argv[1];
+  const std::string dataDir = argv[argc - 1];
   try {
-    const std::string englishDir = dataDir + "/en";
-    std::set<std::string> written;
-    std::map<std::string, uint64_t> alphas, englishAlphas;
-    for (const CatalogueEntry& e : Catalogue()) {
-      if (!written.insert(e.colour).second) continue;
-      SetPictureLanguage(Language::Russian);
-      TakeTextDrawn();
-      Picture pic = Draw(e);
-      if (!pic) throw std::runtime_error("no drawing for " + e.colour);
-      CheckSharedAlpha(alphas, e, *pic);
-      WritePicture(*pic, dataDir, e.colour, e.alpha);
-      if (!TakeTextDrawn()) continue;
-      SetPictureLanguage(Language::English);
-      Picture english = Draw(e);
-      SetPictureLanguage(Language::Russian);
-      // Digits and other texts that read the same need no English copy.
-      if (PixelDigest(*english) == PixelDigest(*pic)) continue;
-      CheckSharedAlpha(englishAlphas, e, *english);
-      WritePicture(*english, englishDir, e.colour, e.alpha);
-    }
-    Picture icon = Icon();
-    WritePicture(*icon, dataDir, "Data\\icon.bmp", "");
-    WritePng(*icon, OutputPath(dataDir, "Data\\icon.png"));
+    if (browser)
+      DrawBrowserPictures(dataDir);
+    else
+      DrawAllPictures(dataDir);
   } catch (const std::exception& ex) {
     std::fprintf(stderr, "pictures: %s\n", ex.what());
     return 1;

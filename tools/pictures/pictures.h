@@ -10,7 +10,7 @@ using Picture = std::unique_ptr<Canvas>;
 
 // Screens.
 Picture LoadingPicture();
-Picture Icon();
+Picture Icon(int pixels = 64);
 
 // The character, 41 poses per direction.
 Picture PlayerPicture(int direction, int frame);
@@ -53,6 +53,8 @@ Picture DecorTombPicture();
 // left, 3 bottom right), and the menu's foreground over the top-left quarter.
 Picture FieldQuarter(int q);
 Picture MenuQuarter(int q);
+// Whether the main menu's scene shows the exit item (not in the browser).
+void ShowMenuExit(bool shown);
 Picture MenuForegroundPicture();
 
 // MenuTextures[index]: menus, panels, results, medals, training panels.

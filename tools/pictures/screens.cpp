@@ -75,9 +75,9 @@ Picture LoadingPicture() {
   return pic;
 }
 
-Picture Icon() {
+Picture Icon(int pixels) {
   // A ghost under the moon; the window shows it small, so few shapes.
-  auto pic = std::make_unique<Canvas>(64, 64, 64, 64);
+  auto pic = std::make_unique<Canvas>(pixels, pixels, 64, 64);
   cairo_t* cr = pic->cr();
   pic->fill(0, 0, 0);
   Sky(cr, 0, 0, 64, 64, 5);
