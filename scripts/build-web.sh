@@ -46,7 +46,8 @@ rm -f "$out/cmake/load-order.txt.new"
 packed="$out/zezad-data-en.bin.gz"
 if [ ! -f "$packed" ] || [ "$out/cmake/load-order.txt" -nt "$packed" ] || [ "$browser" -nt "$packed" ] ||
    [ -n "$(find "$native/Data" -newer "$packed" -print -quit)" ]; then
-  /usr/bin/python3 "$root/scripts/pack-web-data.py" "$native/Data" "$out" "$out/cmake/load-order.txt" "$out/cmake/browser"
+  /usr/bin/python3 "$root/scripts/pack-web-data.py" "$native/Data" "$out" "$out/cmake/converted" \
+    "$out/cmake/load-order.txt" "$out/cmake/browser"
 fi
 # The service worker names its cache after this version of the files.
 version=$(cat "$out"/index.html "$out"/zezad.js "$out"/zezad.wasm "$out"/zezad-data-*.json | sha256sum | cut -c1-16)

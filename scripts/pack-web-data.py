@@ -12,18 +12,27 @@ other pictures in the order given in LOAD_ORDER (one path a line, relative
 to the folder above Data/), then the sounds, which the browser decodes while
 the pictures load, then the rest.
 
+The browser decodes pictures and sounds itself, so they travel in formats
+it reads, and smaller: each picture as lossless WebP, which the page turns
+back into the BMP the game reads (the listing marks them "webp"), each WAV
+effect as Ogg Vorbis under its own name, which the browser's audio decoder
+tells by its content. The converted files are kept in CACHE_DIR and made
+again only when their source is newer.
+
 The tab's icon, favicon.ico, is the game's icon (Data/icon.png) as the one
 picture of an ICO file.
 
 Files under BROWSER_DIR (a folder with a Data/ of its own) replace the files
 of the same path: the pictures the browser shows differently.
 
-usage: pack-web-data.py DATA_DIR OUT_DIR [LOAD_ORDER [BROWSER_DIR]]
+usage: pack-web-data.py DATA_DIR OUT_DIR CACHE_DIR [LOAD_ORDER [BROWSER_DIR]]
 """
+import concurrent.futures
 import gzip
 import json
 import os
 import struct
+import subprocess
 import sys
 
 LANGUAGES = ('ru', 'en')
@@ -67,19 +76,59 @@ def rank(order):
     return key
 
 
+def conversion(path):
+    """The format a file travels in and the command that makes it from the
+    source, or (None, None) for a file sent as it is."""
+    lower = path.lower()
+    if lower.endswith('.bmp'):
+        return 'webp', ['/usr/bin/convert', '{src}', '-define', 'webp:lossless=true',
+                        '-define', 'webp:exact=true', 'webp:{out}']
+    if lower.endswith('.wav'):
+        # A fixed stream serial, so that the same sound gives the same file.
+        return 'ogg', ['oggenc', '-Q', '-q', '2', '-s', '1', '-o', '{out}', '{src}']
+    return None, None
+
+
+def convert_all(files, cache_dir):
+    """{path: (file to send, format or None)}, converting what is missing or
+    older than its source, several at a time."""
+    sent, jobs = {}, []
+    for path, source in files.items():
+        kind, command = conversion(path)
+        if kind is None:
+            sent[path] = (source, None)
+            continue
+        # Named after the source, which may be the browser's own copy.
+        target = os.path.join(cache_dir, os.path.abspath(source).lstrip(os.sep) + '.' + kind)
+        sent[path] = (target, kind)
+        if not os.path.exists(target) or os.path.getmtime(target) < os.path.getmtime(source):
+            jobs.append((source, target, command))
+
+    def run(job):
+        source, target, command = job
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        part = target + '.part'
+        subprocess.run([a.format(src=source, out=part) for a in command], check=True)
+        os.replace(part, target)
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+        list(pool.map(run, jobs))
+    return sent
+
+
 def write_package(files, listing_paths, out_dir, language):
     blob_path = os.path.join(out_dir, f'zezad-data-{language}.bin.gz')
     listing = []
     with gzip.GzipFile(blob_path + '.part', 'wb', compresslevel=9, mtime=0) as blob:
         for path in listing_paths:
-            with open(files[path], 'rb') as f:
+            source, kind = files[path]
+            with open(source, 'rb') as f:
                 content = f.read()
             blob.write(content)
-            listing.append([path, len(content)])
+            listing.append([path, len(content), 'webp'] if kind == 'webp' else [path, len(content)])
     os.replace(blob_path + '.part', blob_path)
     with open(os.path.join(out_dir, f'zezad-data-{language}.json'), 'w') as f:
         json.dump(listing, f, separators=(',', ':'))
-    raw = sum(size for _, size in listing)
+    raw = sum(entry[1] for entry in listing)
     print(f'{language}: {len(listing)} files, {raw} bytes, packed to {os.path.getsize(blob_path)} bytes')
 
 
@@ -94,19 +143,20 @@ def write_favicon(png_path, out_dir):
 
 
 def main():
-    if len(sys.argv) < 3:
+    if len(sys.argv) < 4:
         sys.exit(__doc__)
-    data_dir, out_dir = sys.argv[1], sys.argv[2]
+    data_dir, out_dir, cache_dir = sys.argv[1], sys.argv[2], sys.argv[3]
     files = data_files(data_dir)
-    if len(sys.argv) > 4:
-        files.update(data_files(os.path.join(sys.argv[4], 'Data')))
+    if len(sys.argv) > 5:
+        files.update(data_files(os.path.join(sys.argv[5], 'Data')))
+    sent = convert_all(files, cache_dir)
     order = {}
-    if len(sys.argv) > 3:
-        with open(sys.argv[3]) as f:
+    if len(sys.argv) > 4:
+        with open(sys.argv[4]) as f:
             for line in f:
                 order.setdefault(line.strip(), len(order))
     for language in LANGUAGES:
-        write_package(files, sorted(language_files(files, language), key=rank(order)), out_dir, language)
+        write_package(sent, sorted(language_files(files, language), key=rank(order)), out_dir, language)
     write_favicon(os.path.join(data_dir, 'icon.png'), out_dir)
     for old in ('zezad-data.bin.gz', 'zezad-data.json'):
         if os.path.exists(os.path.join(out_dir, old)):

@@ -141,6 +141,70 @@ Module['preRun'].push(function() {
     waits.delete(path);
   }
 
+  // A picture travels as lossless WebP, which the browser decodes; the game
+  // reads it as the 24-bit BMP it was made as (rows from the top).
+  var pictureCanvas = null, pictureContext = null, decodes = [];
+  function bmpOf(rgba, width, height) {
+    var stride = (width * 3 + 3) & ~3, bmp = new Uint8Array(54 + stride * height), view = new DataView(bmp.buffer);
+    bmp[0] = 66; bmp[1] = 77;
+    view.setUint32(2, bmp.length, true);
+    view.setUint32(10, 54, true);
+    view.setUint32(14, 40, true);
+    view.setInt32(18, width, true);
+    view.setInt32(22, -height, true);
+    view.setUint16(26, 1, true);
+    view.setUint16(28, 24, true);
+    for (var y = 0; y < height; ++y) {
+      for (var x = 0, from = y * width * 4, to = 54 + y * stride; x < width; ++x, from += 4, to += 3) {
+        bmp[to] = rgba[from + 2];
+        bmp[to + 1] = rgba[from + 1];
+        bmp[to + 2] = rgba[from];
+      }
+    }
+    return bmp;
+  }
+  function toBmp(image, path) {
+    var width = image.width, height = image.height;
+    if (!pictureCanvas) {
+      pictureCanvas = new OffscreenCanvas(width, height);
+      pictureContext = pictureCanvas.getContext('2d', { willReadFrequently: true });
+    }
+    if (pictureCanvas.width < width || pictureCanvas.height < height) {
+      pictureCanvas.width = Math.max(width, pictureCanvas.width);
+      pictureCanvas.height = Math.max(height, pictureCanvas.height);
+    }
+    pictureContext.clearRect(0, 0, width, height);
+    pictureContext.drawImage(image, 0, 0);
+    image.close();
+    FS.writeFile(path, bmpOf(pictureContext.getImageData(0, 0, width, height).data, width, height), { canOwn: true });
+  }
+  // A few pictures are decoded at a time, in the order they arrive, so that
+  // no more than those few are held decoded.
+  var waiting = [], decoding = 0, DecodeAtOnce = 4;
+  function decodeNext() {
+    while (decoding < DecodeAtOnce && waiting.length) {
+      var job = waiting.shift();
+      ++decoding;
+      var options = { premultiplyAlpha: 'none', colorSpaceConversion: 'none' };
+      createImageBitmap(new Blob([job.bytes], { type: 'image/webp' }), options).then(function(image) {
+        toBmp(image, this.path);
+      }.bind(job)).catch(function(e) {
+        console.log(this.name + ': ' + e);
+      }.bind(job)).then(function() {
+        --decoding;
+        arrived(this.name);
+        this.done();
+        decodeNext();
+      }.bind(job));
+    }
+  }
+  function decodePicture(path, name, bytes) {
+    decodes.push(new Promise(function(done) {
+      waiting.push({ path: path, name: name, bytes: bytes, done: done });
+      decodeNext();
+    }));
+  }
+
   function unpack(response, list) {
     if (!response.ok) throw new Error(response.url + ': ' + response.status);
     var total = +response.headers.get('Content-Length') || 0, got = 0;
@@ -154,13 +218,17 @@ Module['preRun'].push(function() {
     var reader = counted.pipeThrough(new DecompressionStream('gzip')).getReader();
     var index = 0, file = null, filled = 0;
     function put() {
-      var path = home + '/' + list[index][0], parts = path.split('/'), dir = '';
+      var entry = list[index], path = home + '/' + entry[0], parts = path.split('/'), dir = '';
       for (var i = 1; i < parts.length - 1; ++i) {
         dir += '/' + parts[i];
         try { FS.mkdir(dir); } catch (e) {}
       }
-      FS.writeFile(path, file, { canOwn: true });
-      arrived(list[index][0]);
+      if (entry[2] === 'webp') {
+        decodePicture(path, entry[0], file);
+      } else {
+        FS.writeFile(path, file, { canOwn: true });
+        arrived(entry[0]);
+      }
       file = null;
       ++index;
     }
@@ -192,7 +260,7 @@ Module['preRun'].push(function() {
         if (r.done) {
           take(new Uint8Array(0));
           if (index < list.length) throw new Error(response.url + ' is cut short');
-          return;
+          return Promise.all(decodes);
         }
         take(r.value);
         return performance.now() - lastPause < 50 ? pump() : pause().then(pump);
