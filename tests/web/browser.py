@@ -75,7 +75,7 @@ class Server:
 
 def chromium(width=1024, height=768, mobile=None, language=None):
     """Headless Chromium with a fresh profile. mobile: the device metrics of
-    Chromium's mobile emulation (width, height, pixelRatio, touch)."""
+    a phone Chromium emulates, with touch ({'width', 'height', 'pixelRatio'})."""
     profile = tempfile.mkdtemp(prefix='zezad-chromium-')
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
@@ -90,11 +90,14 @@ def chromium(width=1024, height=768, mobile=None, language=None):
     if language:
         options.add_argument(f'--lang={language}')
         options.add_experimental_option('prefs', {'intl.accept_languages': language})
-    if mobile:
-        options.add_experimental_option('mobileEmulation', {'deviceMetrics': mobile})
     options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
     driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
     driver.zezad_profile = profile
+    if mobile:
+        driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': mobile['width'], 'height': mobile['height'], 'deviceScaleFactor': mobile['pixelRatio'],
+            'mobile': True})
     return driver
 
 
