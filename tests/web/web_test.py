@@ -12,10 +12,14 @@ usage: web_test.py [BUILD_WEB_DIR]   (build-web/ of the repository by default)
 Prints the download size and the time to an interactive menu.
 """
 import os
+import re
 import shutil
+import socket
+import subprocess
 import sys
 import time
 import unittest
+import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Server, chromium, quit_chromium, screenshot_pixels, wait_for  # noqa: E402
@@ -195,14 +199,39 @@ class BrowserGame(GamePage):
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
         self.assertTrue(wait_for(lambda: self.js('return Module._zezad_menu_ready()'), 5), self.state())
 
+        # Installable: the manifest names the game and its icons.
+        manifest = self.js("return fetch('manifest.webmanifest').then(function(r) { return r.json(); })")
+        self.assertEqual(manifest['name'], 'Zezad')
+        sizes = {icon['sizes'] for icon in manifest['icons']}
+        self.assertTrue({'192x192', '512x512'} <= sizes, manifest)
+        for icon in manifest['icons']:
+            self.assertEqual(self.js("return fetch(arguments[0]).then(function(r) { return r.status; })", icon['src']), 200)
+        # The loading picture comes first in the data, then the other
+        # pictures, and the sounds after them.
+        listing = self.js("return fetch('zezad-data-en.json').then(function(r) { return r.json(); })")
+        self.assertEqual(listing[0][0], 'Data/en/Menu/Loading.bmp')
+        kinds = [path.lower().rsplit('.', 1)[-1] for path, *_ in listing]
+        self.assertLess(max(i for i, k in enumerate(kinds) if k == 'bmp'),
+                        min(i for i, k in enumerate(kinds) if k in ('wav', 'ogg')))
+
+        # A language chosen in the game's options (zezad.ini) opens the page
+        # again in that language, and the choice is kept.
+        self.js("Module.FS.writeFile('/zezad/zezad.ini', '[game]\\nlanguage = ru\\n');")
+        self.assertTrue(wait_for(lambda: self.js('return document.documentElement.lang') == 'ru', 20))
+        self.wait_menu()
+        self.assertEqual(self.js("return localStorage.getItem('zezad-language')"), 'ru')
+        self.js("Module.FS.writeFile('/zezad/zezad.ini', '[game]\\nlanguage = en\\n');")
+        self.assertTrue(wait_for(lambda: self.js('return document.documentElement.lang') == 'en', 20))
+        self.wait_menu()
+
         # ?lang=ru wins over the browser's languages.
-        self.requested()
         self.open_menu('?lang=ru')
         self.assertEqual(self.js('return document.documentElement.lang'), 'ru')
         self.assertEqual(self.driver.find_element(By.ID, 'fullscreen').text, 'Во весь экран')
-        paths = self.requested()
-        self.assertIn('/zezad-data-ru.bin.gz', paths)
-        self.assertNotIn('/zezad-data-en.bin.gz', paths)
+        fetched = self.js("return performance.getEntriesByType('resource').map(function(e) {"
+                          " return new URL(e.name).pathname; })")
+        self.assertIn('/zezad-data-ru.bin.gz', fetched)
+        self.assertNotIn('/zezad-data-en.bin.gz', fetched)
 
     def test_b_a_lost_context_comes_back(self):
         self.open_menu()
@@ -468,6 +497,28 @@ class Phone(GamePage):
         time.sleep(2)
         self.assertTrue(wait_for(lambda: (self.tap(400, 300), self.state()[0] == 5)[1], 20, step=1), self.state())
         print(f'phone: the training won by {taps} taps in {time.monotonic() - started:.0f} s', file=sys.stderr)
+
+
+class LocalServer(unittest.TestCase):
+    def test_a_taken_port_gives_the_next_free_one(self):
+        taken = socket.socket()
+        taken.bind(('127.0.0.1', 0))
+        taken.listen()
+        port = taken.getsockname()[1]
+        server = subprocess.Popen([sys.executable, os.path.join(ROOT, 'scripts', 'serve-web.py'), BUILD, str(port)],
+                                  stdout=subprocess.PIPE, text=True)
+        try:
+            line = server.stdout.readline()
+            address = re.search(r'http://127\.0\.0\.1:(\d+)/', line)
+            self.assertIsNotNone(address, repr(line))
+            self.assertNotEqual(int(address.group(1)), port)
+            with urllib.request.urlopen(address.group(0) + 'index.html', timeout=10) as reply:
+                self.assertEqual(reply.status, 200)
+        finally:
+            server.terminate()
+            server.wait()
+            server.stdout.close()
+            taken.close()
 
 
 class RendererComparison(unittest.TestCase):
