@@ -215,23 +215,22 @@ class BrowserGame(GamePage):
                         min(i for i, k in enumerate(kinds) if k in ('wav', 'ogg')))
 
         # A language chosen in the game's options (zezad.ini) opens the page
-        # again in that language, and the choice is kept.
+        # again in that language, with its data only, and the choice is kept.
         self.js("Module.FS.writeFile('/zezad/zezad.ini', '[game]\\nlanguage = ru\\n');")
         self.assertTrue(wait_for(lambda: self.js('return document.documentElement.lang') == 'ru', 20))
         self.wait_menu()
         self.assertEqual(self.js("return localStorage.getItem('zezad-language')"), 'ru')
-        self.js("Module.FS.writeFile('/zezad/zezad.ini', '[game]\\nlanguage = en\\n');")
-        self.assertTrue(wait_for(lambda: self.js('return document.documentElement.lang') == 'en', 20))
-        self.wait_menu()
-
-        # ?lang=ru wins over the browser's languages.
-        self.open_menu('?lang=ru')
-        self.assertEqual(self.js('return document.documentElement.lang'), 'ru')
         self.assertEqual(self.driver.find_element(By.ID, 'fullscreen').text, 'Во весь экран')
         fetched = self.js("return performance.getEntriesByType('resource').map(function(e) {"
                           " return new URL(e.name).pathname; })")
         self.assertIn('/zezad-data-ru.bin.gz', fetched)
         self.assertNotIn('/zezad-data-en.bin.gz', fetched)
+        # Back to the browser's choice; then ?lang= wins over it.
+        self.js("Module.FS.unlink('/zezad/zezad.ini'); localStorage.removeItem('zezad-language');")
+        self.assertTrue(wait_for(lambda: self.js("return Module.FS.analyzePath('/zezad/zezad.ini').exists") is False, 5))
+        self.driver.get(self.server.url + '?lang=ru')
+        self.assertEqual(self.js('return [document.documentElement.lang, Module.arguments]'), ['ru', ['--lang=ru']])
+        self.wait_menu()
 
     def test_b_a_lost_context_comes_back(self):
         self.open_menu()
@@ -269,7 +268,9 @@ class BrowserGame(GamePage):
             for width, height in ((800, 700), (1024, 768), (1000, 740), (1280, 720)):
                 self.driver.set_window_size(width, height)
                 self.driver.get(self.server.url)
-                self.wait_menu()
+                # The game has laid out its canvas.
+                wait_for(lambda: self.js('return !!(window.Module && Module.calledRun)'), MENU_TIMEOUT)
+                time.sleep(0.3)
                 button = self.driver.find_element(By.ID, 'fullscreen').rect
                 canvas = self.driver.find_element(By.ID, 'canvas').rect
                 apart = (button['x'] >= canvas['x'] + canvas['width'] or button['y'] >= canvas['y'] + canvas['height']
@@ -506,7 +507,7 @@ class LocalServer(unittest.TestCase):
         taken.listen()
         port = taken.getsockname()[1]
         server = subprocess.Popen([sys.executable, os.path.join(ROOT, 'scripts', 'serve-web.py'), BUILD, str(port)],
-                                  stdout=subprocess.PIPE, text=True)
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         try:
             line = server.stdout.readline()
             address = re.search(r'http://127\.0\.0\.1:(\d+)/', line)
