@@ -13,10 +13,12 @@ to the folder above Data/), then the sounds, which the browser decodes while
 the pictures load, then the rest.
 
 The browser decodes pictures and sounds itself, so they travel in formats
-it reads, and smaller: each picture as lossless WebP, which the page turns
-back into the BMP the game reads (the listing marks them "webp"), each WAV
-effect as Ogg Vorbis under its own name, which the browser's audio decoder
-tells by its content. The converted files are kept in CACHE_DIR and made
+it reads, and smaller: a picture as lossless WebP where that saves at least
+WEBP_SAVING bytes a pixel over the compressed BMP (the page turns it back
+into a BMP for the game, and decoding costs time by the pixel, so pictures
+that gain little stay BMP; the listing marks the WebP ones), each WAV effect
+as Ogg Vorbis under its own name, which the browser's audio decoder tells by
+its content. The converted files are kept in CACHE_DIR and made
 again only when their source is newer.
 
 The tab's icon, favicon.ico, is the game's icon (Data/icon.png) as the one
@@ -34,8 +36,10 @@ import os
 import struct
 import subprocess
 import sys
+import zlib
 
 LANGUAGES = ('ru', 'en')
+WEBP_SAVING = 0.06
 ENGLISH = 'Data/en/'
 
 
@@ -110,9 +114,20 @@ def convert_all(files, cache_dir):
         part = target + '.part'
         subprocess.run([a.format(src=source, out=part) for a in command], check=True)
         os.replace(part, target)
+    def worth_it(path):
+        source, kind = sent[path]
+        if kind != 'webp':
+            return True
+        with open(files[path], 'rb') as f:
+            bmp = f.read()
+        width, height = struct.unpack('<ii', bmp[18:26])
+        pixels = abs(width * height)
+        saved = len(zlib.compress(bmp, 6)) - os.path.getsize(source)
+        return saved >= WEBP_SAVING * max(pixels, 1)
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
         list(pool.map(run, jobs))
-    return sent
+        kept = dict(zip(sent, pool.map(worth_it, list(sent))))
+    return {path: value if kept[path] else (files[path], None) for path, value in sent.items()}
 
 
 def write_package(files, listing_paths, out_dir, language):

@@ -142,66 +142,90 @@ Module['preRun'].push(function() {
   }
 
   // A picture travels as lossless WebP, which the browser decodes; the game
-  // reads it as the 24-bit BMP it was made as (rows from the top).
-  var pictureCanvas = null, pictureContext = null, decodes = [];
-  function bmpOf(rgba, width, height) {
-    var stride = (width * 3 + 3) & ~3, bmp = new Uint8Array(54 + stride * height), view = new DataView(bmp.buffer);
-    bmp[0] = 66; bmp[1] = 77;
-    view.setUint32(2, bmp.length, true);
-    view.setUint32(10, 54, true);
-    view.setUint32(14, 40, true);
-    view.setInt32(18, width, true);
-    view.setInt32(22, -height, true);
-    view.setUint16(26, 1, true);
-    view.setUint16(28, 24, true);
-    for (var y = 0; y < height; ++y) {
-      for (var x = 0, from = y * width * 4, to = 54 + y * stride; x < width; ++x, from += 4, to += 3) {
-        bmp[to] = rgba[from + 2];
-        bmp[to + 1] = rgba[from + 1];
-        bmp[to + 2] = rgba[from];
+  // reads its pixels as they come, as a 32-bit BMP whose bit fields put red
+  // first (rows from the top). The decoding runs in a worker of its own,
+  // beside the program's loading, or here where the browser has no worker
+  // that can draw.
+  function pictureDecoder(makeCanvas) {
+    var canvas = null, context = null;
+    function bmpOf(rgba, width, height) {
+      var header = 66, bmp = new Uint8Array(header + rgba.length), view = new DataView(bmp.buffer);
+      bmp[0] = 66; bmp[1] = 77;
+      view.setUint32(2, bmp.length, true);
+      view.setUint32(10, header, true);
+      view.setUint32(14, 40, true);
+      view.setInt32(18, width, true);
+      view.setInt32(22, -height, true);
+      view.setUint16(26, 1, true);
+      view.setUint16(28, 32, true);
+      view.setUint32(30, 3, true);
+      view.setUint32(54, 0x000000ff, true);
+      view.setUint32(58, 0x0000ff00, true);
+      view.setUint32(62, 0x00ff0000, true);
+      bmp.set(rgba, header);
+      return bmp;
+    }
+    return function(bytes) {
+      var options = { premultiplyAlpha: 'none', colorSpaceConversion: 'none' };
+      return createImageBitmap(new Blob([bytes], { type: 'image/webp' }), options).then(function(image) {
+        var width = image.width, height = image.height;
+        if (!canvas) {
+          canvas = makeCanvas(width, height);
+          context = canvas.getContext('2d', { willReadFrequently: true });
+        }
+        if (canvas.width < width || canvas.height < height) {
+          canvas.width = Math.max(width, canvas.width);
+          canvas.height = Math.max(height, canvas.height);
+        }
+        context.clearRect(0, 0, width, height);
+        context.drawImage(image, 0, 0);
+        image.close();
+        return bmpOf(context.getImageData(0, 0, width, height).data, width, height);
+      });
+    };
+  }
+  function startDecoder() {
+    if (typeof Worker !== 'undefined' && typeof OffscreenCanvas !== 'undefined') {
+      try {
+        var source = 'var decode = (' + pictureDecoder.toString() + ')(function(w, h) { return new OffscreenCanvas(w, h); });' +
+          'onmessage = function(e) { decode(e.data.bytes).then(function(bmp) {' +
+          '  postMessage({ id: e.data.id, bmp: bmp }, [bmp.buffer]);' +
+          '}, function(error) { postMessage({ id: e.data.id, error: String(error) }); }); };';
+        var address = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
+        var worker = new Worker(address), jobs = new Map(), next = 0;
+        worker.onmessage = function(e) {
+          var job = jobs.get(e.data.id);
+          jobs.delete(e.data.id);
+          if (e.data.error) job.fail(e.data.error);
+          else job.done(e.data.bmp);
+        };
+        return function(bytes) {
+          return new Promise(function(done, fail) {
+            var id = next++;
+            jobs.set(id, { done: done, fail: fail });
+            worker.postMessage({ id: id, bytes: bytes }, [bytes.buffer]);
+          });
+        };
+      } catch (e) {
+        console.log('No worker decodes the pictures: ' + e);
       }
     }
-    return bmp;
+    return pictureDecoder(function(w, h) {
+      var canvas = document.createElement('canvas');
+      canvas.width = w;
+      canvas.height = h;
+      return canvas;
+    });
   }
-  function toBmp(image, path) {
-    var width = image.width, height = image.height;
-    if (!pictureCanvas) {
-      pictureCanvas = new OffscreenCanvas(width, height);
-      pictureContext = pictureCanvas.getContext('2d', { willReadFrequently: true });
-    }
-    if (pictureCanvas.width < width || pictureCanvas.height < height) {
-      pictureCanvas.width = Math.max(width, pictureCanvas.width);
-      pictureCanvas.height = Math.max(height, pictureCanvas.height);
-    }
-    pictureContext.clearRect(0, 0, width, height);
-    pictureContext.drawImage(image, 0, 0);
-    image.close();
-    FS.writeFile(path, bmpOf(pictureContext.getImageData(0, 0, width, height).data, width, height), { canOwn: true });
-  }
-  // A few pictures are decoded at a time, in the order they arrive, so that
-  // no more than those few are held decoded.
-  var waiting = [], decoding = 0, DecodeAtOnce = 4;
-  function decodeNext() {
-    while (decoding < DecodeAtOnce && waiting.length) {
-      var job = waiting.shift();
-      ++decoding;
-      var options = { premultiplyAlpha: 'none', colorSpaceConversion: 'none' };
-      createImageBitmap(new Blob([job.bytes], { type: 'image/webp' }), options).then(function(image) {
-        toBmp(image, this.path);
-      }.bind(job)).catch(function(e) {
-        console.log(this.name + ': ' + e);
-      }.bind(job)).then(function() {
-        --decoding;
-        arrived(this.name);
-        this.done();
-        decodeNext();
-      }.bind(job));
-    }
-  }
+  var decodeWebP = null, decodes = [];
   function decodePicture(path, name, bytes) {
-    decodes.push(new Promise(function(done) {
-      waiting.push({ path: path, name: name, bytes: bytes, done: done });
-      decodeNext();
+    if (!decodeWebP) decodeWebP = startDecoder();
+    decodes.push(decodeWebP(bytes).then(function(bmp) {
+      FS.writeFile(path, bmp, { canOwn: true });
+    }, function(e) {
+      console.log(name + ': ' + e);
+    }).then(function() {
+      arrived(name);
     }));
   }
 

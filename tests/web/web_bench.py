@@ -28,6 +28,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 BUILD = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.join(ROOT, 'build-web')
 RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 5
 MBIT = 1e6 / 8
+LANGUAGES = os.environ.get('ZEZAD_BENCH_LANGUAGES', 'ru en').split()
 
 
 def menu_ready(driver):
@@ -118,7 +119,7 @@ def main():
     print(f'load average {os.getloadavg()[0]:.1f}; cores {sorted(os.sched_getaffinity(0))}')
     server = Server(BUILD)
     try:
-        for language in ('ru', 'en'):
+        for language in LANGUAGES:
             for name, throttle in (('local server', None), ('50 Mbit/s', 50 * MBIT)):
                 runs = [first_visit(server, language, throttle) for _ in range(RUNS)]
                 seconds = statistics.median(r[0] for r in runs)
