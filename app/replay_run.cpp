@@ -29,8 +29,10 @@ bool TakeHeader(const Replay& replay, std::string& error) {
   Config.keys.fill(0);
   for (const ReplayBinding& b : replay.bindings) Config.keys[b.key] = b.binding;
   PlaySeed = replay.playSeed;
-  // A replay starts from the defaults and leaves the player's progress alone.
+  // A replay starts from the defaults and leaves the player's progress and
+  // settings alone.
   SaveFileInUse = false;
+  ConfigFileInUse = false;
   return true;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/replay_file.h"
 
-#include "platform/replace_file.h"
 #include "platform/small_file.h"
 
 namespace {
@@ -174,7 +173,7 @@ bool ReadReplayFile(const std::string& path, Replay& replay, std::string& error)
 }
 
 bool WriteReplayFile(const std::string& path, const Replay& replay) {
-  return ReplaceFileContents(path.c_str(), EncodeReplay(replay));
+  return RewriteFile(path.c_str(), EncodeReplay(replay));
 }
 
 uint64_t FoldChecksum(uint64_t sum, const void* data, size_t size) {
