@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/glview.h"
+#include "app/recording.h"
 #include "core/config.h"
 #include "game/level_start.h"
 #include "game/replay_header.h"
@@ -39,18 +40,16 @@ bool TakeHeader(const Replay& replay, std::string& error) {
 }  // namespace
 
 int RecordRun(SdlPlatform& platform, GLview& view, const std::string& path) {
-  uint64_t sum = ChecksumStart;
-  ReplayRecorder recorder(platform, platform, view, [&sum] { sum = FoldGameState(sum); });
+  RecordingKeeper* keeper = nullptr;
+  ReplayRecorder recorder(platform, platform, view, [&keeper] { keeper->AfterFrame(); });
+  RecordingKeeper keeping(path, recorder);
+  keeper = &keeping;
   const WindowSize size = platform.GetWindowSize();
   recorder.Recording() = NewReplay(uint16_t(size.width), uint16_t(size.height));
   SetPlatform(&recorder);
   const int exitCode = platform.RunDialog(recorder);
   SetPlatform(&platform);
-  recorder.Recording().checksum = sum;
-  if (!WriteReplayFile(path, recorder.Recording())) {
-    std::fprintf(stderr, "zezad: the replay could not be written to %s\n", path.c_str());
-    return exitCode != 0 ? exitCode : 1;
-  }
+  if (!keeping.WriteAtEnd()) return exitCode != 0 ? exitCode : 1;
   return exitCode;
 }
 

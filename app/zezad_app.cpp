@@ -1,6 +1,7 @@
 #include "app/zezad_app.h"
 
 #include "app/glview.h"
+#include "app/recording.h"
 #include "app/replay_run.h"
 #include "core/config.h"
 #include "platform/sdl_platform.h"
@@ -12,6 +13,8 @@ ZezadApp TheApp;
 int ZezadApp::Run() {
   if (!launch.replayPath.empty()) return PlayReplay(launch);
   LoadConfig(launch);
+  // A recording that could not be kept is refused before anything is played.
+  if (!launch.recordPath.empty() && !OpenRecordingTarget(launch.recordPath)) return 2;
   SdlPlatform platform;
   platform.SetWindowedSize(Config.windowWidth, Config.windowHeight);
   // Without a display there is nothing to draw on; Init says so.
@@ -25,6 +28,7 @@ int ZezadApp::Run() {
   // A lost display still leaves the player's progress saved.
   SetDisplayLostHook([] {
     if (MainWindow) MainWindow->SaveWithoutDisplay();
+    WriteRunningRecording();
   });
   int exitCode;
   {

@@ -1,5 +1,8 @@
 #include "platform/replay_file.h"
 
+#include <algorithm>
+#include <span>
+
 #include "platform/small_file.h"
 
 namespace {
@@ -81,7 +84,7 @@ class Reader {
 
 }  // namespace
 
-std::string EncodeReplay(const Replay& replay) {
+std::string EncodeReplay(const Replay& replay, size_t itemCount) {
   std::string out(Magic, 4);
   out.push_back(char(Version));
   PutFixed(out, replay.playSeed, 4);
@@ -93,8 +96,9 @@ std::string EncodeReplay(const Replay& replay) {
     out.push_back(char(b.key));
     out.push_back(char(b.binding));
   }
-  PutNumber(out, int64_t(replay.items.size()));
-  for (const ReplayItem& item : replay.items) {
+  const size_t count = std::min(itemCount, replay.items.size());
+  PutNumber(out, int64_t(count));
+  for (const ReplayItem& item : std::span(replay.items).first(count)) {
     out.push_back(char(item.kind));
     const int fields = FieldCount(item.kind);
     if (fields > 0) PutNumber(out, item.a);
