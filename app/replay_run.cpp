@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/glview.h"
 #include "app/recording.h"
+#include "core/binding_check.h"
 #include "core/config.h"
 #include "game/level_start.h"
 #include "game/replay_header.h"
@@ -24,6 +26,20 @@ bool TakeHeader(const Replay& replay, std::string& error) {
   if (replay.aspect > uint8_t(AspectRule::Integer) || replay.width == 0 || replay.height == 0) {
     error = "the replay's window is out of range";
     return false;
+  }
+  for (const ReplayBinding& b : replay.bindings) {
+    if (!SettingsFileTakesBinding(b.key, b.binding)) {
+      error = "the replay binds a key out of range (" + std::to_string(b.key) + " = " + std::to_string(b.binding) + ")";
+      return false;
+    }
+  }
+  // What the menus can start a level with, and nothing else.
+  for (const ReplayItem& item : replay.items) {
+    if (item.kind == ReplayKind::StartLevel && (item.b < 0 || item.b > 9 || item.c < 1 || item.c > 3)) {
+      error = "the replay starts a level with charges or courage out of range (" + std::to_string(item.b) + ", " +
+              std::to_string(item.c) + ")";
+      return false;
+    }
   }
   Config = GameConfig{};
   Config.aspect = AspectRule(replay.aspect);

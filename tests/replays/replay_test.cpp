@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -162,6 +164,41 @@ bool HasLevelData() {
 std::string Contents(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A level start or a binding the game could never have recorded is refused
+// before anything is played, as a damaged file is.
+TEST(ReplayFile, OutOfRangeLevelStartsAndBindingsAreRefused) {
+  const std::filesystem::path source = std::filesystem::path(ZEZAD_SOURCE_DIR) / "tests/replays/level01.zrp";
+  if (!HasLevelData()) GTEST_SKIP() << "level data not there";
+  Replay replay;
+  std::string error;
+  ASSERT_TRUE(ReadReplayFile(source.string(), replay, error)) << error;
+  const auto start = std::find_if(replay.items.begin(), replay.items.end(),
+                                  [](const ReplayItem& item) { return item.kind == ReplayKind::StartLevel; });
+  ASSERT_NE(start, replay.items.end());
+  const size_t at = size_t(start - replay.items.begin());
+  TempWorkDir dir;
+  ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
+  const std::filesystem::path file = dir.path() / "altered.zrp";
+  const struct {
+    const char* what;
+    std::function<void(Replay&)> alter;
+  } cases[] = {
+      {"charges far below 0", [at](Replay& r) { r.items[at].b = INT32_MIN; }},
+      {"ten charges", [at](Replay& r) { r.items[at].b = 10; }},
+      {"no courage", [at](Replay& r) { r.items[at].c = 0; }},
+      {"courage 4", [at](Replay& r) { r.items[at].c = 4; }},
+      {"binding 5", [](Replay& r) { r.bindings.push_back({uint8_t('Q'), 5}); }},
+      {"binding 200", [](Replay& r) { r.bindings.push_back({uint8_t('Q'), 200}); }},
+      {"a key without a name", [](Replay& r) { r.bindings.push_back({7, 1}); }},
+  };
+  for (const auto& c : cases) {
+    Replay altered = replay;
+    c.alter(altered);
+    ASSERT_TRUE(WriteReplayFile(file.string(), altered));
+    EXPECT_EQ(Verify(file), 2) << c.what;
+  }
 }
 
 // A replay, watched or verified, reads and writes neither the player's
