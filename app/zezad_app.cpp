@@ -35,13 +35,16 @@ int ZezadApp::Run() {
     GLview view;
     exitCode = launch.recordPath.empty() ? platform.RunDialog(view) : RecordRun(platform, view, launch.recordPath);
   }
-  // The next Alt+Enter window opens at the size the player gave this one.
+  // The next run starts full screen or in a window as the player left this
+  // one (unless the command line chose for this run), and the next Alt+Enter
+  // window opens at the size the player gave this one.
+  if (!launch.fullscreen) StoredConfig.fullscreen = !platform.Windowed();
   const WindowSize resized = platform.ResizedWindow();
   if (resized.width != 0) {
     StoredConfig.windowWidth = resized.width;
     StoredConfig.windowHeight = resized.height;
-    SaveConfigIfChanged();
   }
+  SaveConfigIfChanged();
   ReleaseSound();
   SetPlatform(nullptr);
   platform.Quit();

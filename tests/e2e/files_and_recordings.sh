@@ -88,6 +88,25 @@ for shape in pipe zero; do
   fi
 done
 
+echo "-- the window the player left: Alt+Enter and a resize are kept, --windowed is not"
+make_case window
+printf '[display]\nfullscreen = on\nwindow_width = 0\nwindow_height = 0\n' >"$work/window/zezad.ini"
+start_game_in "$work/window" || exit 1
+wait_menu 15 || fail "window: no menu"
+xdotool windowactivate --sync "$window" 2>/dev/null || true
+xdotool key --clearmodifiers alt+Return
+sleep 1
+xdotool windowsize --sync "$window" 700 500 || true
+sleep 1
+close_game
+grep -q '^fullscreen = off$' "$work/window/zezad.ini" && grep -q '^window_width = 700$' "$work/window/zezad.ini" &&
+  grep -q '^window_height = 500$' "$work/window/zezad.ini" || fail "window: not kept: $(cat "$work/window/zezad.ini")"
+printf '[display]\nfullscreen = on\n' >"$work/window/zezad.ini"
+start_game_in "$work/window" --windowed || exit 1
+let_game_run 2
+close_game
+grep -q '^fullscreen = on$' "$work/window/zezad.ini" || fail "window: --windowed was kept: $(cat "$work/window/zezad.ini")"
+
 echo "-- --record onto targets it must not replace, or cannot write"
 make_case record
 mkfifo "$work/record/pipe.zrp"
