@@ -107,6 +107,34 @@ let_game_run 2
 close_game
 grep -q '^fullscreen = on$' "$work/window/zezad.ini" || fail "window: --windowed was kept: $(cat "$work/window/zezad.ini")"
 
+echo "-- window sizes beyond the desktop are fitted to it"
+# The window's size as the X server has it, as WIDTHxHEIGHT.
+window_size() { xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }'; }
+fits() { local w=${1%x*} h=${1#*x}; [ "$w" -le "$width" ] && [ "$h" -le "$height" ]; }
+printf '[display]\nfullscreen = off\nwindow_width = 16384\nwindow_height = 16384\n' >"$work/window/zezad.ini"
+start_game_in "$work/window" || exit 1
+let_game_run 2
+size=$(window_size)
+echo "   16384x16384 from zezad.ini: $size"
+fits "$size" || fail "zezad.ini's window is $size"
+close_game
+for header in 8192x8192 20000x100 65535x65535; do
+  w=${header%x*} h=${header#*x}
+  { head -c 9 "$replays/level01.zrp"
+    printf "\\x$(printf %02x $((w & 255)))\\x$(printf %02x $((w >> 8)))"
+    printf "\\x$(printf %02x $((h & 255)))\\x$(printf %02x $((h >> 8)))"
+    tail -c +14 "$replays/level01.zrp"; } >"$work/window/big.zrp"
+  start_game_in "$work/window" --replay big.zrp || { fail "$header: no window"; continue; }
+  let_game_run 1
+  size=$(window_size)
+  echo "   a replay of $header: $size"
+  fits "$size" || fail "the replay's window is $size"
+  xdotool key --clearmodifiers Escape
+  wait_game_end 10
+  close_game
+  [ "${game_status:-}" = 0 ] || fail "$header: exit status ${game_status:-none}: $(cat "$work/game.log")"
+done
+
 echo "-- --record onto targets it must not replace, or cannot write"
 make_case record
 mkfifo "$work/record/pipe.zrp"
