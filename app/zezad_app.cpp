@@ -5,10 +5,21 @@
 #include "app/replay_run.h"
 #include "core/config.h"
 #include "platform/sdl_platform.h"
+#include "platform/signals.h"
 #include "platform/x11_display_loss.h"
 #include "sound/sound.h"
 
 ZezadApp TheApp;
+
+namespace {
+
+// What can still be saved when the display cannot be used.
+void SaveWithoutDisplay() {
+  if (MainWindow) MainWindow->SaveWithoutDisplay();
+  WriteRunningRecording();
+}
+
+}  // namespace
 
 int ZezadApp::Run() {
   if (!launch.replayPath.empty()) return PlayReplay(launch);
@@ -25,11 +36,10 @@ int ZezadApp::Run() {
     return 1;
   }
   SetPlatform(&platform);
-  // A lost display still leaves the player's progress saved.
-  SetDisplayLostHook([] {
-    if (MainWindow) MainWindow->SaveWithoutDisplay();
-    WriteRunningRecording();
-  });
+  // A lost display, or a close request while a message waits, still leaves
+  // the player's progress saved.
+  SetDisplayLostHook(SaveWithoutDisplay);
+  SetCloseWhileWaitingHook(SaveWithoutDisplay);
   int exitCode;
   {
     GLview view;

@@ -272,10 +272,20 @@ uint32_t SdlPlatform::Ticks() { return static_cast<uint32_t>(SDL_GetTicks64()); 
 void SdlPlatform::PointerPosition(int& x, int& y) { SDL_GetMouseState(&x, &y); }
 
 void SdlPlatform::ShowMessageBox(const char* caption, const char* text) {
-  const std::string message = LocalisedMessage(text);
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, message.c_str(), window_) != 0) {
-    std::fprintf(stderr, "%s %s\n", caption, message.c_str());
-  }
+  struct Box {
+    const char* caption;
+    std::string message;
+    SDL_Window* parent;
+    bool shown;
+  } box{caption, LocalisedMessage(text), window_, false};
+  // A close request while the box waits for OK still ends the program.
+  AnswerCloseSignalsDuring(
+      [](void* context) {
+        Box& b = *static_cast<Box*>(context);
+        b.shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, b.caption, b.message.c_str(), b.parent) == 0;
+      },
+      &box);
+  if (!box.shown) std::fprintf(stderr, "%s %s\n", caption, box.message.c_str());
 }
 
 void SdlPlatform::Present() {

@@ -4,7 +4,8 @@
 # zezad.ini byte for byte; a pipe or /dev/zero as zezad.ini starts the game to
 # its menu at once and small; --record keeps a link and a pipe as they were,
 # refuses a target it cannot write at once, and leaves a recording that plays
-# back after SIGTERM, SIGKILL and a lost display.
+# back after SIGTERM, SIGKILL and a lost display; windows asked larger than
+# the desktop fit it; a close request ends the game while a message waits.
 # Arguments: the game program, the generated Data folder, the screen checker,
 # tests/replays.
 set -euo pipefail
@@ -168,7 +169,9 @@ wait "$game_pid" 2>/dev/null || true
 game_pid=""
 size=$(stat -c %s "$work/record/killed.zrp")
 echo "   $size bytes kept"
-[ "$size" -gt 1000 ] || fail "killed: only $size bytes kept"
+# The empty recording made at start is some 50 bytes; the start-up alone
+# (the loading reads the clock hundreds of times) records far more.
+[ "$size" -gt 500 ] || fail "killed: only $size bytes kept"
 verifies record killed.zrp || fail "killed: the recording does not play back: $(cat "$work/verify.log")"
 ls "$work/record" | grep -q 'tmp' && fail "killed: a temporary was left: $(ls "$work/record")"
 
@@ -181,6 +184,38 @@ xvfb_pid=""
 wait_game_end 20
 echo "   exit status ${game_status:-none}: $(cat "$work/game.log")"
 verifies record lost.zrp || fail "display lost: the recording does not play back: $(cat "$work/verify.log")"
+
+echo "-- SIGTERM and SIGINT while a message box waits for OK"
+# No 800x600 mode on this screen: with smooth graphics off (the save's first
+# value) the start-up says it cannot switch the display, and waits.
+start_display 1024 768
+for signal in TERM INT; do
+  make_case "box$signal"
+  printf '0 0.5 0.3 1' >"$work/box$signal/game_save.sav"
+  start_game_in "$work/box$signal" || exit 1
+  box=""
+  for _ in $(seq 200); do
+    box=$(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*' | while read -r id; do
+      [ "$((id))" -ne "$window" ] && echo "$id"; done | head -n1 || true)
+    [ -n "$box" ] && break
+    sleep 0.05
+  done
+  [ -n "$box" ] || fail "SIG$signal: no message box came"
+  kill -s "$signal" "$game_pid"
+  status=""
+  for _ in $(seq 100); do
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      wait "$game_pid" && status=0 || status=$?
+      game_pid=""
+      break
+    fi
+    sleep 0.05
+  done
+  echo "   SIG$signal: exit status ${status:-none, it went on}: $(cat "$work/game.log")"
+  [ "$status" = 0 ] || fail "SIG$signal: the message box held the program"
+  [ "$(wc -w <"$work/box$signal/game_save.sav")" -eq 22 ] || fail "SIG$signal: the save was not written"
+  close_game
+done
 
 [ "$failed" -eq 0 ] && echo "ok"
 exit $failed
