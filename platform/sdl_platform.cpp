@@ -61,8 +61,11 @@ void SdlPlatform::Quit() {
 }
 
 // The part of the display a window may take (without panels); the whole
-// desktop where the window system does not say.
+// desktop where the window system does not say. Offscreen windows have no
+// desktop to fit: none.
 static bool UsableBounds(int display, int& width, int& height) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && SDL_strcmp(driver, "offscreen") == 0) return false;
   SDL_Rect usable{};
   SDL_DisplayMode desktop{};
   if (SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
