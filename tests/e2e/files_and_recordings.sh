@@ -167,7 +167,7 @@ let_game_run 4
 kill -KILL "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 game_pid=""
-size=$(stat -c %s "$work/record/killed.zrp")
+size=$(stat -c %s "$work/record/killed.zrp" 2>/dev/null || echo 0)
 echo "   $size bytes kept"
 # The empty recording made at start is some 50 bytes; the start-up alone
 # (the loading reads the clock hundreds of times) records far more.
