@@ -77,6 +77,10 @@ for file in usr/games/zezad usr/lib/games/zezad/zezad usr/share/games/zezad/Data
   [ -e "$root/$file" ] || fail "no /$file"
 done
 [ -z "$(find "$root/usr/share/games" -name '.*')" ] || fail "build leftovers in the data"
+# The fonts the pictures are drawn with stay at home: their licence is not
+# the game's.
+fonts=$(find "$root" -type f \( -iname '*.ttf' -o -iname '*.otf' -o -iname '*.pfb' -o -iname '*.woff*' \))
+[ -z "$fonts" ] || fail "a font is shipped: $fonts"
 ! readelf -S "$root/usr/lib/games/zezad/zezad" | grep -q '\.symtab' || fail "the program is not stripped"
 
 echo "--- the portable archive"
