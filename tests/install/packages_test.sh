@@ -19,11 +19,7 @@ done
 work=$(mktemp -d)
 source "$here/run_launcher.sh"
 source "$here/../e2e/x_session.sh"
-cleanup() {
-  stop_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap end_x_test EXIT
 fail() {
   echo "FAIL: $*"
   exit 1
