@@ -27,7 +27,7 @@ echo "changelog: $changelog; manual: $manual"
 # those the manual page's OPTIONS section gives as tagged paragraphs.
 help_options=$("$build/zezad" --help | grep -oE '^ +-[-a-z]+(, *-[-a-z]+)*' | grep -oE -- '-[-a-z]+' | sort -u)
 manual_options=$(sed -n '/^\.SH OPTIONS/,/^\.SH /p' "$build/dist/man/zezad.6" | sed -n '/^\.TP/{n;p}' |
-  sed 's/\\-/-/g' | grep -oE -- '(^|[ "])-[-a-z]+' | grep -oE -- '-[-a-z]+' | sort -u)
+  sed -e 's/\\-/-/g' -e 's/\\f[BIRP]//g' | grep -oE -- '(^|[ "])-[-a-z]+' | grep -oE -- '-[-a-z]+' | sort -u)
 if [ "$help_options" != "$manual_options" ]; then
   fail "--help and the manual page differ in their options:"
   diff <(echo "$help_options") <(echo "$manual_options") || true
