@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
       CheckSharedAlpha(englishAlphas, e, *english);
       WritePicture(*english, englishDir, e.colour, e.alpha);
     }
+    WriteFontAtlas(dataDir);
     Picture icon = Icon();
     WritePicture(*icon, dataDir, "Data\\icon.bmp", "");
     if (argc == 3) WriteDesktopIcons(argv[2]);

@@ -59,5 +59,8 @@ Picture FieldQuarter(int q);
 Picture MenuQuarter(int q);
 Picture MenuForegroundPicture();
 
+// The font atlas and its metrics file (FontAtlasFile, FontMetricsFile).
+void WriteFontAtlas(const std::string& dataDir);
+
 // MenuTextures[index]: menus, panels, results, medals, training panels.
 Picture MenuPicture(int index);
