@@ -29,8 +29,9 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work
 for file in Menu/Loading.bmp icon.bmp Levels/training.it Levels/lev30.it Sounds/theme.ogg; do
   [ -s "$prefix/share/zezad/Data/$file" ] || fail "no Data/$file"
 done
-# Every generated file, and nothing else.
-diff <(cd "$build/Data" && find . -type f ! -name '.*' | sort) \
+# Every generated file, the font's licence beside the glyph atlas drawn from
+# it, and nothing else.
+diff <( (cd "$build/Data" && find . -type f ! -name '.*' && echo ./Gfx/font-licence.txt) | sort) \
   <(cd "$prefix/share/zezad/Data" && find . -type f | sort) >"$work/data.diff" ||
   { head -n 20 "$work/data.diff"; fail "the installed data differs from the generated data"; }
 leftovers=$(find "$prefix" -name '.*' | head -n1)

@@ -73,10 +73,14 @@ for file in usr/games/zezad usr/lib/games/zezad/zezad usr/share/games/zezad/Data
   [ -e "$root/$file" ] || fail "no /$file"
 done
 [ -z "$(find "$root/usr/share/games" -name '.*')" ] || fail "build leftovers in the data"
-# The fonts the pictures are drawn with stay at home: their licence is not
-# the game's.
+# No font file is shipped; the glyph atlas drawn from DejaVu Sans Bold comes
+# with the font's licence.
 fonts=$(find "$root" -type f \( -iname '*.ttf' -o -iname '*.otf' -o -iname '*.pfb' -o -iname '*.woff*' \))
 [ -z "$fonts" ] || fail "a font is shipped: $fonts"
+for package in zezad zezad-data; do
+  grep -q '^License: bitstream-vera$' "$root/usr/share/doc/$package/copyright" ||
+    fail "the copyright file of $package lacks the font's licence"
+done
 ! readelf -S "$root/usr/lib/games/zezad/zezad" | grep -q '\.symtab' || fail "the program is not stripped"
 
 echo "--- the portable archive"
@@ -88,6 +92,7 @@ portable=$work/unpacked/$top
 grep -q 'libsdl2-2.0-0' "$portable/README" && grep -q 'libsdl2-mixer-2.0-0' "$portable/README" ||
   fail "the archive's README does not name the libraries it needs"
 [ -f "$portable/LICENSE" ] || fail "no licence in the archive"
+[ -f "$portable/Data/Gfx/font-licence.txt" ] || fail "no font licence beside the archive's glyph atlas"
 export HOME=$work/home XDG_DATA_HOME=$work/xdg-portable
 mkdir -p "$HOME"
 run_launcher "$portable/zezad"

@@ -24,9 +24,10 @@ fail() {
   exit 1
 }
 
-# The files git knows, as they are in the working tree.
+# The files git knows or would take (not those it ignores), as they are in
+# the working tree.
 mkdir "$work/source"
-git -C "$source" ls-files -z | (cd "$source" && tar --null -T - -cf -) | tar -xf - -C "$work/source"
+git -C "$source" ls-files -z --cached --others --exclude-standard | (cd "$source" && tar --null -T - -cf -) | tar -xf - -C "$work/source"
 second=$work/build
 start=$SECONDS
 cmake -S "$work/source" -B "$second" -G Ninja -DCMAKE_BUILD_TYPE=Release \
