@@ -1,10 +1,11 @@
 // Draws every picture of the game's catalogue into the Data folder given as
-// the only argument, plus the program icon. A picture that holds text is drawn
-// again in English into the English folder beside it (Data/en), which the
-// game prefers when it speaks English.
+// the first argument, plus the program icon, and the desktop's icons into the
+// folder given second, if any. A picture that holds text is drawn again in
+// English into the English folder beside it (Data/en), which the game prefers
+// when it speaks English.
 // With --browser, draws only the pictures the browser's data hold in place of
 // the native ones, in both languages (the main menu's quarter without the
-// exit item), and the page's icons in the folder above.
+// exit item), into the folder given, and the icons into icons/ beside it.
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
@@ -100,11 +101,11 @@ void DrawBrowserPictures(const std::string& dataDir) {
   }
   SetPictureLanguage(Language::Russian);
   ShowMenuExit(true);
-  // The page's icons, for the browser's tabs and an installed game.
-  for (int pixels : {192, 512}) WritePng(*Icon(pixels), dataDir + "/../icon-" + std::to_string(pixels) + ".png");
+  // The page's icons, for the browser's tab and an installed game.
+  WriteDesktopIcons(dataDir + "/../icons");
 }
 
-void DrawAllPictures(const std::string& dataDir) {
+void DrawAllPictures(const std::string& dataDir, const std::string& iconDir) {
   const std::string englishDir = dataDir + "/en";
   std::set<std::string> written;
   std::map<std::string, uint64_t> alphas, englishAlphas;
@@ -125,25 +126,26 @@ void DrawAllPictures(const std::string& dataDir) {
     CheckSharedAlpha(englishAlphas, e, *english);
     WritePicture(*english, englishDir, e.colour, e.alpha);
   }
+  WriteFontAtlas(dataDir);
   Picture icon = Icon();
   WritePicture(*icon, dataDir, "Data\\icon.bmp", "");
-  WritePng(*icon, OutputPath(dataDir, "Data\\icon.png"));
+  if (!iconDir.empty()) WriteDesktopIcons(iconDir);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool browser = argc == 3 && std::string(argv[1]) == "--browser";
-  if (argc != 2 && !browser) {
-    std::fprintf(stderr, "usage: %s [--browser] DATA_DIR\n", argv[0]);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s DATA_DIR [ICON_DIR] | --browser DATA_DIR\n", argv[0]);
     return 2;
   }
-  const std::string dataDir = argv[argc - 1];
+  const std::string dataDir = browser ? argv[2] : argv[1];
   try {
     if (browser)
       DrawBrowserPictures(dataDir);
     else
-      DrawAllPictures(dataDir);
+      DrawAllPictures(dataDir, argc == 3 ? argv[2] : "");
   } catch (const std::exception& ex) {
     std::fprintf(stderr, "pictures: %s\n", ex.what());
     return 1;

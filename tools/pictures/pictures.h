@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "tools/pictures/canvas.h"
 
@@ -10,7 +11,10 @@ using Picture = std::unique_ptr<Canvas>;
 
 // Screens.
 Picture LoadingPicture();
-Picture Icon(int pixels = 64);
+// The window's icon, and the desktop's (64.png, 128.png, 256.png and
+// scalable.svg) written into a folder.
+Picture Icon();
+void WriteDesktopIcons(const std::string& dir);
 
 // The character, 41 poses per direction.
 Picture PlayerPicture(int direction, int frame);
@@ -56,6 +60,9 @@ Picture MenuQuarter(int q);
 // Whether the main menu's scene shows the exit item (not in the browser).
 void ShowMenuExit(bool shown);
 Picture MenuForegroundPicture();
+
+// The font atlas and its metrics file (FontAtlasFile, FontMetricsFile).
+void WriteFontAtlas(const std::string& dataDir);
 
 // MenuTextures[index]: menus, panels, results, medals, training panels.
 Picture MenuPicture(int index);
