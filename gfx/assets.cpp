@@ -93,6 +93,10 @@ void UploadPicturesAgain() {
   }
   for (Texture& tile : BackgroundCache)
     if (tile.glName != 0) UploadAgain(tile, BackgroundCacheFile, "");
+  if (FontAtlas.glName != 0) {
+    FontAtlas.glName = 0;
+    LoadFont();
+  }
   Settings.rebuildBackground = 1;
   PixelStaging = nullptr;
   staging.reset();

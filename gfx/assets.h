@@ -26,6 +26,6 @@ void AdvanceLoading(float units);
 bool LoadPictureCatalogue();
 
 // The drawing context was lost and given back with none of its textures:
-// every picture loaded is read and uploaded again under its own number, and
-// the background tiles are drawn anew. Nothing while the loading runs.
+// every picture loaded is read and uploaded again under its own number (the
+// font's atlas too), and the background tiles are drawn anew. Nothing while the loading runs.
 void UploadPicturesAgain();

@@ -36,7 +36,8 @@ if [ ! -d "$browser" ] || [ "$native/tools/pictures/make_pictures" -nt "$browser
   rm -rf "$browser" && mkdir -p "$browser"
   "$native/tools/pictures/make_pictures" --browser "$browser"
 fi
-cp "$browser"/../icon-*.png "$out/"
+for size in 128 256; do cp "$browser/../icons/$size.png" "$out/icon-$size.png"; done
+cp "$browser/../icons/scalable.svg" "$out/icon.svg"
 
 # The data are packed again only when a file in Data/, the browser's own
 # pictures or the pictures' load order is newer than the packages.

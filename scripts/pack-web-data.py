@@ -21,8 +21,8 @@ as Ogg Vorbis under its own name, which the browser's audio decoder tells by
 its content. The converted files are kept in CACHE_DIR and made
 again only when their source is newer.
 
-The tab's icon, favicon.ico, is the game's icon (Data/icon.png) as the one
-picture of an ICO file.
+The tab's icon, favicon.ico, is the desktop's 64-pixel icon (BROWSER_DIR's
+icons/64.png) as the one picture of an ICO file.
 
 Files under BROWSER_DIR (a folder with a Data/ of its own) replace the files
 of the same path: the pictures the browser shows differently.
@@ -172,7 +172,8 @@ def main():
                 order.setdefault(line.strip(), len(order))
     for language in LANGUAGES:
         write_package(sent, sorted(language_files(files, language), key=rank(order)), out_dir, language)
-    write_favicon(os.path.join(data_dir, 'icon.png'), out_dir)
+    if len(sys.argv) > 5:
+        write_favicon(os.path.join(sys.argv[5], 'icons', '64.png'), out_dir)
     for old in ('zezad-data.bin.gz', 'zezad-data.json'):
         if os.path.exists(os.path.join(out_dir, old)):
             os.remove(os.path.join(out_dir, old))

@@ -16,7 +16,7 @@ import sys
 class Handler(http.server.SimpleHTTPRequestHandler):
     extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
                           **{'.wasm': 'application/wasm', '.js': 'text/javascript',
-                             '.webmanifest': 'application/manifest+json'})
+                             '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml'})
 
     def send_head(self):
         path = self.translate_path(self.path)

@@ -6,7 +6,7 @@
 var VERSION = '@VERSION@';
 var CACHE = 'zezad-' + VERSION;
 var PROGRAM = ['./', 'index.html', 'zezad.js', 'zezad.wasm', 'manifest.webmanifest', 'favicon.ico',
-               'icon-192.png', 'icon-512.png'];
+               'icon-128.png', 'icon-256.png', 'icon.svg'];
 
 self.addEventListener('install', function(event) {
   event.waitUntil(caches.open(CACHE).then(function(cache) { return cache.addAll(PROGRAM); })

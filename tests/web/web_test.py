@@ -203,7 +203,7 @@ class BrowserGame(GamePage):
         manifest = self.js("return fetch('manifest.webmanifest').then(function(r) { return r.json(); })")
         self.assertEqual(manifest['name'], 'Zezad')
         sizes = {icon['sizes'] for icon in manifest['icons']}
-        self.assertTrue({'192x192', '512x512'} <= sizes, manifest)
+        self.assertIn('256x256', sizes, manifest)
         for icon in manifest['icons']:
             self.assertEqual(self.js("return fetch(arguments[0]).then(function(r) { return r.status; })", icon['src']), 200)
         # The loading picture comes first in the data, then the other
