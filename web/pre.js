@@ -317,6 +317,7 @@ Module['preRun'].push(function() {
     return unpack(results[1], results[0]);
   }).then(function() {
     Module['dataMs'] = performance.now() - started;
+    if (Module['dataUnpacked']) Module['dataUnpacked']();
     if (!Module['gameShown']) status('');
   }).catch(function(e) {
     status(say('dataFailed', e.message));

@@ -1,6 +1,6 @@
 // Keeps the game for visits without a network: the page, the program and
 // the icons when the worker installs, the data of a language when the page
-// first asks for them. Everything is kept in one cache named after this
+// asks for them (or names them, having fetched them before the worker ran). Everything is kept in one cache named after this
 // version of the files (scripts/build-web.sh writes it in); a new version
 // fills a new cache and the old one is deleted, so no two copies are kept.
 var VERSION = '@VERSION@';
@@ -18,6 +18,18 @@ self.addEventListener('activate', function(event) {
     return Promise.all(names.filter(function(name) { return name.indexOf('zezad-') === 0 && name !== CACHE; })
       .map(function(name) { return caches.delete(name); }));
   }).then(function() { return self.clients.claim(); }));
+});
+
+// The page of a first visit fetched its data before this worker took it
+// over; once they have arrived it names them, and they are kept too.
+self.addEventListener('message', function(event) {
+  var keep = event.data && event.data.keep;
+  if (!Array.isArray(keep)) return;
+  event.waitUntil(caches.open(CACHE).then(function(cache) {
+    return Promise.all(keep.map(function(name) {
+      return cache.match(name).then(function(kept) { return kept || cache.add(name); });
+    }));
+  }));
 });
 
 self.addEventListener('fetch', function(event) {

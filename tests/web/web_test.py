@@ -386,7 +386,8 @@ class BrowserGame(GamePage):
         has_all = lambda: any(any(p.endswith('zezad-data-en.bin.gz') for p in paths) and
                               any(p.endswith('zezad.wasm') for p in paths) for _, paths in kept())
         self.assertTrue(wait_for(has_all, 30), kept())
-        self.assertEqual(len([name for name, _ in kept() if name.startswith('zezad-')]), 1, kept())
+        names = lambda: [name for name, _ in kept() if name.startswith('zezad-')]
+        self.assertEqual(len(names()), 1, kept())
         self.server.stop()
         try:
             self.open_menu()
