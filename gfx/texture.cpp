@@ -94,7 +94,9 @@ bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath
   texture.glName = draw.CreateTexture();
   draw.BindTexture(texture.glName);
   draw.SetTextureMode(Settings.smoothGraphics != 0);
-  draw.SetTextureClamp();
+  // An opaque picture meets its neighbour (the background's quarters) or the
+  // screen's edge; a pixel centre on its very edge must not take the border.
+  draw.SetTextureClamp(!texture.hasAlpha);
   draw.UploadTexture(colour.width, colour.height, texture.hasAlpha, pixels);
   return true;
 }

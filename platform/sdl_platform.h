@@ -49,9 +49,6 @@ class SdlPlatform : public Platform, public WindowShell {
 
   // Whether frames wait for the display's vertical blank.
   bool HasVsync() const { return vsync_; }
-  // Whether the window is kept above other windows now (as asked of the
-  // window manager).
-  bool KeptOnTop() const { return onTop_; }
   // Frames shown on the window so far.
   uint64_t PresentedFrames() const { return presented_; }
 
@@ -76,8 +73,6 @@ class SdlPlatform : public Platform, public WindowShell {
  private:
   void Dispatch(const SDL_Event& event);
   void RememberWindowSize(uint32_t width, uint32_t height);
-  // The full-screen popup stays above other windows only while it has focus.
-  void KeepOnTop(bool onTop);
   double FramePeriodMs();
   static bool HasDisplay();
 
@@ -97,7 +92,6 @@ class SdlPlatform : public Platform, public WindowShell {
   int exitCode_ = 0;
   bool modeChanged_ = false;  // the display runs at 800x600 for this process
   bool windowed_ = false;     // Alt+Enter made the popup an ordinary window
-  bool onTop_ = true;
   uint32_t windowedWidth_ = 0;
   uint32_t windowedHeight_ = 0;
   bool resizedByPlayer_ = false;
