@@ -4,6 +4,7 @@
 #include "game/loading.h"
 #include "game/play.h"
 #include "game/screens.h"
+#include "game/watching.h"
 #include "gfx/assets.h"
 #include "gfx/draw.h"
 #include "platform/platform.h"
@@ -78,6 +79,7 @@ void RunFrame() {
   if (GameState == StateChapterResult) DrawChapterResult();
   UpdateHoverHighlight();
   if (AdvanceFade()) DrawFadeOverlay();
+  if (WatchingReplay) DrawWatchingMarks();
   FlushDrawing();
   ThePlatform().Present();
 }

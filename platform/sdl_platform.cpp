@@ -85,6 +85,8 @@ void SdlPlatform::ShowWindow() {
   if (window_) SDL_ShowWindow(window_);
 }
 
+void SdlPlatform::HidePointer() { SDL_ShowCursor(SDL_DISABLE); }
+
 bool SdlPlatform::WatcherAskedToClose() {
   bool asked = false;
   SDL_Event event;

@@ -26,6 +26,8 @@ class SdlPlatform : public Platform, public WindowShell {
   bool OpenWindow(int width = 0, int height = 0);
   // Shows the window without running its event loop (a replay runs it).
   void ShowWindow();
+  // No system pointer over the window (a watched replay draws its own).
+  void HidePointer();
   // While a replay is watched on the window: takes every pending event off
   // it, handing none to the game (the recorded ones drive it), and tells
   // whether the watcher asked to close: the close button, Escape, a quit

@@ -1,0 +1,9 @@
+#pragma once
+
+// Set while a recorded run is watched: every frame then ends with the
+// recorded pointer, which no system pointer shows, and a small mark saying
+// that this is a replay.
+extern bool WatchingReplay;
+
+// Draws both over the finished frame.
+void DrawWatchingMarks();
