@@ -130,6 +130,10 @@ void DrawTexture(Texture& texture, float x, float y, float w, float h, bool smoo
   draw.TexturedQuad(x, y, w, h, texture.content);
 }
 
+void DrawWordsPicture(Texture& texture, float x, float y, float w, float h) {
+  DrawTexture(texture, x, y, w, h, true);
+}
+
 void SetAlphaState() { SetAlphaState(Settings.smoothGraphics != 0); }
 
 void SetAlphaState(bool smooth) {

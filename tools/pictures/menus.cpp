@@ -2,6 +2,7 @@
 // menu screen, the chapter results and medals, the heads-up panels and the
 // training panels. Overlays, results and digits are white on black: the game
 // tints them and their own red channel is their alpha, so black is clear.
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -144,7 +145,10 @@ Picture OptionsOverlay() {
   Source(cr, Dim);
   Text(cr, Tr("Графика:", "Graphics:"), 60, 240, 15, Align::Left, false, false);
   Choice(cr, Tr("Сглаженная", "Smooth"), Tr("мягкие края, тени и свечение", "soft edges, shadows and glow"), SmoothItem);
-  Choice(cr, Tr("Быстрая", "Fast"), Tr("экран 800 × 600, без сглаживания", "an 800 × 600 screen, no smoothing"), FastItem);
+  // The display is switched to 800 x 600 only where it can be; the game says
+  // so when it cannot.
+  Choice(cr, Tr("Быстрая", "Fast"), Tr("без теней; 800 × 600, если экран может", "no shadows; 800 × 600 if the screen can"),
+         FastItem);
   return pic;
 }
 
@@ -272,11 +276,11 @@ Picture MenuPanel() {
 // ---------------------------------------------------------------- results and medals
 
 // The result screen draws the medal at 100..250 x 150..300 of this picture and
-// the two numbers in the boxes 270..300 x 325..365 (water left) and
-// 370..400 x 355..395 (best): everything is laid out around the medal's
-// axis at x 175, and each number stands in its own small frame at the end of
-// its label, so the two read as a step down to the right.
-constexpr double MedalAxis = 175;
+// the two numbers one under the other (gfx/menu_layout.h): everything is laid
+// out around the medal's axis, and each number stands in its own small frame
+// at the end of its label.
+constexpr double MedalAxis = ResultAxisX - OverlayLeft;
+constexpr double ResultDigitLeft = ResultDigitX - OverlayLeft;
 
 void NumberFrame(cairo_t* cr, double left, double top) {
   Source(cr, Dim);
@@ -314,10 +318,11 @@ Picture PassPicture(int chapter) {
     }
   }
   Source(cr, White);
-  Text(cr, Tr("Осталось воды:", "Water left:"), 260, 351, 17, Align::Right, true, false);
-  Text(cr, Tr("Лучший результат:", "Best result:"), 360, 381, 17, Align::Right, true, false);
-  NumberFrame(cr, 270, 325);
-  NumberFrame(cr, 370, 355);
+  const double water = ResultWaterDigitY - OverlayTop, best = ResultBestDigitY - OverlayTop;
+  Text(cr, Tr("Осталось воды:", "Water left:"), ResultDigitLeft - 10, water + 26, 17, Align::Right, true, false);
+  Text(cr, Tr("Лучший результат:", "Best result:"), ResultDigitLeft - 10, best + 26, 17, Align::Right, true, false);
+  NumberFrame(cr, ResultDigitLeft, water);
+  NumberFrame(cr, ResultDigitLeft, best);
   return pic;
 }
 
@@ -436,10 +441,15 @@ Picture HudPanel(int kind) {
     cairo_close_path(cr);
     FillVertical(cr, 8, Hex(0xd8f4ff), 27, Hex(0x2a80d0));
   } else {
-    // Both right panels share one alpha picture, so the label only tints.
+    // Both right panels share one alpha picture, so the label only tints. It
+    // keeps its margin from the panel's edge and from the digits, two of
+    // them from level 10 on: a long word is set smaller.
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
     Source(cr, Hex(0xc8d4e4));
-    Text(cr, kind == 1 ? Tr("Уровень", "Level") : Tr("Этап", "Stage"), 26, 21, 10, Align::Centre, true, false);
+    const char* label = kind == 1 ? Tr("Уровень", "Level") : Tr("Этап", "Stage");
+    const double left = 1 + HudLabelMargin, right = HudLevelDigitsLeft - HudLabelMargin;
+    const double size = std::min(10.0, 10 * (right - left) / TextWidth(cr, label, 10, true, false));
+    Text(cr, label, (left + right) / 2, 17 + size / 2, size, Align::Centre, true, false);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   }
   return pic;
