@@ -66,6 +66,13 @@ bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath
   texture.number = TextureCount;
   if (TextureCount >= 0 && TextureCount < MaxTextures) TextureRegistry[TextureCount] = &texture;
   ++TextureCount;
+  uint32_t width, height;
+  return LoadUnnumberedTexture(colourPath, texture, alphaPath, width, height);
+}
+
+bool LoadUnnumberedTexture(const char* colourPath, Texture& texture, const char* alphaPath, uint32_t& width,
+                           uint32_t& height) {
+  width = height = 0;
   texture.hasAlpha = alphaPath && *alphaPath;
   texture.content = TexturePart{};
 
@@ -98,6 +105,8 @@ bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath
   // screen's edge; a pixel centre on its very edge must not take the border.
   draw.SetTextureClamp(!texture.hasAlpha);
   draw.UploadTexture(colour.width, colour.height, texture.hasAlpha, pixels);
+  width = colour.width;
+  height = colour.height;
   return true;
 }
 
