@@ -1,6 +1,7 @@
 #include "game/frame.h"
 
 #include "core/settings.h"
+#include "game/level_lines.h"
 #include "game/loading.h"
 #include "game/play.h"
 #include "game/screens.h"
@@ -79,6 +80,7 @@ void RunFrame() {
   if (GameState == StateChapterResult) DrawChapterResult();
   UpdateHoverHighlight();
   if (AdvanceFade()) DrawFadeOverlay();
+  ShowLevelOutcome();
   if (WatchingReplay) DrawWatchingMarks();
   FlushDrawing();
   ThePlatform().Present();

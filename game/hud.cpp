@@ -2,6 +2,7 @@
 
 #include "game/frame.h"
 #include "game/level_flow.h"
+#include "game/level_lines.h"
 #include "gfx/draw.h"
 #include "gfx/hud_layout.h"
 #include "gfx/texture_arrays.h"
@@ -77,6 +78,7 @@ void DrawHud() {
     SetColour(1, 0.9f, 0.5f, 1 - LevelFlash);
     DrawLevelDigits(LevelNumber, 4 * LevelFlash);
   }
+  DrawFoesLeft(*CurrentLevel);
   SetWhite();
 }
 

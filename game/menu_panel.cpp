@@ -1,4 +1,5 @@
 #include "core/settings.h"
+#include "game/dialog_lines.h"
 #include "game/frame.h"
 #include "game/screens.h"
 #include "gfx/draw.h"
@@ -63,6 +64,7 @@ void DrawMenuPanel() {
       break;
     case StateContinue:
       DrawOverlay(MenuTextures[ContinueOverlay]);
+      DrawContinueNotes();
       break;
     case StateGameMenu:
       DrawOverlay(MenuTextures[GameMenuOverlay]);
@@ -73,6 +75,7 @@ void DrawMenuPanel() {
       break;
     case StateLeaveLevel:
       DrawOverlay(MenuTextures[ExitOverlay]);
+      DrawLeaveLine();
       break;
     default:
       break;

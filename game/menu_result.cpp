@@ -1,5 +1,6 @@
 #include "game/level_flow.h"
 #include "game/screens.h"
+#include "game/words.h"
 #include "gfx/draw.h"
 #include "gfx/menu_layout.h"
 #include "gfx/texture.h"
@@ -30,5 +31,7 @@ void DrawChapterResult() {
     DrawTexture(DigitTextures[record.lastCharges], ResultDigitX, ResultWaterDigitY, ResultDigitW, ResultDigitH);
   if (IsDigit(record.bestCharges))
     DrawTexture(DigitTextures[record.bestCharges], ResultDigitX, ResultBestDigitY, ResultDigitW, ResultDigitH);
+  DrawFittedLine(Words("Щёлкните мышью или нажмите клавишу, чтобы продолжить", "Click or press a key to go on"),
+                 ResultAxisX, ResultHintTop, ResultHintHeight, OverlaySize, 0.7f, 0.7f, 0.45f);
   SetWhite();
 }

@@ -1,7 +1,9 @@
 #include "game/watching.h"
 
 #include "game/menu_pointer.h"
+#include "game/words.h"
 #include "gfx/draw.h"
+#include "gfx/text.h"
 
 bool WatchingReplay = false;
 
@@ -27,5 +29,8 @@ void DrawWatchingMarks() {
     DrawPointerArrow(px, py, 1.5f, 0.05f, 0.05f, 0.1f);
     DrawPointerArrow(px, py, 0, 0.95f, 0.95f, 0.85f);
   }
+  // The bottom-left corner, where no panel and no menu item is.
+  DrawTextShadowed(Words("повтор", "replay"), ReplayMarkX, ReplayMarkTop, ReplayMarkHeight, TextAlign::Left, 0.9f,
+                   0.85f, 0.6f, 0.85f);
   SetWhite();
 }

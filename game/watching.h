@@ -5,5 +5,10 @@
 // that this is a replay.
 extern bool WatchingReplay;
 
+// Where the mark stands, in play-field units.
+constexpr float ReplayMarkX = 8;
+constexpr float ReplayMarkTop = 578;
+constexpr float ReplayMarkHeight = 16;
+
 // Draws both over the finished frame.
 void DrawWatchingMarks();

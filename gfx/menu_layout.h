@@ -54,6 +54,13 @@ constexpr float InactiveItemsShade = 0.6f;
 constexpr MenuPlace BackItem = {320, 0, 400, 50, false};
 constexpr MenuPlace BackClickPlace = {250, 0, 400, 50, false};
 
+// An item with a note: the item's baseline and the note's, below the middle
+// of its place. The continue question's notes are written by the game.
+constexpr float ItemWithNoteBaseline = 4;
+constexpr float ItemNoteBaseline = 23;
+// The leave question's line saying what leaving keeps, in overlay units.
+constexpr float LeaveLineTop = 112;
+
 // Options: the two volume sliders (their grooves run the width of the place)
 // and the two graphics modes.
 constexpr MenuPlace EffectsSlider = {155, 90, 370, 140, false};
@@ -89,3 +96,4 @@ constexpr float ResultDigitW = 30;
 constexpr float ResultDigitH = 40;
 // A line under the result picture says that a click or a key goes on.
 constexpr float ResultHintTop = 512;
+constexpr float ResultHintHeight = 17;

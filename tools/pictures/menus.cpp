@@ -86,15 +86,16 @@ void BackButton(cairo_t* cr) {
 }
 
 // An item centred in its place (or at cx across); an optional note below it.
+// An empty note leaves the note's room to a line the game writes there.
 void Item(cairo_t* cr, const char* text, const MenuPlace& place, const char* note = nullptr, double cx = -1) {
   if (cx < 0) cx = CentreX(place);
   double mid = CentreY(place);
-  double base = note ? mid + 4 : mid + 9;
+  double base = note ? mid + ItemWithNoteBaseline : mid + 9;
   Source(cr, White);
   Text(cr, text, cx, base, 25, Align::Centre, true, true);
   if (note) {
     Source(cr, Dim);
-    Text(cr, note, cx, base + 19, 13, Align::Centre, false, false);
+    Text(cr, note, cx, mid + ItemNoteBaseline, 13, Align::Centre, false, false);
   }
 }
 
@@ -162,9 +163,9 @@ Picture ContinueOverlay() {
             Tr("Вы уже проходили эту главу. Продолжить с того места, где остановились?",
                "You have played this chapter before. Go on from where you stopped?"),
             175, 100, 300, 14);
-  Item(cr, Tr("Продолжить", "Continue"), ContinueItem, Tr("с сохранённого уровня", "from the saved level"));
-  Item(cr, Tr("Начать заново", "Start again"), StartAgainItem,
-       Tr("с первого уровня главы", "from the chapter's first level"));
+  // Which level each goes on from is written by the game.
+  Item(cr, Tr("Продолжить", "Continue"), ContinueItem, "");
+  Item(cr, Tr("Начать заново", "Start again"), StartAgainItem, "");
   return pic;
 }
 
@@ -211,14 +212,9 @@ Picture ExitOverlay() {
   OverlayTitle(cr, Tr("Выйти?", "Leave?"));
   BackButton(cr);
   Source(cr, Dim);
-  // Leaving keeps a chapter's continue point at this level, except on a
-  // chapter's first level (it clears it) and in the training (no chapter).
-  Paragraph(cr,
-            Tr("Покинуть уровень? Глава продолжится с этого уровня; выход с первого уровня главы или из "
-               "обучения ничего не сохраняет.",
-               "Leave the level? The chapter will go on from this level; leaving a chapter's first level or "
-               "the training keeps nothing."),
-            200, 92, 310, 14);
+  // What leaving keeps, with the level it names, is written by the game
+  // below the question.
+  Text(cr, Tr("Покинуть уровень?", "Leave the level?"), 200, 100, 15, Align::Centre, false, false);
   Item(cr, Tr("Да, выйти", "Yes, leave"), LeaveYesItem);
   Item(cr, Tr("Нет, остаться", "No, stay"), LeaveNoItem);
   return pic;
