@@ -5,10 +5,10 @@
 
 #include "app/glview.h"
 #include "core/config.h"
-#include "game/watching.h"
 #include "game/level_start.h"
 #include "game/replay_header.h"
 #include "game/state_checksum.h"
+#include "game/watching.h"
 #include "gfx/discard_backend.h"
 #include "gfx/draw.h"
 #include "platform/replay_platform.h"

@@ -43,7 +43,8 @@ void ShowLevelOutcome() {
   if (!ShowsPlayField(GameState)) return;
   const std::string line = OutcomeLine();
   if (line.empty()) return;
-  DrawFittedLine(line, 400, OutcomeTop, OutcomeHeight, 700, 1, 0.95f, 0.8f, std::min(1.0f, Fade / OutcomeFadeOut));
+  DrawFittedLine(line, 400, OutcomeTop, OutcomeHeight, 700, 1, 0.95f, 0.8f, std::min(1.0f, Fade / OutcomeFadeOut),
+                 true);
 }
 
 int TombsLeft(const Level& level) {

@@ -14,9 +14,13 @@ std::string WithNumber(const char* text, int number) {
 }
 
 void DrawFittedLine(std::string_view line, float x, float top, float height, float maxWidth, float r, float g,
-                    float b, float a) {
+                    float b, float a, bool shadowed) {
   const float width = TextWidth(line, height);
   // Smaller about the same middle, so the line stays where it was placed.
   const float fitted = width > maxWidth && width > 0 ? height * maxWidth / width : height;
-  DrawText(line, x, top + (height - fitted) / 2, fitted, TextAlign::Centre, r, g, b, a);
+  const float fittedTop = top + (height - fitted) / 2;
+  if (shadowed)
+    DrawTextShadowed(line, x, fittedTop, fitted, TextAlign::Centre, r, g, b, a);
+  else
+    DrawText(line, x, fittedTop, fitted, TextAlign::Centre, r, g, b, a);
 }
