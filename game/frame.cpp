@@ -1,9 +1,11 @@
 #include "game/frame.h"
 
 #include "core/settings.h"
+#include "game/level_lines.h"
 #include "game/loading.h"
 #include "game/play.h"
 #include "game/screens.h"
+#include "game/watching.h"
 #include "gfx/assets.h"
 #include "gfx/draw.h"
 #include "platform/platform.h"
@@ -78,6 +80,8 @@ void RunFrame() {
   if (GameState == StateChapterResult) DrawChapterResult();
   UpdateHoverHighlight();
   if (AdvanceFade()) DrawFadeOverlay();
+  ShowLevelOutcome();
+  if (WatchingReplay) DrawWatchingMarks();
   FlushDrawing();
   ThePlatform().Present();
 }

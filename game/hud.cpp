@@ -2,6 +2,7 @@
 
 #include "game/frame.h"
 #include "game/level_flow.h"
+#include "game/level_lines.h"
 #include "gfx/draw.h"
 #include "gfx/hud_layout.h"
 #include "gfx/texture_arrays.h"
@@ -15,7 +16,7 @@ constexpr float DigitW = 15;
 constexpr float DigitH = 25;
 constexpr float CourageX = 130;
 constexpr float ChargesX = 165;
-constexpr float LevelX = 650;
+constexpr float LevelX = HudPanelRightX + HudLevelDigitsLeft;
 constexpr float SecondDigitX = 665;
 
 // A number that is no single digit draws nothing.
@@ -65,7 +66,7 @@ void DrawHud() {
   const Player& player = CurrentLevel->playingPlayer();
   SetWhite();
   DrawTexture(MenuTextures[InfoPanelLeft], HudPanelLeftX, 0, 100, 50);
-  DrawTexture(MenuTextures[InfoPanelRight], HudPanelRightX, 0, 100, 50);
+  DrawWordsPicture(MenuTextures[InfoPanelRight], HudPanelRightX, 0, 100, 50);
   SetColour(1, 0.7f, 0.3f, 1);
   DrawDigit(player.courage, CourageX, DigitY, DigitW, DigitH);
   DrawDigit(player.charges, ChargesX, DigitY, DigitW, DigitH);
@@ -77,6 +78,7 @@ void DrawHud() {
     SetColour(1, 0.9f, 0.5f, 1 - LevelFlash);
     DrawLevelDigits(LevelNumber, 4 * LevelFlash);
   }
+  DrawFoesLeft(*CurrentLevel);
   SetWhite();
 }
 
@@ -91,23 +93,23 @@ void DrawTrainingPanels() {
     DrawMask(-1, -1, 802, 302);
     DrawMask(450, 300, 400, 302);
     SetColour(0.5f, 1, 0.5f, 1);
-    DrawTexture(MenuTextures[TrainingPanel1], 50, -50, 250, 300);
-    DrawTexture(MenuTextures[TrainingPanel2], 500, 250, 250, 300);
+    DrawWordsPicture(MenuTextures[TrainingPanel1], 50, -50, 250, 300);
+    DrawWordsPicture(MenuTextures[TrainingPanel2], 500, 250, 250, 300);
   } else if (px < 400 && foes == 6) {
     SetColour(0, 0, 0, 1);
     DrawMask(450, -1, 402, 602);
     SetColour(1, 0.8f, 0.5f, 1);
-    DrawTexture(MenuTextures[TrainingPanel3], 500, 50, 250, 400);
+    DrawWordsPicture(MenuTextures[TrainingPanel3], 500, 50, 250, 400);
   } else if (px > 400 && foes > 0) {
     SetColour(0, 0, 0, 1);
     DrawMask(-1, -1, 350, 602);
     SetColour(0.5f, 0.7f, 1, 1);
-    DrawTexture(MenuTextures[TrainingPanel4], 50, 100, 250, 300);
+    DrawWordsPicture(MenuTextures[TrainingPanel4], 50, 100, 250, 300);
   } else if (px > 400) {
     SetColour(0, 0, 0, 1);
     DrawMask(-1, -1, 350, 602);
     SetColour(1, 0.9f, 0.5f, 1);
-    DrawTexture(MenuTextures[TrainingPanel5], 20, 50, 300, 350);
+    DrawWordsPicture(MenuTextures[TrainingPanel5], 20, 50, 300, 350);
     SetWhite();
     DrawTexture(MenuTextures[InfoPanelLeft], HudPanelLeftX, 0, 100, 50);
     // Her own numbers: the training may be started with any water.

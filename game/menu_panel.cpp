@@ -1,4 +1,5 @@
 #include "core/settings.h"
+#include "game/dialog_lines.h"
 #include "game/frame.h"
 #include "game/screens.h"
 #include "gfx/draw.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-void DrawOverlay(Texture& overlay) { DrawTexture(overlay, OverlayLeft, OverlayTop, OverlaySize, OverlaySize); }
+void DrawOverlay(Texture& overlay) { DrawWordsPicture(overlay, OverlayLeft, OverlayTop, OverlaySize, OverlaySize); }
 
 // The slider knobs sit 215 units apart from silent to full.
 void DrawKnobs() {
@@ -35,9 +36,22 @@ void DrawBestMedals() {
   }
 }
 
+// Over the main menu the main menu's own items take no click while another
+// panel is open: they are shown dimmed, in both graphics modes.
+void DimMainMenuItems() {
+  if (!ShowsMenuBackground(GameState)) return;
+  SetTexturing(false);
+  SetAlphaTest(false);
+  SetBlending(true);
+  SetColour(0, 0, 0, InactiveItemsShade);
+  FillRect(MainPlaque.left, MainPlaque.top, MainPlaque.right, MainPlaque.bottom);
+  SetTexturing(true);
+}
+
 }  // namespace
 
 void DrawMenuPanel() {
+  DimMainMenuItems();
   SetWhite();
   DrawTexture(MenuTextures[MenuPanel], 200, 100, 400, 400);
   SetColour(1, 0.9f, 0.1f, 1);
@@ -50,6 +64,7 @@ void DrawMenuPanel() {
       break;
     case StateContinue:
       DrawOverlay(MenuTextures[ContinueOverlay]);
+      DrawContinueNotes();
       break;
     case StateGameMenu:
       DrawOverlay(MenuTextures[GameMenuOverlay]);
@@ -60,6 +75,7 @@ void DrawMenuPanel() {
       break;
     case StateLeaveLevel:
       DrawOverlay(MenuTextures[ExitOverlay]);
+      DrawLeaveLine();
       break;
     default:
       break;
