@@ -99,6 +99,7 @@ void GLview::OnSize(uint32_t width, uint32_t height) {
 void GLview::OnKeyDown(int virtualKey) {
   if (virtualKey == vk::Return) OnOK();
   if (virtualKey == vk::Escape) OnCancel();
+  ::OnKeyDown(virtualKey);
 }
 
 void GLview::OnKeyUp(int virtualKey) { ::OnKeyUp(virtualKey); }

@@ -1,5 +1,6 @@
 #include "app/pad_input.h"
 
+#include "core/input_device.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/input.h"
@@ -28,6 +29,7 @@ void MenuButtonUp(int button) {
 }  // namespace
 
 void PadButtonDown(int button) {
+  LastInputDevice = InputDevice::Pad;
   if (Settings.loading || !IsMenuScreen(GameState)) return;
   switch (button) {
     case pad::Up: MenuNavMove(0, -1); break;
@@ -48,6 +50,7 @@ void PadButtonUp(int button) {
     OnKeyUp(vk::Escape);
     return;
   }
+  // A throws whatever the keyboard's bindings say.
   const int key = pad::KeyOf(button);
-  if (key >= 0) OnKeyUp(key);
+  if (key >= 0) OnActionRelease(key, button == pad::A);
 }

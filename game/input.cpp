@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "core/config.h"
+#include "core/input_device.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
+#include "game/menu_nav.h"
 #include "game/menu_pointer.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -25,11 +27,30 @@ Player* PlayingPlayer() { return CurrentLevel ? &CurrentLevel->playingPlayer() :
 void ApplyEscape() {
   switch (GameState) {
     case StateOptions:
+    case StateContinue:
     case StateGameMenu: NextState = StateMainMenu; break;
     case StatePauseOptions:
     case StateLeaveLevel: GameState = StatePauseMenu; break;
     case StatePauseMenu: GameState = StatePlaying; break;
     case StatePlaying: GameState = StatePauseMenu; break;
+    default: break;
+  }
+}
+
+bool Throws(int virtualKey) { return virtualKey >= 0 && virtualKey < 256 && KeyBindings[virtualKey] == BindThrow; }
+
+// The menus by keyboard: the arrows and W, S move the highlight the
+// controller moves; left and right (A, D) move a slider.
+void MenuKeyDown(int virtualKey) {
+  switch (virtualKey) {
+    case vk::Up:
+    case 'W': MenuNavMove(0, -1); break;
+    case vk::Down:
+    case 'S': MenuNavMove(0, 1); break;
+    case vk::Left:
+    case 'A': MenuNavMove(-1, 0); break;
+    case vk::Right:
+    case 'D': MenuNavMove(1, 0); break;
     default: break;
   }
 }
@@ -68,7 +89,15 @@ void DiscardBoundKeys() {
   }
 }
 
-void OnKeyUp(int virtualKey) {
+void OnKeyDown(int virtualKey) {
+  LastInputDevice = InputDevice::Keyboard;
+  if (Settings.loading) return;
+  if (IsMenuScreen(GameState)) MenuKeyDown(virtualKey);
+}
+
+void OnKeyUp(int virtualKey) { OnActionRelease(virtualKey, Throws(virtualKey)); }
+
+void OnActionRelease(int virtualKey, bool throws) {
   if (Settings.loading) return;
   if (virtualKey == vk::Escape) ApplyEscape();
 
@@ -84,9 +113,17 @@ void OnKeyUp(int virtualKey) {
     NextState = StateMainMenu;
     return;
   }
-  if (virtualKey == vk::Return && GameState == StateMainMenu) GameState = StateGameMenu;
+  if (IsMenuScreen(GameState) && (virtualKey == vk::Return || virtualKey == vk::Space)) {
+    // Enter on the main menu opens the game menu, unless the keys have
+    // taken the highlight to another item.
+    if (virtualKey == vk::Return && GameState == StateMainMenu && !MenuNavShown())
+      GameState = StateGameMenu;
+    else
+      MenuNavChoose();
+    return;
+  }
   // Only in play: a throw queued on the pause menu would spend a charge on resume.
-  if (virtualKey == vk::Space && GameState == StatePlaying) {
+  if (throws && GameState == StatePlaying) {
     if (Player* player = PlayingPlayer()) player->command(CmdThrow);
   }
 }

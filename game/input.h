@@ -17,7 +17,13 @@ void KeyPoll();
 // play stood still (a menu, the pause menu, a level's start delay) does not
 // act when it runs again. Keys still held down keep acting.
 void DiscardBoundKeys();
+// In the menus the arrows and W, S move the highlight; Return or Space
+// (released) chooses it.
+void OnKeyDown(int virtualKey);
 void OnKeyUp(int virtualKey);
+// The release rules of a key or a controller button: throws is whether it
+// is bound to the throw, so Space throws only while the bindings say so.
+void OnActionRelease(int virtualKey, bool throws);
 // Picks the creature under the pointer as the throw target.
 void OnRightButtonDown();
 

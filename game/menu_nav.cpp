@@ -116,6 +116,8 @@ void MenuNavChoose() {
   SliderDrag = false;
 }
 
+bool MenuNavShown() { return IsMenuScreen(GameState) && Leading(); }
+
 bool MenuNavPoint(float& px, float& py) {
   if (!IsMenuScreen(GameState) || !Leading()) return false;
   FollowScreen();

@@ -15,6 +15,8 @@ void MenuNavMove(int dx, int dy);
 // A: chooses the selected item, or only shows the selection when it was not
 // shown.
 void MenuNavChoose();
+// The selection shows: the keys or the controller lead the highlight.
+bool MenuNavShown();
 // Where the selected item is, while the controller leads the highlight.
 bool MenuNavPoint(float& px, float& py);
 // Back to the start of a run: the pointer leads (tests).

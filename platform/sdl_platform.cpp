@@ -246,9 +246,10 @@ uint32_t SdlPlatform::Ticks() { return static_cast<uint32_t>(SDL_GetTicks64()); 
 void SdlPlatform::PointerPosition(int& x, int& y) { SDL_GetMouseState(&x, &y); }
 
 void SdlPlatform::ShowMessageBox(const char* caption, const char* text) {
+  const std::string title = LocalisedMessage(caption);
   const std::string message = LocalisedMessage(text);
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, message.c_str(), window_) != 0) {
-    std::fprintf(stderr, "%s %s\n", caption, message.c_str());
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), window_) != 0) {
+    std::fprintf(stderr, "%s %s\n", title.c_str(), message.c_str());
   }
 }
 

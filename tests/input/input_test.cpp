@@ -46,7 +46,7 @@ TEST_F(InputTest, EscapeByScreen) {
     uint32_t nextState;
   };
   const Case cases[] = {{2, 2, 1}, {5, 5, 1},   {15, 16, 0}, {17, 16, 0}, {16, 14, 0},
-                        {14, 16, 0}, {1, 1, 0}, {3, 3, 0}};
+                        {14, 16, 0}, {1, 1, 0}, {3, 3, 1}};
   for (Case c : cases) {
     SCOPED_TRACE(c.state);
     GameState = c.state;
@@ -109,6 +109,34 @@ TEST_F(InputTest, SpaceThrowsOnlyInPlay) {
   GameState = StatePlaying;
   OnKeyUp(vk::Space);
   EXPECT_TRUE(Raising());
+}
+
+// Space throws only while the bindings say so; any key bound to the throw
+// throws on release and while held, as Space does by default.
+TEST_F(InputTest, TheThrowFollowsTheBindings) {
+  LevelNumber = 4;
+  GameState = StatePlaying;
+  KeyBindings[vk::Space] = BindNone;
+  KeyBindings['E'] = BindThrow;
+  OnKeyUp(vk::Space);
+  platform->PressKey(vk::Space);
+  KeyPoll();
+  EXPECT_FALSE(Raising());
+  OnKeyUp('E');
+  EXPECT_TRUE(Raising());
+}
+
+TEST_F(InputTest, HeldReboundKeysWalk) {
+  LevelNumber = 4;
+  GameState = StatePlaying;
+  KeyBindings[vk::Left] = BindNone;
+  KeyBindings['J'] = BindLeft;
+  platform->PressKey(vk::Left);
+  KeyPoll();
+  EXPECT_FLOAT_EQ(ThePlayer().targetX, 400);
+  platform->PressKey('J');
+  KeyPoll();
+  EXPECT_FLOAT_EQ(ThePlayer().targetX, 390);
 }
 
 TEST_F(InputTest, FinishedTrainingEndsOnAnyKeyButEscape) {
