@@ -5,6 +5,7 @@
 #include "game/frame.h"
 #include "game/input.h"
 #include "game/menu_nav.h"
+#include "game/options_pages.h"
 #include "platform/keys.h"
 #include "platform/pad.h"
 
@@ -30,7 +31,7 @@ void MenuButtonUp(int button) {
 
 void PadButtonDown(int button) {
   LastInputDevice = InputDevice::Pad;
-  if (Settings.loading || !IsMenuScreen(GameState)) return;
+  if (Settings.loading || !IsMenuScreen(GameState) || AwaitedAction >= 0) return;
   switch (button) {
     case pad::Up: MenuNavMove(0, -1); break;
     case pad::Down: MenuNavMove(0, 1); break;
@@ -42,6 +43,11 @@ void PadButtonDown(int button) {
 
 void PadButtonUp(int button) {
   if (Settings.loading) return;
+  // The keys page waits for a key; B gives the waiting up.
+  if (AwaitedAction >= 0) {
+    if (button == pad::B) AwaitedAction = -1;
+    return;
+  }
   if (IsMenuScreen(GameState)) {
     MenuButtonUp(button);
     return;

@@ -9,6 +9,7 @@
 #include "game/level_flow.h"
 #include "game/menu_nav.h"
 #include "game/menu_pointer.h"
+#include "game/options_pages.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "world/actor.h"
@@ -27,9 +28,13 @@ Player* PlayingPlayer() { return CurrentLevel ? &CurrentLevel->playingPlayer() :
 void ApplyEscape() {
   switch (GameState) {
     case StateOptions:
+      if (!OptionsPageBack()) NextState = StateMainMenu;
+      break;
+    case StatePauseOptions:
+      if (!OptionsPageBack()) GameState = StatePauseMenu;
+      break;
     case StateContinue:
     case StateGameMenu: NextState = StateMainMenu; break;
-    case StatePauseOptions:
     case StateLeaveLevel: GameState = StatePauseMenu; break;
     case StatePauseMenu: GameState = StatePlaying; break;
     case StatePlaying: GameState = StatePauseMenu; break;
@@ -91,11 +96,14 @@ void DiscardBoundKeys() {
 
 void OnKeyDown(int virtualKey) {
   LastInputDevice = InputDevice::Keyboard;
-  if (Settings.loading) return;
+  if (Settings.loading || TakeAwaitedKey(virtualKey)) return;
   if (IsMenuScreen(GameState)) MenuKeyDown(virtualKey);
 }
 
-void OnKeyUp(int virtualKey) { OnActionRelease(virtualKey, Throws(virtualKey)); }
+void OnKeyUp(int virtualKey) {
+  if (SwallowKeyRelease(virtualKey)) return;
+  OnActionRelease(virtualKey, Throws(virtualKey));
+}
 
 void OnActionRelease(int virtualKey, bool throws) {
   if (Settings.loading) return;
@@ -115,8 +123,8 @@ void OnActionRelease(int virtualKey, bool throws) {
   }
   if (IsMenuScreen(GameState) && (virtualKey == vk::Return || virtualKey == vk::Space)) {
     // Enter on the main menu opens the game menu, unless the keys have
-    // taken the highlight to another item.
-    if (virtualKey == vk::Return && GameState == StateMainMenu && !MenuNavShown())
+    // taken the highlight to another item than the game.
+    if (virtualKey == vk::Return && GameState == StateMainMenu && MenuNavSelected() <= 0)
       GameState = StateGameMenu;
     else
       MenuNavChoose();

@@ -1,5 +1,6 @@
 #include "core/settings.h"
 #include "game/frame.h"
+#include "game/options_pages.h"
 #include "game/screens.h"
 #include "gfx/draw.h"
 #include "gfx/menu_layout.h"
@@ -35,6 +36,28 @@ void DrawBestMedals() {
   }
 }
 
+void DrawOptions() {
+  switch (CurrentOptionsPage()) {
+    case OptionsPage::Sound: {
+      DrawOverlay(MenuTextures[OptionsOverlay]);
+      DrawKnobs();
+      DrawGraphicsMark();
+      const MenuPlace more = OnScreen(MoreOptionsPlace);
+      DrawTexture(OptionTextures[MoreOptionsPicture], more.left, more.top, more.right - more.left,
+                  more.bottom - more.top);
+      break;
+    }
+    case OptionsPage::Settings:
+      DrawOverlay(OptionTextures[SettingsOverlay]);
+      DrawOptionsPage();
+      break;
+    case OptionsPage::Keys:
+      DrawOverlay(OptionTextures[KeysOverlay]);
+      DrawOptionsPage();
+      break;
+  }
+}
+
 }  // namespace
 
 void DrawMenuPanel() {
@@ -44,9 +67,7 @@ void DrawMenuPanel() {
   switch (GameState) {
     case StateOptions:
     case StatePauseOptions:
-      DrawOverlay(MenuTextures[OptionsOverlay]);
-      DrawKnobs();
-      DrawGraphicsMark();
+      DrawOptions();
       break;
     case StateContinue:
       DrawOverlay(MenuTextures[ContinueOverlay]);

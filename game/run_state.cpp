@@ -13,6 +13,7 @@ void ResetGameRunState() {
   CarriedCharges = 3;
   ResetScreens();
   ResetMenuNav();
+  ResetOptionsPages();
   SliderDrag = false;
   BackgroundLevel = NoBackgroundLevel;
 }

@@ -66,6 +66,10 @@ bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath
   texture.number = TextureCount;
   if (TextureCount >= 0 && TextureCount < MaxTextures) TextureRegistry[TextureCount] = &texture;
   ++TextureCount;
+  return ReloadTexture(colourPath, texture, alphaPath);
+}
+
+bool ReloadTexture(const char* colourPath, Texture& texture, const char* alphaPath) {
   texture.hasAlpha = alphaPath && *alphaPath;
   texture.content = TexturePart{};
 

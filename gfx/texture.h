@@ -36,6 +36,9 @@ extern uint8_t* PixelStaging;
 // when loading fails. A picture with alpha is not uploaded when its partner
 // differs in size or it has more than PixelStagingTexels pixels.
 bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath);
+// The same picture loaded again (another language's copy) under the number
+// the texture has.
+bool ReloadTexture(const char* colourPath, Texture& texture, const char* alphaPath);
 
 // LoadTexture keeps the reader's file and pixels of the last pictures for the
 // next ones; the asset loading gives that memory back when it is done (one

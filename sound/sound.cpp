@@ -82,6 +82,20 @@ void StartSound() {
   StartMusic();
 }
 
+void ReloadVoices() {
+  if (!State.deviceOpen) return;
+  SoundDevice& device = TheSoundDevice();
+  for (int index = FirstVoiceSound; index < SoundCount; ++index) {
+    // A voice that does not load in the new language keeps the old one.
+    SoundDevice::Handle loaded = device.LoadEffect(GamePath(SoundFiles[index]));
+    if (!loaded) continue;
+    device.StopChannel(index);
+    if (State.bank[index]) device.FreeEffect(State.bank[index]);
+    State.bank[index] = loaded;
+  }
+  State.currentVoice = -1;
+}
+
 void StartMusic() {
   if (!State.deviceOpen) return;
   SoundDevice& device = TheSoundDevice();

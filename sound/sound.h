@@ -9,6 +9,8 @@ extern float CurrentMusicVolume;  // the music volume last applied by the frame
 // Opens the audio device, loads the 46 effects and starts the music; shows a
 // message when there is no device or an effect file does not load.
 void StartSound();
+// Loads the voice lines again in the language now chosen.
+void ReloadVoices();
 // Opens the streamed music and starts it looping, silent until its volume is raised.
 void StartMusic();
 // Starts effect index (0 to 45) panned after x, the source's play-field x.

@@ -42,7 +42,7 @@ TEST_F(PadTest, DpadWalksEveryItemWithTheMouseHighlight) {
   const struct {
     uint32_t state;
     int items;
-  } screens[] = {{1, 3}, {2, 5}, {3, 3}, {5, 5}, {15, 5}, {16, 5}, {17, 3}};
+  } screens[] = {{1, 3}, {2, 6}, {3, 3}, {5, 5}, {15, 6}, {16, 5}, {17, 3}};
   for (const auto& screen : screens) {
     SCOPED_TRACE(testing::Message() << "state " << screen.state);
     GameState = screen.state;

@@ -57,3 +57,7 @@ Picture MenuForegroundPicture();
 
 // MenuTextures[index]: menus, panels, results, medals, training panels.
 Picture MenuPicture(int index);
+
+// OptionTextures[index]: the options' further pages and the training panels
+// without key names.
+Picture OptionPicture(int index);
