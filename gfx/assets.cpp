@@ -5,6 +5,7 @@
 
 #include "core/settings.h"
 #include "gfx/catalogue.h"
+#include "gfx/font.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
 #include "platform/files.h"
@@ -76,6 +77,8 @@ bool LoadPictureCatalogue() {
     if (entry.barUnits > 0) AdvanceLoading(static_cast<float>(entry.barUnits));
   }
   LoadBackgroundCache();
+  // Last, so that every texture before it keeps its name; it moves no bar.
+  LoadFont();
 
   PixelStaging = nullptr;
   staging.reset();
@@ -91,8 +94,11 @@ void ReloadLanguagePictures() {
   for (const CatalogueEntry& entry : Catalogue()) {
     // Only the pictures with words differ between the languages.
     if (!HasEnglishCopy(entry.colour.c_str())) continue;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    // Under the number the picture already has.
     if (Texture* texture = TextureArrayOf(entry.array).at(entry.index))
-      ReloadTexture(entry.colour.c_str(), *texture, entry.alpha.c_str());
+      LoadUnnumberedTexture(entry.colour.c_str(), *texture, entry.alpha.c_str(), width, height);
   }
   PixelStaging = nullptr;
   staging.reset();

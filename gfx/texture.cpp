@@ -66,10 +66,13 @@ bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath
   texture.number = TextureCount;
   if (TextureCount >= 0 && TextureCount < MaxTextures) TextureRegistry[TextureCount] = &texture;
   ++TextureCount;
-  return ReloadTexture(colourPath, texture, alphaPath);
+  uint32_t width, height;
+  return LoadUnnumberedTexture(colourPath, texture, alphaPath, width, height);
 }
 
-bool ReloadTexture(const char* colourPath, Texture& texture, const char* alphaPath) {
+bool LoadUnnumberedTexture(const char* colourPath, Texture& texture, const char* alphaPath, uint32_t& width,
+                           uint32_t& height) {
+  width = height = 0;
   texture.hasAlpha = alphaPath && *alphaPath;
   texture.content = TexturePart{};
 
@@ -100,6 +103,8 @@ bool ReloadTexture(const char* colourPath, Texture& texture, const char* alphaPa
   draw.SetTextureMode(Settings.smoothGraphics != 0);
   draw.SetTextureClamp();
   draw.UploadTexture(colour.width, colour.height, texture.hasAlpha, pixels);
+  width = colour.width;
+  height = colour.height;
   return true;
 }
 

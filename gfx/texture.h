@@ -36,9 +36,10 @@ extern uint8_t* PixelStaging;
 // when loading fails. A picture with alpha is not uploaded when its partner
 // differs in size or it has more than PixelStagingTexels pixels.
 bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath);
-// The same picture loaded again (another language's copy) under the number
-// the texture has.
-bool ReloadTexture(const char* colourPath, Texture& texture, const char* alphaPath);
+// The same for a picture outside the numbering (the font): takes no number
+// and leaves the registry as it is; gives the picture's size (0 on failure).
+bool LoadUnnumberedTexture(const char* colourPath, Texture& texture, const char* alphaPath, uint32_t& width,
+                           uint32_t& height);
 
 // LoadTexture keeps the reader's file and pixels of the last pictures for the
 // next ones; the asset loading gives that memory back when it is done (one

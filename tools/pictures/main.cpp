@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
       CheckSharedAlpha(englishAlphas, e, *english);
       WritePicture(*english, englishDir, e.colour, e.alpha);
     }
+    WriteFontAtlas(dataDir);
     Picture icon = Icon();
     WritePicture(*icon, dataDir, "Data\\icon.bmp", "");
     WritePng(*icon, OutputPath(dataDir, "Data\\icon.png"));

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "tools/pictures/canvas.h"
 
@@ -54,6 +55,9 @@ Picture DecorTombPicture();
 Picture FieldQuarter(int q);
 Picture MenuQuarter(int q);
 Picture MenuForegroundPicture();
+
+// The font atlas and its metrics file (FontAtlasFile, FontMetricsFile).
+void WriteFontAtlas(const std::string& dataDir);
 
 // MenuTextures[index]: menus, panels, results, medals, training panels.
 Picture MenuPicture(int index);
