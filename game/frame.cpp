@@ -1,7 +1,9 @@
 #include "game/frame.h"
 
 #include "core/settings.h"
+#include "game/captions.h"
 #include "game/loading.h"
+#include "game/menu_note.h"
 #include "game/play.h"
 #include "game/screens.h"
 #include "gfx/assets.h"
@@ -77,6 +79,8 @@ void RunFrame() {
   if (ShowsMenuPanel(GameState)) DrawMenuPanel();
   if (GameState == StateChapterResult) DrawChapterResult();
   UpdateHoverHighlight();
+  DrawMenuNote();
+  DrawCaption();
   if (AdvanceFade()) DrawFadeOverlay();
   FlushDrawing();
   ThePlatform().Present();

@@ -1,13 +1,16 @@
 #include "game/options_pages.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/config.h"
 #include "core/frame_clock.h"
 #include "game/input.h"
+#include "game/key_labels.h"
 #include "gfx/assets.h"
 #include "gfx/draw.h"
 #include "gfx/menu_layout.h"
+#include "gfx/text.h"
 #include "platform/keys.h"
 #include "platform/language.h"
 #include "sound/sound.h"
@@ -140,6 +143,35 @@ void DrawSettingMarks() {
   }
 }
 
+// Each action's keys, written into its row; the awaited one asks for a key.
+void DrawActionKeys() {
+  constexpr float Height = 17;
+  constexpr float Smallest = 11;
+  const float left = OverlayLeft + ActionKeysLeft;
+  for (int action = 0; action < ActionCount; ++action) {
+    const MenuPlace row = OnScreen(ActionRows[action]);
+    const float width = row.right - 6 - left;
+    std::string keys = action == AwaitedAction
+                           ? std::string(Language == GameLanguage::English ? "press a key…" : "нажмите клавишу…")
+                           : KeysOfBinding(ActionBindings[action]);
+    if (keys.empty()) keys = "—";
+    // Smaller when many keys share an action, cut short when still too long.
+    float height = Height;
+    const float wide = TextWidth(keys, height);
+    if (wide > width) height = std::max(Smallest, height * width / wide);
+    while (keys.size() > 1 && TextWidth(keys, height) > width) {
+      size_t cut = keys.size() - 1;
+      while (cut > 0 && (static_cast<unsigned char>(keys[cut]) & 0xC0) == 0x80) --cut;
+      keys = keys.substr(0, cut);
+      if (TextWidth(keys + "…", height) <= width) {
+        keys += "…";
+        break;
+      }
+    }
+    DrawText(keys, left, CentreY(row) - height / 2 - 2, height, TextAlign::Left, 1, 0.9f, 0.1f);
+  }
+}
+
 }  // namespace
 
 OptionsPage CurrentOptionsPage() {
@@ -196,6 +228,7 @@ int32_t BindingOfAction(int action) { return action >= 0 && action < ActionCount
 
 void DrawOptionsPage() {
   if (CurrentOptionsPage() == OptionsPage::Settings) DrawSettingMarks();
+  if (CurrentOptionsPage() == OptionsPage::Keys) DrawActionKeys();
 }
 
 void ResetOptionsPages() {

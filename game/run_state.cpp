@@ -14,6 +14,8 @@ void ResetGameRunState() {
   ResetScreens();
   ResetMenuNav();
   ResetOptionsPages();
+  ResetCaptions();
+  ResetMenuNote();
   SliderDrag = false;
   BackgroundLevel = NoBackgroundLevel;
 }

@@ -107,7 +107,11 @@ void StartMusic() {
   device.SetMusicVolume(0);
 }
 
+int StartedVoiceLine = -1;
+
 void PlaySound(int index, float x) {
+  // A caption shows the line even where no sound is heard.
+  if (index >= FirstVoiceSound && index < SoundCount) StartedVoiceLine = index;
   if (!State.deviceOpen || index < 0 || index >= SoundCount || !State.bank[index]) return;
   SoundDevice& device = TheSoundDevice();
   if (index >= FirstVoiceSound) {

@@ -16,6 +16,9 @@ void StartMusic();
 // Starts effect index (0 to 45) panned after x, the source's play-field x.
 // A voice line (20 to 45) cuts off the voice line started before it.
 void PlaySound(int index, float x);
+// The slot of the voice line PlaySound was last asked for, with or without a
+// sound device, until the captions take it (-1 then).
+extern int StartedVoiceLine;
 void SetMusicVolume(float v);
 
 // Channel levels (0 to 255) of an effect from a source at play-field x: full
