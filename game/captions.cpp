@@ -27,12 +27,15 @@ void DrawCaption() {
     const VoiceLine* line = VoiceLineOfSlot(CaptionSlot);
     CaptionTime = line ? ReadingTime(line->english) : 0;
   }
-  if (CaptionTime <= 0) return;
-  CaptionTime -= FrameScale;
+  const char* text = CaptionText();
+  if (CaptionTime > 0) CaptionTime -= FrameScale;
+  if (text) DrawTextShadowed(text, 400, CaptionTop, CaptionHeight, TextAlign::Centre, 1, 1, 0.85f);
+}
+
+const char* CaptionText() {
   const VoiceLine* line = VoiceLineOfSlot(CaptionSlot);
-  if (!Config.captions || line == nullptr) return;
-  const char* text = Language == GameLanguage::English ? line->english : line->russian;
-  DrawTextShadowed(text, 400, CaptionTop, CaptionHeight, TextAlign::Centre, 1, 1, 0.85f);
+  if (!Config.captions || CaptionTime <= 0 || line == nullptr) return nullptr;
+  return Language == GameLanguage::English ? line->english : line->russian;
 }
 
 void ResetCaptions() {

@@ -6,6 +6,8 @@
 
 // Takes a voice line just started, counts the shown one down and draws it.
 void DrawCaption();
+// The words the caption shows now, null while none shows.
+const char* CaptionText();
 // The caption's line and how long it still shows, in frame units.
 extern int CaptionSlot;
 extern float CaptionTime;

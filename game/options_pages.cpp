@@ -168,7 +168,7 @@ void DrawActionKeys() {
         break;
       }
     }
-    DrawText(keys, left, CentreY(row) - height / 2 - 2, height, TextAlign::Left, 1, 0.9f, 0.1f);
+    DrawText(keys, left, CentreY(row) - height / 2, height, TextAlign::Left, 1, 0.9f, 0.1f);
   }
 }
 

@@ -149,4 +149,21 @@ TEST_F(OptionsPagesTest, AChosenActionTakesTheNextKeyAlone) {
   EXPECT_EQ(KeyBindings['J'], BindNone);
 }
 
+// A line of zezad.ini that could not be used shows on the main menu until
+// the player leaves it, and not again.
+TEST_F(OptionsPagesTest, TheBadLineShowsOnTheMainMenuOnce) {
+  ReportConfigProblems({"zezad.ini:2: ignored, the default stays: aspect = wide"});
+  GameState = StateMainMenu;
+  Frame();
+  Frame();
+  EXPECT_FALSE(ConfigNote().empty());
+  GameState = StateOptions;
+  Frame();
+  EXPECT_TRUE(ConfigNote().empty());
+  GameState = StateMainMenu;
+  Frame();
+  EXPECT_TRUE(ConfigNote().empty());
+  ReportConfigProblems({});
+}
+
 }  // namespace
