@@ -148,6 +148,18 @@ keys Right
 sleep 1
 want_page menuSettings-ru
 ini_has "language = ru"
+
+say "a window chosen there: the game leaves full screen, and comes back to it"
+fullscreen() { xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; }
+fullscreen || fail "the game did not start full screen"
+keys Down Right
+sleep 1.5
+fullscreen && fail "the game is still full screen after the window was chosen"
+ini_has "fullscreen = off"
+keys Left
+sleep 1.5
+fullscreen || fail "the game is not full screen again"
+ini_has "fullscreen = on"
 keys Escape
 sleep 0.5
 want_page menuOptions-ru
