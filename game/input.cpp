@@ -75,6 +75,12 @@ int CommandOfBinding(int32_t binding) {
 
 void InstallKeyBindings() {
   for (size_t key = 0; key < Config.keys.size(); ++key) KeyBindings[key] = Config.keys[key];
+  // The controller walks and throws whatever the keyboard's keys do.
+  KeyBindings[vk::PadUp] = BindUp;
+  KeyBindings[vk::PadDown] = BindDown;
+  KeyBindings[vk::PadLeft] = BindLeft;
+  KeyBindings[vk::PadRight] = BindRight;
+  KeyBindings[vk::PadA] = BindThrow;
 }
 
 void KeyPoll() {

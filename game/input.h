@@ -9,7 +9,8 @@
 // Binding number (KeyBinding) per virtual-key code; BindNone leaves it unbound.
 extern int32_t KeyBindings[256];
 
-// From the settings: by default Space throws, the arrows and W, A, S, D step.
+// From the settings: by default Space throws, the arrows and W, A, S, D step;
+// the controller's d-pad steps and its A throws, whatever the settings say.
 void InstallKeyBindings();
 // Held keys become commands for the playing player, in ascending key order.
 void KeyPoll();

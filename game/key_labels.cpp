@@ -14,7 +14,8 @@ std::string KeyLabel(int virtualKey) {
 std::string KeysOfBinding(int32_t binding) {
   std::string keys;
   for (int key = 0; key < 256; ++key) {
-    if (KeyBindings[key] != binding || binding == 0) continue;
+    // Only the keyboard's keys: the controller's have no names.
+    if (KeyBindings[key] != binding || binding == 0 || !KeyNameOf(key)) continue;
     if (!keys.empty()) keys += ", ";
     keys += KeyLabel(key);
   }

@@ -24,12 +24,13 @@ class InputTest : public ScreenTest {
 TEST_F(InputTest, DefaultBindings) {
   // W, A, S and D walk as the arrows do.
   for (int key = 0; key < 256; ++key) {
-    const int32_t expected = key == vk::Space ? BindThrow
-                             : key == vk::Left || key == 'A' ? BindLeft
-                             : key == vk::Up || key == 'W' ? BindUp
-                             : key == vk::Right || key == 'D' ? BindRight
-                             : key == vk::Down || key == 'S' ? BindDown
-                                               : BindNone;
+    // The controller's buttons hold keys of their own.
+    const int32_t expected = key == vk::Space || key == vk::PadA                 ? BindThrow
+                             : key == vk::Left || key == 'A' || key == vk::PadLeft  ? BindLeft
+                             : key == vk::Up || key == 'W' || key == vk::PadUp      ? BindUp
+                             : key == vk::Right || key == 'D' || key == vk::PadRight ? BindRight
+                             : key == vk::Down || key == 'S' || key == vk::PadDown  ? BindDown
+                                                                                   : BindNone;
     EXPECT_EQ(KeyBindings[key], expected) << key;
   }
   EXPECT_EQ(CommandOfBinding(BindLeft), CmdLeft);
@@ -137,6 +138,13 @@ TEST_F(InputTest, HeldReboundKeysWalk) {
   platform->PressKey('J');
   KeyPoll();
   EXPECT_FLOAT_EQ(ThePlayer().targetX, 390);
+  // The controller walks whatever the keyboard's keys are bound to.
+  platform->ReleaseKey('J');
+  KeyPoll();
+  ThePlayer().x = 390;
+  platform->PressKey(vk::PadLeft);
+  KeyPoll();
+  EXPECT_FLOAT_EQ(ThePlayer().targetX, 380);
 }
 
 TEST_F(InputTest, FinishedTrainingEndsOnAnyKeyButEscape) {

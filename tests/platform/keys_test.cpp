@@ -91,11 +91,11 @@ TEST(SdlKeys, ControllerButtonsAndTheKeysTheyHold) {
     int key;
   };
   const Case cases[] = {
-      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, pad::Left, vk::Left},
-      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, pad::Right, vk::Right},
-      {SDL_CONTROLLER_BUTTON_DPAD_UP, pad::Up, vk::Up},
-      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, pad::Down, vk::Down},
-      {SDL_CONTROLLER_BUTTON_A, pad::A, vk::Space},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, pad::Left, vk::PadLeft},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, pad::Right, vk::PadRight},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, pad::Up, vk::PadUp},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, pad::Down, vk::PadDown},
+      {SDL_CONTROLLER_BUTTON_A, pad::A, vk::PadA},
       {SDL_CONTROLLER_BUTTON_B, pad::B, -1},
       {SDL_CONTROLLER_BUTTON_START, pad::Start, -1},
   };
