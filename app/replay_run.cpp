@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/glview.h"
+#include "app/recording.h"
+#include "core/binding_check.h"
 #include "core/config.h"
 #include "game/level_start.h"
 #include "game/replay_header.h"
@@ -24,31 +27,45 @@ bool TakeHeader(const Replay& replay, std::string& error) {
     error = "the replay's window is out of range";
     return false;
   }
+  for (const ReplayBinding& b : replay.bindings) {
+    if (!SettingsFileTakesBinding(b.key, b.binding)) {
+      error = "the replay binds a key out of range (" + std::to_string(b.key) + " = " + std::to_string(b.binding) + ")";
+      return false;
+    }
+  }
+  // What the menus can start a level with, and nothing else.
+  for (const ReplayItem& item : replay.items) {
+    if (item.kind == ReplayKind::StartLevel && (item.b < 0 || item.b > 9 || item.c < 1 || item.c > 3)) {
+      error = "the replay starts a level with charges or courage out of range (" + std::to_string(item.b) + ", " +
+              std::to_string(item.c) + ")";
+      return false;
+    }
+  }
   Config = GameConfig{};
   Config.aspect = AspectRule(replay.aspect);
   Config.keys.fill(0);
   for (const ReplayBinding& b : replay.bindings) Config.keys[b.key] = b.binding;
   PlaySeed = replay.playSeed;
-  // A replay starts from the defaults and leaves the player's progress alone.
+  // A replay starts from the defaults and leaves the player's progress and
+  // settings alone.
   SaveFileInUse = false;
+  ConfigFileInUse = false;
   return true;
 }
 
 }  // namespace
 
 int RecordRun(SdlPlatform& platform, GLview& view, const std::string& path) {
-  uint64_t sum = ChecksumStart;
-  ReplayRecorder recorder(platform, platform, view, [&sum] { sum = FoldGameState(sum); });
+  RecordingKeeper* keeper = nullptr;
+  ReplayRecorder recorder(platform, platform, view, [&keeper] { keeper->AfterFrame(); });
+  RecordingKeeper keeping(path, recorder);
+  keeper = &keeping;
   const WindowSize size = platform.GetWindowSize();
   recorder.Recording() = NewReplay(uint16_t(size.width), uint16_t(size.height));
   SetPlatform(&recorder);
   const int exitCode = platform.RunDialog(recorder);
   SetPlatform(&platform);
-  recorder.Recording().checksum = sum;
-  if (!WriteReplayFile(path, recorder.Recording())) {
-    std::fprintf(stderr, "zezad: the replay could not be written to %s\n", path.c_str());
-    return exitCode != 0 ? exitCode : 1;
-  }
+  if (!keeping.WriteAtEnd()) return exitCode != 0 ? exitCode : 1;
   return exitCode;
 }
 

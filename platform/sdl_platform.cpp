@@ -60,6 +60,26 @@ void SdlPlatform::Quit() {
   initialised_ = false;
 }
 
+// The part of the display a window may take (without panels); the whole
+// desktop where the window system does not say. Offscreen windows have no
+// desktop to fit: none.
+static bool UsableBounds(int display, int& width, int& height) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && SDL_strcmp(driver, "offscreen") == 0) return false;
+  SDL_Rect usable{};
+  SDL_DisplayMode desktop{};
+  if (SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    width = usable.w;
+    height = usable.h;
+  } else if (SDL_GetDesktopDisplayMode(display, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+    width = desktop.w;
+    height = desktop.h;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 bool SdlPlatform::OpenWindow(int width, int height) {
   if (window_) return true;
   SDL_DisplayMode desktop{};
@@ -70,6 +90,11 @@ bool SdlPlatform::OpenWindow(int width, int height) {
       width = desktop.w;
       height = desktop.h;
     }
+  } else if (int boundsWidth = 0, boundsHeight = 0; UsableBounds(0, boundsWidth, boundsHeight)) {
+    // A size asked for (a replay's window) opens on the desktop, not beyond it.
+    const WindowSize fitted = FittedWindow(width, height, boundsWidth, boundsHeight);
+    width = int(fitted.width);
+    height = int(fitted.height);
   }
   // Double buffered; every depth left to the system.
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -78,8 +103,12 @@ bool SdlPlatform::OpenWindow(int width, int height) {
   window_ = SDL_CreateWindow("Zezad", 0, 0, width, height,
                              SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP |
                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_) WatchX11Window(window_);
-  return window_ != nullptr;
+  if (!window_) {
+    std::fprintf(stderr, "Zezad: no window of %dx%d could be made (%s)\n", width, height, SDL_GetError());
+    return false;
+  }
+  WatchX11Window(window_);
+  return true;
 }
 
 void SdlPlatform::ShowWindow() {
@@ -247,10 +276,20 @@ void SdlPlatform::PointerPosition(int& x, int& y) { SDL_GetMouseState(&x, &y); }
 
 void SdlPlatform::ShowMessageBox(const char* caption, const char* text) {
   const std::string title = LocalisedMessage(caption);
-  const std::string message = LocalisedMessage(text);
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), window_) != 0) {
-    std::fprintf(stderr, "%s %s\n", title.c_str(), message.c_str());
-  }
+  struct Box {
+    const char* caption;
+    std::string message;
+    SDL_Window* parent;
+    bool shown;
+  } box{title.c_str(), LocalisedMessage(text), window_, false};
+  // A close request while the box waits for OK still ends the program.
+  AnswerCloseSignalsDuring(
+      [](void* context) {
+        Box& b = *static_cast<Box*>(context);
+        b.shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, b.caption, b.message.c_str(), b.parent) == 0;
+      },
+      &box);
+  if (!box.shown) std::fprintf(stderr, "%s %s\n", title.c_str(), box.message.c_str());
 }
 
 void SdlPlatform::Present() {
@@ -393,6 +432,10 @@ void SdlPlatform::ToggleFullscreen() {
     if (size.width <= 0 || size.height <= 0) {
       size = {0, 0, 800, 600};
       if (SDL_GetDesktopDisplayMode(display, &desktop) == 0) size = WindowedSize(desktop.w, desktop.h);
+    } else if (int boundsWidth = 0, boundsHeight = 0; UsableBounds(display, boundsWidth, boundsHeight)) {
+      // The size zezad.ini remembers may be of a larger desktop than this one.
+      const WindowSize fitted = FittedWindow(size.width, size.height, boundsWidth, boundsHeight);
+      size = {0, 0, int(fitted.width), int(fitted.height)};
     }
     givenWidth_ = windowedWidth_ = uint32_t(size.width);
     givenHeight_ = windowedHeight_ = uint32_t(size.height);

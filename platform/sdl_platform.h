@@ -47,6 +47,8 @@ class SdlPlatform : public Platform, public WindowShell {
     return resizedByPlayer_ ? WindowSize{windowedWidth_, windowedHeight_} : WindowSize{};
   }
 
+  // Whether the window is an ordinary one now (Alt+Enter), not the full screen.
+  bool Windowed() const { return windowed_; }
   // Whether frames wait for the display's vertical blank.
   bool HasVsync() const { return vsync_; }
   // Whether the window is kept above other windows now (as asked of the

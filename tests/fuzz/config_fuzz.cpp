@@ -1,6 +1,6 @@
-// zezad.ini is outside input, often edited by hand: any text reads as a
-// configuration with at most a few reported lines, and the text the game
-// writes for it reads back as the same configuration without a problem.
+// zezad.ini is outside input: read any text as one. The settings are ones the
+// game can use, and writing them and reading the result back gives the same
+// file without a complaint.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/binding_check.h"
 #include "core/config_file.h"
 
 namespace {
@@ -19,15 +20,19 @@ void Check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string text(reinterpret_cast<const char*>(data), size);
   std::vector<std::string> problems;
-  const GameConfig config = ParseConfig(text, problems);
+  const GameConfig config = ParseConfig(std::string(reinterpret_cast<const char*>(data), size), problems);
+  // A few bad lines are told, then how many more.
   Check(problems.size() <= MaxReportedLines + 1);
-  for (int32_t binding : config.keys) Check(binding >= 0 && binding <= 6 && binding != 5);
+  Check(config.aspect == AspectRule::Stretch || config.aspect == AspectRule::Keep ||
+        config.aspect == AspectRule::Integer);
+  for (size_t key = 0; key < config.keys.size(); ++key) {
+    Check(config.keys[key] == 0 || SettingsFileTakesBinding(int(key), config.keys[key]));
+  }
   const std::string written = FormatConfig(config);
-  std::vector<std::string> again;
-  const GameConfig back = ParseConfig(written, again);
-  Check(again.empty());
+  problems.clear();
+  const GameConfig back = ParseConfig(written, problems);
+  Check(problems.empty());
   Check(FormatConfig(back) == written);
   return 0;
 }

@@ -11,7 +11,10 @@ using Picture = std::unique_ptr<Canvas>;
 
 // Screens.
 Picture LoadingPicture();
+// The window's icon, and the desktop's (64.png, 128.png, 256.png and
+// scalable.svg) written into a folder.
 Picture Icon();
+void WriteDesktopIcons(const std::string& dir);
 
 // The character, 41 poses per direction.
 Picture PlayerPicture(int direction, int frame);
