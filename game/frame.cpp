@@ -2,10 +2,12 @@
 
 #include "core/settings.h"
 #include "game/captions.h"
+#include "game/level_lines.h"
 #include "game/loading.h"
 #include "game/menu_note.h"
 #include "game/play.h"
 #include "game/screens.h"
+#include "game/watching.h"
 #include "gfx/assets.h"
 #include "gfx/draw.h"
 #include "platform/platform.h"
@@ -82,6 +84,8 @@ void RunFrame() {
   DrawMenuNote();
   DrawCaption();
   if (AdvanceFade()) DrawFadeOverlay();
+  ShowLevelOutcome();
+  if (WatchingReplay) DrawWatchingMarks();
   FlushDrawing();
   ThePlatform().Present();
 }

@@ -8,6 +8,7 @@
 #include "game/input.h"
 #include "game/key_labels.h"
 #include "game/level_flow.h"
+#include "game/level_lines.h"
 #include "gfx/draw.h"
 #include "gfx/hud_layout.h"
 #include "gfx/menu_layout.h"
@@ -25,7 +26,7 @@ constexpr float DigitW = 15;
 constexpr float DigitH = 25;
 constexpr float CourageX = 130;
 constexpr float ChargesX = 165;
-constexpr float LevelX = 650;
+constexpr float LevelX = HudPanelRightX + HudLevelDigitsLeft;
 constexpr float SecondDigitX = 665;
 
 // A number that is no single digit draws nothing.
@@ -75,7 +76,7 @@ void DrawHud() {
   const Player& player = CurrentLevel->playingPlayer();
   SetWhite();
   DrawTexture(MenuTextures[InfoPanelLeft], HudPanelLeftX, 0, 100, 50);
-  DrawTexture(MenuTextures[InfoPanelRight], HudPanelRightX, 0, 100, 50);
+  DrawWordsPicture(MenuTextures[InfoPanelRight], HudPanelRightX, 0, 100, 50);
   SetColour(1, 0.7f, 0.3f, 1);
   DrawDigit(player.courage, CourageX, DigitY, DigitW, DigitH);
   DrawDigit(player.charges, ChargesX, DigitY, DigitW, DigitH);
@@ -87,6 +88,7 @@ void DrawHud() {
     SetColour(1, 0.9f, 0.5f, 1 - LevelFlash);
     DrawLevelDigits(LevelNumber, 4 * LevelFlash);
   }
+  DrawFoesLeft(*CurrentLevel);
   SetWhite();
 }
 
@@ -158,33 +160,33 @@ void DrawTrainingPanels() {
     DrawMask(450, 300, 400, 302);
     SetColour(0.5f, 1, 0.5f, 1);
     if (PicturesNameTheKeys()) {
-      DrawTexture(MenuTextures[TrainingPanel1], 50, -50, 250, 300);
+      DrawWordsPicture(MenuTextures[TrainingPanel1], 50, -50, 250, 300);
     } else {
-      DrawTexture(OptionTextures[TrainingKeysPanel1], 50, -50, 250, 300);
+      DrawWordsPicture(OptionTextures[TrainingKeysPanel1], 50, -50, 250, 300);
       DrawWalkKeys(50, -50, {0.5f, 1, 0.5f});
       SetColour(0.5f, 1, 0.5f, 1);
     }
-    DrawTexture(MenuTextures[TrainingPanel2], 500, 250, 250, 300);
+    DrawWordsPicture(MenuTextures[TrainingPanel2], 500, 250, 250, 300);
   } else if (px < 400 && foes == 6) {
     SetColour(0, 0, 0, 1);
     DrawMask(450, -1, 402, 602);
     SetColour(1, 0.8f, 0.5f, 1);
     if (PicturesNameTheKeys()) {
-      DrawTexture(MenuTextures[TrainingPanel3], 500, 50, 250, 400);
+      DrawWordsPicture(MenuTextures[TrainingPanel3], 500, 50, 250, 400);
     } else {
-      DrawTexture(OptionTextures[TrainingKeysPanel3], 500, 50, 250, 400);
+      DrawWordsPicture(OptionTextures[TrainingKeysPanel3], 500, 50, 250, 400);
       PanelLine(TrainingThrowText(), TrainingThrowKeyCap, 500, 50, 4, 15, {1, 0.8f, 0.5f});
     }
   } else if (px > 400 && foes > 0) {
     SetColour(0, 0, 0, 1);
     DrawMask(-1, -1, 350, 602);
     SetColour(0.5f, 0.7f, 1, 1);
-    DrawTexture(MenuTextures[TrainingPanel4], 50, 100, 250, 300);
+    DrawWordsPicture(MenuTextures[TrainingPanel4], 50, 100, 250, 300);
   } else if (px > 400) {
     SetColour(0, 0, 0, 1);
     DrawMask(-1, -1, 350, 602);
     SetColour(1, 0.9f, 0.5f, 1);
-    DrawTexture(MenuTextures[TrainingPanel5], 20, 50, 300, 350);
+    DrawWordsPicture(MenuTextures[TrainingPanel5], 20, 50, 300, 350);
     SetWhite();
     DrawTexture(MenuTextures[InfoPanelLeft], HudPanelLeftX, 0, 100, 50);
     // Her own numbers: the training may be started with any water.

@@ -160,6 +160,7 @@ void ClickPauseMenu(float px, float py) {
   } else if (On(RestartItem, px, py)) {
     // No courage left: the level darkens and starts over.
     if (CurrentLevel != nullptr) CurrentLevel->playingPlayer().courage = 0;
+    FadingOutcome = LevelOutcome::Restarted;
     GameState = StatePlaying;
   } else if (On(PauseOptionsItem, px, py)) {
     GameState = StatePauseOptions;

@@ -1,4 +1,5 @@
 #include "core/settings.h"
+#include "game/dialog_lines.h"
 #include "game/frame.h"
 #include "game/options_pages.h"
 #include "game/screens.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-void DrawOverlay(Texture& overlay) { DrawTexture(overlay, OverlayLeft, OverlayTop, OverlaySize, OverlaySize); }
+void DrawOverlay(Texture& overlay) { DrawWordsPicture(overlay, OverlayLeft, OverlayTop, OverlaySize, OverlaySize); }
 
 // The slider knobs sit 215 units apart from silent to full.
 void DrawKnobs() {
@@ -43,8 +44,8 @@ void DrawOptions() {
       DrawKnobs();
       DrawGraphicsMark();
       const MenuPlace more = OnScreen(MoreOptionsPlace);
-      DrawTexture(OptionTextures[MoreOptionsPicture], more.left, more.top, more.right - more.left,
-                  more.bottom - more.top);
+      DrawWordsPicture(OptionTextures[MoreOptionsPicture], more.left, more.top, more.right - more.left,
+                       more.bottom - more.top);
       break;
     }
     case OptionsPage::Settings:
@@ -58,9 +59,22 @@ void DrawOptions() {
   }
 }
 
+// Over the main menu the main menu's own items take no click while another
+// panel is open: they are shown dimmed, in both graphics modes.
+void DimMainMenuItems() {
+  if (!ShowsMenuBackground(GameState)) return;
+  SetTexturing(false);
+  SetAlphaTest(false);
+  SetBlending(true);
+  SetColour(0, 0, 0, InactiveItemsShade);
+  FillRect(MainPlaque.left, MainPlaque.top, MainPlaque.right, MainPlaque.bottom);
+  SetTexturing(true);
+}
+
 }  // namespace
 
 void DrawMenuPanel() {
+  DimMainMenuItems();
   SetWhite();
   DrawTexture(MenuTextures[MenuPanel], 200, 100, 400, 400);
   SetColour(1, 0.9f, 0.1f, 1);
@@ -71,6 +85,7 @@ void DrawMenuPanel() {
       break;
     case StateContinue:
       DrawOverlay(MenuTextures[ContinueOverlay]);
+      DrawContinueNotes();
       break;
     case StateGameMenu:
       DrawOverlay(MenuTextures[GameMenuOverlay]);
@@ -81,6 +96,7 @@ void DrawMenuPanel() {
       break;
     case StateLeaveLevel:
       DrawOverlay(MenuTextures[ExitOverlay]);
+      DrawLeaveLine();
       break;
     default:
       break;

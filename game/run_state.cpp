@@ -11,6 +11,7 @@ void ResetGameRunState() {
   StartDelay = 0;
   CarriedCourage = 3;
   CarriedCharges = 3;
+  FadingOutcome = LevelOutcome::None;
   ResetScreens();
   ResetMenuNav();
   ResetOptionsPages();

@@ -46,11 +46,20 @@ constexpr float MainItemsReach = std::numeric_limits<float>::infinity();
 // at least MainPlaqueMargin clear of its sides.
 constexpr MenuPlace MainPlaque = {606, 340, 794, 508, false};
 constexpr float MainPlaqueMargin = 16;
+// How much of the plaque's light is taken while another panel is open.
+constexpr float InactiveItemsShade = 0.6f;
 
 // Every overlay: the back button in the top-right corner. It glows over its
 // own place but takes clicks from further left, over the title's end too.
 constexpr MenuPlace BackItem = {320, 0, 400, 50, false};
 constexpr MenuPlace BackClickPlace = {250, 0, 400, 50, false};
+
+// An item with a note: the item's baseline and the note's, below the middle
+// of its place. The continue question's notes are written by the game.
+constexpr float ItemWithNoteBaseline = 4;
+constexpr float ItemNoteBaseline = 23;
+// The leave question's line saying what leaving keeps, in overlay units.
+constexpr float LeaveLineTop = 112;
 
 // Options: the two volume sliders (their grooves run the width of the place)
 // and the two graphics modes.
@@ -76,6 +85,18 @@ constexpr MenuPlace LeaveItem = {50, 280, 350, 340, true};
 // Leaving a level: yes or no.
 constexpr MenuPlace LeaveYesItem = {50, 150, 350, 230, false};
 constexpr MenuPlace LeaveNoItem = {50, 230, 350, 350, true};
+
+// The chapter result: the medal's axis, and its two numbers, 30 x 40 in
+// screen units, one under the other with their labels ending left of them.
+constexpr float ResultAxisX = 375;
+constexpr float ResultDigitX = 470;
+constexpr float ResultWaterDigitY = 405;
+constexpr float ResultBestDigitY = 455;
+constexpr float ResultDigitW = 30;
+constexpr float ResultDigitH = 40;
+// A line under the result picture says that a click or a key goes on.
+constexpr float ResultHintTop = 512;
+constexpr float ResultHintHeight = 17;
 
 // Options, first page: the way on to the language, display and keys.
 constexpr MenuPlace MoreOptionsItem = {50, 350, 350, 395, true};

@@ -101,8 +101,8 @@ bool SdlPlatform::OpenWindow(int width, int height) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   window_ = SDL_CreateWindow("Zezad", 0, 0, width, height,
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP |
-                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
+                                 SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     std::fprintf(stderr, "Zezad: no window of %dx%d could be made (%s)\n", width, height, SDL_GetError());
     return false;
@@ -114,6 +114,8 @@ bool SdlPlatform::OpenWindow(int width, int height) {
 void SdlPlatform::ShowWindow() {
   if (window_) SDL_ShowWindow(window_);
 }
+
+void SdlPlatform::HidePointer() { SDL_ShowCursor(SDL_DISABLE); }
 
 bool SdlPlatform::WatcherAskedToClose() {
   bool asked = false;
@@ -195,12 +197,10 @@ void SdlPlatform::Dispatch(const SDL_Event& event) {
           view.OnClose();
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          KeepOnTop(true);
           view.OnActivate(WindowActive);
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           input_.FocusLost();
-          KeepOnTop(false);
           view.OnActivate(WindowInactive);
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -400,13 +400,6 @@ void SdlPlatform::EndDialog(int exitCode) {
   exitCode_ = exitCode;
 }
 
-void SdlPlatform::KeepOnTop(bool onTop) {
-  // An ordinary window (Alt+Enter) is never kept on top.
-  if (!window_ || windowed_) return;
-  onTop_ = onTop;
-  SDL_SetWindowAlwaysOnTop(window_, onTop ? SDL_TRUE : SDL_FALSE);
-}
-
 // The ordinary window's latest size is the one Alt+Enter opens with again;
 // it is the player's when it is not the size the window was given (sizes of
 // the full screen on its way out come before the given one).
@@ -422,8 +415,6 @@ void SdlPlatform::ToggleFullscreen() {
   windowed_ = !windowed_;
   if (windowed_) {
     SDL_SetWindowFullscreen(window_, 0);
-    SDL_SetWindowAlwaysOnTop(window_, SDL_FALSE);
-    onTop_ = false;
     SDL_SetWindowBordered(window_, SDL_TRUE);
     SDL_SetWindowResizable(window_, SDL_TRUE);
     PixelRect size{0, 0, int(windowedWidth_), int(windowedHeight_)};
@@ -445,8 +436,6 @@ void SdlPlatform::ToggleFullscreen() {
   } else {
     SDL_SetWindowResizable(window_, SDL_FALSE);
     SDL_SetWindowBordered(window_, SDL_FALSE);
-    SDL_SetWindowAlwaysOnTop(window_, SDL_TRUE);
-    onTop_ = true;
     SDL_SetWindowPosition(window_, 0, 0);
     SDL_SetWindowFullscreen(window_, modeChanged_ ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }

@@ -50,7 +50,7 @@ class DrawRecorder : public DrawBackend {
   void DeleteTexture(uint32_t name) override { deleted.push_back(name); }
   void BindTexture(uint32_t name) override { state.boundTexture = name; }
   void SetTextureMode(bool smooth) override { state.smooth = smooth; }
-  void SetTextureClamp() override {}
+  void SetTextureClamp(bool) override {}
   void UploadTexture(uint32_t width, uint32_t height, bool rgba, const uint8_t* pixels) override;
   void CopyScreenToTexture(int x, int y, int width, int height) override;
   void SetBaseState(int, int) override { ++baseStates; }

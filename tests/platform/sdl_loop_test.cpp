@@ -144,39 +144,6 @@ TEST(SdlEventLoop, FocusLossReleasesEveryKey) {
   platform.Quit();
 }
 
-// The player switched to another program: the full-screen window must not
-// stay above it, and is kept on top again when it has the focus back.
-TEST(SdlEventLoop, OnlyTheFocusedWindowIsKeptOnTop) {
-  SdlPlatform platform;
-  ASSERT_TRUE(platform.Init());
-  class OnTopRecorder : public Recorder {
-   public:
-    OnTopRecorder(SdlPlatform& p) : Recorder(p), sdl_(p) {}
-    std::vector<std::string> onTop;
-    void OnActivate(int state) override {
-      onTop.push_back(std::to_string(state) + (sdl_.KeptOnTop() ? " on top" : " not on top"));
-    }
-
-   private:
-    SdlPlatform& sdl_;
-  } view(platform);
-  SDL_Event focusLost{};
-  focusLost.type = SDL_WINDOWEVENT;
-  focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-  SDL_Event focusGained = focusLost;
-  focusGained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-  SDL_Event quit{};
-  quit.type = SDL_QUIT;
-  view.toSend = {focusLost, focusGained, quit};
-  SetPlatform(&platform);
-  platform.RunDialog(view);
-  SetPlatform(nullptr);
-  ASSERT_GE(view.onTop.size(), 2u);
-  const std::vector<std::string> last(view.onTop.end() - 2, view.onTop.end());
-  EXPECT_EQ(last, (std::vector<std::string>{"0 not on top", "1 on top"}));
-  platform.Quit();
-}
-
 }  // namespace
 
 namespace {

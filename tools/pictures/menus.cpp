@@ -2,6 +2,7 @@
 // menu screen, the chapter results and medals, the heads-up panels and the
 // training panels. Overlays, results and digits are white on black: the game
 // tints them and their own red channel is their alpha, so black is clear.
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -86,15 +87,16 @@ void BackButton(cairo_t* cr) {
 namespace {
 
 // An item centred in its place (or at cx across); an optional note below it.
+// An empty note leaves the note's room to a line the game writes there.
 void Item(cairo_t* cr, const char* text, const MenuPlace& place, const char* note = nullptr, double cx = -1) {
   if (cx < 0) cx = CentreX(place);
   double mid = CentreY(place);
-  double base = note ? mid + 4 : mid + 9;
+  double base = note ? mid + ItemWithNoteBaseline : mid + 9;
   Source(cr, White);
   Text(cr, text, cx, base, 25, Align::Centre, true, true);
   if (note) {
     Source(cr, Dim);
-    Text(cr, note, cx, base + 19, 13, Align::Centre, false, false);
+    Text(cr, note, cx, mid + ItemNoteBaseline, 13, Align::Centre, false, false);
   }
 }
 
@@ -145,7 +147,10 @@ Picture OptionsOverlay() {
   Source(cr, Dim);
   Text(cr, Tr("Графика:", "Graphics:"), 60, 240, 15, Align::Left, false, false);
   Choice(cr, Tr("Сглаженная", "Smooth"), Tr("мягкие края, тени и свечение", "soft edges, shadows and glow"), SmoothItem);
-  Choice(cr, Tr("Быстрая", "Fast"), Tr("экран 800 × 600, без сглаживания", "an 800 × 600 screen, no smoothing"), FastItem);
+  // The display is switched to 800 x 600 only where it can be; the game says
+  // so when it cannot.
+  Choice(cr, Tr("Быстрая", "Fast"), Tr("без теней; 800 × 600, если экран может", "no shadows; 800 × 600 if the screen can"),
+         FastItem);
   return pic;
 }
 
@@ -159,9 +164,9 @@ Picture ContinueOverlay() {
             Tr("Вы уже проходили эту главу. Продолжить с того места, где остановились?",
                "You have played this chapter before. Go on from where you stopped?"),
             175, 100, 300, 14);
-  Item(cr, Tr("Продолжить", "Continue"), ContinueItem, Tr("с сохранённого уровня", "from the saved level"));
-  Item(cr, Tr("Начать заново", "Start again"), StartAgainItem,
-       Tr("с первого уровня главы", "from the chapter's first level"));
+  // Which level each goes on from is written by the game.
+  Item(cr, Tr("Продолжить", "Continue"), ContinueItem, "");
+  Item(cr, Tr("Начать заново", "Start again"), StartAgainItem, "");
   return pic;
 }
 
@@ -208,14 +213,9 @@ Picture ExitOverlay() {
   OverlayTitle(cr, Tr("Выйти?", "Leave?"));
   BackButton(cr);
   Source(cr, Dim);
-  // Leaving keeps a chapter's continue point at this level, except on a
-  // chapter's first level (it clears it) and in the training (no chapter).
-  Paragraph(cr,
-            Tr("Покинуть уровень? Глава продолжится с этого уровня; выход с первого уровня главы или из "
-               "обучения ничего не сохраняет.",
-               "Leave the level? The chapter will go on from this level; leaving a chapter's first level or "
-               "the training keeps nothing."),
-            200, 92, 310, 14);
+  // What leaving keeps, with the level it names, is written by the game
+  // below the question.
+  Text(cr, Tr("Покинуть уровень?", "Leave the level?"), 200, 100, 15, Align::Centre, false, false);
   Item(cr, Tr("Да, выйти", "Yes, leave"), LeaveYesItem);
   Item(cr, Tr("Нет, остаться", "No, stay"), LeaveNoItem);
   return pic;
@@ -273,11 +273,11 @@ Picture MenuPanel() {
 // ---------------------------------------------------------------- results and medals
 
 // The result screen draws the medal at 100..250 x 150..300 of this picture and
-// the two numbers in the boxes 270..300 x 325..365 (water left) and
-// 370..400 x 355..395 (best): everything is laid out around the medal's
-// axis at x 175, and each number stands in its own small frame at the end of
-// its label, so the two read as a step down to the right.
-constexpr double MedalAxis = 175;
+// the two numbers one under the other (gfx/menu_layout.h): everything is laid
+// out around the medal's axis, and each number stands in its own small frame
+// at the end of its label.
+constexpr double MedalAxis = ResultAxisX - OverlayLeft;
+constexpr double ResultDigitLeft = ResultDigitX - OverlayLeft;
 
 void NumberFrame(cairo_t* cr, double left, double top) {
   Source(cr, Dim);
@@ -315,10 +315,11 @@ Picture PassPicture(int chapter) {
     }
   }
   Source(cr, White);
-  Text(cr, Tr("Осталось воды:", "Water left:"), 260, 351, 17, Align::Right, true, false);
-  Text(cr, Tr("Лучший результат:", "Best result:"), 360, 381, 17, Align::Right, true, false);
-  NumberFrame(cr, 270, 325);
-  NumberFrame(cr, 370, 355);
+  const double water = ResultWaterDigitY - OverlayTop, best = ResultBestDigitY - OverlayTop;
+  Text(cr, Tr("Осталось воды:", "Water left:"), ResultDigitLeft - 10, water + 26, 17, Align::Right, true, false);
+  Text(cr, Tr("Лучший результат:", "Best result:"), ResultDigitLeft - 10, best + 26, 17, Align::Right, true, false);
+  NumberFrame(cr, ResultDigitLeft, water);
+  NumberFrame(cr, ResultDigitLeft, best);
   return pic;
 }
 
@@ -437,10 +438,15 @@ Picture HudPanel(int kind) {
     cairo_close_path(cr);
     FillVertical(cr, 8, Hex(0xd8f4ff), 27, Hex(0x2a80d0));
   } else {
-    // Both right panels share one alpha picture, so the label only tints.
+    // Both right panels share one alpha picture, so the label only tints. It
+    // keeps its margin from the panel's edge and from the digits, two of
+    // them from level 10 on: a long word is set smaller.
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
     Source(cr, Hex(0xc8d4e4));
-    Text(cr, kind == 1 ? Tr("Уровень", "Level") : Tr("Этап", "Stage"), 26, 21, 10, Align::Centre, true, false);
+    const char* label = kind == 1 ? Tr("Уровень", "Level") : Tr("Этап", "Stage");
+    const double left = 1 + HudLabelMargin, right = HudLevelDigitsLeft - HudLabelMargin;
+    const double size = std::min(10.0, 10 * (right - left) / TextWidth(cr, label, 10, true, false));
+    Text(cr, label, (left + right) / 2, 17 + size / 2, size, Align::Centre, true, false);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   }
   return pic;
