@@ -38,7 +38,7 @@ void LoadConfig(const LaunchOptions& options) {
   if (text.compare(0, sizeof ByteOrderMark - 1, ByteOrderMark) == 0) text.erase(0, sizeof ByteOrderMark - 1);
   std::vector<std::string> problems;
   StoredConfig = HadFile ? ParseConfig(text, problems) : DefaultConfig();
-  for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+  ReportConfigProblems(problems);
   LoadedText = HadFile ? FormatConfig(StoredConfig) : std::string();
   Config = WithLaunchOptions(StoredConfig, options);
   // Before the first picture is read, so every data file comes in this language.

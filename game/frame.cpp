@@ -1,8 +1,10 @@
 #include "game/frame.h"
 
 #include "core/settings.h"
+#include "game/captions.h"
 #include "game/level_lines.h"
 #include "game/loading.h"
+#include "game/menu_note.h"
 #include "game/play.h"
 #include "game/screens.h"
 #include "game/watching.h"
@@ -79,6 +81,8 @@ void RunFrame() {
   if (ShowsMenuPanel(GameState)) DrawMenuPanel();
   if (GameState == StateChapterResult) DrawChapterResult();
   UpdateHoverHighlight();
+  DrawMenuNote();
+  DrawCaption();
   if (AdvanceFade()) DrawFadeOverlay();
   ShowLevelOutcome();
   if (WatchingReplay) DrawWatchingMarks();

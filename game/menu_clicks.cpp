@@ -4,6 +4,7 @@
 #include "game/frame.h"
 #include "game/level_flow.h"
 #include "game/mouse.h"
+#include "game/options_pages.h"
 #include "gfx/menu_layout.h"
 #include "platform/platform.h"
 #include "save/progress.h"
@@ -72,6 +73,10 @@ void DragSlider(float px, float py) {
 }
 
 void ClickOptions(float px, float py) {
+  if (CurrentOptionsPage() != OptionsPage::Sound) {
+    ClickOptionsPage(px, py);
+    return;
+  }
   if (OnBack(px, py)) {
     GameState = GameState == StatePauseOptions ? StatePauseMenu : StateMainMenu;
     SaveProgress();
@@ -82,6 +87,8 @@ void ClickOptions(float px, float py) {
     Settings.smoothGraphics = 1;
   else if (On(FastItem, px, py))
     Settings.smoothGraphics = 0;
+  else if (On(MoreOptionsItem, px, py))
+    OpenSettingsPage();
   SliderDrag = true;
 }
 

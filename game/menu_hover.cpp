@@ -6,6 +6,7 @@
 #include "game/level_flow.h"
 #include "game/menu_nav.h"
 #include "game/menu_pointer.h"
+#include "game/options_pages.h"
 #include "game/screens.h"
 #include "gfx/draw.h"
 #include "gfx/menu_layout.h"
@@ -24,6 +25,8 @@ struct HoverRow {
   std::initializer_list<uint32_t> screens;
   MenuPlace region;
   HoverRect box;
+  // The options' rows belong to one of their pages.
+  OptionsPage page = OptionsPage::Sound;
   bool exits = false;  // the main menu's exit, offered only where the game can end
 };
 
@@ -49,12 +52,26 @@ HoverRect Deeper(HoverRect box) {
 const HoverRow Rows[] = {
     {{1}, Reaching(MainGameItem), Box(MainGameItem)},
     {{1}, Reaching(MainOptionsItem), Box(MainOptionsItem)},
-    {{1}, Reaching(MainExitItem), Box(MainExitItem), true},
+    {{1}, Reaching(MainExitItem), Box(MainExitItem), OptionsPage::Sound, true},
     {{2, 3, 5, 15, 16, 17}, OnScreen(BackItem), Glow(BackItem)},
     {{2, 15}, OnScreen(EffectsSlider), Glow(EffectsSlider)},
     {{2, 15}, OnScreen(MusicSlider), Glow(MusicSlider)},
     {{2, 15}, OnScreen(SmoothItem), Glow(SmoothItem)},
     {{2, 15}, OnScreen(FastItem), Glow(FastItem)},
+    {{2, 15}, OnScreen(MoreOptionsItem), Glow(MoreOptionsItem)},
+    {{2, 15}, OnScreen(BackItem), Glow(BackItem), OptionsPage::Settings},
+    {{2, 15}, OnScreen(LanguageRow), Glow(LanguageRow), OptionsPage::Settings},
+    {{2, 15}, OnScreen(DisplayRow), Glow(DisplayRow), OptionsPage::Settings},
+    {{2, 15}, OnScreen(AspectRow), Glow(AspectRow), OptionsPage::Settings},
+    {{2, 15}, OnScreen(CaptionsRow), Glow(CaptionsRow), OptionsPage::Settings},
+    {{2, 15}, OnScreen(KeysItem), Glow(KeysItem), OptionsPage::Settings},
+    {{2, 15}, OnScreen(BackItem), Glow(BackItem), OptionsPage::Keys},
+    {{2, 15}, OnScreen(ActionRows[0]), Glow(ActionRows[0]), OptionsPage::Keys},
+    {{2, 15}, OnScreen(ActionRows[1]), Glow(ActionRows[1]), OptionsPage::Keys},
+    {{2, 15}, OnScreen(ActionRows[2]), Glow(ActionRows[2]), OptionsPage::Keys},
+    {{2, 15}, OnScreen(ActionRows[3]), Glow(ActionRows[3]), OptionsPage::Keys},
+    {{2, 15}, OnScreen(ActionRows[4]), Glow(ActionRows[4]), OptionsPage::Keys},
+    {{2, 15}, OnScreen(DefaultKeysItem), Glow(DefaultKeysItem), OptionsPage::Keys},
     {{3}, OnScreen(ContinueItem), Glow(ContinueItem)},
     {{3}, OnScreen(StartAgainItem), Glow(StartAgainItem)},
     {{5}, OnScreen(TrainingItem), Glow(TrainingItem)},
@@ -74,11 +91,16 @@ const HoverRow Rows[] = {
 
 bool Offered(const HoverRow& row) { return !row.exits || ThePlatform().CanExit(); }
 
+bool OnPage(const HoverRow& row, uint32_t screen) {
+  const bool options = screen == StateOptions || screen == StatePauseOptions;
+  return row.page == (options ? ShownOptionsPage : OptionsPage::Sound);
+}
+
 bool Matches(const HoverRow& row, float px, float py) {
   if (!Offered(row)) return false;
   bool onScreen = false;
   for (uint32_t screen : row.screens) onScreen = onScreen || screen == GameState;
-  if (!onScreen) return false;
+  if (!onScreen || !OnPage(row, GameState)) return false;
   if (GameState == StatePlaying && LevelNumber == 0) return false;
   return Contains(row.region, px, py);
 }
@@ -97,7 +119,7 @@ void DrawHighlight() {
 int MenuItemsOf(uint32_t screen, MenuItem* items, int capacity) {
   int count = 0;
   for (const HoverRow& row : Rows) {
-    if (screen == StatePlaying || count >= capacity || !Offered(row)) continue;
+    if (screen == StatePlaying || count >= capacity || !Offered(row) || !OnPage(row, screen)) continue;
     for (uint32_t s : row.screens)
       if (s == screen) items[count++] = {(row.box.left + row.box.right) / 2, (row.box.top + row.box.bottom) / 2};
   }

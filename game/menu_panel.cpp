@@ -1,6 +1,7 @@
 #include "core/settings.h"
 #include "game/dialog_lines.h"
 #include "game/frame.h"
+#include "game/options_pages.h"
 #include "game/screens.h"
 #include "gfx/draw.h"
 #include "gfx/menu_layout.h"
@@ -36,6 +37,28 @@ void DrawBestMedals() {
   }
 }
 
+void DrawOptions() {
+  switch (CurrentOptionsPage()) {
+    case OptionsPage::Sound: {
+      DrawOverlay(MenuTextures[OptionsOverlay]);
+      DrawKnobs();
+      DrawGraphicsMark();
+      const MenuPlace more = OnScreen(MoreOptionsPlace);
+      DrawWordsPicture(OptionTextures[MoreOptionsPicture], more.left, more.top, more.right - more.left,
+                       more.bottom - more.top);
+      break;
+    }
+    case OptionsPage::Settings:
+      DrawOverlay(OptionTextures[SettingsOverlay]);
+      DrawOptionsPage();
+      break;
+    case OptionsPage::Keys:
+      DrawOverlay(OptionTextures[KeysOverlay]);
+      DrawOptionsPage();
+      break;
+  }
+}
+
 // Over the main menu the main menu's own items take no click while another
 // panel is open: they are shown dimmed, in both graphics modes.
 void DimMainMenuItems() {
@@ -58,9 +81,7 @@ void DrawMenuPanel() {
   switch (GameState) {
     case StateOptions:
     case StatePauseOptions:
-      DrawOverlay(MenuTextures[OptionsOverlay]);
-      DrawKnobs();
-      DrawGraphicsMark();
+      DrawOptions();
       break;
     case StateContinue:
       DrawOverlay(MenuTextures[ContinueOverlay]);

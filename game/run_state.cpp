@@ -14,6 +14,9 @@ void ResetGameRunState() {
   FadingOutcome = LevelOutcome::None;
   ResetScreens();
   ResetMenuNav();
+  ResetOptionsPages();
+  ResetCaptions();
+  ResetMenuNote();
   SliderDrag = false;
   BackgroundLevel = NoBackgroundLevel;
 }

@@ -8,6 +8,8 @@
 #include "gfx/font.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
+#include "platform/files.h"
+#include "platform/language.h"
 #include "platform/platform.h"
 
 float LoadProgress = 1.0f;
@@ -32,11 +34,22 @@ void LoadBackgroundCache() {
 
 // The picture read again into its texture, under the number it has.
 void UploadAgain(Texture& texture, const char* colour, const char* alpha) {
-  const int32_t count = TextureCount;
-  TextureCount = texture.number;
+  uint32_t width = 0;
+  uint32_t height = 0;
   texture.glName = 0;
-  LoadTexture(colour, texture, alpha);
-  TextureCount = count;
+  LoadUnnumberedTexture(colour, texture, alpha, width, height);
+}
+
+// The file has a copy under Data/en (which the browser build may still be
+// fetching: GamePath counts a copy on its way).
+bool HasEnglishCopy(const char* path) {
+  const GameLanguage chosen = Language;
+  Language = GameLanguage::English;
+  const std::string english = GamePath(path);
+  Language = GameLanguage::Russian;
+  const std::string russian = GamePath(path);
+  Language = chosen;
+  return english != russian;
 }
 
 }  // namespace
@@ -98,6 +111,23 @@ void UploadPicturesAgain() {
     LoadFont();
   }
   Settings.rebuildBackground = 1;
+  PixelStaging = nullptr;
+  staging.reset();
+  ReleasePictureBuffers();
+}
+
+void ReloadLanguagePictures() {
+  auto staging = std::make_unique<uint8_t[]>(PixelStagingBytes);
+  PixelStaging = staging.get();
+  for (const CatalogueEntry& entry : Catalogue()) {
+    // Only the pictures with words differ between the languages.
+    if (!HasEnglishCopy(entry.colour.c_str())) continue;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    // Under the number the picture already has.
+    if (Texture* texture = TextureArrayOf(entry.array).at(entry.index))
+      LoadUnnumberedTexture(entry.colour.c_str(), *texture, entry.alpha.c_str(), width, height);
+  }
   PixelStaging = nullptr;
   staging.reset();
   ReleasePictureBuffers();

@@ -26,6 +26,7 @@ Texture WaterFrames[20];
 Texture BlurTexture;
 Texture BlankTexture;
 Texture BackgroundCache[32];
+Texture OptionTextures[8];
 
 namespace {
 
@@ -66,6 +67,7 @@ TextureSpan TextureArrayOf(TextureArray array) {
     case TextureArray::BlurTexture: return Span(BlurTexture);
     case TextureArray::BlankTexture: return Span(BlankTexture);
     case TextureArray::BackgroundCache: return Span(BackgroundCache);
+    case TextureArray::OptionTextures: return Span(OptionTextures);
   }
   return {nullptr, 0};
 }

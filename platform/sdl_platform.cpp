@@ -275,12 +275,13 @@ uint32_t SdlPlatform::Ticks() { return static_cast<uint32_t>(SDL_GetTicks64()); 
 void SdlPlatform::PointerPosition(int& x, int& y) { SDL_GetMouseState(&x, &y); }
 
 void SdlPlatform::ShowMessageBox(const char* caption, const char* text) {
+  const std::string title = LocalisedMessage(caption);
   struct Box {
     const char* caption;
     std::string message;
     SDL_Window* parent;
     bool shown;
-  } box{caption, LocalisedMessage(text), window_, false};
+  } box{title.c_str(), LocalisedMessage(text), window_, false};
   // A close request while the box waits for OK still ends the program.
   AnswerCloseSignalsDuring(
       [](void* context) {
@@ -288,7 +289,7 @@ void SdlPlatform::ShowMessageBox(const char* caption, const char* text) {
         b.shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, b.caption, b.message.c_str(), b.parent) == 0;
       },
       &box);
-  if (!box.shown) std::fprintf(stderr, "%s %s\n", caption, box.message.c_str());
+  if (!box.shown) std::fprintf(stderr, "%s %s\n", title.c_str(), box.message.c_str());
 }
 
 void SdlPlatform::Present() {

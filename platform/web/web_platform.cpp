@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/files.h"
+#include "platform/language.h"
 #include "platform/pad.h"
 #include "platform/viewport.h"
 #include "platform/web/web_keys.h"
@@ -279,7 +280,7 @@ void WebPlatform::PointerPosition(int& x, int& y) {
 
 // The page has already said, in its own words, why the game cannot start.
 void WebPlatform::ShowMessageBox(const char* caption, const char* text) {
-  if (!noWebGl_) ShowPageMessage(caption, text);
+  if (!noWebGl_) ShowPageMessage(LocalisedMessage(caption).c_str(), LocalisedMessage(text).c_str());
 }
 
 // The browser shows what was drawn when the page's script returns to it.

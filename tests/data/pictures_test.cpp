@@ -490,9 +490,15 @@ bool Wordless(int index) {
   }
 }
 
+// The menu pictures with words, and every picture of the options' further
+// pages and the training panels drawn without key names.
+bool HasWords(const CatalogueEntry& e) {
+  return (e.array == TextureArray::MenuTextures && !Wordless(e.index)) || e.array == TextureArray::OptionTextures;
+}
+
 TEST_F(Pictures, EveryPictureWithTextHasAnEnglishCopy) {
   for (const CatalogueEntry& e : Catalogue()) {
-    if (e.array != TextureArray::MenuTextures || Wordless(e.index)) continue;
+    if (!HasWords(e)) continue;
     SCOPED_TRACE(e.colour);
     Bitmap russian, english;
     ASSERT_TRUE(ReadBmp(DataFile(e.colour), russian));
@@ -506,7 +512,7 @@ TEST_F(Pictures, EveryPictureWithTextHasAnEnglishCopy) {
   }
   // Nothing else is copied: pictures without words are shared.
   for (const CatalogueEntry& e : Catalogue()) {
-    if (e.array != TextureArray::MenuTextures || Wordless(e.index)) {
+    if (!HasWords(e)) {
       EXPECT_FALSE(fs::exists(DataFile(e.colour, true))) << e.colour;
     }
   }

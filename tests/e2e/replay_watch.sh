@@ -80,6 +80,7 @@ stop_watching() {
 stop_display
 start_display 1920 1080
 echo "an 800x600 replay on 1920x1080, stretched and kept"
+printf '[display]\naspect = stretch\n' >"$work/zezad.ini"
 start_game_in "$work" --replay "$replays/level01.zrp" || exit 1
 shows_over_screen 0 0 1920 1080 || failed=1
 stop_watching

@@ -114,7 +114,7 @@ chown "$user" "$work/inifolder/zezad.ini"
 chmod 555 "$work/inifolder"
 run_game inifolder
 chmod 755 "$work/inifolder"
-grep -q 'aspect = stretch' "$work/inifolder/zezad.ini" || fail "read-only folder: zezad.ini holds '$(cat "$work/inifolder/zezad.ini")'"
+grep -q 'aspect = keep' "$work/inifolder/zezad.ini" || fail "read-only folder: zezad.ini holds '$(cat "$work/inifolder/zezad.ini")'"
 
 # 6. A linked zezad.ini: the link stays, its target gets the settings.
 make_case inilinked
@@ -123,7 +123,7 @@ chown "$user" "$work/store/real.ini"
 ln -s ../store/real.ini "$work/inilinked/zezad.ini"
 run_game inilinked
 [ -L "$work/inilinked/zezad.ini" ] || fail "linked zezad.ini: the link was replaced"
-grep -q 'aspect = stretch' "$work/store/real.ini" || fail "linked zezad.ini: the target holds '$(cat "$work/store/real.ini")'"
+grep -q 'aspect = keep' "$work/store/real.ini" || fail "linked zezad.ini: the target holds '$(cat "$work/store/real.ini")'"
 
 [ "$failed" -eq 0 ] && echo "all six files as they should be"
 exit "$failed"

@@ -22,6 +22,8 @@ void Check(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> problems;
   const GameConfig config = ParseConfig(std::string(reinterpret_cast<const char*>(data), size), problems);
+  // A few bad lines are told, then how many more.
+  Check(problems.size() <= MaxReportedLines + 1);
   Check(config.aspect == AspectRule::Stretch || config.aspect == AspectRule::Keep ||
         config.aspect == AspectRule::Integer);
   for (size_t key = 0; key < config.keys.size(); ++key) {

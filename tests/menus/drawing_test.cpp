@@ -155,7 +155,8 @@ TEST_F(DrawingTest, MenuPanelDrawsTheOverlayOfEachScreen) {
     MusicVolume = 0;
     DrawMenuPanel();
     const auto quads = recorder->Of(DrawRecorder::Op::TexturedQuad);
-    ASSERT_EQ(quads.size(), c.knobs ? 4u : 2u);
+    // The options also draw their way on to the further pages.
+    ASSERT_EQ(quads.size(), c.knobs ? 5u : 2u);
     EXPECT_EQ(quads[0].state.boundTexture, MenuTextures[MenuPanel].glName);
     ExpectColour(quads[0], 1, 1, 1, 1);
     EXPECT_EQ(quads[1].state.boundTexture, MenuTextures[c.overlay].glName);
@@ -166,6 +167,8 @@ TEST_F(DrawingTest, MenuPanelDrawsTheOverlayOfEachScreen) {
       ExpectQuad(quads[3].xy, 350, 250, 10, 40);
       EXPECT_EQ(quads[3].state.boundTexture, DigitTextures[0].glName);
       ExpectColour(quads[3], 1, 0.9f, 0.1f, 1);
+      EXPECT_EQ(quads[4].state.boundTexture, OptionTextures[MoreOptionsPicture].glName);
+      ExpectQuad(quads[4].xy, 240, 450, 320, 50);
     }
   }
 }

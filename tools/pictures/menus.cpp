@@ -10,6 +10,7 @@
 
 #include "gfx/hud_layout.h"
 #include "gfx/menu_layout.h"
+#include "tools/pictures/overlay.h"
 #include "tools/pictures/paint.h"
 #include "tools/pictures/pictures.h"
 #include "tools/pictures/scene.h"
@@ -30,9 +31,10 @@ constexpr double MedalPlaceRadius = 10;
 // The game menu's words stand left of the middle, clear of the medals.
 constexpr double GameMenuTextX = 170;
 
-// Words wrapped into lines no wider than width; returns the y after the last.
-double Paragraph(cairo_t* cr, const std::string& text, double x, double y, double width, double size,
-                 Align align = Align::Centre, bool bold = false) {
+}  // namespace
+
+double Paragraph(cairo_t* cr, const std::string& text, double x, double y, double width, double size, Align align,
+                 bool bold) {
   std::istringstream words(text);
   std::string word, line;
   std::vector<std::string> lines;
@@ -55,7 +57,6 @@ double Paragraph(cairo_t* cr, const std::string& text, double x, double y, doubl
 
 Picture Overlay() { return std::make_unique<Canvas>(512, 512, OverlaySize, OverlaySize); }
 
-// Title of an overlay, clear of the back button in the top-right corner.
 void OverlayTitle(cairo_t* cr, const char* title) {
   Source(cr, White);
   Text(cr, title, 165, 52, 28, Align::Centre, true, true);
@@ -66,12 +67,10 @@ void OverlayTitle(cairo_t* cr, const char* title) {
   cairo_stroke(cr);
 }
 
-// Right edge of the back button's word: left of the panel's inner frame line
-// at 387 and its corner stone.
-constexpr double BackRight = 379;
-
-// The back button over its place in the panel's top-right corner.
 void BackButton(cairo_t* cr) {
+  // The word's right edge: left of the panel's inner frame line at 387 and
+  // its corner stone.
+  constexpr double BackRight = 379;
   Source(cr, White);
   const char* back = Tr("Назад", "Back");
   const double left = BackRight - TextWidth(cr, back, 14, true, false);
@@ -84,6 +83,8 @@ void BackButton(cairo_t* cr) {
   cairo_line_to(cr, left - 6, 32);
   cairo_stroke(cr);
 }
+
+namespace {
 
 // An item centred in its place (or at cx across); an optional note below it.
 // An empty note leaves the note's room to a line the game writes there.
@@ -479,7 +480,7 @@ void Key(cairo_t* cr, double x, double y, double w, const char* label) {
 // training, like any level, is over when every spirit is gone and every
 // gravestone visited; courage lost to a catch is explained on the first
 // panels, before any spirit can reach her.
-Picture TrainingPicture(int n) {
+Picture TrainingPicture(int n, bool keyNames) {
   switch (n) {
     case 1: {
       // Shown at (50, -50, 250, 300): its top 50 lie above the screen.
@@ -488,13 +489,18 @@ Picture TrainingPicture(int n) {
       cairo_t* cr = pic->cr();
       Source(cr, White);
       Text(cr, Tr("Обучение", "Training"), 125, 90, 24, Align::Centre, true, true);
-      Key(cr, 103, 104, 44, "↑");
-      Key(cr, 55, 130, 44, "←");
-      Key(cr, 103, 130, 44, "↓");
-      Key(cr, 151, 130, 44, "→");
+      // Without key names the game writes the keys in use over the band.
+      if (keyNames) {
+        Key(cr, 103, 104, 44, "↑");
+        Key(cr, 55, 130, 44, "←");
+        Key(cr, 103, 130, 44, "↓");
+        Key(cr, 151, 130, 44, "→");
+      }
       Source(cr, White);
-      double y = Paragraph(cr, Tr("Стрелки ведут героиню по кладбищу.", "The arrow keys lead the sister through the graveyard."), 125,
-                           180, 220, 15);
+      double y = Paragraph(cr,
+                           keyNames ? Tr("Стрелки ведут героиню по кладбищу.", "The arrow keys lead the sister through the graveyard.")
+                                    : Tr("Так героиня идёт по кладбищу.", "These lead the sister through the graveyard."),
+                           125, 180, 220, 15);
       Source(cr, Dim);
       Paragraph(cr, Tr("Ограды, надгробия и деревья не пропустят её.", "Fences, gravestones and trees will not let her through."), 125,
                 y + 8, 220, 13);
@@ -538,7 +544,7 @@ Picture TrainingPicture(int n) {
       cairo_t* cr = pic->cr();
       Source(cr, White);
       Text(cr, Tr("Святая вода", "Holy water"), 125, 40, 22, Align::Centre, true, true);
-      Key(cr, 55, 54, 140, Tr("Пробел", "Space"));
+      Key(cr, 55, 54, 140, keyNames ? Tr("Пробел", "Space") : "");
       Source(cr, White);
       double y = Paragraph(cr, Tr("плеснуть водой в того, кто впереди.", "splashes whoever is in front of her."),
                            125, 96, 220, 14);
@@ -665,6 +671,8 @@ Picture Label(const char* text) {
 
 }  // namespace
 
+Picture TrainingPanelWithoutKeys(int n) { return TrainingPicture(n, false); }
+
 Picture MenuPicture(int index) {
   switch (index) {
     case 0:
@@ -679,7 +687,7 @@ Picture MenuPicture(int index) {
     case 9:
     case 10:
     case 11:
-    case 12: return TrainingPicture(index - 8);
+    case 12: return TrainingPicture(index - 8, true);
     case 13: return MenuForegroundPicture();
     case 14: return MenuPanel();
     case 15: return ContinueOverlay();
@@ -697,7 +705,7 @@ Picture MenuPicture(int index) {
     case 27:
     case 28:
     case 29: return MedalPicture(index - 27);
-    case 30: return TrainingPicture(5);
+    case 30: return TrainingPicture(5, true);
     default: return nullptr;
   }
 }
