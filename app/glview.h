@@ -43,8 +43,6 @@ class GLview : public WindowEvents {
   bool StartupFinished() const { return startupFinished_; }
 
  private:
-  void PaintFrame();
-
   bool startupRan_ = false;
   bool startupFinished_ = false;
   bool hasContext_ = false;

@@ -4,6 +4,7 @@
 #include "game/loading.h"
 #include "game/play.h"
 #include "game/screens.h"
+#include "game/still_picture.h"
 #include "gfx/assets.h"
 #include "gfx/draw.h"
 #include "platform/platform.h"
@@ -54,8 +55,23 @@ void DrawFadeOverlay() {
   SetWhite();
 }
 
+// A frame of a still screen whose picture is already shown: what runs on by
+// itself (the music's volume, the highlight found for the pointer) goes on,
+// and nothing is drawn or presented.
+void KeepStillFrame() {
+  ApplyMusicVolumeRule();
+  HoldPlay();
+  FindHoverHighlight();
+}
+
 void RunFrame() {
   AdvanceClock();
+  if (PictureUnchanged()) {
+    KeepStillFrame();
+    return;
+  }
+  // The bars beside the picture are black in every frame shown.
+  Draw().ClearBars();
 
   if (GameState == StateLoading) {
     DrawLoadingScreen();
@@ -65,6 +81,7 @@ void RunFrame() {
     }
   }
   ApplyRequestedState();
+  NotePictureDrawn();
   // A screen number that nothing sets shows a cleared screen.
   if (GameState > StateLeaveLevel) ClearScreen();
   if (ShowsMenuBackground(GameState)) UpdateMenuBackground();

@@ -1,5 +1,7 @@
 #include "game/run_state.h"
 
+#include "game/still_picture.h"
+
 #include "core/run_state.h"
 #include "gfx/run_state.h"
 #include "save/run_state.h"
@@ -12,6 +14,7 @@ void ResetGameRunState() {
   CarriedCourage = 3;
   CarriedCharges = 3;
   ResetScreens();
+  ResetStillPicture();
   ResetMenuNav();
   SliderDrag = false;
   BackgroundLevel = NoBackgroundLevel;
