@@ -62,6 +62,7 @@ bool LoadPictureCatalogue() {
     if (entry.barUnits > 0) AdvanceLoading(static_cast<float>(entry.barUnits));
   }
   LoadBackgroundCache();
+  LoadMagnifiedTexture(BlurFile, GlowTexture, GlowMagnification);
 
   PixelStaging = nullptr;
   staging.reset();

@@ -32,8 +32,9 @@ class DrawBackend {
   virtual uint32_t CreateTexture() = 0;
   virtual void DeleteTexture(uint32_t name) = 0;
   virtual void BindTexture(uint32_t name) = 0;
-  // MODULATE + LINEAR when smooth, REPLACE + NEAREST otherwise.
-  virtual void SetTextureMode(bool smooth) = 0;
+  // MODULATE when smooth, REPLACE otherwise; the bound texture filtered
+  // (LINEAR) or sampled with the nearest texel.
+  virtual void SetTextureMode(bool smooth, bool linear) = 0;
   virtual void SetTextureClamp() = 0;
   // Level 0 of the bound texture, no border; rgba selects RGBA8 from 4-byte
   // texels, otherwise RGB8 from 3-byte pixels.

@@ -88,14 +88,14 @@ class GlBackend : public DrawBackend {
     bound_ = name;
   }
 
-  void SetTextureMode(bool smooth) override {
+  void SetTextureMode(bool smooth, bool linear) override {
     const GLint mode = smooth ? GL_MODULATE : GL_REPLACE;
     if (mode != envMode_) {
       glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, mode);
       envMode_ = mode;
     }
     // The filter belongs to the bound texture, so it is remembered for each.
-    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
     GLint* known = bound_ < MaxRememberedName ? &FilterOf(bound_) : nullptr;
     if (known != nullptr && *known == filter) return;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
