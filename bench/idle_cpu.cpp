@@ -1,7 +1,10 @@
-// CPU used by the running game while the screen sits idle. The real program
-// runs (window, frame loop and pacing); after a settling time the process's
-// CPU time, all threads of the software renderer included, is measured over
-// a fixed stretch of wall time, then a close request ends the game.
+// CPU used by the running game while a screen sits idle: the main menu,
+// which moves by itself, and the pause menu over the training, which does
+// not. The real program runs (window, frame loop and pacing); after a
+// settling time the process's CPU time, all threads of the software renderer
+// included, is measured over a fixed stretch of wall time, then a close
+// request ends the game. For the pause menu a second thread clicks the game
+// item (the training, on a first run) and presses Escape while it settles.
 //
 // Run from the build folder so that Data/ is found; the game runs in a
 // temporary folder with a link to it, so no save file of the player's is
@@ -14,12 +17,16 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "app/zezad_app.h"
+#include "core/frame_clock.h"
 
 namespace {
 
 constexpr Uint32 SettleMs = 4000;
+// The pause menu needs the main menu up, the training started and faded in.
+constexpr Uint32 PauseSettleMs = 10000;
 constexpr Uint32 MeasureMs = 5000;
 
 double CpuSeconds() {
@@ -35,6 +42,47 @@ double WallSeconds() {
 struct Window {
   double cpuStart = 0, wallStart = 0, cpuEnd = 0, wallEnd = 0;
 };
+
+void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+SDL_Window* GameWindow() {
+  for (;;) {
+    if (SDL_Window* window = SDL_GetWindowFromID(1)) return window;
+    Wait(50);
+  }
+}
+
+void Push(SDL_Event event) {
+  SDL_PushEvent(&event);
+  Wait(100);
+}
+
+// From the main menu to the pause menu over the training.
+void OpenPauseMenu() {
+  Wait(PauseSettleMs / 2);
+  SDL_Window* window = GameWindow();
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  SDL_WarpMouseInWindow(window, 700 * width / 800, 375 * height / 600);  // the game item
+  Wait(100);
+  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.windowID = SDL_GetWindowID(window);
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    Push(event);
+  }
+  Wait(PauseSettleMs / 4);
+  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = SDLK_ESCAPE;
+    event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    Push(event);
+  }
+}
 
 Uint32 StartMeasuring(Uint32, void* param) {
   auto* window = static_cast<Window*>(param);
@@ -63,24 +111,32 @@ void BM_IdleScreenCpu(benchmark::State& state) {
   if (std::filesystem::exists(data)) std::filesystem::create_directory_symlink(data, folder / "Data");
   std::filesystem::current_path(folder);
 
+  const bool paused = state.range(0) == 1;
   for (auto _ : state) {
     Window window;
     SDL_Init(SDL_INIT_TIMER);
-    SDL_AddTimer(SettleMs, StartMeasuring, &window);
-    SDL_AddTimer(SettleMs + MeasureMs, StopAndClose, &window);
+    const Uint32 settle = paused ? PauseSettleMs : SettleMs;
+    SDL_AddTimer(settle, StartMeasuring, &window);
+    SDL_AddTimer(settle + MeasureMs, StopAndClose, &window);
+    std::thread player;
+    if (paused) player = std::thread(OpenPauseMenu);
     TheApp.Run();
+    if (player.joinable()) player.join();
     double wall = window.wallEnd - window.wallStart;
     if (wall <= 0) {
       state.SkipWithError("the game ended before the measurement");
       break;
     }
     state.counters["cpu_per_second"] = (window.cpuEnd - window.cpuStart) / wall;
+    // The screen the game ended on: 1 the main menu, 16 the pause menu.
+    state.counters["screen"] = GameState;
   }
 
   std::filesystem::current_path(previous);
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
 }
-BENCHMARK(BM_IdleScreenCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+// Argument: 0 the main menu, 1 the pause menu.
+BENCHMARK(BM_IdleScreenCpu)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -36,9 +36,11 @@ bool StillScreen(uint32_t state) {
          state == StateChapterResult;
 }
 
-// A heads-up pulse counts itself down in the drawing, and its last frame
-// still shows it.
-bool Pulsing() { return ShowsPlayField(GameState) && (CourageFlash >= 0 || ChargeFlash >= 0 || LevelFlash >= 0); }
+// A heads-up pulse counts itself down in the drawing of a numbered level's
+// panels (the training has none), and its last frame still shows it.
+bool Pulsing() {
+  return ShowsPlayField(GameState) && LevelNumber != 0 && (CourageFlash >= 0 || ChargeFlash >= 0 || LevelFlash >= 0);
+}
 
 StillPicture Now() {
   StillPicture now;

@@ -84,6 +84,12 @@ TEST_F(StillScreenTest, AChangeOnTheScreenDrawsAgain) {
   EXPECT_GE(drawn, 2);
   EXPECT_TRUE(Drew());
   EXPECT_FALSE(Drew());
+
+  // The training has no panel to pulse in.
+  LevelNumber = 0;
+  LevelFlash = 0.5f;
+  EXPECT_TRUE(Drew());
+  EXPECT_FALSE(Drew());
 }
 
 TEST_F(StillScreenTest, ScreensThatMoveDrawEveryFrame) {
