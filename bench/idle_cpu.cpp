@@ -12,11 +12,13 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "app/zezad_app.h"
@@ -106,30 +108,55 @@ void BM_IdleScreenCpu(benchmark::State& state) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   std::filesystem::path data = std::filesystem::absolute("Data");
   std::filesystem::path previous = std::filesystem::current_path();
+  // A first run's folder: the game item then starts the training.
   std::string pattern = (std::filesystem::temp_directory_path() / "zezad-idle-XXXXXX").string();
   std::filesystem::path folder = mkdtemp(pattern.data());
   if (std::filesystem::exists(data)) std::filesystem::create_directory_symlink(data, folder / "Data");
   std::filesystem::current_path(folder);
+  // The picture placed by keep, the rule a new zezad.ini starts with;
+  // ZEZAD_BENCH_ASPECT names another.
+  const char* aspect = getenv("ZEZAD_BENCH_ASPECT");
+  std::ofstream("zezad.ini") << "aspect = " << (aspect ? aspect : "keep") << "\n";
 
   const bool paused = state.range(0) == 1;
   for (auto _ : state) {
-    Window window;
-    SDL_Init(SDL_INIT_TIMER);
-    const Uint32 settle = paused ? PauseSettleMs : SettleMs;
-    SDL_AddTimer(settle, StartMeasuring, &window);
-    SDL_AddTimer(settle + MeasureMs, StopAndClose, &window);
-    std::thread player;
-    if (paused) player = std::thread(OpenPauseMenu);
-    TheApp.Run();
-    if (player.joinable()) player.join();
-    double wall = window.wallEnd - window.wallStart;
-    if (wall <= 0) {
+    // The game runs once per process, so each run has a process of its own.
+    struct Result {
+      double cpuPerSecond = 0;
+      uint32_t screen = 0;
+    } result;
+    int channel[2];
+    if (pipe(channel) != 0) {
+      state.SkipWithError("no pipe");
+      break;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+      Window window;
+      SDL_Init(SDL_INIT_TIMER);
+      const Uint32 settle = paused ? PauseSettleMs : SettleMs;
+      SDL_AddTimer(settle, StartMeasuring, &window);
+      SDL_AddTimer(settle + MeasureMs, StopAndClose, &window);
+      std::thread player;
+      if (paused) player = std::thread(OpenPauseMenu);
+      TheApp.Run();
+      if (player.joinable()) player.join();
+      const double wall = window.wallEnd - window.wallStart;
+      if (wall > 0) result = {(window.cpuEnd - window.cpuStart) / wall, GameState};
+      const bool written = write(channel[1], &result, sizeof result) == ssize_t(sizeof result);
+      _exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    const bool answered = child > 0 && read(channel[0], &result, sizeof result) == ssize_t(sizeof result);
+    close(channel[0]);
+    if (child > 0) waitpid(child, nullptr, 0);
+    if (!answered || result.cpuPerSecond <= 0) {
       state.SkipWithError("the game ended before the measurement");
       break;
     }
-    state.counters["cpu_per_second"] = (window.cpuEnd - window.cpuStart) / wall;
+    state.counters["cpu_per_second"] = result.cpuPerSecond;
     // The screen the game ended on: 1 the main menu, 16 the pause menu.
-    state.counters["screen"] = GameState;
+    state.counters["screen"] = result.screen;
   }
 
   std::filesystem::current_path(previous);
