@@ -103,7 +103,7 @@ void PlayFrameAtSize(benchmark::State& state) {
 // The common displays under keep (the default rule) and, for comparison,
 // stretch.
 void Sizes(benchmark::internal::Benchmark* b) {
-  for (int level : {0, 29})
+  for (int level : {0, 17, 29})
     for (int rule : {int(AspectRule::Keep), int(AspectRule::Stretch)})
       for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1366, 768}, {1920, 1080}, {2560, 1440}, {3840, 2160}})
         b->Args({level, w, h, rule});
