@@ -88,7 +88,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
 std::string UsageText() {
   return "Usage: zezad [options]\n"
-         "  --help                         show this help and exit\n"
+         "  -h, --help                     show this help and exit\n"
          "  --version                      show the version and exit\n"
          "  --windowed                     start in a window\n"
          "  --fullscreen                   start full screen\n"

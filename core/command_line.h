@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "core/version.h"
 #include "platform/language.h"
 #include "platform/viewport.h"
 
@@ -24,8 +25,6 @@ struct CommandLine {
   LaunchOptions options;
   std::string error;  // one line naming the bad argument, for Error
 };
-
-constexpr const char* GameVersion = "1.0.0";
 
 CommandLine ParseCommandLine(int argc, const char* const* argv);
 // Every option, one a line, for --help and after an error.

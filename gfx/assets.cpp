@@ -5,6 +5,7 @@
 
 #include "core/settings.h"
 #include "gfx/catalogue.h"
+#include "gfx/font.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
 #include "platform/platform.h"
@@ -62,6 +63,8 @@ bool LoadPictureCatalogue() {
     if (entry.barUnits > 0) AdvanceLoading(static_cast<float>(entry.barUnits));
   }
   LoadBackgroundCache();
+  // Last, so that every texture before them keeps its name; they move no bar.
+  LoadFont();
   LoadMagnifiedTexture(BlurFile, GlowTexture, GlowMagnification);
 
   PixelStaging = nullptr;

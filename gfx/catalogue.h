@@ -78,6 +78,12 @@ constexpr const char* BackgroundCacheFile = "Data\\Menu\\main1.bmp";
 // BackgroundCache index of the n-th cache load (n from 0), -1 outside the grid.
 int BackgroundCacheIndex(int n, int tilesX, int tilesY);
 
+// The glyphs of the text drawn at run time, loaded after the cache and outside
+// the numbering: white on black (alpha from its red), and the file that says
+// where each glyph lies on it (docs/pictures.md).
+constexpr const char* FontAtlasFile = "Data\\Gfx\\font.bmp";
+constexpr const char* FontMetricsFile = "Data\\Gfx\\font.txt";
+
 // Registry number of an array element, or -1 when that element is never
 // loaded (ghost and horror frames 0 to 2, MenuTextures[31], the cache).
 int CatalogueNumber(TextureArray array, int index);

@@ -20,8 +20,8 @@ class DrawBackend {
   virtual void FillPolygon(const float* xy, int count) = 0;
   // Textured quad with corners (x, y), (x + w, y), (x + w, y + h), (x, y + h)
   // and texture coordinates (0, 1), (1, 1), (1, 0), (0, 0). Only the piece
-  // showing `part` needs filling: outside it the picture is empty and would
-  // leave the pixels as they are.
+  // showing `part` is filled (a backend may reach a pixel past its edge); the
+  // rest of the picture is left out, so that a part of an atlas draws alone.
   virtual void TexturedQuad(float x, float y, float w, float h, const TexturePart& part) = 0;
 
   virtual void SetTexturing(bool on) = 0;

@@ -67,6 +67,13 @@ bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath
   texture.number = TextureCount;
   if (TextureCount >= 0 && TextureCount < MaxTextures) TextureRegistry[TextureCount] = &texture;
   ++TextureCount;
+  uint32_t width, height;
+  return LoadUnnumberedTexture(colourPath, texture, alphaPath, width, height);
+}
+
+bool LoadUnnumberedTexture(const char* colourPath, Texture& texture, const char* alphaPath, uint32_t& width,
+                           uint32_t& height) {
+  width = height = 0;
   texture.hasAlpha = alphaPath && *alphaPath;
   texture.content = TexturePart{};
 
@@ -97,6 +104,8 @@ bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath
   draw.SetTextureMode(Settings.smoothGraphics != 0, Settings.smoothGraphics != 0);
   draw.SetTextureClamp();
   draw.UploadTexture(colour.width, colour.height, texture.hasAlpha, pixels);
+  width = colour.width;
+  height = colour.height;
   return true;
 }
 

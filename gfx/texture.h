@@ -40,6 +40,10 @@ extern uint8_t* PixelStaging;
 // when loading fails. A picture with alpha is not uploaded when its partner
 // differs in size or it has more than PixelStagingTexels pixels.
 bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath);
+// The same for a picture outside the numbering (the font): takes no number
+// and leaves the registry as it is; gives the picture's size (0 on failure).
+bool LoadUnnumberedTexture(const char* colourPath, Texture& texture, const char* alphaPath, uint32_t& width,
+                           uint32_t& height);
 
 // Loads a picture whose alpha is its own red, magnified factor times in each
 // direction with the weights of the linear filter (the picture's edge fading

@@ -11,6 +11,9 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth openbox xfonts-base xdotool imagemagick x11-utils inotify-tools
   desktop-file-utils
+  # The packages and their checks: cpack's dependency list, lintian, the
+  # AppStream validator and the manual page's formatter.
+  dpkg-dev lintian appstream man-db
   util-linux
   # The browser build (Emscripten with Debian's Node modules) and its test in
   # headless Chromium.

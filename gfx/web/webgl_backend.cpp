@@ -82,7 +82,12 @@ class WebGlBackend : public DrawBackend {
 
   void TexturedQuad(float x, float y, float w, float h, const TexturePart& part) override {
     if (!Ready() || part.u0 >= part.u1 || part.v0 >= part.v1) return;
-    const float corners[16] = {x, y, 0, 1, x + w, y, 1, 1, x + w, y + h, 1, 0, x, y + h, 0, 0};
+    // Only the part: the rest of the picture may hold other pictures (the
+    // font's glyphs lie side by side on one atlas).
+    const float left = x + w * part.u0, right = x + w * part.u1;
+    const float top = y + h * (1 - part.v1), bottom = y + h * (1 - part.v0);
+    const float corners[16] = {left,  top,    part.u0, part.v1, right, top,    part.u1, part.v1,
+                               right, bottom, part.u1, part.v0, left,  bottom, part.u0, part.v0};
     for (int i = 0; i < 16; ++i) vertices_[i] = corners[i];
     DrawFan(4);
   }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gfx/catalogue.h"
+#include "gfx/font_metrics.h"
 #include "gfx/hud_layout.h"
 #include "gfx/menu_layout.h"
 
@@ -400,6 +401,49 @@ TEST_F(Pictures, HoverGlowLightsMostOfItsRectangle) {
     EXPECT_GE(blur.at(50 + 25 * std::cos(a), 50 + 25 * std::sin(a)), 128) << a;
     EXPECT_GE(blur.at(50 + 35 * std::cos(a), 50 + 35 * std::sin(a)), 64) << a;
   }
+}
+
+// ---------------------------------------------------------------- the font
+
+TEST_F(Pictures, FontAtlasHoldsEveryGlyphItsMetricsName) {
+  Bitmap atlas;
+  ASSERT_TRUE(ReadBmp(DataFile(FontAtlasFile), atlas));
+  FILE* f = std::fopen(DataFile(FontMetricsFile).c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  std::string text(65536, '\0');
+  text.resize(std::fread(text.data(), 1, text.size(), f));
+  std::fclose(f);
+  FontMetrics metrics;
+  ASSERT_TRUE(ParseFontMetrics(text, metrics));
+  EXPECT_EQ(metrics.atlasWidth, atlas.width);
+  EXPECT_EQ(metrics.atlasHeight, atlas.height);
+  EXPECT_TRUE(PowerOfTwo(atlas.width) && PowerOfTwo(atlas.height));
+
+  std::u32string wanted = U"«»—–…×№°·Ёё";
+  for (char32_t c = 0x20; c <= 0x7E; ++c) wanted += c;
+  for (char32_t c = U'А'; c <= U'я'; ++c) wanted += c;
+  for (char32_t c : wanted) EXPECT_NE(FindGlyph(metrics, c), nullptr) << uint32_t(c);
+
+  // Every glyph but the space has ink inside its rectangle and none on its
+  // rim; and nothing lies outside the rectangles.
+  std::vector<bool> owned(size_t(atlas.width) * atlas.height);
+  for (const FontGlyph& g : metrics.glyphs) {
+    if (g.code == U' ') continue;
+    SCOPED_TRACE(uint32_t(g.code));
+    int ink = 0, rim = 0;
+    for (int y = g.y; y < g.y + g.height; ++y)
+      for (int x = g.x; x < g.x + g.width; ++x) {
+        owned[size_t(y) * atlas.width + x] = true;
+        const bool edge = x == g.x || y == g.y || x == g.x + g.width - 1 || y == g.y + g.height - 1;
+        (edge ? rim : ink) += atlas.at(x, y, 0) > 0;
+      }
+    EXPECT_GT(ink, 0);
+    EXPECT_EQ(rim, 0);
+  }
+  int stray = 0;
+  for (int y = 0; y < atlas.height; ++y)
+    for (int x = 0; x < atlas.width; ++x) stray += !owned[size_t(y) * atlas.width + x] && atlas.at(x, y, 0) > 0;
+  EXPECT_EQ(stray, 0);
 }
 
 // ---------------------------------------------------------------- English

@@ -15,8 +15,10 @@ int main() {
       std::printf("%s\n", path.c_str());
     }
   }
-  std::string cache = BackgroundCacheFile;
-  std::replace(cache.begin(), cache.end(), '\\', '/');
-  std::printf("%s\n", cache.c_str());
+  // The background cache, then the font, follow the catalogue.
+  for (std::string path : {std::string(BackgroundCacheFile), std::string(FontAtlasFile)}) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    std::printf("%s\n", path.c_str());
+  }
   return 0;
 }

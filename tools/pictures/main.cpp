@@ -1,7 +1,8 @@
 // Draws every picture of the game's catalogue into the Data folder given as
-// the only argument, plus the program icon. A picture that holds text is drawn
-// again in English into the English folder beside it (Data/en), which the
-// game prefers when it speaks English.
+// the first argument, plus the program icon, and the desktop's icons into the
+// folder given second, if any. A picture that holds text is drawn again in
+// English into the English folder beside it (Data/en), which the game prefers
+// when it speaks English.
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
@@ -88,8 +89,8 @@ void CheckSharedAlpha(std::map<std::string, uint64_t>& alphas, const CatalogueEn
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s DATA_DIR\n", argv[0]);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s DATA_DIR [ICON_DIR]\n", argv[0]);
     return 2;
   }
   const std::string dataDir = argv[1];
@@ -114,9 +115,10 @@ int main(int argc, char** argv) {
       CheckSharedAlpha(englishAlphas, e, *english);
       WritePicture(*english, englishDir, e.colour, e.alpha);
     }
+    WriteFontAtlas(dataDir);
     Picture icon = Icon();
     WritePicture(*icon, dataDir, "Data\\icon.bmp", "");
-    WritePng(*icon, OutputPath(dataDir, "Data\\icon.png"));
+    if (argc == 3) WriteDesktopIcons(argv[2]);
   } catch (const std::exception& ex) {
     std::fprintf(stderr, "pictures: %s\n", ex.what());
     return 1;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "tools/pictures/canvas.h"
 
@@ -10,7 +11,10 @@ using Picture = std::unique_ptr<Canvas>;
 
 // Screens.
 Picture LoadingPicture();
+// The window's icon, and the desktop's (64.png, 128.png, 256.png and
+// scalable.svg) written into a folder.
 Picture Icon();
+void WriteDesktopIcons(const std::string& dir);
 
 // The character, 41 poses per direction.
 Picture PlayerPicture(int direction, int frame);
@@ -54,6 +58,9 @@ Picture DecorTombPicture();
 Picture FieldQuarter(int q);
 Picture MenuQuarter(int q);
 Picture MenuForegroundPicture();
+
+// The font atlas and its metrics file (FontAtlasFile, FontMetricsFile).
+void WriteFontAtlas(const std::string& dataDir);
 
 // MenuTextures[index]: menus, panels, results, medals, training panels.
 Picture MenuPicture(int index);

@@ -74,20 +74,3 @@ Picture LoadingPicture() {
   Text(cr, Tr("ночь опускается на кладбище", "night falls on the graveyard"), 150, 394, 12, Align::Centre, false, true);
   return pic;
 }
-
-Picture Icon() {
-  // A ghost under the moon; the window shows it small, so few shapes.
-  auto pic = std::make_unique<Canvas>(64, 64, 64, 64);
-  cairo_t* cr = pic->cr();
-  pic->fill(0, 0, 0);
-  Sky(cr, 0, 0, 64, 64, 5);
-  Moon(cr, 47, 15, 9);
-  Hill(cr, 0, 64, 54, 64, 2, 2, Hex(0x1f3d32), Hex(0x0d1a16));
-  GraveSilhouette(cr, 52, 58, 16, 1, Hex(0x0a1210));
-  cairo_save(cr);
-  cairo_translate(cr, 24 - 50 * 0.72, 58 - 70 * 0.72);
-  cairo_scale(cr, 0.72, 0.72);
-  DrawGhost(cr, 2, 4);
-  cairo_restore(cr);
-  return pic;
-}

@@ -9,6 +9,8 @@
 #include "core/settings.h"
 #include "game/frame.h"
 #include "gfx/draw.h"
+#include "gfx/font.h"
+#include "gfx/text.h"
 #include "gfx/texture.h"
 #include "tests/support/bmp_file.h"
 #include "testkit/simulation.h"
@@ -122,6 +124,16 @@ void FlatAndCopy() {
   DrawTexture(copy, 500, 20, 256, 256);
 }
 
+// Lines of the game's font at several heights over both colours, plain and
+// shadowed, tinted and faded.
+void TextLines() {
+  DrawText("Уровень пройден", 20, 20, 40, TextAlign::Left, 1, 1, 1);
+  DrawTextShadowed("Level cleared «№ 3» — 1×2…", 780, 90, 32, TextAlign::Right, 1, 0.85f, 0.4f);
+  DrawText("Осталось: 12 · Esc, Enter", 400, 250, 18, TextAlign::Centre, 0.3f, 1, 0.5f, 0.7f);
+  DrawTextShadowed("replay", 420, 420, 12, TextAlign::Left, 1, 1, 1);
+  DrawText("Ёё°?", 100, 450, 120, TextAlign::Left, 0.9f, 0.2f, 0.2f);
+}
+
 // A frame of the training a few frames after its start, and one more frame
 // with smooth graphics off, from the game's data.
 std::unique_ptr<Simulation> Game;
@@ -152,6 +164,11 @@ bool Known(bool smooth, void (*draw)()) {
   return true;
 }
 
+bool Text(bool smooth) {
+  struct stat data;
+  return stat("Data", &data) == 0 && LoadFont() && Known(smooth, TextLines);
+}
+
 struct Case {
   const char* name;
   std::function<bool()> draw;
@@ -163,6 +180,8 @@ const Case Cases[] = {
     {"steps-smooth", [] { return Known(true, StepsAndTile); }},
     {"steps-pixels", [] { return Known(false, StepsAndTile); }},
     {"flat-and-copy", [] { return Known(true, FlatAndCopy); }},
+    {"text-smooth", [] { return Text(true); }},
+    {"text-pixels", [] { return Text(false); }},
     {"play-smooth", [] { return PlayFrame(true); }},
     {"play-pixels", [] { return PlayFrame(false); }},
 };
