@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "app/zezad_app.h"
+#include "bench/player_events.h"
 #include "core/frame_clock.h"
 
 namespace {
@@ -45,45 +46,14 @@ struct Window {
   double cpuStart = 0, wallStart = 0, cpuEnd = 0, wallEnd = 0;
 };
 
-void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-SDL_Window* GameWindow() {
-  for (;;) {
-    if (SDL_Window* window = SDL_GetWindowFromID(1)) return window;
-    Wait(50);
-  }
-}
-
-void Push(SDL_Event event) {
-  SDL_PushEvent(&event);
-  Wait(100);
-}
-
 // From the main menu to the pause menu over the training.
 void OpenPauseMenu() {
   Wait(PauseSettleMs / 2);
-  SDL_Window* window = GameWindow();
-  int width = 0, height = 0;
-  SDL_GetWindowSize(window, &width, &height);
-  SDL_WarpMouseInWindow(window, 700 * width / 800, 375 * height / 600);  // the game item
-  Wait(100);
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.windowID = SDL_GetWindowID(window);
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    Push(event);
-  }
+  Click(700, 375);  // the game item
   Wait(PauseSettleMs / 4);
-  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.sym = SDLK_ESCAPE;
-    event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-    Push(event);
-  }
+  Key(SDLK_ESCAPE, true);
+  Wait(80);
+  Key(SDLK_ESCAPE, false);
 }
 
 Uint32 StartMeasuring(Uint32, void* param) {

@@ -73,6 +73,29 @@ struct Game {
     CurrentLevel->foesLeft = CurrentLevel->foesLeft > 0 ? CurrentLevel->foesLeft : 1;
   }
 
+  // The software renderer compiles its code for each new kind of draw the
+  // first time it meets it; that is left out.
+  void WarmUp() {
+    for (int frame = 0; frame < 10; ++frame) {
+      KeepPlaying();
+      sim->Step();
+    }
+  }
+
+  // One play frame, waited for: its wall time and the CPU of every thread.
+  struct Timed {
+    double wall = 0;
+    double cpu = 0;
+  };
+  Timed TimedFrame() {
+    KeepPlaying();
+    const double cpuStart = ProcessCpuSeconds();
+    const auto start = Clock::now();
+    sim->Step();
+    Finish();
+    return {std::chrono::duration<double>(Clock::now() - start).count(), ProcessCpuSeconds() - cpuStart};
+  }
+
   // Waits until the drawing has really been done.
   static void Finish() {
     uint8_t pixel[4];
@@ -93,22 +116,13 @@ void PlayFrameBesideBackground(benchmark::State& state) {
   }
   game.Start(state.range(1) ? uint32_t(state.range(1)) : game.costliest);
   Settings.smoothGraphics = static_cast<uint8_t>(state.range(0));
-  // The software renderer compiles its code for each new kind of draw the
-  // first time it meets it; that is left out.
-  for (int frame = 0; frame < 10; ++frame) {
-    Game::KeepPlaying();
-    game.sim->Step();
-  }
+  game.WarmUp();
   double full = 0;
   double background = 0;
   double fullCpu = 0;
   double backgroundCpu = 0;
   for (auto _ : state) {
-    Game::KeepPlaying();
-    const double cpuStart = ProcessCpuSeconds();
-    const auto start = Clock::now();
-    game.sim->Step();
-    Game::Finish();
+    const Game::Timed frame = game.TimedFrame();
     const auto middle = Clock::now();
     const double cpuMiddle = ProcessCpuSeconds();
     ClearScreen();
@@ -116,12 +130,11 @@ void PlayFrameBesideBackground(benchmark::State& state) {
     FlushDrawing();
     Game::Finish();
     const auto end = Clock::now();
-    fullCpu += cpuMiddle - cpuStart;
+    fullCpu += frame.cpu;
     backgroundCpu += ProcessCpuSeconds() - cpuMiddle;
-    const double frame = std::chrono::duration<double>(middle - start).count();
-    full += frame;
+    full += frame.wall;
     background += std::chrono::duration<double>(end - middle).count();
-    state.SetIterationTime(frame);
+    state.SetIterationTime(frame.wall);
   }
   const double frames = static_cast<double>(state.iterations());
   state.counters["background_only_ms"] = 1000 * background / frames;
@@ -168,19 +181,12 @@ void PlayFrameOfLevel(benchmark::State& state) {
   const uint32_t level = uint32_t(state.range(0));
   game.Start(level);
   Settings.smoothGraphics = 1;
-  for (int frame = 0; frame < 10; ++frame) {
-    Game::KeepPlaying();
-    game.sim->Step();
-  }
+  game.WarmUp();
   double cpu = 0;
   for (auto _ : state) {
-    Game::KeepPlaying();
-    const double cpuStart = ProcessCpuSeconds();
-    const auto start = Clock::now();
-    game.sim->Step();
-    Game::Finish();
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    cpu += ProcessCpuSeconds() - cpuStart;
+    const Game::Timed frame = game.TimedFrame();
+    state.SetIterationTime(frame.wall);
+    cpu += frame.cpu;
   }
   state.counters["glow_draws"] = game.glows[level];
   state.counters["full_cpu_ms"] = 1000 * cpu / static_cast<double>(state.iterations());
