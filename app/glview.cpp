@@ -98,6 +98,7 @@ void GLview::OnSize(uint32_t width, uint32_t height) {
 void GLview::OnKeyDown(int virtualKey) {
   if (virtualKey == vk::Return) OnOK();
   if (virtualKey == vk::Escape) OnCancel();
+  ::OnKeyDown(virtualKey);
 }
 
 void GLview::OnKeyUp(int virtualKey) { ::OnKeyUp(virtualKey); }
@@ -105,7 +106,22 @@ void GLview::OnKeyUp(int virtualKey) { ::OnKeyUp(virtualKey); }
 void GLview::OnSysKeyDown(int) {}
 
 void GLview::OnSysKeyUp(int virtualKey) {
-  if (virtualKey == vk::Return) TheWindowShell().ToggleFullscreen();
+  if (virtualKey != vk::Return) return;
+  // For this run only; the options' choice is the one written down.
+  TheWindowShell().ToggleFullscreen();
+  windowFullscreen_ = !windowFullscreen_;
+  Config.fullscreen = windowFullscreen_;
+}
+
+void GLview::ApplyDisplay() {
+  if (!startupFinished_ || ShutdownDone) return;
+  WindowShell& shell = TheWindowShell();
+  if (windowFullscreen_ != Config.fullscreen) {
+    shell.ToggleFullscreen();
+    windowFullscreen_ = Config.fullscreen;
+  }
+  const WindowSize size = shell.GetWindowSize();
+  OnSize(size.width, size.height);
 }
 
 void GLview::OnLButtonDown() { ::OnLeftButtonDown(); }
@@ -131,6 +147,9 @@ void GLview::Startup() {
   ShutdownSequence = [] {
     if (MainWindow != nullptr) MainWindow->Shutdown();
   };
+  ApplyDisplaySettings = [] {
+    if (MainWindow != nullptr) MainWindow->ApplyDisplay();
+  };
   ResetRunState();
   // A missing or damaged save file leaves the defaults.
   ReadSaveFile();
@@ -147,6 +166,7 @@ void GLview::Startup() {
     SaveConfigIfChanged();
   }
   WindowSize screen = shell.PlaceWindowOverScreen();
+  windowFullscreen_ = Config.fullscreen;
   if (!Config.fullscreen) {
     shell.ToggleFullscreen();
     screen = shell.GetWindowSize();

@@ -41,11 +41,14 @@ class GLview : public WindowEvents {
   // for a display that has gone away, when nothing else can be done.
   void SaveWithoutDisplay();
   bool StartupFinished() const { return startupFinished_; }
+  // The window as the settings now say: full screen or not, the aspect rule.
+  void ApplyDisplay();
 
  private:
   bool startupRan_ = false;
   bool startupFinished_ = false;
   bool hasContext_ = false;
+  bool windowFullscreen_ = true;
 };
 
 // Set at the first activation.

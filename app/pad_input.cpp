@@ -1,9 +1,11 @@
 #include "app/pad_input.h"
 
+#include "core/input_device.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/input.h"
 #include "game/menu_nav.h"
+#include "game/options_pages.h"
 #include "platform/keys.h"
 #include "platform/pad.h"
 
@@ -28,7 +30,8 @@ void MenuButtonUp(int button) {
 }  // namespace
 
 void PadButtonDown(int button) {
-  if (Settings.loading || !IsMenuScreen(GameState)) return;
+  LastInputDevice = InputDevice::Pad;
+  if (Settings.loading || !IsMenuScreen(GameState) || AwaitedAction >= 0) return;
   switch (button) {
     case pad::Up: MenuNavMove(0, -1); break;
     case pad::Down: MenuNavMove(0, 1); break;
@@ -40,6 +43,11 @@ void PadButtonDown(int button) {
 
 void PadButtonUp(int button) {
   if (Settings.loading) return;
+  // The keys page waits for a key; B gives the waiting up.
+  if (AwaitedAction >= 0) {
+    if (button == pad::B) AwaitedAction = -1;
+    return;
+  }
   if (IsMenuScreen(GameState)) {
     MenuButtonUp(button);
     return;
@@ -48,6 +56,7 @@ void PadButtonUp(int button) {
     OnKeyUp(vk::Escape);
     return;
   }
+  // A throws whatever the keyboard's bindings say.
   const int key = pad::KeyOf(button);
-  if (key >= 0) OnKeyUp(key);
+  if (key >= 0) OnActionRelease(key, button == pad::A);
 }

@@ -2,16 +2,21 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/glview.h"
+#include "app/recording.h"
+#include "core/binding_check.h"
 #include "core/config.h"
 #include "game/level_start.h"
 #include "game/replay_header.h"
 #include "game/state_checksum.h"
+#include "game/watching.h"
 #include "gfx/discard_backend.h"
 #include "gfx/draw.h"
 #include "platform/replay_platform.h"
 #include "platform/sdl_platform.h"
+#include "platform/viewport.h"
 #include "save/progress.h"
 #include "sound/sound.h"
 #include "world/random.h"
@@ -24,37 +29,111 @@ bool TakeHeader(const Replay& replay, std::string& error) {
     error = "the replay's window is out of range";
     return false;
   }
+  for (const ReplayBinding& b : replay.bindings) {
+    if (!SettingsFileTakesBinding(b.key, b.binding)) {
+      error = "the replay binds a key out of range (" + std::to_string(b.key) + " = " + std::to_string(b.binding) + ")";
+      return false;
+    }
+  }
+  // What the menus can start a level with, and nothing else.
+  for (const ReplayItem& item : replay.items) {
+    if (item.kind == ReplayKind::StartLevel && (item.b < 0 || item.b > 9 || item.c < 1 || item.c > 3)) {
+      error = "the replay starts a level with charges or courage out of range (" + std::to_string(item.b) + ", " +
+              std::to_string(item.c) + ")";
+      return false;
+    }
+  }
   Config = GameConfig{};
   Config.aspect = AspectRule(replay.aspect);
   Config.keys.fill(0);
   for (const ReplayBinding& b : replay.bindings) Config.keys[b.key] = b.binding;
   PlaySeed = replay.playSeed;
-  // A replay starts from the defaults and leaves the player's progress alone.
+  // A replay starts from the defaults and leaves the player's progress and
+  // settings alone.
   SaveFileInUse = false;
+  ConfigFileInUse = false;
   return true;
 }
+
+// The watcher's own window: over the screen, or the window Alt+Enter gives,
+// as the watcher's settings say.
+bool OpenWatchingWindow(SdlPlatform& window, const GameConfig& watcher) {
+  window.SetWindowedSize(watcher.windowWidth, watcher.windowHeight);
+  if (!window.Init() || !window.OpenWindow()) return false;
+  window.PlaceWindowOverScreen();
+  if (!watcher.fullscreen) window.ToggleFullscreen();
+  window.HidePointer();
+  window.ShowWindow();
+  return true;
+}
+
+// The recorded run is drawn at the size it was recorded, so its pointer maps
+// and its pictures load as they did; the frame is shown scaled over the
+// watcher's window by the watcher's aspect rule.
+class WatchingShow {
+ public:
+  WatchingShow(SdlPlatform& window, AspectRule rule) : window_(window), rule_(rule) {}
+
+  // Again after the run placed its picture; otherwise only once it has, and
+  // when the window changed size.
+  void Place(bool again) {
+    const WindowSize surface = window_.DrawableSize();
+    if (!again && (!placed_ || (surface.width == surface_.width && surface.height == surface_.height))) return;
+    placed_ = true;
+    surface_ = surface;
+    const PixelRect shown = PictureRect(rule_, int(surface.width), int(surface.height));
+    Draw().SetPicturePlacement(shown.x, int(surface.height) - shown.y - shown.height, shown.width, shown.height,
+                               int(surface.width), int(surface.height));
+  }
+
+ private:
+  SdlPlatform& window_;
+  AspectRule rule_;
+  bool placed_ = false;
+  WindowSize surface_;
+};
+
+// The game's window, which shows its frames on the watcher's window once it
+// has placed its picture (at start-up and when the recorded window changed).
+class WatchedView : public GLview {
+ public:
+  explicit WatchedView(WatchingShow& show) : show_(show) {}
+  void OnActivate(int state) override {
+    GLview::OnActivate(state);
+    if (StartupFinished()) show_.Place(true);
+  }
+  void OnSize(uint32_t width, uint32_t height) override {
+    GLview::OnSize(width, height);
+    if (StartupFinished()) show_.Place(true);
+  }
+
+ private:
+  WatchingShow& show_;
+};
 
 }  // namespace
 
 int RecordRun(SdlPlatform& platform, GLview& view, const std::string& path) {
-  uint64_t sum = ChecksumStart;
-  ReplayRecorder recorder(platform, platform, view, [&sum] { sum = FoldGameState(sum); });
+  RecordingKeeper* keeper = nullptr;
+  ReplayRecorder recorder(platform, platform, view, [&keeper] { keeper->AfterFrame(); });
+  RecordingKeeper keeping(path, recorder);
+  keeper = &keeping;
   const WindowSize size = platform.GetWindowSize();
   recorder.Recording() = NewReplay(uint16_t(size.width), uint16_t(size.height));
   SetPlatform(&recorder);
   const int exitCode = platform.RunDialog(recorder);
   SetPlatform(&platform);
-  recorder.Recording().checksum = sum;
-  if (!WriteReplayFile(path, recorder.Recording())) {
-    std::fprintf(stderr, "zezad: the replay could not be written to %s\n", path.c_str());
-    return exitCode != 0 ? exitCode : 1;
-  }
+  if (!keeping.WriteAtEnd()) return exitCode != 0 ? exitCode : 1;
   return exitCode;
 }
 
 int PlayReplay(const LaunchOptions& options) {
   Replay replay;
   std::string error;
+  // The watcher's window, aspect rule and language; the run itself plays with
+  // the recorded settings.
+  if (!options.verify) LoadConfig(options);
+  const GameConfig watcher = Config;
   if (!ReadReplayFile(options.replayPath, replay, error) || !TakeHeader(replay, error)) {
     std::fprintf(stderr, "zezad: %s: %s\n", options.replayPath.c_str(), error.c_str());
     return 2;
@@ -69,23 +148,32 @@ int PlayReplay(const LaunchOptions& options) {
 
   SdlPlatform window;
   DiscardingBackend discard;
+  WatchingShow show(window, watcher.aspect);
   if (options.verify) {
     // Unseen: nothing is drawn and nothing is heard.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     SetDrawBackend(&discard);
-  } else if (!window.Init() || !window.OpenWindow(replay.width, replay.height)) {
+  } else if (!OpenWatchingWindow(window, watcher)) {
     return 1;
   } else {
-    window.ShowWindow();
-    hooks.stopWatching = [&window] { return window.WatcherAskedToClose(); };
+    WatchingReplay = true;
+    hooks.stopWatching = [&window, &show] {
+      const bool stop = window.WatcherAskedToClose();
+      show.Place(false);
+      return stop;
+    };
   }
   ReplayPlatform platform(replay, hooks, options.verify ? nullptr : &window,
                           options.verify ? nullptr : &window);
   SetPlatform(&platform);
-  {
+  if (options.verify) {
     GLview view;
     platform.RunDialog(view);
+  } else {
+    WatchedView view(show);
+    platform.RunDialog(view);
   }
+  WatchingReplay = false;
   ReleaseSound();
   SetPlatform(nullptr);
   SetDrawBackend(nullptr);

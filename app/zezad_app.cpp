@@ -1,17 +1,31 @@
 #include "app/zezad_app.h"
 
 #include "app/glview.h"
+#include "app/recording.h"
 #include "app/replay_run.h"
 #include "core/config.h"
 #include "platform/sdl_platform.h"
+#include "platform/signals.h"
 #include "platform/x11_display_loss.h"
 #include "sound/sound.h"
 
 ZezadApp TheApp;
 
+namespace {
+
+// What can still be saved when the display cannot be used.
+void SaveWithoutDisplay() {
+  if (MainWindow) MainWindow->SaveWithoutDisplay();
+  WriteRunningRecording();
+}
+
+}  // namespace
+
 int ZezadApp::Run() {
   if (!launch.replayPath.empty()) return PlayReplay(launch);
   LoadConfig(launch);
+  // A recording that could not be kept is refused before anything is played.
+  if (!launch.recordPath.empty() && !OpenRecordingTarget(launch.recordPath)) return 2;
   SdlPlatform platform;
   platform.SetWindowedSize(Config.windowWidth, Config.windowHeight);
   // Without a display there is nothing to draw on; Init says so.
@@ -22,22 +36,25 @@ int ZezadApp::Run() {
     return 1;
   }
   SetPlatform(&platform);
-  // A lost display still leaves the player's progress saved.
-  SetDisplayLostHook([] {
-    if (MainWindow) MainWindow->SaveWithoutDisplay();
-  });
+  // A lost display, or a close request while a message waits, still leaves
+  // the player's progress saved.
+  SetDisplayLostHook(SaveWithoutDisplay);
+  SetCloseWhileWaitingHook(SaveWithoutDisplay);
   int exitCode;
   {
     GLview view;
     exitCode = launch.recordPath.empty() ? platform.RunDialog(view) : RecordRun(platform, view, launch.recordPath);
   }
-  // The next Alt+Enter window opens at the size the player gave this one.
+  // The next run starts full screen or in a window as the player left this
+  // one (unless the command line chose for this run), and the next Alt+Enter
+  // window opens at the size the player gave this one.
+  if (!launch.fullscreen) StoredConfig.fullscreen = !platform.Windowed();
   const WindowSize resized = platform.ResizedWindow();
   if (resized.width != 0) {
     StoredConfig.windowWidth = resized.width;
     StoredConfig.windowHeight = resized.height;
-    SaveConfigIfChanged();
   }
+  SaveConfigIfChanged();
   ReleaseSound();
   SetPlatform(nullptr);
   platform.Quit();

@@ -5,6 +5,8 @@
 //   SDL_VIDEODRIVER=offscreen bench/bench_load_assets
 #include <benchmark/benchmark.h>
 
+#include "bench/offscreen_context.h"
+
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/loading.h"
@@ -13,25 +15,12 @@
 #include "gfx/draw.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
-#include "platform/sdl_platform.h"
 #include "testkit/fake_platform.h"
 
 namespace {
 
-struct Context {
-  SdlPlatform sdl;
-  bool ready = false;
-  Context() { ready = sdl.Init() && sdl.OpenWindow(1024, 768) && sdl.CreateGLContext(); }
-  ~Context() { sdl.DeleteGLContext(); }
-};
-
-void WaitForDrawing() {
-  uint8_t pixel[4];
-  Draw().ReadPixels(0, 0, 1, 1, pixel);
-}
-
 void LoadWholeCatalogue(benchmark::State& state) {
-  static Context context;
+  static OffscreenContext context;
   if (!context.ready) {
     state.SkipWithError("no offscreen OpenGL context");
     return;
@@ -40,19 +29,10 @@ void LoadWholeCatalogue(benchmark::State& state) {
   // as a nested frame, as the window's paint handler does.
   ScopedFakePlatform platform;
   platform->repaintRunsFrame = state.range(0) != 0;
-  ScreenWidth = 1024;
-  ScreenHeight = 768;
-  TilesX = 2;
-  TilesY = 2;
-  Draw().SetBaseState(1024, 768);
+  DrawAt1024x768();
   int loaded = 0;
   for (auto _ : state) {
-    ResetTextureRegistry();
-    ResetFrameState();
-    FirstActivation = false;
-    Settings.loading = 1;
-    LoadTexture(Catalogue()[LoadingPictureNumber].colour.c_str(), MenuTextures[LoadingPicture], "");
-    LoadAssets();
+    LoadEveryPicture();
     WaitForDrawing();
     loaded = 0;
     for (int n = 0; n < TextureCount; ++n) loaded += TextureRegistry[n]->glName != 0 ? 1 : 0;

@@ -61,7 +61,11 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     } else if (TakeValue(arg, "--aspect=", value)) {
       line.options.aspect = AspectRuleFromName(value);
       if (!line.options.aspect) return Failure("zezad: unknown aspect '" + value + "' (stretch, keep or integer)");
-    } else if (TakeValue(arg, "--lang=", value)) {
+    } else if (TakeValue(arg, "--lang=", value) || arg == "--lang") {
+      if (arg == "--lang") {
+        if (i + 1 >= argc || !argv[i + 1]) return Failure("zezad: --lang needs ru or en");
+        value = argv[++i];
+      }
       line.options.language = LanguageFromName(value);
       if (!line.options.language) return Failure("zezad: unknown language '" + value + "' (ru or en)");
     } else if (arg == "--record" || arg == "--replay") {
@@ -94,7 +98,8 @@ std::string UsageText() {
          "  --fullscreen                   start full screen\n"
          "  --aspect=stretch|keep|integer  fill the screen, keep 4:3 with black bars,\n"
          "                                 or whole multiples of 800x600\n"
-         "  --lang=ru|en                   language of the game's texts\n"
+         "  --lang=ru|en, --lang ru|en     language of the game's texts (without it,\n"
+         "                                 zezad.ini's, or else the system's)\n"
          "  --record FILE                  write a replay of this run to FILE\n"
          "  --replay FILE                  play the replay in FILE again\n"
          "  --verify                       with --replay: play it unseen, as fast as it\n"

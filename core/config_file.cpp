@@ -1,41 +1,13 @@
 #include "core/config_file.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
+#include "platform/key_names.h"
 #include "platform/keys.h"
 
 namespace {
-
-struct NamedKey {
-  const char* name;
-  int code;
-};
-
-constexpr NamedKey NamedKeys[] = {
-    {"Backspace", vk::Back}, {"Tab", vk::Tab},       {"Return", vk::Return}, {"Shift", vk::Shift},
-    {"Control", vk::Control}, {"Space", vk::Space}, {"PageUp", vk::Prior}, {"PageDown", vk::Next},
-    {"End", vk::End},         {"Home", vk::Home},   {"Left", vk::Left},    {"Up", vk::Up},
-    {"Right", vk::Right},     {"Down", vk::Down},   {"Insert", vk::Insert}, {"Delete", vk::Delete},
-};
-
-// Names of letters, digits, keypad digits and F keys are made on the fly;
-// this holds them so KeyName can return a pointer.
-struct KeyNames {
-  std::array<std::string, 256> names;
-  KeyNames() {
-    for (const NamedKey& k : NamedKeys) names[k.code] = k.name;
-    for (int c = '0'; c <= '9'; ++c) names[c] = std::string(1, char(c));
-    for (int c = 'A'; c <= 'Z'; ++c) names[c] = std::string(1, char(c));
-    for (int i = 0; i < 10; ++i) names[vk::Numpad0 + i] = std::string("Numpad").append(std::to_string(i));
-    for (int i = 0; i < 12; ++i) names[vk::F1 + i] = std::string("F").append(std::to_string(i + 1));
-  }
-};
-
-const KeyNames& Names() {
-  static const KeyNames names;
-  return names;
-}
 
 std::string Trim(const std::string& s) {
   size_t begin = 0;
@@ -103,8 +75,19 @@ bool ApplyDisplay(GameConfig& config, const std::string& key, const std::string&
   return false;
 }
 
+// A key's name may be quoted, so that "=", ";" and "#" can be named.
+std::string Unquoted(const std::string& name) {
+  if (name.size() >= 2 && name.front() == '"' && name.back() == '"') return name.substr(1, name.size() - 2);
+  return name;
+}
+
+std::string Quoted(const std::string& name) {
+  if (name.find_first_of("=#;[\"") == std::string::npos) return name;
+  return '"' + name + '"';
+}
+
 bool ApplyKey(GameConfig& config, const std::string& key, const std::string& value) {
-  const int code = VirtualKeyFromName(key);
+  const int code = VirtualKeyFromKeyName(Unquoted(key));
   long binding = 0;
   if (code < 0 || !ParseNumber(value, 0, 6, binding) || !KnownBinding(binding)) return false;
   config.keys[size_t(code)] = int32_t(binding);
@@ -112,34 +95,35 @@ bool ApplyKey(GameConfig& config, const std::string& key, const std::string& val
 }
 
 bool ApplyGame(GameConfig& config, const std::string& key, const std::string& value) {
+  if (key == "captions") return ParseOnOff(value, config.captions);
   if (key != "language") return false;
   auto language = LanguageFromName(value);
-  if (language) config.language = *language;
-  return language.has_value();
+  if (!language) return false;
+  config.language = *language;
+  config.languageChosen = true;
+  return true;
 }
+
+// The "name = value" of a line; a quoted name may hold "=".
+bool SplitSetting(const std::string& line, std::string& key, std::string& value) {
+  size_t equals = line.find('=');
+  if (line.front() == '"') {
+    const size_t close = line.find('"', 1);
+    if (close == std::string::npos) return false;
+    equals = line.find('=', close);
+  }
+  if (equals == std::string::npos) return false;
+  key = Trim(line.substr(0, equals));
+  value = Trim(line.substr(equals + 1));
+  return true;
+}
+
+std::string OnOff(bool on) { return on ? "on" : "off"; }
+
+std::vector<std::string> Problems;
+bool NoteShown = false;
 
 }  // namespace
-
-int VirtualKeyFromName(const std::string& name) {
-  if (name.empty()) return -1;
-  const auto& names = Names().names;
-  for (size_t code = 0; code < names.size(); ++code) {
-    if (!names[code].empty() && names[code].size() == name.size()) {
-      bool same = true;
-      for (size_t i = 0; i < name.size() && same; ++i)
-        same = std::tolower(static_cast<unsigned char>(name[i])) ==
-               std::tolower(static_cast<unsigned char>(names[code][i]));
-      if (same) return int(code);
-    }
-  }
-  return -1;
-}
-
-const char* KeyName(int virtualKey) {
-  if (virtualKey < 0 || virtualKey > 255) return nullptr;
-  const std::string& name = Names().names[size_t(virtualKey)];
-  return name.empty() ? nullptr : name.c_str();
-}
 
 GameConfig DefaultConfig() {
   GameConfig config;
@@ -160,6 +144,7 @@ GameConfig ParseConfig(const std::string& text, std::vector<std::string>& proble
   std::string section;
   size_t start = 0;
   int lineNumber = 0;
+  size_t unreported = 0;
   while (start <= text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
@@ -168,7 +153,10 @@ GameConfig ParseConfig(const std::string& text, std::vector<std::string>& proble
     ++lineNumber;
     if (line.empty() || line[0] == '#' || line[0] == ';') continue;
     auto problem = [&](const std::string& what) {
-      problems.push_back("zezad.ini:" + std::to_string(lineNumber) + ": " + what + ": " + line);
+      if (problems.size() < MaxReportedLines)
+        problems.push_back("zezad.ini:" + std::to_string(lineNumber) + ": " + what + ": " + line);
+      else
+        ++unreported;
     };
     if (line.front() == '[') {
       if (line.back() != ']') {
@@ -180,13 +168,12 @@ GameConfig ParseConfig(const std::string& text, std::vector<std::string>& proble
       if (section != "display" && section != "keys" && section != "game") problem("unknown section");
       continue;
     }
-    const size_t equals = line.find('=');
-    if (equals == std::string::npos) {
+    std::string key;
+    std::string value;
+    if (!SplitSetting(line, key, value)) {
       problem("not a setting");
       continue;
     }
-    const std::string key = Trim(line.substr(0, equals));
-    const std::string value = Trim(line.substr(equals + 1));
     bool ok = false;
     if (section == "display")
       ok = ApplyDisplay(config, key, value);
@@ -196,32 +183,66 @@ GameConfig ParseConfig(const std::string& text, std::vector<std::string>& proble
       ok = ApplyGame(config, key, value);
     if (!ok) problem("ignored, the default stays");
   }
+  if (unreported > 0)
+    problems.push_back("zezad.ini: " + std::to_string(unreported) + " more " + (unreported == 1 ? "line" : "lines") +
+                       " ignored");
   return config;
 }
 
 std::string FormatConfig(const GameConfig& config) {
-  std::string text = "[display]\n";
+  std::string text =
+      "[display]\n"
+      "# stretch: fill the screen (the 4:3 picture is stretched);\n"
+      "# keep: 4:3 as large as fits, with black bars;\n"
+      "# integer: the largest whole multiple of 800x600 that fits, with black bars\n";
   text += std::string("aspect = ") + AspectRuleName(config.aspect) + "\n";
-  text += std::string("fullscreen = ") + (config.fullscreen ? "on" : "off") + "\n";
+  text += "# on: full screen; off: start in a window (Alt+Enter switches)\n";
+  text += "fullscreen = " + OnOff(config.fullscreen) + "\n";
+  text += "# the window's size; 0 picks the largest multiple of 800x600 that fits\n";
   text += "window_width = " + std::to_string(config.windowWidth) + "\n";
   text += "window_height = " + std::to_string(config.windowHeight) + "\n";
   if (config.no800x600Mode) text += "mode_800x600 = unavailable\n";
-  text += "\n[keys]\n";
+  text +=
+      "\n[keys]\n"
+      "# key = what it does: 1 left, 2 right, 3 up, 4 down, 6 throw, 0 nothing.\n"
+      "# Keys by their SDL names: Space, Return, Left, Right, Up, Down, A..Z, 0..9,\n"
+      "# F1..F24, Keypad 0..Keypad 9, Left Shift, Left Ctrl, Left Alt, Tab, Home,\n"
+      "# End, PageUp, PageDown, Insert, Delete, Backspace, \";\", \"=\", ... (quote a\n"
+      "# name with = ; # or [ in it). Keys not listed keep their defaults.\n";
   const GameConfig defaults = DefaultConfig();
   for (int code = 0; code < 256; ++code) {
     // Every binding, and every default binding that was taken away.
     const int32_t binding = config.keys[size_t(code)];
-    if ((binding != 0 || defaults.keys[size_t(code)] != 0) && KeyName(code))
-      text += std::string(KeyName(code)) + " = " + std::to_string(binding) + "\n";
+    if ((binding != 0 || defaults.keys[size_t(code)] != 0) && KeyNameOf(code))
+      text += Quoted(KeyNameOf(code)) + " = " + std::to_string(binding) + "\n";
   }
-  text += "\n[game]\n";
-  text += std::string("language = ") + LanguageName(config.language) + "\n";
+  text += "\n[game]\n# ru or en; without it, the system's language\n";
+  text += config.languageChosen ? std::string("language = ") + LanguageName(config.language) + "\n"
+                                : std::string("# language = ru\n");
+  text += "# on: each voice line is shown as a caption while it plays\n";
+  text += "captions = " + OnOff(config.captions) + "\n";
   return text;
 }
 
 GameConfig WithLaunchOptions(GameConfig config, const LaunchOptions& options) {
   if (options.fullscreen) config.fullscreen = *options.fullscreen;
   if (options.aspect) config.aspect = *options.aspect;
-  if (options.language) config.language = *options.language;
+  if (options.language)
+    config.language = *options.language;
+  else if (!config.languageChosen)
+    config.language = SystemLanguage();
   return config;
 }
+
+void ReportConfigProblems(const std::vector<std::string>& problems) {
+  for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+  Problems = problems;
+  NoteShown = false;
+}
+
+const std::string& ConfigNote() {
+  static const std::string none;
+  return NoteShown || Problems.empty() ? none : Problems.front();
+}
+
+void DismissConfigNote() { NoteShown = true; }

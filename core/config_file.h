@@ -10,7 +10,8 @@
 // and the language, as "name = value" lines under [display], [keys] and [game].
 
 struct GameConfig {
-  AspectRule aspect = AspectRule::Stretch;
+  // A new file keeps the picture's shape on a wide screen.
+  AspectRule aspect = AspectRule::Keep;
   bool fullscreen = true;
   // The Alt+Enter window's size in window pixels; 0 picks the largest whole
   // multiple of 800x600 that fits most of the desktop.
@@ -22,6 +23,11 @@ struct GameConfig {
   // Binding number per virtual-key code, as KeyBindings holds them.
   std::array<int32_t, 256> keys{};
   GameLanguage language = GameLanguage::Russian;
+  // The file or the options named the language; otherwise the run follows
+  // the system's and the file names none.
+  bool languageChosen = false;
+  // Each voice line is shown as a caption while it plays.
+  bool captions = false;
 };
 
 // Binding numbers of KeyBindings and the [keys] lines; 0 leaves a key unbound
@@ -38,14 +44,21 @@ enum KeyBinding : int32_t {
 // Space throws; the arrows and W, A, S, D walk.
 GameConfig DefaultConfig();
 
-// Reads the file's text over the defaults. Each line that cannot be used adds
-// one message to problems and leaves its value at the default.
+// Reads the file's text over the defaults. Each line that cannot be used
+// leaves its value at the default and adds one message to problems, up to
+// MaxReportedLines; one more message then says how many more there were.
 GameConfig ParseConfig(const std::string& text, std::vector<std::string>& problems);
+constexpr size_t MaxReportedLines = 5;
+// The file's text, with comments that say what each value means.
 std::string FormatConfig(const GameConfig& config);
 
-// The command line wins over the file for this run.
+// The command line wins over the file for this run; with neither naming a
+// language the system's is used.
 GameConfig WithLaunchOptions(GameConfig config, const LaunchOptions& options);
 
-// "Space", "Left", "A", "F1", ...; -1 or null when there is no such key name.
-int VirtualKeyFromName(const std::string& name);
-const char* KeyName(int virtualKey);
+// The lines of the file that could not be used: on standard error at once,
+// and kept so that the menus show the first to the player once.
+void ReportConfigProblems(const std::vector<std::string>& problems);
+// The line for the player, empty when there is none or it has been shown.
+const std::string& ConfigNote();
+void DismissConfigNote();

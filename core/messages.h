@@ -1,7 +1,8 @@
 #pragma once
 
-// The game's message boxes: one caption, and the texts shown in it.
-constexpr const char* MessageCaption = "Application message:";
+// The game's message boxes: one caption, and the texts shown in it, in
+// Russian; the platform shows them in the player's language.
+constexpr const char* MessageCaption = "Сообщение программы:";
 constexpr const char* DisplayModeMessage = "Видеорежим установить не получилось, извините...";
 constexpr const char* NoContextMessage = "Не удалось создать контекст OpenGL.";
 constexpr const char* OutOfMemoryMessage = "ПРОБЛЕМЫ С ПАМЯТЬЮ!!!";

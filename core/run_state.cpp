@@ -1,5 +1,7 @@
 #include "core/run_state.h"
 
+#include "core/input_device.h"
+
 void ResetCoreRunState() {
   ResetFrameState();
   Settings = GameSettings{};
@@ -7,4 +9,5 @@ void ResetCoreRunState() {
   ShutdownDone = false;
   EffectsVolume = 1.0f;
   MusicVolume = 0.6f;
+  LastInputDevice = InputDevice::Keyboard;
 }

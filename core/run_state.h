@@ -8,6 +8,7 @@
 //                  ClockStarted
 //   settings.h:    Settings, FirstActivation, ShutdownDone, EffectsVolume,
 //                  MusicVolume
+//   input_device.h: LastInputDevice
 // The picture's measures (ScreenWidth to TileSize) belong to the window and the
 // settings file's Config to the start-up; a reset leaves them alone.
 void ResetCoreRunState();

@@ -1,10 +1,14 @@
 #include "game/frame.h"
 
 #include "core/settings.h"
+#include "game/captions.h"
+#include "game/level_lines.h"
 #include "game/loading.h"
+#include "game/menu_note.h"
 #include "game/play.h"
 #include "game/screens.h"
 #include "game/still_picture.h"
+#include "game/watching.h"
 #include "gfx/assets.h"
 #include "gfx/draw.h"
 #include "platform/platform.h"
@@ -94,7 +98,11 @@ void RunFrame() {
   if (ShowsMenuPanel(GameState)) DrawMenuPanel();
   if (GameState == StateChapterResult) DrawChapterResult();
   UpdateHoverHighlight();
+  DrawMenuNote();
+  DrawCaption();
   if (AdvanceFade()) DrawFadeOverlay();
+  ShowLevelOutcome();
+  if (WatchingReplay) DrawWatchingMarks();
   FlushDrawing();
   ThePlatform().Present();
 }

@@ -1,10 +1,21 @@
 #include "game/hud.h"
 
+#include <string>
+#include <vector>
+
+#include "core/input_device.h"
 #include "game/frame.h"
+#include "game/input.h"
+#include "game/key_labels.h"
 #include "game/level_flow.h"
+#include "game/level_lines.h"
 #include "gfx/draw.h"
 #include "gfx/hud_layout.h"
+#include "gfx/menu_layout.h"
+#include "gfx/text.h"
 #include "gfx/texture_arrays.h"
+#include "platform/keys.h"
+#include "platform/language.h"
 #include "world/level.h"
 
 
@@ -15,7 +26,7 @@ constexpr float DigitW = 15;
 constexpr float DigitH = 25;
 constexpr float CourageX = 130;
 constexpr float ChargesX = 165;
-constexpr float LevelX = 650;
+constexpr float LevelX = HudPanelRightX + HudLevelDigitsLeft;
 constexpr float SecondDigitX = 665;
 
 // A number that is no single digit draws nothing.
@@ -65,7 +76,7 @@ void DrawHud() {
   const Player& player = CurrentLevel->playingPlayer();
   SetWhite();
   DrawTexture(MenuTextures[InfoPanelLeft], HudPanelLeftX, 0, 100, 50);
-  DrawTexture(MenuTextures[InfoPanelRight], HudPanelRightX, 0, 100, 50);
+  DrawWordsPicture(MenuTextures[InfoPanelRight], HudPanelRightX, 0, 100, 50);
   SetColour(1, 0.7f, 0.3f, 1);
   DrawDigit(player.courage, CourageX, DigitY, DigitW, DigitH);
   DrawDigit(player.charges, ChargesX, DigitY, DigitW, DigitH);
@@ -77,7 +88,64 @@ void DrawHud() {
     SetColour(1, 0.9f, 0.5f, 1 - LevelFlash);
     DrawLevelDigits(LevelNumber, 4 * LevelFlash);
   }
+  DrawFoesLeft(*CurrentLevel);
   SetWhite();
+}
+
+bool PicturesNameTheKeys() {
+  return LastInputDevice == InputDevice::Keyboard && KeyBindings[vk::Left] == BindLeft &&
+         KeyBindings[vk::Right] == BindRight && KeyBindings[vk::Up] == BindUp && KeyBindings[vk::Down] == BindDown &&
+         KeyBindings[vk::Space] == BindThrow;
+}
+
+namespace {
+
+const char* Say(const char* russian, const char* english) {
+  return Language == GameLanguage::English ? english : russian;
+}
+
+// A line written into a place of a panel drawn at (left, top), smaller when
+// it would not fit.
+void PanelLine(const std::string& text, const MenuPlace& place, float left, float top, float line, float height,
+               const float (&colour)[3]) {
+  const float width = place.right - place.left - 8;
+  const float wide = TextWidth(text, height);
+  if (wide > width) height *= width / wide;
+  DrawText(text, left + CentreX(place), top + place.top + line, height, TextAlign::Centre, colour[0], colour[1],
+           colour[2]);
+}
+
+// Panel 1 without key names, at (left, top).
+void DrawWalkKeys(float left, float top, const float (&colour)[3]) {
+  const std::vector<std::string> lines = TrainingWalkLines();
+  if (lines.size() == 1) {
+    PanelLine(lines[0], TrainingWalkKeysBand, left, top, 18, 17, colour);
+    return;
+  }
+  for (size_t i = 0; i < lines.size(); ++i)
+    PanelLine(lines[i], TrainingWalkKeysBand, left, top, 6 + 26 * float(i), 16, colour);
+}
+
+std::string KeysOrDash(int32_t binding) {
+  const std::string keys = KeysOfBinding(binding);
+  return keys.empty() ? std::string("—") : keys;
+}
+
+}  // namespace
+
+std::vector<std::string> TrainingWalkLines() {
+  if (LastInputDevice == InputDevice::Pad) return {Say("Крестовина или левый стик", "D-pad or left stick")};
+  if (LastInputDevice == InputDevice::Touch) return {Say("Коснитесь места, куда ей идти", "Tap where she should go")};
+  return {std::string(Say("Вверх: ", "Up: ")) + KeysOrDash(BindUp) + "   " + Say("Вниз: ", "Down: ") +
+              KeysOrDash(BindDown),
+          std::string(Say("Влево: ", "Left: ")) + KeysOrDash(BindLeft) + "   " + Say("Вправо: ", "Right: ") +
+              KeysOrDash(BindRight)};
+}
+
+std::string TrainingThrowText() {
+  if (LastInputDevice == InputDevice::Pad) return Say("кнопка A", "button A");
+  if (LastInputDevice == InputDevice::Touch) return Say("касание духа", "tap a spirit");
+  return KeysOrDash(BindThrow);
 }
 
 void DrawTrainingPanels() {
@@ -91,23 +159,34 @@ void DrawTrainingPanels() {
     DrawMask(-1, -1, 802, 302);
     DrawMask(450, 300, 400, 302);
     SetColour(0.5f, 1, 0.5f, 1);
-    DrawTexture(MenuTextures[TrainingPanel1], 50, -50, 250, 300);
-    DrawTexture(MenuTextures[TrainingPanel2], 500, 250, 250, 300);
+    if (PicturesNameTheKeys()) {
+      DrawWordsPicture(MenuTextures[TrainingPanel1], 50, -50, 250, 300);
+    } else {
+      DrawWordsPicture(OptionTextures[TrainingKeysPanel1], 50, -50, 250, 300);
+      DrawWalkKeys(50, -50, {0.5f, 1, 0.5f});
+      SetColour(0.5f, 1, 0.5f, 1);
+    }
+    DrawWordsPicture(MenuTextures[TrainingPanel2], 500, 250, 250, 300);
   } else if (px < 400 && foes == 6) {
     SetColour(0, 0, 0, 1);
     DrawMask(450, -1, 402, 602);
     SetColour(1, 0.8f, 0.5f, 1);
-    DrawTexture(MenuTextures[TrainingPanel3], 500, 50, 250, 400);
+    if (PicturesNameTheKeys()) {
+      DrawWordsPicture(MenuTextures[TrainingPanel3], 500, 50, 250, 400);
+    } else {
+      DrawWordsPicture(OptionTextures[TrainingKeysPanel3], 500, 50, 250, 400);
+      PanelLine(TrainingThrowText(), TrainingThrowKeyCap, 500, 50, 4, 15, {1, 0.8f, 0.5f});
+    }
   } else if (px > 400 && foes > 0) {
     SetColour(0, 0, 0, 1);
     DrawMask(-1, -1, 350, 602);
     SetColour(0.5f, 0.7f, 1, 1);
-    DrawTexture(MenuTextures[TrainingPanel4], 50, 100, 250, 300);
+    DrawWordsPicture(MenuTextures[TrainingPanel4], 50, 100, 250, 300);
   } else if (px > 400) {
     SetColour(0, 0, 0, 1);
     DrawMask(-1, -1, 350, 602);
     SetColour(1, 0.9f, 0.5f, 1);
-    DrawTexture(MenuTextures[TrainingPanel5], 20, 50, 300, 350);
+    DrawWordsPicture(MenuTextures[TrainingPanel5], 20, 50, 300, 350);
     SetWhite();
     DrawTexture(MenuTextures[InfoPanelLeft], HudPanelLeftX, 0, 100, 50);
     // Her own numbers: the training may be started with any water.

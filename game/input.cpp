@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "core/config.h"
+#include "core/input_device.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
+#include "game/menu_nav.h"
 #include "game/menu_pointer.h"
+#include "game/options_pages.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "world/actor.h"
@@ -25,11 +28,34 @@ Player* PlayingPlayer() { return CurrentLevel ? &CurrentLevel->playingPlayer() :
 void ApplyEscape() {
   switch (GameState) {
     case StateOptions:
-    case StateGameMenu: NextState = StateMainMenu; break;
+      if (!OptionsPageBack()) NextState = StateMainMenu;
+      break;
     case StatePauseOptions:
+      if (!OptionsPageBack()) GameState = StatePauseMenu;
+      break;
+    case StateContinue:
+    case StateGameMenu: NextState = StateMainMenu; break;
     case StateLeaveLevel: GameState = StatePauseMenu; break;
     case StatePauseMenu: GameState = StatePlaying; break;
     case StatePlaying: GameState = StatePauseMenu; break;
+    default: break;
+  }
+}
+
+bool Throws(int virtualKey) { return virtualKey >= 0 && virtualKey < 256 && KeyBindings[virtualKey] == BindThrow; }
+
+// The menus by keyboard: the arrows and W, S move the highlight the
+// controller moves; left and right (A, D) move a slider.
+void MenuKeyDown(int virtualKey) {
+  switch (virtualKey) {
+    case vk::Up:
+    case 'W': MenuNavMove(0, -1); break;
+    case vk::Down:
+    case 'S': MenuNavMove(0, 1); break;
+    case vk::Left:
+    case 'A': MenuNavMove(-1, 0); break;
+    case vk::Right:
+    case 'D': MenuNavMove(1, 0); break;
     default: break;
   }
 }
@@ -49,6 +75,12 @@ int CommandOfBinding(int32_t binding) {
 
 void InstallKeyBindings() {
   for (size_t key = 0; key < Config.keys.size(); ++key) KeyBindings[key] = Config.keys[key];
+  // The controller walks and throws whatever the keyboard's keys do.
+  KeyBindings[vk::PadUp] = BindUp;
+  KeyBindings[vk::PadDown] = BindDown;
+  KeyBindings[vk::PadLeft] = BindLeft;
+  KeyBindings[vk::PadRight] = BindRight;
+  KeyBindings[vk::PadA] = BindThrow;
 }
 
 void KeyPoll() {
@@ -68,7 +100,18 @@ void DiscardBoundKeys() {
   }
 }
 
+void OnKeyDown(int virtualKey) {
+  LastInputDevice = InputDevice::Keyboard;
+  if (Settings.loading || TakeAwaitedKey(virtualKey)) return;
+  if (IsMenuScreen(GameState)) MenuKeyDown(virtualKey);
+}
+
 void OnKeyUp(int virtualKey) {
+  if (SwallowKeyRelease(virtualKey)) return;
+  OnActionRelease(virtualKey, Throws(virtualKey));
+}
+
+void OnActionRelease(int virtualKey, bool throws) {
   if (Settings.loading) return;
   if (virtualKey == vk::Escape) ApplyEscape();
 
@@ -84,9 +127,17 @@ void OnKeyUp(int virtualKey) {
     NextState = StateMainMenu;
     return;
   }
-  if (virtualKey == vk::Return && GameState == StateMainMenu) GameState = StateGameMenu;
+  if (IsMenuScreen(GameState) && (virtualKey == vk::Return || virtualKey == vk::Space)) {
+    // Enter on the main menu opens the game menu, unless the keys have
+    // taken the highlight to another item than the game.
+    if (virtualKey == vk::Return && GameState == StateMainMenu && MenuNavSelected() <= 0)
+      GameState = StateGameMenu;
+    else
+      MenuNavChoose();
+    return;
+  }
   // Only in play: a throw queued on the pause menu would spend a charge on resume.
-  if (virtualKey == vk::Space && GameState == StatePlaying) {
+  if (throws && GameState == StatePlaying) {
     if (Player* player = PlayingPlayer()) player->command(CmdThrow);
   }
 }

@@ -9,7 +9,8 @@
 // Binding number (KeyBinding) per virtual-key code; BindNone leaves it unbound.
 extern int32_t KeyBindings[256];
 
-// From the settings: by default Space throws, the arrows and W, A, S, D step.
+// From the settings: by default Space throws, the arrows and W, A, S, D step;
+// the controller's d-pad steps and its A throws, whatever the settings say.
 void InstallKeyBindings();
 // Held keys become commands for the playing player, in ascending key order.
 void KeyPoll();
@@ -17,7 +18,13 @@ void KeyPoll();
 // play stood still (a menu, the pause menu, a level's start delay) does not
 // act when it runs again. Keys still held down keep acting.
 void DiscardBoundKeys();
+// In the menus the arrows and W, S move the highlight; Return or Space
+// (released) chooses it.
+void OnKeyDown(int virtualKey);
 void OnKeyUp(int virtualKey);
+// The release rules of a key or a controller button: throws is whether it
+// is bound to the throw, so Space throws only while the bindings say so.
+void OnActionRelease(int virtualKey, bool throws);
 // Picks the creature under the pointer as the throw target.
 void OnRightButtonDown();
 

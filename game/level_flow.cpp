@@ -21,6 +21,7 @@ uint32_t LevelNumber = 0;
 float StartDelay = 0;
 int32_t CarriedCourage = 3;
 int32_t CarriedCharges = 3;
+LevelOutcome FadingOutcome = LevelOutcome::None;
 
 namespace {
 
@@ -51,6 +52,7 @@ void RequestLevelStart() {
   if (CurrentLevel != nullptr) CurrentLevel->playingPlayer().courage = 0;
   CarriedCourage = 3;
   Fade = 1;
+  FadingOutcome = LevelOutcome::None;
   NextState = StatePlaying;
 }
 
@@ -116,6 +118,8 @@ bool RunLevelChecks() {
     if (Fade <= 0) {
       Fade = 1;
       StartDelay = 100;
+      // A restart asked for in the pause menu says so itself.
+      if (FadingOutcome != LevelOutcome::Restarted) FadingOutcome = LevelOutcome::CourageGone;
     } else if (Fade < 0.5f) {
       StartDelay = 100;
       ReplaceLevel();
@@ -129,6 +133,7 @@ bool RunLevelChecks() {
     if (Fade <= 0) {
       Fade = 1;
       StartDelay = 100;
+      FadingOutcome = LevelOutcome::Cleared;
     } else if (Fade < 0.5f) {
       Settings.rebuildBackground = 1;
       if (LevelNumber % 10 == 0) {
@@ -145,13 +150,22 @@ bool RunLevelChecks() {
 void RecordContinuePoint() {
   ChapterRecord* record = ChapterRecordOf(LevelNumber);
   if (record == nullptr) return;
-  if (LevelNumber % 10 == 1) {
-    record->continueLevel = 0;
-    return;
-  }
-  record->continueLevel = static_cast<int32_t>(LevelNumber);
+  record->continueLevel = ContinueLevelAfterLeaving();
+  if (record->continueLevel == 0) return;
   record->continueCourage = CarriedCourage;
   record->continueCharges = CarriedCharges;
+}
+
+int32_t ContinueLevelAfterLeaving() {
+  const ChapterRecord* record = ChapterRecordOf(LevelNumber);
+  if (record == nullptr || LevelNumber % 10 == 1) return 0;
+  return static_cast<int32_t>(LevelNumber);
+}
+
+int32_t ContinueLevelLeavingForgets() {
+  const ChapterRecord* record = ChapterRecordOf(LevelNumber);
+  if (record == nullptr || record->continueLevel == 0) return 0;
+  return record->continueLevel == ContinueLevelAfterLeaving() ? 0 : record->continueLevel;
 }
 
 bool TrainingFinished() {

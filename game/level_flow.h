@@ -8,6 +8,10 @@ extern float StartDelay;         // a fresh level stands still until this reache
 extern int32_t CarriedCourage;   // courage given to the player when a level is loaded
 extern int32_t CarriedCharges;   // charges given to the player when a level is loaded
 
+// Why the running fade darkens the level, for the line shown during it.
+enum class LevelOutcome : uint8_t { None, Cleared, CourageGone, Restarted };
+extern LevelOutcome FadingOutcome;
+
 // Chapter of a numbered level: levels 1-10 are chapter 0, 11-20 chapter 1,
 // 21-30 chapter 2. The training level (and anything out of range) gives -1.
 int32_t ChapterOf(uint32_t level);
@@ -27,6 +31,11 @@ bool RunLevelChecks();
 // numbered level stores itself with the courage and charges it was started
 // with; the training records nothing. The caller saves the progress.
 void RecordContinuePoint();
+
+// What a chapter's continue point would be once the player left the level now
+// (0: none), and the continue point that leaving would forget (0: none is).
+int32_t ContinueLevelAfterLeaving();
+int32_t ContinueLevelLeavingForgets();
 
 // The training level has no foes left and no transition runs: the next click
 // or key release (other than Escape) leaves it.

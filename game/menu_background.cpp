@@ -41,10 +41,11 @@ SpookLook Look(int i) {
 
 void DrawQuarters() {
   SetWhite();
-  DrawTexture(MenuTextures[MenuQuarterTopLeft], 0, 0, 401, 301);
-  DrawTexture(MenuTextures[MenuQuarterTopRight], 400, 0, 400, 301);
-  DrawTexture(MenuTextures[MenuQuarterBottomLeft], 0, 300, 401, 300);
-  DrawTexture(MenuTextures[MenuQuarterBottomRight], 400, 300, 400, 300);
+  // The title and the main menu's items are painted into the scene.
+  DrawWordsPicture(MenuTextures[MenuQuarterTopLeft], 0, 0, 401, 301);
+  DrawWordsPicture(MenuTextures[MenuQuarterTopRight], 400, 0, 400, 301);
+  DrawWordsPicture(MenuTextures[MenuQuarterBottomLeft], 0, 300, 401, 300);
+  DrawWordsPicture(MenuTextures[MenuQuarterBottomRight], 400, 300, 400, 300);
 }
 
 // Set for a decorative ghost whose countdown passed 99 in this frame: it

@@ -4,6 +4,7 @@
 #include "game/frame.h"
 #include "game/level_flow.h"
 #include "game/mouse.h"
+#include "game/options_pages.h"
 #include "gfx/menu_layout.h"
 #include "platform/platform.h"
 #include "save/progress.h"
@@ -70,6 +71,10 @@ void DragSlider(float px, float py) {
 }
 
 void ClickOptions(float px, float py) {
+  if (CurrentOptionsPage() != OptionsPage::Sound) {
+    ClickOptionsPage(px, py);
+    return;
+  }
   if (OnBack(px, py)) {
     GameState = GameState == StatePauseOptions ? StatePauseMenu : StateMainMenu;
     SaveProgress();
@@ -80,6 +85,8 @@ void ClickOptions(float px, float py) {
     Settings.smoothGraphics = 1;
   else if (On(FastItem, px, py))
     Settings.smoothGraphics = 0;
+  else if (On(MoreOptionsItem, px, py))
+    OpenSettingsPage();
   SliderDrag = true;
 }
 
@@ -153,6 +160,7 @@ void ClickPauseMenu(float px, float py) {
   } else if (On(RestartItem, px, py)) {
     // No courage left: the level darkens and starts over.
     if (CurrentLevel != nullptr) CurrentLevel->playingPlayer().courage = 0;
+    FadingOutcome = LevelOutcome::Restarted;
     GameState = StatePlaying;
   } else if (On(PauseOptionsItem, px, py)) {
     GameState = StatePauseOptions;

@@ -6,6 +6,7 @@
 #include "game/level_flow.h"
 #include "game/menu_nav.h"
 #include "game/menu_pointer.h"
+#include "game/options_pages.h"
 #include "game/screens.h"
 #include "gfx/draw.h"
 #include "gfx/menu_layout.h"
@@ -23,6 +24,8 @@ struct HoverRow {
   std::initializer_list<uint32_t> screens;
   MenuPlace region;
   HoverRect box;
+  // The options' rows belong to one of their pages.
+  OptionsPage page = OptionsPage::Sound;
 };
 
 HoverRect Box(const MenuPlace& place) { return {place.left, place.top, place.right, place.bottom, 2}; }
@@ -53,6 +56,20 @@ const HoverRow Rows[] = {
     {{2, 15}, OnScreen(MusicSlider), Glow(MusicSlider)},
     {{2, 15}, OnScreen(SmoothItem), Glow(SmoothItem)},
     {{2, 15}, OnScreen(FastItem), Glow(FastItem)},
+    {{2, 15}, OnScreen(MoreOptionsItem), Glow(MoreOptionsItem)},
+    {{2, 15}, OnScreen(BackItem), Glow(BackItem), OptionsPage::Settings},
+    {{2, 15}, OnScreen(LanguageRow), Glow(LanguageRow), OptionsPage::Settings},
+    {{2, 15}, OnScreen(DisplayRow), Glow(DisplayRow), OptionsPage::Settings},
+    {{2, 15}, OnScreen(AspectRow), Glow(AspectRow), OptionsPage::Settings},
+    {{2, 15}, OnScreen(CaptionsRow), Glow(CaptionsRow), OptionsPage::Settings},
+    {{2, 15}, OnScreen(KeysItem), Glow(KeysItem), OptionsPage::Settings},
+    {{2, 15}, OnScreen(BackItem), Glow(BackItem), OptionsPage::Keys},
+    {{2, 15}, OnScreen(ActionRows[0]), Glow(ActionRows[0]), OptionsPage::Keys},
+    {{2, 15}, OnScreen(ActionRows[1]), Glow(ActionRows[1]), OptionsPage::Keys},
+    {{2, 15}, OnScreen(ActionRows[2]), Glow(ActionRows[2]), OptionsPage::Keys},
+    {{2, 15}, OnScreen(ActionRows[3]), Glow(ActionRows[3]), OptionsPage::Keys},
+    {{2, 15}, OnScreen(ActionRows[4]), Glow(ActionRows[4]), OptionsPage::Keys},
+    {{2, 15}, OnScreen(DefaultKeysItem), Glow(DefaultKeysItem), OptionsPage::Keys},
     {{3}, OnScreen(ContinueItem), Glow(ContinueItem)},
     {{3}, OnScreen(StartAgainItem), Glow(StartAgainItem)},
     {{5}, OnScreen(TrainingItem), Glow(TrainingItem)},
@@ -70,10 +87,15 @@ const HoverRow Rows[] = {
     {{14}, {600, -Open, 700, 25, false}, {550, -100, 750, 200, 2}},
 };
 
+bool OnPage(const HoverRow& row, uint32_t screen) {
+  const bool options = screen == StateOptions || screen == StatePauseOptions;
+  return row.page == (options ? ShownOptionsPage : OptionsPage::Sound);
+}
+
 bool Matches(const HoverRow& row, float px, float py) {
   bool onScreen = false;
   for (uint32_t screen : row.screens) onScreen = onScreen || screen == GameState;
-  if (!onScreen) return false;
+  if (!onScreen || !OnPage(row, GameState)) return false;
   if (GameState == StatePlaying && LevelNumber == 0) return false;
   return Contains(row.region, px, py);
 }
@@ -92,7 +114,7 @@ void DrawHighlight() {
 int MenuItemsOf(uint32_t screen, MenuItem* items, int capacity) {
   int count = 0;
   for (const HoverRow& row : Rows) {
-    if (screen == StatePlaying || count >= capacity) continue;
+    if (screen == StatePlaying || count >= capacity || !OnPage(row, screen)) continue;
     for (uint32_t s : row.screens)
       if (s == screen) items[count++] = {(row.box.left + row.box.right) / 2, (row.box.top + row.box.bottom) / 2};
   }

@@ -14,7 +14,7 @@ void DrawLoadingScreen() {
   const float b = 0.85f + 0.125f * std::sin(LoadingPhase);
   ClearScreen();
   SetColour(b, b, b, 1);
-  DrawTexture(MenuTextures[LoadingPicture], 250, 100, 300, 400);
+  DrawWordsPicture(MenuTextures[LoadingPicture], 250, 100, 300, 400);
 
   const float right = 50 + 1.5f * LoadProgress;
   SetTexturing(false);

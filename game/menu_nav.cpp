@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/mouse.h"
+#include "game/options_pages.h"
 #include "game/screens.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
@@ -24,6 +25,7 @@ struct Selection {
   int pointerX = 0;      // where the pointer was when the controller took over
   int pointerY = 0;
   uint32_t screen = 0;
+  OptionsPage page = OptionsPage::Sound;
   int index = 0;
 };
 Selection Nav;
@@ -39,13 +41,20 @@ Items ItemsOfScreen() {
   return items;
 }
 
-bool OptionsScreen() { return GameState == StateOptions || GameState == StatePauseOptions; }
+// The first page of the options, with its sliders.
+bool OptionsScreen() {
+  return (GameState == StateOptions || GameState == StatePauseOptions) && CurrentOptionsPage() == OptionsPage::Sound;
+}
+
+// The second page's rows, whose values left and right step through.
+bool SettingRow(int index) { return CurrentOptionsPage() == OptionsPage::Settings && index >= 1 && index <= 4; }
 
 // Every screen opens with its first item selected; below the main menu that is
 // the row under the back button.
 void FollowScreen() {
-  if (Nav.screen == GameState) return;
+  if (Nav.screen == GameState && Nav.page == CurrentOptionsPage()) return;
   Nav.screen = GameState;
+  Nav.page = CurrentOptionsPage();
   Nav.index = GameState == StateMainMenu ? 0 : 1;
 }
 
@@ -97,6 +106,8 @@ void MenuNavMove(int dx, int dy) {
     StepVolume(EffectsVolume, dx);
   } else if (dx != 0 && OptionsScreen() && Nav.index == MusicItem) {
     StepVolume(MusicVolume, dx);
+  } else if (dx != 0 && SettingRow(Nav.index)) {
+    StepSetting(Nav.index, dx);
   }
 }
 
@@ -109,11 +120,22 @@ void MenuNavChoose() {
   }
   // A slider moves with left and right; choosing it would set it halfway.
   if (OptionsScreen() && (Nav.index == EffectsItem || Nav.index == MusicItem)) return;
+  // A setting's row steps to its next value, wherever its words lie.
+  if (SettingRow(Nav.index)) {
+    StepSetting(Nav.index, 1);
+    return;
+  }
   const Items items = ItemsOfScreen();
   if (Nav.index >= items.count) return;
   ClickAt(items.at[Nav.index].x, items.at[Nav.index].y);
   // No button is held down, so no pointer move may drag a slider.
   SliderDrag = false;
+}
+
+int MenuNavSelected() {
+  if (!IsMenuScreen(GameState) || !Leading()) return -1;
+  FollowScreen();
+  return Nav.index;
 }
 
 bool MenuNavPoint(float& px, float& py) {

@@ -15,6 +15,9 @@ void MenuNavMove(int dx, int dy);
 // A: chooses the selected item, or only shows the selection when it was not
 // shown.
 void MenuNavChoose();
+// The selected item's place among the screen's items (MenuItemsOf) while
+// the keys or the controller lead the highlight, -1 while the pointer does.
+int MenuNavSelected();
 // Where the selected item is, while the controller leads the highlight.
 bool MenuNavPoint(float& px, float& py);
 // Back to the start of a run: the pointer leads (tests).

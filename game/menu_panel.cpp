@@ -1,5 +1,7 @@
 #include "core/settings.h"
+#include "game/dialog_lines.h"
 #include "game/frame.h"
+#include "game/options_pages.h"
 #include "game/screens.h"
 #include "gfx/draw.h"
 #include "gfx/menu_layout.h"
@@ -10,7 +12,7 @@
 
 namespace {
 
-void DrawOverlay(Texture& overlay) { DrawTexture(overlay, OverlayLeft, OverlayTop, OverlaySize, OverlaySize); }
+void DrawOverlay(Texture& overlay) { DrawWordsPicture(overlay, OverlayLeft, OverlayTop, OverlaySize, OverlaySize); }
 
 // The slider knobs sit 215 units apart from silent to full.
 void DrawKnobs() {
@@ -35,21 +37,55 @@ void DrawBestMedals() {
   }
 }
 
+void DrawOptions() {
+  switch (CurrentOptionsPage()) {
+    case OptionsPage::Sound: {
+      DrawOverlay(MenuTextures[OptionsOverlay]);
+      DrawKnobs();
+      DrawGraphicsMark();
+      const MenuPlace more = OnScreen(MoreOptionsPlace);
+      DrawWordsPicture(OptionTextures[MoreOptionsPicture], more.left, more.top, more.right - more.left,
+                       more.bottom - more.top);
+      break;
+    }
+    case OptionsPage::Settings:
+      DrawOverlay(OptionTextures[SettingsOverlay]);
+      DrawOptionsPage();
+      break;
+    case OptionsPage::Keys:
+      DrawOverlay(OptionTextures[KeysOverlay]);
+      DrawOptionsPage();
+      break;
+  }
+}
+
+// Over the main menu the main menu's own items take no click while another
+// panel is open: they are shown dimmed, in both graphics modes.
+void DimMainMenuItems() {
+  if (!ShowsMenuBackground(GameState)) return;
+  SetTexturing(false);
+  SetAlphaTest(false);
+  SetBlending(true);
+  SetColour(0, 0, 0, InactiveItemsShade);
+  FillRect(MainPlaque.left, MainPlaque.top, MainPlaque.right, MainPlaque.bottom);
+  SetTexturing(true);
+}
+
 }  // namespace
 
 void DrawMenuPanel() {
+  DimMainMenuItems();
   SetWhite();
   DrawTexture(MenuTextures[MenuPanel], 200, 100, 400, 400);
   SetColour(1, 0.9f, 0.1f, 1);
   switch (GameState) {
     case StateOptions:
     case StatePauseOptions:
-      DrawOverlay(MenuTextures[OptionsOverlay]);
-      DrawKnobs();
-      DrawGraphicsMark();
+      DrawOptions();
       break;
     case StateContinue:
       DrawOverlay(MenuTextures[ContinueOverlay]);
+      DrawContinueNotes();
       break;
     case StateGameMenu:
       DrawOverlay(MenuTextures[GameMenuOverlay]);
@@ -60,6 +96,7 @@ void DrawMenuPanel() {
       break;
     case StateLeaveLevel:
       DrawOverlay(MenuTextures[ExitOverlay]);
+      DrawLeaveLine();
       break;
     default:
       break;

@@ -1,6 +1,8 @@
 #include "game/level_flow.h"
 #include "game/screens.h"
+#include "game/words.h"
 #include "gfx/draw.h"
+#include "gfx/menu_layout.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
 #include "save/progress.h"
@@ -21,11 +23,15 @@ void DrawChapterResult() {
   const ChapterRecord& record = ChapterProgress[chapter];
 
   SetColour(1, 1, 0.5f, 1);
-  DrawTexture(MenuTextures[ChapterResultPicture(chapter)], 200, 100, 400, 400);
+  DrawWordsPicture(MenuTextures[ChapterResultPicture(chapter)], 200, 100, 400, 400);
   SetWhite();
   if (IsMedal(record.lastMedal)) DrawTexture(MenuTextures[MedalPicture(record.lastMedal)], 300, 250, 150, 150);
   SetColour(1, 1, 0.5f, 1);
-  if (IsDigit(record.lastCharges)) DrawTexture(DigitTextures[record.lastCharges], 470, 425, 30, 40);
-  if (IsDigit(record.bestCharges)) DrawTexture(DigitTextures[record.bestCharges], 570, 455, 30, 40);
+  if (IsDigit(record.lastCharges))
+    DrawTexture(DigitTextures[record.lastCharges], ResultDigitX, ResultWaterDigitY, ResultDigitW, ResultDigitH);
+  if (IsDigit(record.bestCharges))
+    DrawTexture(DigitTextures[record.bestCharges], ResultDigitX, ResultBestDigitY, ResultDigitW, ResultDigitH);
+  DrawFittedLine(Words("Щёлкните мышью или нажмите клавишу, чтобы продолжить", "Click or press a key to go on"),
+                 ResultAxisX, ResultHintTop, ResultHintHeight, OverlaySize, 0.7f, 0.7f, 0.45f);
   SetWhite();
 }

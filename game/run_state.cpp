@@ -13,9 +13,13 @@ void ResetGameRunState() {
   StartDelay = 0;
   CarriedCourage = 3;
   CarriedCharges = 3;
+  FadingOutcome = LevelOutcome::None;
   ResetScreens();
   ResetStillPicture();
   ResetMenuNav();
+  ResetOptionsPages();
+  ResetCaptions();
+  ResetMenuNote();
   SliderDrag = false;
   BackgroundLevel = NoBackgroundLevel;
 }

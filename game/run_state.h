@@ -1,7 +1,10 @@
 #pragma once
+#include "game/captions.h"
 #include "game/level_flow.h"
 #include "game/menu_nav.h"
+#include "game/menu_note.h"
 #include "game/mouse.h"
+#include "game/options_pages.h"
 #include "game/playfield.h"
 #include "game/screens.h"
 
@@ -12,6 +15,8 @@
 //                 the menu ghost
 //   menu_nav.h:   the keyboard and pad selection of the menus
 //   mouse.h:      SliderDrag
+//   options_pages.h: the options' page and the key an action waits for
+//   captions.h:   the caption shown;  menu_note.h: whether the note was shown
 //   playfield.h:  BackgroundLevel
 // KeyBindings come from the settings file at start-up and stay.
 void ResetGameRunState();

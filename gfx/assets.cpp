@@ -8,6 +8,8 @@
 #include "gfx/font.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
+#include "platform/files.h"
+#include "platform/language.h"
 #include "platform/platform.h"
 
 float LoadProgress = 1.0f;
@@ -28,6 +30,18 @@ void LoadBackgroundCache() {
   const int tiles = static_cast<int>(TilesX * TilesY);
   for (int n = 0; n < tiles; ++n)
     LoadPicture(TextureArray::BackgroundCache, BackgroundCacheIndex(n, TilesX, TilesY), BackgroundCacheFile, "");
+}
+
+// The file has a copy under Data/en (which the browser build may still have
+// to fetch: GamePath waits for it).
+bool HasEnglishCopy(const char* path) {
+  const GameLanguage chosen = Language;
+  Language = GameLanguage::English;
+  const std::string english = GamePath(path);
+  Language = GameLanguage::Russian;
+  const std::string russian = GamePath(path);
+  Language = chosen;
+  return english != russian;
 }
 
 }  // namespace
@@ -73,4 +87,21 @@ bool LoadPictureCatalogue() {
   Settings.loading = 0;
   LoadProgress = 0;
   return true;
+}
+
+void ReloadLanguagePictures() {
+  auto staging = std::make_unique<uint8_t[]>(PixelStagingBytes);
+  PixelStaging = staging.get();
+  for (const CatalogueEntry& entry : Catalogue()) {
+    // Only the pictures with words differ between the languages.
+    if (!HasEnglishCopy(entry.colour.c_str())) continue;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    // Under the number the picture already has.
+    if (Texture* texture = TextureArrayOf(entry.array).at(entry.index))
+      LoadUnnumberedTexture(entry.colour.c_str(), *texture, entry.alpha.c_str(), width, height);
+  }
+  PixelStaging = nullptr;
+  staging.reset();
+  ReleasePictureBuffers();
 }

@@ -24,3 +24,7 @@ void AdvanceLoading(float units);
 // Does nothing and returns false unless Settings.loading is set; clears it
 // when done.
 bool LoadPictureCatalogue();
+
+// After the language changed: every picture that has an English copy is
+// loaded again, so the menus show the new language at once.
+void ReloadLanguagePictures();

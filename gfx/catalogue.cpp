@@ -38,6 +38,7 @@ constexpr std::array<ArrayInfo, TextureArrayKinds> Arrays = {{
     {"BlurTexture", 1},
     {"BlankTexture", 1},
     {"BackgroundCache", 32},
+    {"OptionTextures", 8},
 }};
 
 // Sentinel for the alpha column: the colour file is its own alpha file.
@@ -173,6 +174,12 @@ std::vector<CatalogueEntry> Build() {
   b.add(A::MenuTextures, 28, "Data\\Menu\\Medal2.bmp", "Data\\Menu\\MedalAlp.bmp", 4);
   b.add(A::MenuTextures, 29, "Data\\Menu\\Medal3.bmp", "Data\\Menu\\MedalAlp.bmp");
   b.add(A::MenuTextures, 30, "Data\\Menu\\training5.bmp", "");
+  // Added after the pictures levels and replays number.
+  b.add(A::OptionTextures, 0, "Data\\Menu\\menuSettings.bmp", Same);
+  b.add(A::OptionTextures, 1, "Data\\Menu\\menuKeys.bmp", Same);
+  b.add(A::OptionTextures, 2, "Data\\Menu\\optionsMore.bmp", Same);
+  b.add(A::OptionTextures, 3, "Data\\Menu\\training1keys.bmp", "");
+  b.add(A::OptionTextures, 4, "Data\\Menu\\training3keys.bmp", "");
   return std::move(b.entries);
 }
 

@@ -35,8 +35,9 @@ enum class TextureArray {
   BlurTexture,
   BlankTexture,
   BackgroundCache,
+  OptionTextures,
 };
-constexpr int TextureArrayKinds = static_cast<int>(TextureArray::BackgroundCache) + 1;
+constexpr int TextureArrayKinds = static_cast<int>(TextureArray::OptionTextures) + 1;
 
 // The blur picture, which is also its own alpha: the glow of creatures and
 // highlights.
@@ -73,7 +74,7 @@ constexpr int LoadingTotalUnits = 661;
 // TilesX - 1, and inside it for each row r from 0 to TilesY - 1, one opaque
 // copy of BackgroundCacheFile goes to BackgroundCache[r * TilesX + c], taking
 // the numbers from FirstCacheNumber on.
-constexpr int FirstCacheNumber = 733;
+constexpr int FirstCacheNumber = 738;
 constexpr const char* BackgroundCacheFile = "Data\\Menu\\main1.bmp";
 // BackgroundCache index of the n-th cache load (n from 0), -1 outside the grid.
 int BackgroundCacheIndex(int n, int tilesX, int tilesY);

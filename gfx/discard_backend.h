@@ -20,7 +20,7 @@ class DiscardingBackend : public DrawBackend {
   void DeleteTexture(uint32_t) override {}
   void BindTexture(uint32_t) override {}
   void SetTextureMode(bool, bool) override {}
-  void SetTextureClamp() override {}
+  void SetTextureClamp(bool) override {}
   void UploadTexture(uint32_t, uint32_t, bool, const uint8_t*) override {}
   void CopyScreenToTexture(int, int, int, int) override {}
   void SetBaseState(int, int) override {}

@@ -35,7 +35,11 @@ class DrawBackend {
   // MODULATE when smooth, REPLACE otherwise; the bound texture filtered
   // (LINEAR) or sampled with the nearest texel.
   virtual void SetTextureMode(bool smooth, bool linear) = 0;
-  virtual void SetTextureClamp() = 0;
+  // Nothing is repeated past the bound texture's edges. toEdge: the edge
+  // texels stand for what lies past them (an opaque picture meeting its
+  // neighbour or the screen's edge); otherwise the filter fades into a clear
+  // border (a sprite's outline).
+  virtual void SetTextureClamp(bool toEdge) = 0;
   // Level 0 of the bound texture, no border; rgba selects RGBA8 from 4-byte
   // texels, otherwise RGB8 from 3-byte pixels.
   virtual void UploadTexture(uint32_t width, uint32_t height, bool rgba, const uint8_t* pixels) = 0;

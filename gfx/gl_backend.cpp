@@ -103,9 +103,10 @@ class GlBackend : public DrawBackend {
     if (known != nullptr) *known = filter;
   }
 
-  void SetTextureClamp() override {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+  void SetTextureClamp(bool toEdge) override {
+    const GLint wrap = toEdge ? GL_CLAMP_TO_EDGE : GL_CLAMP;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   }
 
   void UploadTexture(uint32_t width, uint32_t height, bool rgba, const uint8_t* pixels) override {

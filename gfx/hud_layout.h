@@ -8,6 +8,11 @@
 constexpr float HudPanelLeftX = 100;
 constexpr float HudPanelRightX = 600;
 
+// The level number's digits begin this far into the right panel; the label
+// before them keeps HudLabelMargin from the panel's left edge and from them.
+constexpr float HudLevelDigitsLeft = 50;
+constexpr float HudLabelMargin = 5;
+
 // The pause mark of both panels (two upright bars), in the panel's units.
 struct HudBox {
   float left, top, right, bottom;

@@ -46,11 +46,20 @@ constexpr float MainItemsReach = std::numeric_limits<float>::infinity();
 // at least MainPlaqueMargin clear of its sides.
 constexpr MenuPlace MainPlaque = {606, 340, 794, 508, false};
 constexpr float MainPlaqueMargin = 16;
+// How much of the plaque's light is taken while another panel is open.
+constexpr float InactiveItemsShade = 0.6f;
 
 // Every overlay: the back button in the top-right corner. It glows over its
 // own place but takes clicks from further left, over the title's end too.
 constexpr MenuPlace BackItem = {320, 0, 400, 50, false};
 constexpr MenuPlace BackClickPlace = {250, 0, 400, 50, false};
+
+// An item with a note: the item's baseline and the note's, below the middle
+// of its place. The continue question's notes are written by the game.
+constexpr float ItemWithNoteBaseline = 4;
+constexpr float ItemNoteBaseline = 23;
+// The leave question's line saying what leaving keeps, in overlay units.
+constexpr float LeaveLineTop = 112;
 
 // Options: the two volume sliders (their grooves run the width of the place)
 // and the two graphics modes.
@@ -76,3 +85,51 @@ constexpr MenuPlace LeaveItem = {50, 280, 350, 340, true};
 // Leaving a level: yes or no.
 constexpr MenuPlace LeaveYesItem = {50, 150, 350, 230, false};
 constexpr MenuPlace LeaveNoItem = {50, 230, 350, 350, true};
+
+// The chapter result: the medal's axis, and its two numbers, 30 x 40 in
+// screen units, one under the other with their labels ending left of them.
+constexpr float ResultAxisX = 375;
+constexpr float ResultDigitX = 470;
+constexpr float ResultWaterDigitY = 405;
+constexpr float ResultBestDigitY = 455;
+constexpr float ResultDigitW = 30;
+constexpr float ResultDigitH = 40;
+// A line under the result picture says that a click or a key goes on.
+constexpr float ResultHintTop = 512;
+constexpr float ResultHintHeight = 17;
+
+// Options, first page: the way on to the language, display and keys.
+constexpr MenuPlace MoreOptionsItem = {50, 350, 350, 395, true};
+// The picture of that item, drawn over the options' overlay.
+constexpr MenuPlace MoreOptionsPlace = {40, 350, 360, 400, false};
+
+// Options, second page: each row is one setting; a click on one of its
+// words chooses that word, a click elsewhere on the row the next value.
+constexpr MenuPlace LanguageRow = {30, 70, 370, 115, false};
+constexpr MenuPlace DisplayRow = {30, 115, 370, 160, true};
+constexpr MenuPlace AspectRow = {30, 160, 370, 205, true};
+constexpr MenuPlace CaptionsRow = {30, 205, 370, 250, true};
+constexpr MenuPlace KeysItem = {30, 265, 370, 310, false};
+// The words of a row start at SettingWordsLeft; a row of two words splits
+// the rest in halves, the aspect row in thirds. The chosen word's mark is
+// drawn SettingMarkOffset right of its column's left edge.
+constexpr float SettingWordsLeft = 140;
+constexpr float SettingWordsRight = 370;
+constexpr float SettingMarkOffset = 8;
+
+// Options, keys page: the five actions with their keys, then the defaults.
+constexpr MenuPlace ActionRows[5] = {{30, 70, 370, 110, false},
+                                     {30, 110, 370, 150, true},
+                                     {30, 150, 370, 190, true},
+                                     {30, 190, 370, 230, true},
+                                     {30, 230, 370, 270, true}};
+constexpr MenuPlace DefaultKeysItem = {30, 280, 370, 320, false};
+// The keys of an action are written from here to the row's right end.
+constexpr float ActionKeysLeft = 170;
+
+// The training's panels 1 and 3 as drawn for changed keys or a controller:
+// the walking keys are written across a band of panel 1 and the throwing
+// key inside the empty cap of panel 3, in each panel's own units (one unit
+// is one screen unit).
+constexpr MenuPlace TrainingWalkKeysBand = {15, 100, 235, 160, false};
+constexpr MenuPlace TrainingThrowKeyCap = {55, 54, 195, 76, false};

@@ -102,7 +102,9 @@ bool LoadUnnumberedTexture(const char* colourPath, Texture& texture, const char*
   texture.glName = draw.CreateTexture();
   draw.BindTexture(texture.glName);
   draw.SetTextureMode(Settings.smoothGraphics != 0, Settings.smoothGraphics != 0);
-  draw.SetTextureClamp();
+  // An opaque picture meets its neighbour (the background's quarters) or the
+  // screen's edge; a pixel centre on its very edge must not take the border.
+  draw.SetTextureClamp(!texture.hasAlpha);
   draw.UploadTexture(colour.width, colour.height, texture.hasAlpha, pixels);
   width = colour.width;
   height = colour.height;
@@ -153,7 +155,7 @@ bool LoadMagnifiedTexture(const char* path, Texture& texture, int factor) {
   texture.glName = draw.CreateTexture();
   draw.BindTexture(texture.glName);
   draw.SetTextureMode(true, false);
-  draw.SetTextureClamp();
+  draw.SetTextureClamp(false);
   draw.UploadTexture(width, height, true, texels.data());
   return true;
 }
@@ -185,6 +187,10 @@ void DrawTexture(Texture& texture, float x, float y, float w, float h, bool smoo
   draw.BindTexture(texture.glName);
   draw.SetTextureMode(smooth, smooth && !texture.nearest);
   draw.TexturedQuad(x, y, w, h, texture.content);
+}
+
+void DrawWordsPicture(Texture& texture, float x, float y, float w, float h) {
+  DrawTexture(texture, x, y, w, h, true);
 }
 
 void SetAlphaState() { SetAlphaState(Settings.smoothGraphics != 0); }

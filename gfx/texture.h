@@ -64,6 +64,10 @@ size_t PictureBufferBytes();
 // the alpha test; without smooth, as the player's setting says.
 void DrawTexture(Texture& texture, float x, float y, float w, float h);
 void DrawTexture(Texture& texture, float x, float y, float w, float h, bool smooth);
+// A picture with words on it, always drawn smoothly: shown smaller than it
+// was painted, the nearest texel drops whole strokes of thin letters, and the
+// alpha test cuts their anti-aliased edges.
+void DrawWordsPicture(Texture& texture, float x, float y, float w, float h);
 
 // Blending (smooth) or the alpha test (without) for pictures with alpha;
 // without smooth, as the player's setting says.

@@ -27,6 +27,7 @@ Texture BlurTexture;
 Texture GlowTexture;
 Texture BlankTexture;
 Texture BackgroundCache[32];
+Texture OptionTextures[8];
 
 namespace {
 
@@ -67,6 +68,7 @@ TextureSpan TextureArrayOf(TextureArray array) {
     case TextureArray::BlurTexture: return Span(BlurTexture);
     case TextureArray::BlankTexture: return Span(BlankTexture);
     case TextureArray::BackgroundCache: return Span(BackgroundCache);
+    case TextureArray::OptionTextures: return Span(OptionTextures);
   }
   return {nullptr, 0};
 }

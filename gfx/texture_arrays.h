@@ -36,6 +36,7 @@ extern Texture GlowTexture;
 constexpr int GlowMagnification = 4;
 extern Texture BlankTexture;
 extern Texture BackgroundCache[32]; // index = row x TilesX + column
+extern Texture OptionTextures[8];   // the options' further pages; OptionPicture
 
 // The places of MenuTextures.
 enum MenuPicture : int {
@@ -66,6 +67,15 @@ enum MenuPicture : int {
   ChapterResultFirst = 24,     // chapters 0 to 2, in order
   MedalPictureFirst = 27,      // medals 1 to 3 at MedalPictureFirst - 1 + medal
   TrainingPanel5 = 30,
+};
+
+// The places of OptionTextures.
+enum OptionPicture : int {
+  SettingsOverlay = 0,         // language, display, aspect, captions, keys
+  KeysOverlay = 1,             // the five actions and the default keys
+  MoreOptionsPicture = 2,      // the first page's way on to the others
+  TrainingKeysPanel1 = 3,      // training panels 1 and 3 with empty key caps, for
+  TrainingKeysPanel3 = 4,      // the names of changed keys or a controller's buttons
 };
 
 // The picture of medal 1 to 3, and the result picture of chapter 0 to 2.

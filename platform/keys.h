@@ -24,4 +24,11 @@ constexpr int Delete = 46;
 // Digits are '0'..'9' (48..57), letters 'A'..'Z' (65..90).
 constexpr int Numpad0 = 96;
 constexpr int F1 = 112;
+// The controller's buttons as keys of their own (the Windows gamepad codes),
+// which no key of the keyboard gives.
+constexpr int PadA = 195;
+constexpr int PadUp = 203;
+constexpr int PadDown = 204;
+constexpr int PadLeft = 205;
+constexpr int PadRight = 206;
 }  // namespace vk

@@ -10,6 +10,15 @@ enum class GameLanguage : uint8_t { Russian, English };
 
 extern GameLanguage Language;
 
+// The language of the system's locale, as gettext chooses its messages: the
+// first of LANGUAGE (a list such as "de:en"), LC_ALL, LC_MESSAGES and LANG
+// that names a language the game has ("en_GB.UTF-8" names English). Russian
+// when none does, and when the locale in force is C or POSIX. Null or empty
+// variables are skipped.
+GameLanguage LanguageOfLocale(const char* language, const char* lcAll, const char* lcMessages, const char* lang);
+// The same from this process's environment.
+GameLanguage SystemLanguage();
+
 // The message in the current language: an English message for each of the
 // game's Russian ones (a file name after "Не загрузился файл " is kept); any
 // other text as it is.

@@ -1,6 +1,8 @@
 #include "platform/replay_file.h"
 
-#include "platform/replace_file.h"
+#include <algorithm>
+#include <span>
+
 #include "platform/small_file.h"
 
 namespace {
@@ -82,7 +84,7 @@ class Reader {
 
 }  // namespace
 
-std::string EncodeReplay(const Replay& replay) {
+std::string EncodeReplay(const Replay& replay, size_t itemCount) {
   std::string out(Magic, 4);
   out.push_back(char(Version));
   PutFixed(out, replay.playSeed, 4);
@@ -94,8 +96,9 @@ std::string EncodeReplay(const Replay& replay) {
     out.push_back(char(b.key));
     out.push_back(char(b.binding));
   }
-  PutNumber(out, int64_t(replay.items.size()));
-  for (const ReplayItem& item : replay.items) {
+  const size_t count = std::min(itemCount, replay.items.size());
+  PutNumber(out, int64_t(count));
+  for (const ReplayItem& item : std::span(replay.items).first(count)) {
     out.push_back(char(item.kind));
     const int fields = FieldCount(item.kind);
     if (fields > 0) PutNumber(out, item.a);
@@ -174,7 +177,7 @@ bool ReadReplayFile(const std::string& path, Replay& replay, std::string& error)
 }
 
 bool WriteReplayFile(const std::string& path, const Replay& replay) {
-  return ReplaceFileContents(path.c_str(), EncodeReplay(replay));
+  return RewriteFile(path.c_str(), EncodeReplay(replay));
 }
 
 uint64_t FoldChecksum(uint64_t sum, const void* data, size_t size) {

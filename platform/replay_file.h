@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,7 +55,8 @@ struct Replay {
 constexpr size_t MaxReplayBindings = 256;
 constexpr size_t MaxReplayItems = 16u * 1024 * 1024;
 
-std::string EncodeReplay(const Replay& replay);
+// The replay with only its first `itemCount` entries, where fewer are asked.
+std::string EncodeReplay(const Replay& replay, size_t itemCount = SIZE_MAX);
 // False, with the reason in error, for a file that is not a whole replay.
 bool DecodeReplay(const std::string& bytes, Replay& replay, std::string& error);
 

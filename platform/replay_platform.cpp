@@ -191,7 +191,18 @@ void ReplayRecorder::RequestRepaint() {
 }
 
 void ReplayRecorder::Note(ReplayKind kind, int32_t a, int32_t b) {
-  if (replay_.items.size() < MaxReplayItems) replay_.items.push_back({kind, a, b});
+  if (full_) return;
+  if (replay_.items.size() >= limit_) {
+    full_ = true;
+    replay_.items.resize(frameEnd_);
+    return;
+  }
+  replay_.items.push_back({kind, a, b});
+}
+
+void ReplayRecorder::FrameDone() {
+  if (afterFrame_) afterFrame_();
+  if (!full_) frameEnd_ = replay_.items.size();
 }
 
 void ReplayRecorder::NotePointer() {
@@ -213,7 +224,7 @@ void ReplayRecorder::OnShowWindow(bool shown) {
   NotePointer();
   Note(ReplayKind::Show);
   window_.OnShowWindow(shown);
-  if (afterFrame_) afterFrame_();
+  FrameDone();
 }
 
 void ReplayRecorder::OnActivate(int state) {
@@ -226,14 +237,14 @@ void ReplayRecorder::OnPaint() {
   NotePointer();
   Note(ReplayKind::Paint);
   window_.OnPaint();
-  if (afterFrame_) afterFrame_();
+  FrameDone();
 }
 
 void ReplayRecorder::OnTimer() {
   NotePointer();
   Note(ReplayKind::Timer);
   window_.OnTimer();
-  if (afterFrame_) afterFrame_();
+  FrameDone();
 }
 
 void ReplayRecorder::OnClose() {

@@ -90,6 +90,10 @@ class ReplayRecorder : public Platform, public WindowShell, public WindowEvents 
 
   // What was recorded so far; the header is the caller's to fill.
   Replay& Recording() { return replay_; }
+  // A recording that reaches `limit` entries ends at the last whole frame
+  // before it, so that it still plays as recorded, and takes no more.
+  void SetLimit(size_t limit) { limit_ = limit; }
+  bool Full() const { return full_; }
 
   uint32_t Ticks() override;
   bool AsyncKeyState(int virtualKey) override { return platform_.AsyncKeyState(virtualKey); }
@@ -130,6 +134,8 @@ class ReplayRecorder : public Platform, public WindowShell, public WindowEvents 
 
  private:
   void Note(ReplayKind kind, int32_t a = 0, int32_t b = 0);
+  // A frame has run: the recording is whole up to here.
+  void FrameDone();
   // The pointer as the window will see it, written down when it moved.
   void NotePointer();
 
@@ -142,4 +148,7 @@ class ReplayRecorder : public Platform, public WindowShell, public WindowEvents 
   int pointerX_ = 0;
   int pointerY_ = 0;
   bool nestedPaint_ = false;
+  size_t limit_ = MaxReplayItems;
+  size_t frameEnd_ = 0;
+  bool full_ = false;
 };

@@ -60,6 +60,26 @@ void SdlPlatform::Quit() {
   initialised_ = false;
 }
 
+// The part of the display a window may take (without panels); the whole
+// desktop where the window system does not say. Offscreen windows have no
+// desktop to fit: none.
+static bool UsableBounds(int display, int& width, int& height) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && SDL_strcmp(driver, "offscreen") == 0) return false;
+  SDL_Rect usable{};
+  SDL_DisplayMode desktop{};
+  if (SDL_GetDisplayUsableBounds(display, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    width = usable.w;
+    height = usable.h;
+  } else if (SDL_GetDesktopDisplayMode(display, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+    width = desktop.w;
+    height = desktop.h;
+  } else {
+    return false;
+  }
+  return true;
+}
+
 bool SdlPlatform::OpenWindow(int width, int height) {
   if (window_) return true;
   SDL_DisplayMode desktop{};
@@ -70,21 +90,32 @@ bool SdlPlatform::OpenWindow(int width, int height) {
       width = desktop.w;
       height = desktop.h;
     }
+  } else if (int boundsWidth = 0, boundsHeight = 0; UsableBounds(0, boundsWidth, boundsHeight)) {
+    // A size asked for (a replay's window) opens on the desktop, not beyond it.
+    const WindowSize fitted = FittedWindow(width, height, boundsWidth, boundsHeight);
+    width = int(fitted.width);
+    height = int(fitted.height);
   }
   // Double buffered; every depth left to the system.
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   window_ = SDL_CreateWindow("Zezad", 0, 0, width, height,
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP |
-                                 SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_) WatchX11Window(window_);
-  return window_ != nullptr;
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
+                                 SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    std::fprintf(stderr, "Zezad: no window of %dx%d could be made (%s)\n", width, height, SDL_GetError());
+    return false;
+  }
+  WatchX11Window(window_);
+  return true;
 }
 
 void SdlPlatform::ShowWindow() {
   if (window_) SDL_ShowWindow(window_);
 }
+
+void SdlPlatform::HidePointer() { SDL_ShowCursor(SDL_DISABLE); }
 
 bool SdlPlatform::WatcherAskedToClose() {
   bool asked = false;
@@ -166,12 +197,10 @@ void SdlPlatform::Dispatch(const SDL_Event& event) {
           view.OnClose();
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          KeepOnTop(true);
           view.OnActivate(WindowActive);
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           input_.FocusLost();
-          KeepOnTop(false);
           view.OnActivate(WindowInactive);
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -246,10 +275,21 @@ uint32_t SdlPlatform::Ticks() { return static_cast<uint32_t>(SDL_GetTicks64()); 
 void SdlPlatform::PointerPosition(int& x, int& y) { SDL_GetMouseState(&x, &y); }
 
 void SdlPlatform::ShowMessageBox(const char* caption, const char* text) {
-  const std::string message = LocalisedMessage(text);
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption, message.c_str(), window_) != 0) {
-    std::fprintf(stderr, "%s %s\n", caption, message.c_str());
-  }
+  const std::string title = LocalisedMessage(caption);
+  struct Box {
+    const char* caption;
+    std::string message;
+    SDL_Window* parent;
+    bool shown;
+  } box{title.c_str(), LocalisedMessage(text), window_, false};
+  // A close request while the box waits for OK still ends the program.
+  AnswerCloseSignalsDuring(
+      [](void* context) {
+        Box& b = *static_cast<Box*>(context);
+        b.shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, b.caption, b.message.c_str(), b.parent) == 0;
+      },
+      &box);
+  if (!box.shown) std::fprintf(stderr, "%s %s\n", title.c_str(), box.message.c_str());
 }
 
 void SdlPlatform::Present() {
@@ -360,13 +400,6 @@ void SdlPlatform::EndDialog(int exitCode) {
   exitCode_ = exitCode;
 }
 
-void SdlPlatform::KeepOnTop(bool onTop) {
-  // An ordinary window (Alt+Enter) is never kept on top.
-  if (!window_ || windowed_) return;
-  onTop_ = onTop;
-  SDL_SetWindowAlwaysOnTop(window_, onTop ? SDL_TRUE : SDL_FALSE);
-}
-
 // The ordinary window's latest size is the one Alt+Enter opens with again;
 // it is the player's when it is not the size the window was given (sizes of
 // the full screen on its way out come before the given one).
@@ -382,8 +415,6 @@ void SdlPlatform::ToggleFullscreen() {
   windowed_ = !windowed_;
   if (windowed_) {
     SDL_SetWindowFullscreen(window_, 0);
-    SDL_SetWindowAlwaysOnTop(window_, SDL_FALSE);
-    onTop_ = false;
     SDL_SetWindowBordered(window_, SDL_TRUE);
     SDL_SetWindowResizable(window_, SDL_TRUE);
     PixelRect size{0, 0, int(windowedWidth_), int(windowedHeight_)};
@@ -392,6 +423,10 @@ void SdlPlatform::ToggleFullscreen() {
     if (size.width <= 0 || size.height <= 0) {
       size = {0, 0, 800, 600};
       if (SDL_GetDesktopDisplayMode(display, &desktop) == 0) size = WindowedSize(desktop.w, desktop.h);
+    } else if (int boundsWidth = 0, boundsHeight = 0; UsableBounds(display, boundsWidth, boundsHeight)) {
+      // The size zezad.ini remembers may be of a larger desktop than this one.
+      const WindowSize fitted = FittedWindow(size.width, size.height, boundsWidth, boundsHeight);
+      size = {0, 0, int(fitted.width), int(fitted.height)};
     }
     givenWidth_ = windowedWidth_ = uint32_t(size.width);
     givenHeight_ = windowedHeight_ = uint32_t(size.height);
@@ -401,8 +436,6 @@ void SdlPlatform::ToggleFullscreen() {
   } else {
     SDL_SetWindowResizable(window_, SDL_FALSE);
     SDL_SetWindowBordered(window_, SDL_FALSE);
-    SDL_SetWindowAlwaysOnTop(window_, SDL_TRUE);
-    onTop_ = true;
     SDL_SetWindowPosition(window_, 0, 0);
     SDL_SetWindowFullscreen(window_, modeChanged_ ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_FULLSCREEN_DESKTOP);
   }

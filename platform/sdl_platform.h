@@ -26,6 +26,8 @@ class SdlPlatform : public Platform, public WindowShell {
   bool OpenWindow(int width = 0, int height = 0);
   // Shows the window without running its event loop (a replay runs it).
   void ShowWindow();
+  // No system pointer over the window (a watched replay draws its own).
+  void HidePointer();
   // While a replay is watched on the window: takes every pending event off
   // it, handing none to the game (the recorded ones drive it), and tells
   // whether the watcher asked to close: the close button, Escape, a quit
@@ -47,11 +49,10 @@ class SdlPlatform : public Platform, public WindowShell {
     return resizedByPlayer_ ? WindowSize{windowedWidth_, windowedHeight_} : WindowSize{};
   }
 
+  // Whether the window is an ordinary one now (Alt+Enter), not the full screen.
+  bool Windowed() const { return windowed_; }
   // Whether frames wait for the display's vertical blank.
   bool HasVsync() const { return vsync_; }
-  // Whether the window is kept above other windows now (as asked of the
-  // window manager).
-  bool KeptOnTop() const { return onTop_; }
   // Frames shown on the window so far.
   uint64_t PresentedFrames() const { return presented_; }
 
@@ -76,8 +77,6 @@ class SdlPlatform : public Platform, public WindowShell {
  private:
   void Dispatch(const SDL_Event& event);
   void RememberWindowSize(uint32_t width, uint32_t height);
-  // The full-screen popup stays above other windows only while it has focus.
-  void KeepOnTop(bool onTop);
   double FramePeriodMs();
   static bool HasDisplay();
 
@@ -97,7 +96,6 @@ class SdlPlatform : public Platform, public WindowShell {
   int exitCode_ = 0;
   bool modeChanged_ = false;  // the display runs at 800x600 for this process
   bool windowed_ = false;     // Alt+Enter made the popup an ordinary window
-  bool onTop_ = true;
   uint32_t windowedWidth_ = 0;
   uint32_t windowedHeight_ = 0;
   bool resizedByPlayer_ = false;

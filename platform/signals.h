@@ -8,3 +8,14 @@
 void InstallCloseSignals();
 // Whether one of those signals has come since the install.
 bool CloseSignalReceived();
+
+// A message box runs an event loop of its own until it is answered, deaf to
+// SIGTERM and SIGINT (which SDL hears only in the game's loop). While one
+// runs, those two are heard here too, and a close request (any of the four)
+// is acted on by a watcher: it makes the given call (saving what the program
+// can) and ends the process with status 0. The call must not touch SDL,
+// OpenGL or the display, which the box holds.
+using CloseWhileWaitingHook = void (*)();
+void SetCloseWhileWaitingHook(CloseWhileWaitingHook hook);
+// Runs `wait` (showing the box) under that watch.
+void AnswerCloseSignalsDuring(void (*wait)(void* context), void* context);

@@ -1,10 +1,13 @@
 #include "platform/small_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -23,6 +26,11 @@ bool WriteAll(int fd, std::string_view data) {
   }
   return true;
 }
+
+// Our temporaries are named after their target: the target's name, ".tmp"
+// and the six characters mkstemp puts in place of XXXXXX.
+constexpr char TemporaryMark[] = ".tmp";
+constexpr size_t TemporaryUnique = 6;
 
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -51,7 +59,7 @@ enum class Replace { Done, Failed, WriteInPlace };
 // over the target. `old` is the target's status, null when there is none yet.
 Replace ReplaceThroughTemporary(const std::string& target, const struct stat* old,
                                 std::string_view contents) {
-  std::string temporary = target + ".tmpXXXXXX";
+  std::string temporary = target + TemporaryMark + std::string(TemporaryUnique, 'X');
   const int fd = mkstemp(temporary.data());
   if (fd < 0) {
     // A folder this user may not make files in: only the file itself can be written.
@@ -100,10 +108,16 @@ FileReadResult ReadFileStart(const char* path, size_t limit, std::string& conten
     return {error == ENOENT ? FileReadStatus::Missing : FileReadStatus::Unreadable, error};
   }
   std::unique_ptr<const int, FdCloser> closer(&fd);
-  contents.resize(limit);
+  // Room for what a regular file holds now (and a byte to see its end), not
+  // for the whole limit; anything else grows as it gives more.
+  struct stat info {};
+  size_t room = 4096;
+  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0) room = size_t(info.st_size) + 1;
+  contents.resize(std::min(room, limit));
   size_t got = 0;
   while (got < limit) {
-    const ssize_t n = read(fd, contents.data() + got, limit - got);
+    if (got == contents.size()) contents.resize(std::min(limit, std::max<size_t>(4096, 2 * got)));
+    const ssize_t n = read(fd, contents.data() + got, contents.size() - got);
     if (n > 0) {
       got += size_t(n);
     } else if (n == 0 || errno == EAGAIN) {
@@ -150,4 +164,27 @@ bool RewriteFile(const char* path, std::string_view contents) {
       break;
   }
   return false;
+}
+
+void RemoveLeftoverTemporaries(const char* path) {
+  const std::string name = GamePath(path);
+  if (name.empty()) return;
+  const std::string folder = FolderOf(name);
+  const size_t slash = name.rfind('/');
+  const std::string prefix = (slash == std::string::npos ? name : name.substr(slash + 1)) + TemporaryMark;
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view found = entry->d_name;
+    if (found.size() != prefix.size() + TemporaryUnique || found.substr(0, prefix.size()) != prefix) continue;
+    const bool unique = std::all_of(found.begin() + long(prefix.size()), found.end(),
+                                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    const std::string leftover = folder + "/" + std::string(found);
+    struct stat info {};
+    // Only a plain file of this user's own: never a link, nor another's file.
+    if (unique && lstat(leftover.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid()) {
+      unlink(leftover.c_str());
+    }
+  }
+  closedir(dir);
 }

@@ -29,8 +29,12 @@ FileReadResult ReadFileStart(const char* path, size_t limit, std::string& conten
 // - a symbolic link is followed and its target is rewritten;
 // - the new contents go to a temporary file of a unique name in the target's
 //   folder, flushed to disk and renamed over the target, keeping the target's
-//   owner and rights;
+//   owner and rights; it is named after the target, "<name>.tmpXXXXXX";
 // - when that folder does not let this user make a file there, an existing
 //   file is written in place, whole, and flushed.
 // False when nothing was written; the old file is then as it was.
 bool RewriteFile(const char* path, std::string_view contents);
+
+// Removes temporaries RewriteFile left beside the file when it was killed
+// during a write: plain files of this user's own named as it names them.
+void RemoveLeftoverTemporaries(const char* path);

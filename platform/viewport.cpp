@@ -44,6 +44,19 @@ PixelRect WindowedSize(int desktopWidth, int desktopHeight) {
   return fit;
 }
 
+WindowSize FittedWindow(int width, int height, int boundsWidth, int boundsHeight) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  boundsWidth = std::max(boundsWidth, 1);
+  boundsHeight = std::max(boundsHeight, 1);
+  if (width <= boundsWidth && height <= boundsHeight) return {uint32_t(width), uint32_t(height)};
+  // The side that overflows most sets the scale; the other follows it.
+  if (int64_t(width) * boundsHeight >= int64_t(height) * boundsWidth) {
+    return {uint32_t(boundsWidth), uint32_t(std::max<int64_t>(1, int64_t(height) * boundsWidth / width))};
+  }
+  return {uint32_t(std::max<int64_t>(1, int64_t(width) * boundsHeight / height)), uint32_t(boundsHeight)};
+}
+
 WindowSize DrawnSize(int width, int height) {
   if (width <= MaxDrawnWidth && height <= MaxDrawnHeight) return {uint32_t(width), uint32_t(height)};
   // A whole fraction of the picture is shown by repeating every pixel, the

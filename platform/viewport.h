@@ -25,6 +25,11 @@ PixelRect PictureRect(AspectRule rule, int surfaceWidth, int surfaceHeight);
 // desktop too small for 800x600 itself.
 PixelRect WindowedSize(int desktopWidth, int desktopHeight);
 
+// A window of width x height made to fit bounds (a desktop's usable area):
+// as asked where it fits, else shrunk to the largest size of the same
+// proportions that does (at least 1x1).
+WindowSize FittedWindow(int width, int height, int boundsWidth, int boundsHeight);
+
 // The size frames are drawn at for a picture shown at width x height: the
 // same; or, on a larger picture, the largest whole fraction of it that fits
 // 1024x768 and still has at least 800x600 pixels (1920x1080 is drawn at

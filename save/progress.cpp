@@ -165,6 +165,8 @@ void ParseSaveFile(std::string_view text) {
 
 bool ReadSaveFile() {
   if (!SaveFileInUse) return false;
+  // What a write killed halfway left beside the save.
+  RemoveLeftoverTemporaries(SaveFileName);
   std::string text;
   const FileReadResult result = ReadFileStart(SaveFileName, SaveFileReadLimit, text);
   KeepUnreadSave = result.status == FileReadStatus::Unreadable;

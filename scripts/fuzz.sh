@@ -4,14 +4,15 @@
 # number of seconds (30 by default) from its corpus in tests/fuzz/corpus/<name>.
 # The level fuzzer also starts from the shipped levels and from files whose
 # tables are full (made from those levels by level_seeds), which it would not
-# reach by itself in a short run.
+# reach by itself in a short run; the two replay fuzzers from the shipped
+# replays. Fuzzers run in the build folder, whose Data/Levels the replays play.
 # New inputs go to a scratch folder, never into the repository; a crash leaves
 # its input in <build>/artifacts and makes the script fail.
 #   scripts/fuzz.sh [seconds] [build folder]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-30}
-build=${2:-$root/build-fuzz}
+build=$(realpath -m "${2:-$root/build-fuzz}")
 
 if ! command -v clang++ >/dev/null; then
   echo "fuzz.sh: clang++ is not installed" >&2
@@ -39,8 +40,10 @@ ninja -C "$build" -j2 "${fuzzers[@]}" levels level_seeds
 
 mkdir -p "$build/artifacts"
 levelSeeds=$(mktemp -d)
-trap 'rm -rf "$levelSeeds"' EXIT
+replaySeeds=$(mktemp -d)
+trap 'rm -rf "$levelSeeds" "$replaySeeds"' EXIT
 "$build/tests/fuzz/level_seeds" "$build/Data/Levels" "$levelSeeds"
+cp "$root"/tests/replays/*.zrp "$replaySeeds"
 
 failed=0
 for name in "${fuzzers[@]}"; do
@@ -54,10 +57,15 @@ for name in "${fuzzers[@]}"; do
     # Room for a file of full tables (about 46 kB) and some growth.
     maxLength=65536
   fi
+  if [ "$name" = replay_fuzz ] || [ "$name" = replay_play_fuzz ]; then
+    seeds+=("$replaySeeds")
+    # The longest shipped replay is about 25 kB.
+    maxLength=32768
+  fi
   echo "== $name: $seconds s"
-  if ! "$build/tests/fuzz/$name" -max_total_time="$seconds" -max_len="$maxLength" -timeout=10 \
+  if ! (cd "$build" && exec "$build/tests/fuzz/$name" -max_total_time="$seconds" -max_len="$maxLength" -timeout=10 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" \
-      "$scratch" "${seeds[@]}"; then
+      "$scratch" "${seeds[@]}"); then
     echo "fuzz.sh: $name failed; the input is in $build/artifacts" >&2
     failed=1
   fi

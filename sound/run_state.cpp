@@ -1,3 +1,6 @@
 #include "sound/run_state.h"
 
-void ResetSoundRunState() { CurrentMusicVolume = 0.0f; }
+void ResetSoundRunState() {
+  CurrentMusicVolume = 0.0f;
+  StartedVoiceLine = -1;
+}

@@ -3,5 +3,5 @@
 
 // The run state of this layer, back to its start-of-run values with
 // ResetSoundRunState.
-//   sound.h: CurrentMusicVolume
+//   sound.h: CurrentMusicVolume, StartedVoiceLine
 void ResetSoundRunState();

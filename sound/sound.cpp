@@ -82,6 +82,20 @@ void StartSound() {
   StartMusic();
 }
 
+void ReloadVoices() {
+  if (!State.deviceOpen) return;
+  SoundDevice& device = TheSoundDevice();
+  for (int index = FirstVoiceSound; index < SoundCount; ++index) {
+    // A voice that does not load in the new language keeps the old one.
+    SoundDevice::Handle loaded = device.LoadEffect(GamePath(SoundFiles[index]));
+    if (!loaded) continue;
+    device.StopChannel(index);
+    if (State.bank[index]) device.FreeEffect(State.bank[index]);
+    State.bank[index] = loaded;
+  }
+  State.currentVoice = -1;
+}
+
 void StartMusic() {
   if (!State.deviceOpen) return;
   SoundDevice& device = TheSoundDevice();
@@ -93,7 +107,11 @@ void StartMusic() {
   device.SetMusicVolume(0);
 }
 
+int StartedVoiceLine = -1;
+
 void PlaySound(int index, float x) {
+  // A caption shows the line even where no sound is heard.
+  if (index >= FirstVoiceSound && index < SoundCount) StartedVoiceLine = index;
   if (!State.deviceOpen || index < 0 || index >= SoundCount || !State.bank[index]) return;
   SoundDevice& device = TheSoundDevice();
   if (index >= FirstVoiceSound) {

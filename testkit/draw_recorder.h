@@ -54,7 +54,7 @@ class DrawRecorder : public DrawBackend {
     state.smooth = smooth;
     state.linear = linear;
   }
-  void SetTextureClamp() override {}
+  void SetTextureClamp(bool) override {}
   void UploadTexture(uint32_t width, uint32_t height, bool rgba, const uint8_t* pixels) override;
   void CopyScreenToTexture(int x, int y, int width, int height) override;
   void SetBaseState(int, int) override { ++baseStates; }

@@ -138,7 +138,7 @@ class WebGlBackend : public DrawBackend {
   }
 
   // WebGL has no clamping to a border; its edge texels stand in for it.
-  void SetTextureClamp() override {
+  void SetTextureClamp(bool) override {
     if (!Ready()) return;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/files.h"
+#include "platform/language.h"
 #include "platform/pad.h"
 #include "platform/viewport.h"
 #include "platform/web/web_keys.h"
@@ -229,7 +230,9 @@ void WebPlatform::PointerPosition(int& x, int& y) {
   y = int(std::floor(double(pointerY_) * 600 / cssHeight_));
 }
 
-void WebPlatform::ShowMessageBox(const char* caption, const char* text) { ShowPageMessage(caption, text); }
+void WebPlatform::ShowMessageBox(const char* caption, const char* text) {
+  ShowPageMessage(LocalisedMessage(caption).c_str(), LocalisedMessage(text).c_str());
+}
 
 // The browser shows what was drawn when the page's script returns to it.
 void WebPlatform::Present() {}

@@ -72,6 +72,8 @@ class GLviewTest : public ::testing::Test {
     SetDrawBackend(&draw);
     UseSoundDevice(&sound);
     testbmp::Write("Data/Menu/Loading.bmp", testbmp::Solid(8, 8, 0x336699));
+    // The picture fills the screen, so its size is the whole window's.
+    StoredConfig.aspect = Config.aspect = AspectRule::Stretch;
   }
   void TearDown() override {
     view.reset();
@@ -152,7 +154,7 @@ TEST_F(GLviewTest, RefusedDisplayModeIsReportedAndStartupGoesOn) {
   platform->displayModeGranted = false;
   Show();
   ASSERT_EQ(platform->messages.size(), 1u);
-  EXPECT_EQ(platform->messages[0].caption, "Application message:");
+  EXPECT_EQ(platform->messages[0].caption, "Сообщение программы:");
   EXPECT_EQ(platform->messages[0].text, "Видеорежим установить не получилось, извините...");
   EXPECT_FLOAT_EQ(ScaleX, 2.4f);
   std::vector<std::string> expected{"display mode", "stop timer", "start timer", "place window"};

@@ -66,10 +66,14 @@ const Row Rows[] = {
     {725, A::MenuTextures, 23, "Data\\Menu\\InfoR2_col.bmp", "Data\\Menu\\InfoR_alp.bmp"},
     {729, A::MenuTextures, 27, "Data\\Menu\\Medal1.bmp", "Data\\Menu\\MedalAlp.bmp"},
     {732, A::MenuTextures, 30, "Data\\Menu\\training5.bmp", ""},
+    // The options' pages and the training's panels without key names, after
+    // every number levels and replays use.
+    {733, A::OptionTextures, 0, "Data\\Menu\\menuSettings.bmp", "Data\\Menu\\menuSettings.bmp"},
+    {737, A::OptionTextures, 4, "Data\\Menu\\training3keys.bmp", ""},
 };
 
 TEST(Catalogue, GroupsStartAtTheirNumbers) {
-  ASSERT_EQ(Catalogue().size(), 733u);
+  ASSERT_EQ(Catalogue().size(), 738u);
   for (const Row& row : Rows) {
     SCOPED_TRACE(row.number);
     const CatalogueEntry* e = CatalogueEntryAt(row.number);
@@ -80,7 +84,7 @@ TEST(Catalogue, GroupsStartAtTheirNumbers) {
     EXPECT_EQ(e->alpha, row.alpha);
     EXPECT_EQ(CatalogueNumber(row.array, row.index), row.number);
   }
-  EXPECT_EQ(CatalogueEntryAt(733), nullptr);
+  EXPECT_EQ(CatalogueEntryAt(738), nullptr);
   EXPECT_EQ(CatalogueEntryAt(-1), nullptr);
 }
 

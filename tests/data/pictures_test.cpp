@@ -355,21 +355,42 @@ double LitCentre(const Shown& shown, double y0, double y1) {
 
 TEST_F(Pictures, ChapterResultIsLaidOutAroundTheMedalAndNumbers) {
   // The result screen draws the medal at 100..250 x 150..300 of the pass
-  // picture and the two numbers at 270..300 x 325..365 and 370..400 x
-  // 355..395. Titles and laurels centre on the medal; each number's place is
-  // empty, framed, with its label ending just left of it.
+  // picture and the two numbers one under the other. Titles and laurels
+  // centre on the medal; each number's place is empty and framed, the two
+  // frames in one column, each label ending just left of its number.
+  const double axis = ResultAxisX - OverlayLeft, left = ResultDigitX - OverlayLeft;
   for (int chapter = 0; chapter < 3; ++chapter) {
     for (bool english : {false, true}) {
       SCOPED_TRACE(chapter);
       const Shown pass = Menu(24 + chapter, 400, 400, english);
-      EXPECT_NEAR(LitCentre(pass, 20, 140), 175, 4);
-      EXPECT_NEAR(LitCentre(pass, 140, 310), 175, 2);
-      EXPECT_FALSE(pass.anyLit(272, 327, 297, 363));
-      EXPECT_FALSE(pass.anyLit(372, 357, 397, 393));
-      EXPECT_TRUE(pass.anyLit(266, 320, 272, 370));
-      EXPECT_TRUE(pass.anyLit(366, 350, 372, 400));
-      EXPECT_TRUE(pass.anyLit(200, 335, 262, 352));
-      EXPECT_TRUE(pass.anyLit(300, 365, 362, 382));
+      EXPECT_NEAR(LitCentre(pass, 20, 140), axis, 4);
+      EXPECT_NEAR(LitCentre(pass, 140, 300), axis, 2);
+      for (float digitY : {ResultWaterDigitY, ResultBestDigitY}) {
+        const double top = digitY - OverlayTop;
+        SCOPED_TRACE(top);
+        EXPECT_FALSE(pass.anyLit(left + 2, top + 2, left + ResultDigitW - 3, top + ResultDigitH - 2));
+        EXPECT_TRUE(pass.anyLit(left - 4, top, left + 2, top + ResultDigitH));
+        EXPECT_TRUE(pass.anyLit(left + ResultDigitW - 4, top, left + ResultDigitW + 2, top + ResultDigitH));
+        EXPECT_TRUE(pass.anyLit(left - 60, top + 10, left - 8, top + 27));
+        EXPECT_FALSE(pass.anyLit(left - 7, top + 5, left - 3, top + ResultDigitH - 5));
+      }
+    }
+  }
+}
+
+TEST_F(Pictures, LevelLabelKeepsItsMarginFromTheEdgeAndTheDigits) {
+  // The right heads-up panel's label (lit above 170; the frame and the pause
+  // mark stay below) stands between the panel's left edge and the level's
+  // digits, keeping the margin from both, in both languages.
+  const double left = 1 + HudLabelMargin, right = HudLevelDigitsLeft - HudLabelMargin;
+  for (int index : {8, 23}) {
+    for (bool english : {false, true}) {
+      SCOPED_TRACE(index);
+      SCOPED_TRACE(english);
+      const Shown panel = Menu(index, 100, 50, english);
+      EXPECT_TRUE(panel.anyLit(left, 8, right, 30, 170));
+      EXPECT_FALSE(panel.anyLit(0, 0, left - 1.5, 40, 170));
+      EXPECT_FALSE(panel.anyLit(right + 1.5, 0, 100, 40, 170));
     }
   }
 }
@@ -385,6 +406,8 @@ TEST_F(Pictures, GraphicsChoicesHaveRoundButtons) {
       for (double a = 0; a < 6.28; a += 0.5)
         EXPECT_GE(options.at(70 + 9 * std::cos(a), y + 9 * std::sin(a)), 40) << a;
     }
+    // Their notes end inside the panel's inner frame line at x 387.
+    EXPECT_FALSE(options.anyLit(384, 250, 400, 350));
   }
 }
 
@@ -467,9 +490,15 @@ bool Wordless(int index) {
   }
 }
 
+// The menu pictures with words, and every picture of the options' further
+// pages and the training panels drawn without key names.
+bool HasWords(const CatalogueEntry& e) {
+  return (e.array == TextureArray::MenuTextures && !Wordless(e.index)) || e.array == TextureArray::OptionTextures;
+}
+
 TEST_F(Pictures, EveryPictureWithTextHasAnEnglishCopy) {
   for (const CatalogueEntry& e : Catalogue()) {
-    if (e.array != TextureArray::MenuTextures || Wordless(e.index)) continue;
+    if (!HasWords(e)) continue;
     SCOPED_TRACE(e.colour);
     Bitmap russian, english;
     ASSERT_TRUE(ReadBmp(DataFile(e.colour), russian));
@@ -483,7 +512,7 @@ TEST_F(Pictures, EveryPictureWithTextHasAnEnglishCopy) {
   }
   // Nothing else is copied: pictures without words are shared.
   for (const CatalogueEntry& e : Catalogue()) {
-    if (e.array != TextureArray::MenuTextures || Wordless(e.index)) {
+    if (!HasWords(e)) {
       EXPECT_FALSE(fs::exists(DataFile(e.colour, true))) << e.colour;
     }
   }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real game on a 1920x1080 virtual display: the picture by each aspect
-# rule (black pillars with keep, a centred whole multiple with integer, the
-# whole screen by default), a click through the pillars' mapping choosing a
+# rule (black pillars with keep, the default of a new zezad.ini; a centred
+# whole multiple with integer; the whole screen with stretch), a click through the pillars' mapping choosing a
 # menu item while a click on a pillar chooses nothing, a resized window, a
 # settings file read at start, and --help without any display.
 # Arguments: the game program, the generated Data folder, the screen checker.
@@ -85,10 +85,18 @@ wait_picture() {
   fail "the picture was not at $* ($result)"
 }
 
-say "stretched over the whole screen by default"
+say "a new zezad.ini keeps the 4:3 shape: black pillars"
+run_game
+wait_picture 240 0 1440 1080
+end_game
+grep -q '^aspect = keep$' "$work/run/zezad.ini" || fail "the new zezad.ini does not keep the shape"
+
+say "stretched over the whole screen from an existing zezad.ini"
+ini=$'[display]\naspect = stretch\n'
 run_game
 wait_picture 0 0 1920 1080
 end_game
+unset ini
 
 say "integer: a centred 800x600 with black bars all round"
 run_game --aspect=integer

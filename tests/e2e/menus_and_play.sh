@@ -137,24 +137,27 @@ knob_at "$last_shot" 197 0.497674 || fail "effects knob did not follow the drag"
 knob_at "$last_shot" 252 0.2 || fail "music knob did not follow the drag"
 
 say "smooth graphics off and on"
+# The effects knob (at 457, 197) is tinted only with smooth graphics: fast
+# graphics show the digit picture's own white. Pictures with words are tinted
+# in both modes.
 shot smooth-on
-tint_on=$(blueness "$last_shot" 270 125 460 160)
+tint_on=$(blueness "$last_shot" 459 200 465 230)
 click 375 425
 # A busy machine may take a few frames to show the change.
 for _ in $(seq 20); do
   sleep 0.4
   shot smooth-off
-  tint_off=$(blueness "$last_shot" 270 125 460 160)
+  tint_off=$(blueness "$last_shot" 459 200 465 230)
   above "$tint_off" "$(awk -v a="$tint_on" 'BEGIN { print a + 20 }')" && break
 done
-echo "    title blue minus red: smooth $tint_on, fast $tint_off"
+echo "    knob blue minus red: smooth $tint_on, fast $tint_off"
 above "$tint_off" "$(awk -v a="$tint_on" 'BEGIN { print a + 20 }')" || fail "smooth graphics did not switch off"
 [ "$(classify "$last_shot")" = options ] || fail "not on the options screen with smooth graphics off"
 click 375 375
 for _ in $(seq 20); do
   sleep 0.4
   shot smooth-on-again
-  tint=$(blueness "$last_shot" 270 125 460 160)
+  tint=$(blueness "$last_shot" 459 200 465 230)
   above "$(awk -v a="$tint_on" 'BEGIN { print a + 10 }')" "$tint" && break
 done
 above "$(awk -v a="$tint_on" 'BEGIN { print a + 10 }')" "$tint" || fail "smooth graphics did not switch on again"
@@ -258,7 +261,7 @@ click 700 425
 wait_screen options
 knob_at "$last_shot" 197 0.497674 || fail "effects volume not restored"
 knob_at "$last_shot" 252 0.2 || fail "music volume not restored"
-above "$(awk -v a="$tint_off" 'BEGIN { print a - 20 }')" "$(blueness "$last_shot" 270 125 460 160)" ||
+above "$(awk -v a="$tint_off" 'BEGIN { print a - 20 }')" "$(blueness "$last_shot" 459 200 465 230)" ||
   fail "smooth graphics not restored"
 click 560 125
 wait_screen main

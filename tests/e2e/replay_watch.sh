@@ -6,8 +6,9 @@
 # Arguments: the game program, the generated Data folder, tests/replays.
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh"
-begin_x_test "$1" "$2" openbox xdotool xprop
+begin_x_test "$1" "$2" openbox xdotool xprop import xwininfo
 replays=$(realpath "$3")
+check=$(realpath "$4")
 # With job control a background program starts with SIGINT at its default,
 # as from a terminal; without it the shell ignores it.
 set -m
@@ -52,6 +53,54 @@ echo "watched to the end: exit status ${game_status:-none, it went on}"
 cat "$work/game.log"
 [ "$game_status" = 0 ] || { echo "the replay watched to its end did not end as recorded"; failed=1; }
 grep -q 'watching stopped' "$work/game.log" && { echo "the replay watched to its end was stopped"; failed=1; }
+
+# Waits up to 30 s for the screen to show the picture in the rectangle X Y W H
+# with black outside it, and for the game's window to cover the screen.
+shows_over_screen() {
+  local result="" size
+  for _ in $(seq 60); do
+    import -window root -silent -depth 8 "$work/shot.ppm"
+    size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+    if result=$("$check" picture "$work/shot.ppm" "$@") && [ "$size" = "${width}x${height}" ]; then
+      echo "    window $size, $result"
+      return 0
+    fi
+    sleep 0.5
+  done
+  echo "the picture was not at $* over the ${width}x${height} screen (window $size, $result)"
+  return 1
+}
+
+stop_watching() {
+  kill "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=""
+}
+
+stop_display
+start_display 1920 1080
+echo "an 800x600 replay on 1920x1080, stretched and kept"
+printf '[display]\naspect = stretch\n' >"$work/zezad.ini"
+start_game_in "$work" --replay "$replays/level01.zrp" || exit 1
+shows_over_screen 0 0 1920 1080 || failed=1
+stop_watching
+printf '[display]\naspect = keep\n' >"$work/zezad.ini"
+start_game_in "$work" --replay "$replays/level01.zrp" || exit 1
+shows_over_screen 240 0 1440 1080 || failed=1
+stop_watching
+rm "$work/zezad.ini"
+
+echo "a run recorded on 1920x1080, watched on 1024x768"
+start_game_in "$work" --record "$work/large.zrp" || exit 1
+let_game_run 8
+kill "$game_pid"
+wait_game_end 30
+[ -s "$work/large.zrp" ] || { echo "no replay was recorded"; exit 1; }
+stop_display
+start_display 1024 768
+start_game_in "$work" --replay "$work/large.zrp" || exit 1
+shows_over_screen 0 0 1024 768 || failed=1
+stop_watching
 
 [ "$failed" -eq 0 ] && echo "ok"
 exit $failed

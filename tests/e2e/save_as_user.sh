@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real game run by an ordinary user (nobody when the tests run as root)
 # over saves it must not simply replace: one it cannot read, a read-only one,
-# a link to a save elsewhere, and a writable one in a read-only folder. Each
+# a link to a save elsewhere, and a writable one in a read-only folder, and
+# over settings files in the last two shapes. Each
 # run is closed with SIGTERM once its start-up has opened the sound device
 # (after the save was read); the close writes the save.
 # Arguments: the game program, the generated Data folder.
@@ -101,5 +102,28 @@ run_game folder
 chmod 755 "$work/folder"
 [ "$(cat "$work/folder/game_save.sav")" = "$new" ] || fail "read-only folder: the save holds '$(cat "$work/folder/game_save.sav")'"
 
-[ "$failed" -eq 0 ] && echo "all four saves as they should be"
+# zezad.ini follows the same rules. A display once marked as refusing 800x600
+# is asked again with smooth graphics on (the default without a save), so the
+# close writes the file.
+unmarked=$'[display]\nmode_800x600 = unavailable\n'
+
+# 5. A writable zezad.ini in a read-only folder: written in place.
+make_case inifolder
+printf '%s' "$unmarked" >"$work/inifolder/zezad.ini"
+chown "$user" "$work/inifolder/zezad.ini"
+chmod 555 "$work/inifolder"
+run_game inifolder
+chmod 755 "$work/inifolder"
+grep -q 'aspect = keep' "$work/inifolder/zezad.ini" || fail "read-only folder: zezad.ini holds '$(cat "$work/inifolder/zezad.ini")'"
+
+# 6. A linked zezad.ini: the link stays, its target gets the settings.
+make_case inilinked
+printf '%s' "$unmarked" >"$work/store/real.ini"
+chown "$user" "$work/store/real.ini"
+ln -s ../store/real.ini "$work/inilinked/zezad.ini"
+run_game inilinked
+[ -L "$work/inilinked/zezad.ini" ] || fail "linked zezad.ini: the link was replaced"
+grep -q 'aspect = keep' "$work/store/real.ini" || fail "linked zezad.ini: the target holds '$(cat "$work/store/real.ini")'"
+
+[ "$failed" -eq 0 ] && echo "all six files as they should be"
 exit "$failed"

@@ -7,6 +7,11 @@
 //                                  exits 0 when everything outside the
 //                                  rectangle (pixels) is black and its inside
 //                                  is lit up to each of its edges.
+//   screen_check seam SHOT.ppm X Y W H
+//                                  exits 0 when no column or row inside the
+//                                  rectangle is a thin dark line: darker
+//                                  than the pixels two away on both sides
+//                                  along most of its length.
 //   screen_check make-bmp PATH     writes a loading picture for runs without
 //                                  the generated data.
 #include <algorithm>
@@ -127,6 +132,45 @@ int CheckPicture(const Image& image, int x, int y, int w, int h) {
   return outside <= 4 && *std::min_element(edges, edges + 4) > 24 ? 0 : 1;
 }
 
+int Brightness(const Image& image, int x, int y) {
+  const unsigned char* p = &image.rgb[(size_t(y) * image.width + x) * 3];
+  return p[0] + p[1] + p[2];
+}
+
+// A pixel clearly darker than both of its neighbours two pixels away, which a
+// seam of one or two pixels is and a picture's own shapes seldom are.
+bool DarkerThanBothSides(int here, int before, int after) {
+  return here * 10 < std::min(before, after) * 8 && std::min(before, after) > 24;
+}
+
+// Columns, then rows, of the rectangle (its outer three pixels left out) that
+// are darker than both sides along more than half their length.
+int CheckSeams(const Image& image, int x, int y, int w, int h) {
+  int seams = 0;
+  for (int column = x + 3; column < x + w - 3; ++column) {
+    int dark = 0;
+    for (int row = y; row < y + h; ++row)
+      dark += DarkerThanBothSides(Brightness(image, column, row), Brightness(image, column - 2, row),
+                                  Brightness(image, column + 2, row));
+    if (dark * 2 > h) {
+      std::printf("a dark line down column %d (%d of %d rows)\n", column - x, dark, h);
+      ++seams;
+    }
+  }
+  for (int row = y + 3; row < y + h - 3; ++row) {
+    int dark = 0;
+    for (int column = x; column < x + w; ++column)
+      dark += DarkerThanBothSides(Brightness(image, column, row), Brightness(image, column, row - 2),
+                                  Brightness(image, column, row + 2));
+    if (dark * 2 > w) {
+      std::printf("a dark line along row %d (%d of %d columns)\n", row - y, dark, w);
+      ++seams;
+    }
+  }
+  if (seams == 0) std::printf("no seam in %d x %d\n", w, h);
+  return seams == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,6 +196,13 @@ int main(int argc, char** argv) {
     if (!ReadPpm(argv[2], image)) return 2;
     return CheckPicture(image, std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6]));
   }
-  std::fprintf(stderr, "usage: screen_check loading SHOT.ppm LOADING.bmp | make-bmp PATH\n");
+  if (argc == 7 && std::strcmp(argv[1], "seam") == 0) {
+    Image image;
+    if (!ReadPpm(argv[2], image)) return 2;
+    const int x = std::atoi(argv[3]), y = std::atoi(argv[4]), w = std::atoi(argv[5]), h = std::atoi(argv[6]);
+    if (x < 0 || y < 0 || w < 8 || h < 8 || x + w > image.width || y + h > image.height) return 2;
+    return CheckSeams(image, x, y, w, h);
+  }
+  std::fprintf(stderr, "usage: screen_check loading SHOT.ppm LOADING.bmp | picture|seam SHOT.ppm X Y W H | make-bmp PATH\n");
   return 2;
 }

@@ -24,12 +24,13 @@ class InputTest : public ScreenTest {
 TEST_F(InputTest, DefaultBindings) {
   // W, A, S and D walk as the arrows do.
   for (int key = 0; key < 256; ++key) {
-    const int32_t expected = key == vk::Space ? BindThrow
-                             : key == vk::Left || key == 'A' ? BindLeft
-                             : key == vk::Up || key == 'W' ? BindUp
-                             : key == vk::Right || key == 'D' ? BindRight
-                             : key == vk::Down || key == 'S' ? BindDown
-                                               : BindNone;
+    // The controller's buttons hold keys of their own.
+    const int32_t expected = key == vk::Space || key == vk::PadA                 ? BindThrow
+                             : key == vk::Left || key == 'A' || key == vk::PadLeft  ? BindLeft
+                             : key == vk::Up || key == 'W' || key == vk::PadUp      ? BindUp
+                             : key == vk::Right || key == 'D' || key == vk::PadRight ? BindRight
+                             : key == vk::Down || key == 'S' || key == vk::PadDown  ? BindDown
+                                                                                   : BindNone;
     EXPECT_EQ(KeyBindings[key], expected) << key;
   }
   EXPECT_EQ(CommandOfBinding(BindLeft), CmdLeft);
@@ -46,7 +47,7 @@ TEST_F(InputTest, EscapeByScreen) {
     uint32_t nextState;
   };
   const Case cases[] = {{2, 2, 1}, {5, 5, 1},   {15, 16, 0}, {17, 16, 0}, {16, 14, 0},
-                        {14, 16, 0}, {1, 1, 0}, {3, 3, 0}};
+                        {14, 16, 0}, {1, 1, 0}, {3, 3, 1}};
   for (Case c : cases) {
     SCOPED_TRACE(c.state);
     GameState = c.state;
@@ -109,6 +110,41 @@ TEST_F(InputTest, SpaceThrowsOnlyInPlay) {
   GameState = StatePlaying;
   OnKeyUp(vk::Space);
   EXPECT_TRUE(Raising());
+}
+
+// Space throws only while the bindings say so; any key bound to the throw
+// throws on release and while held, as Space does by default.
+TEST_F(InputTest, TheThrowFollowsTheBindings) {
+  LevelNumber = 4;
+  GameState = StatePlaying;
+  KeyBindings[vk::Space] = BindNone;
+  KeyBindings['E'] = BindThrow;
+  OnKeyUp(vk::Space);
+  platform->PressKey(vk::Space);
+  KeyPoll();
+  EXPECT_FALSE(Raising());
+  OnKeyUp('E');
+  EXPECT_TRUE(Raising());
+}
+
+TEST_F(InputTest, HeldReboundKeysWalk) {
+  LevelNumber = 4;
+  GameState = StatePlaying;
+  KeyBindings[vk::Left] = BindNone;
+  KeyBindings['J'] = BindLeft;
+  platform->PressKey(vk::Left);
+  KeyPoll();
+  EXPECT_FLOAT_EQ(ThePlayer().targetX, 400);
+  platform->PressKey('J');
+  KeyPoll();
+  EXPECT_FLOAT_EQ(ThePlayer().targetX, 390);
+  // The controller walks whatever the keyboard's keys are bound to.
+  platform->ReleaseKey('J');
+  KeyPoll();
+  ThePlayer().x = 390;
+  platform->PressKey(vk::PadLeft);
+  KeyPoll();
+  EXPECT_FLOAT_EQ(ThePlayer().targetX, 380);
 }
 
 TEST_F(InputTest, FinishedTrainingEndsOnAnyKeyButEscape) {

@@ -4,10 +4,12 @@
 # through the tool that reads it), and starts the installed launcher twice for
 # a user with an empty data home: the first run makes the user's folder with
 # its link to the installed data and writes the default save file there; the
-# second run keeps the save it finds.
+# second run keeps the save it finds; --replay and --record name files from
+# the folder the launcher started in.
 # Argument: the build folder.
 set -euo pipefail
 build=$(realpath "$1")
+source=$(cd "$(dirname "$0")/../.." && pwd)
 
 work=$(mktemp -d)
 source "$(dirname "$0")/run_launcher.sh"
@@ -83,4 +85,23 @@ own="0 0.25 0.5 1 3 2 5 5 4 2 0 0 0 0 0 0 0 0 0 0 0 0 "
 printf '%s' "$own" >"$user/game_save.sav"
 run_launcher "$launcher"
 [ "$(cat "$user/game_save.sav")" = "$own" ] || fail "the user's save changed: '$(cat "$user/game_save.sav")'"
+# --replay and --record name files from the folder the launcher was started
+# in, spaces and all.
+mine="$work/my replays"
+mkdir "$mine"
+cp "$source/tests/replays/level01.zrp" "$mine/level 01.zrp"
+(cd "$mine" && "$launcher" --replay "level 01.zrp" --verify) >"$work/game.log" 2>&1 ||
+  fail "a relative --replay did not verify: $(cat "$work/game.log")"
+(cd "$mine" && exec "$launcher" --windowed --record "new.zrp") >"$work/game.log" 2>&1 &
+game_pid=$!
+for _ in $(seq 600); do
+  [ -s "$mine/new.zrp" ] && break
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.05
+done
+kill -TERM "$game_pid" 2>/dev/null || true
+wait "$game_pid" || true
+game_pid=""
+[ -s "$mine/new.zrp" ] || fail "a relative --record was not made where it was typed: $(cat "$work/game.log")"
+[ ! -e "$user/new.zrp" ] || fail "a relative --record was made in the user's folder"
 echo "ok"

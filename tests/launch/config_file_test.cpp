@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -19,9 +20,11 @@ namespace {
 
 TEST(ConfigFile, DefaultsWalkWithWasdAndTheArrows) {
   const GameConfig config = DefaultConfig();
-  EXPECT_EQ(config.aspect, AspectRule::Stretch);
+  // A new file keeps the 4:3 picture's shape on a wide screen.
+  EXPECT_EQ(config.aspect, AspectRule::Keep);
   EXPECT_TRUE(config.fullscreen);
-  EXPECT_EQ(config.language, GameLanguage::Russian);
+  EXPECT_FALSE(config.captions);
+  EXPECT_FALSE(config.languageChosen);
   const std::pair<int, int32_t> bound[] = {{vk::Space, 6}, {vk::Left, 1}, {'A', 1}, {vk::Right, 2}, {'D', 2},
                                            {vk::Up, 3},    {'W', 3},      {vk::Down, 4}, {'S', 4}};
   int count = 0;
@@ -43,11 +46,18 @@ TEST(ConfigFile, ReadsEverySettingAndKeepsDefaultsForBadLines) {
       "W = 0\n"
       "i = 3\n"
       "F1 = 6\n"
+      "Keypad 4 = 1\n"
+      "right shift = 6\n"
+      "\"=\" = 2\n"
+      "\";\" = 4\n"
+      "Numpad5 = 3\n"
+      "Control = 6\n"
       "[game]\n"
-      "language = en\n";
+      "language = en\n"
+      "captions = on\n";
   std::vector<std::string> problems;
   const GameConfig config = ParseConfig(text, problems);
-  EXPECT_TRUE(problems.empty());
+  EXPECT_TRUE(problems.empty()) << problems.front();
   EXPECT_EQ(config.aspect, AspectRule::Keep);
   EXPECT_FALSE(config.fullscreen);
   EXPECT_EQ(config.windowWidth, 1600u);
@@ -57,7 +67,15 @@ TEST(ConfigFile, ReadsEverySettingAndKeepsDefaultsForBadLines) {
   EXPECT_EQ(config.keys['I'], BindUp);
   EXPECT_EQ(config.keys[vk::F1], BindThrow);
   EXPECT_EQ(config.keys[vk::Up], BindUp);
+  EXPECT_EQ(config.keys[vk::Numpad0 + 4], BindLeft);
+  EXPECT_EQ(config.keys[vk::Shift], BindThrow);
+  EXPECT_EQ(config.keys[187], BindRight);
+  EXPECT_EQ(config.keys[186], BindDown);
+  EXPECT_EQ(config.keys[vk::Numpad0 + 5], BindUp);  // the names older files used
+  EXPECT_EQ(config.keys[vk::Control], BindThrow);
   EXPECT_EQ(config.language, GameLanguage::English);
+  EXPECT_TRUE(config.languageChosen);
+  EXPECT_TRUE(config.captions);
 
   // Every bad line: one message naming its line, and the default stays.
   const std::string bad =
@@ -77,10 +95,13 @@ TEST(ConfigFile, ReadsEverySettingAndKeepsDefaultsForBadLines) {
       "x = 1\n"
       "[game]\n"
       "language = de\n"
+      "captions = yes\n"
       "[broken\n";
   problems.clear();
   const GameConfig kept = ParseConfig(bad, problems);
-  EXPECT_EQ(problems.size(), 14u);
+  // The first few lines, then how many more.
+  ASSERT_EQ(problems.size(), MaxReportedLines + 1);
+  EXPECT_EQ(problems.back(), "zezad.ini: 10 more lines ignored");
   for (const std::string& p : problems) {
     EXPECT_EQ(p.rfind("zezad.ini:", 0), 0u) << p;
     EXPECT_EQ(p.find('\n'), std::string::npos);
@@ -105,6 +126,10 @@ TEST(ConfigFile, WrittenTextReadsBackTheSame) {
   config.keys['W'] = BindNone;  // a default taken away must stay away
   config.keys['J'] = BindLeft;
   config.language = GameLanguage::English;
+  config.languageChosen = true;
+  config.captions = true;
+  config.keys[187] = BindThrow;  // "=" is written quoted
+  config.keys[vk::F1 + 20] = BindUp;
   std::vector<std::string> problems;
   const GameConfig back = ParseConfig(FormatConfig(config), problems);
   EXPECT_TRUE(problems.empty());
@@ -112,6 +137,63 @@ TEST(ConfigFile, WrittenTextReadsBackTheSame) {
   EXPECT_EQ(back.keys, config.keys);
   EXPECT_EQ(back.aspect, config.aspect);
   EXPECT_TRUE(back.no800x600Mode);
+  EXPECT_TRUE(back.captions);
+  EXPECT_EQ(back.language, GameLanguage::English);
+}
+
+// The file the game writes says what each value means, and names no
+// language until the player chooses one, so the system's is followed.
+TEST(ConfigFile, WrittenFileExplainsItselfAndLeavesTheLanguageOpen) {
+  const std::string text = FormatConfig(DefaultConfig());
+  for (const char* words : {"# stretch: fill the screen", "# keep: 4:3 as large as fits", "# key = what it does",
+                            "Keypad 0", "# ru or en", "# language = ru", "captions = off", "aspect = keep"})
+    EXPECT_NE(text.find(words), std::string::npos) << words;
+  EXPECT_EQ(text.find("\nlanguage ="), std::string::npos);
+  std::vector<std::string> problems;
+  EXPECT_FALSE(ParseConfig(text, problems).languageChosen);
+  EXPECT_TRUE(problems.empty());
+}
+
+TEST(ConfigFile, WithoutALanguageTheSystemsIsFollowedAndALaunchOptionWins) {
+  const char* saved = std::getenv("LANG");
+  const std::string before = saved ? saved : "";
+  unsetenv("LANGUAGE");
+  unsetenv("LC_ALL");
+  unsetenv("LC_MESSAGES");
+  const struct {
+    const char* lang;
+    const char* file;
+    std::optional<GameLanguage> option;
+    GameLanguage expected;
+  } cases[] = {
+      {"en_US.UTF-8", "", {}, GameLanguage::English},
+      {"C", "", {}, GameLanguage::Russian},
+      {"en_US.UTF-8", "[game]\nlanguage = ru\n", {}, GameLanguage::Russian},
+      {"ru_RU.UTF-8", "[game]\nlanguage = en\n", {}, GameLanguage::English},
+      {"en_US.UTF-8", "[game]\nlanguage = en\n", GameLanguage::Russian, GameLanguage::Russian},
+      {"ru_RU.UTF-8", "", GameLanguage::English, GameLanguage::English},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.lang << " " << c.file);
+    setenv("LANG", c.lang, 1);
+    std::vector<std::string> problems;
+    LaunchOptions options;
+    options.language = c.option;
+    EXPECT_EQ(WithLaunchOptions(ParseConfig(c.file, problems), options).language, c.expected);
+  }
+  if (saved)
+    setenv("LANG", before.c_str(), 1);
+  else
+    unsetenv("LANG");
+}
+
+TEST(ConfigFile, TheFirstBadLineIsKeptForThePlayerOnce) {
+  ReportConfigProblems({"zezad.ini:3: ignored, the default stays: aspect = wide", "zezad.ini:4: x"});
+  EXPECT_EQ(ConfigNote(), "zezad.ini:3: ignored, the default stays: aspect = wide");
+  DismissConfigNote();
+  EXPECT_EQ(ConfigNote(), "");
+  ReportConfigProblems({});
+  EXPECT_EQ(ConfigNote(), "");
 }
 
 TEST(ConfigFile, CommandLineWinsForTheRunAndTheFileStaysAsItWas) {

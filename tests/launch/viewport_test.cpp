@@ -54,6 +54,28 @@ TEST(Viewport, WindowIsTheLargestMultipleInMostOfTheDesktop) {
 
 // Larger pictures are drawn at a whole fraction of their size where that
 // keeps at least 800x600 pixels, and otherwise at their own proportions.
+// A window asked for (by zezad.ini or a replay) never exceeds the desktop.
+TEST(Viewport, WindowsAreFittedToTheDesktop) {
+  const struct {
+    int width, height, boundsWidth, boundsHeight;
+    uint32_t fittedWidth, fittedHeight;
+  } cases[] = {
+      {1000, 750, 1024, 768, 1000, 750},   // fits: as asked
+      {16384, 16384, 1024, 768, 768, 768},
+      {8192, 8192, 1920, 1050, 1050, 1050},
+      {20000, 100, 1024, 768, 1024, 5},
+      {100, 20000, 1024, 768, 3, 768},
+      {65535, 65535, 1024, 768, 768, 768},
+      {65535, 1, 1024, 768, 1024, 1},     // never thinner than a pixel
+      {0, 0, 1024, 768, 1, 1},
+  };
+  for (const auto& c : cases) {
+    const WindowSize fitted = FittedWindow(c.width, c.height, c.boundsWidth, c.boundsHeight);
+    EXPECT_EQ(fitted.width, c.fittedWidth) << c.width << "x" << c.height;
+    EXPECT_EQ(fitted.height, c.fittedHeight) << c.width << "x" << c.height;
+  }
+}
+
 TEST(Viewport, FramesAreDrawnAtMost1024x768) {
   struct Case {
     int w, h;

@@ -66,15 +66,15 @@ TEST_F(AssetsTest, NumbersEveryPictureEvenWhenNoFileExists) {
     TilesY = ty;
     LoadLoadingPicture();
     LoadAssets();
-    EXPECT_EQ(TextureCount, static_cast<int32_t>(733 + tx * ty));
+    EXPECT_EQ(TextureCount, static_cast<int32_t>(FirstCacheNumber + tx * ty));
     // The catalogue's numbers hold; the cache comes column by column.
     EXPECT_EQ(PlayerFrames[82].number, 12);
     EXPECT_EQ(GhostFrames[31].number, 232);
     EXPECT_EQ(PointTexture.number, 551);
     EXPECT_EQ(MenuTextures[TrainingPanel5].number, 732);
-    EXPECT_EQ(BackgroundCache[0].number, 733);
-    EXPECT_EQ(BackgroundCache[tx].number, 734);  // row 1 of column 0
-    EXPECT_EQ(BackgroundCache[1].number, static_cast<int32_t>(733 + ty));
+    EXPECT_EQ(BackgroundCache[0].number, FirstCacheNumber);
+    EXPECT_EQ(BackgroundCache[tx].number, FirstCacheNumber + 1);  // row 1 of column 0
+    EXPECT_EQ(BackgroundCache[1].number, static_cast<int32_t>(FirstCacheNumber + ty));
     EXPECT_EQ(PlayerFrames[82].glName, 0u);
   }
 }
@@ -90,7 +90,7 @@ TEST_F(AssetsTest, PresentPictureLoadsAndKeepsItsNumber) {
   EXPECT_NE(DigitTextures[3].glName, 0u);
   EXPECT_EQ(DigitTextures[3].number, 699);
   EXPECT_EQ(DigitTextures[2].glName, 0u);
-  EXPECT_EQ(TextureCount, 737);
+  EXPECT_EQ(TextureCount, FirstCacheNumber + 2 * 2);
   // The staging buffer lives only while loading.
   EXPECT_EQ(PixelStaging, nullptr);
 }
@@ -142,7 +142,7 @@ TEST_F(AssetsTest, SecondCallDoesNothing) {
   NextState = 0;
   Fade = -0.01f;
   LoadAssets();
-  EXPECT_EQ(TextureCount, 737);
+  EXPECT_EQ(TextureCount, FirstCacheNumber + 2 * 2);
   EXPECT_EQ(CurrentLevel, first);
   EXPECT_EQ(LoadProgress, 0.0f);
   EXPECT_EQ(NextState, 0u);

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "gfx/assets.h"
+#include "gfx/menu_layout.h"
 #include "tests/menus/screen_fixture.h"
 #include "world/menu_ghost.h"
 
@@ -154,7 +155,8 @@ TEST_F(DrawingTest, MenuPanelDrawsTheOverlayOfEachScreen) {
     MusicVolume = 0;
     DrawMenuPanel();
     const auto quads = recorder->Of(DrawRecorder::Op::TexturedQuad);
-    ASSERT_EQ(quads.size(), c.knobs ? 4u : 2u);
+    // The options also draw their way on to the further pages.
+    ASSERT_EQ(quads.size(), c.knobs ? 5u : 2u);
     EXPECT_EQ(quads[0].state.boundTexture, MenuTextures[MenuPanel].glName);
     ExpectColour(quads[0], 1, 1, 1, 1);
     EXPECT_EQ(quads[1].state.boundTexture, MenuTextures[c.overlay].glName);
@@ -165,6 +167,8 @@ TEST_F(DrawingTest, MenuPanelDrawsTheOverlayOfEachScreen) {
       ExpectQuad(quads[3].xy, 350, 250, 10, 40);
       EXPECT_EQ(quads[3].state.boundTexture, DigitTextures[0].glName);
       ExpectColour(quads[3], 1, 0.9f, 0.1f, 1);
+      EXPECT_EQ(quads[4].state.boundTexture, OptionTextures[MoreOptionsPicture].glName);
+      ExpectQuad(quads[4].xy, 240, 450, 320, 50);
     }
   }
 }
@@ -178,8 +182,10 @@ TEST_F(DrawingTest, OptionsMarkTheChosenGraphicsMode) {
     GameState = StateOptions;
     Settings.smoothGraphics = smooth;
     DrawMenuPanel();
-    const auto marks = recorder->Of(DrawRecorder::Op::Polygon);
-    ASSERT_EQ(marks.size(), 1u);
+    // The dimmed main menu items come first.
+    const auto polygons = recorder->Of(DrawRecorder::Op::Polygon);
+    ASSERT_EQ(polygons.size(), 2u);
+    const std::vector<DrawRecorder::Call> marks(polygons.begin() + 1, polygons.end());
     float cx = 0, cy = 0;
     for (size_t i = 0; i < marks[0].xy.size(); i += 2) {
       cx += marks[0].xy[i];
@@ -233,10 +239,37 @@ TEST_F(DrawingTest, ChapterResultShowsPassMedalAndCharges) {
   ExpectQuad(quads[1].xy, 300, 250, 150, 150);
   ExpectColour(quads[1], 1, 1, 1, 1);
   EXPECT_EQ(quads[2].state.boundTexture, DigitTextures[5].glName);
-  ExpectQuad(quads[2].xy, 470, 425, 30, 40);
+  // One under the other, in their frames of the picture.
+  ExpectQuad(quads[2].xy, 470, 405, 30, 40);
   ExpectColour(quads[2], 1, 1, 0.5f, 1);
   EXPECT_EQ(quads[3].state.boundTexture, DigitTextures[8].glName);
-  ExpectQuad(quads[3].xy, 570, 455, 30, 40);
+  ExpectQuad(quads[3].xy, 470, 455, 30, 40);
+}
+
+// While another panel is open over the main menu, the main menu's items are
+// dimmed (a blended black over their plaque, whatever the graphics mode);
+// the main menu itself and the pause screens over play dim nothing.
+TEST_F(DrawingTest, MainMenuItemsAreDimmedBehindAnotherPanel) {
+  for (uint8_t smooth : {1, 0}) {
+    Settings.smoothGraphics = smooth;
+    for (int32_t state : {StateOptions, StateContinue, StateGameMenu, StatePauseMenu, StatePauseOptions}) {
+      SCOPED_TRACE(state);
+      recorder->calls.clear();
+      GameState = state;
+      DrawMenuPanel();
+      const auto polygons = recorder->Of(DrawRecorder::Op::Polygon);
+      const bool dimmed = !polygons.empty() && polygons[0].xy.size() == 8 && polygons[0].xy[0] == MainPlaque.left &&
+                          polygons[0].xy[1] == MainPlaque.top && polygons[0].xy[4] == MainPlaque.right &&
+                          polygons[0].xy[5] == MainPlaque.bottom;
+      EXPECT_EQ(dimmed, ShowsMenuBackground(state));
+      if (dimmed) {
+        EXPECT_TRUE(polygons[0].state.blending);
+        EXPECT_FALSE(polygons[0].state.texturing);
+        ExpectColour(polygons[0], 0, 0, 0, InactiveItemsShade);
+      }
+    }
+  }
+  Settings.smoothGraphics = 1;
 }
 
 TEST_F(DrawingTest, ChapterResultNeverIndexesWithBadValues) {

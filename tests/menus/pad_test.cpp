@@ -42,7 +42,7 @@ TEST_F(PadTest, DpadWalksEveryItemWithTheMouseHighlight) {
   const struct {
     uint32_t state;
     int items;
-  } screens[] = {{1, 3}, {2, 5}, {3, 3}, {5, 5}, {15, 5}, {16, 5}, {17, 3}};
+  } screens[] = {{1, 3}, {2, 6}, {3, 3}, {5, 5}, {15, 6}, {16, 5}, {17, 3}};
   for (const auto& screen : screens) {
     SCOPED_TRACE(testing::Message() << "state " << screen.state);
     GameState = screen.state;
@@ -151,7 +151,7 @@ TEST_F(PadTest, BGoesBackWhereEscapeDoes) {
     uint32_t next;
   } cases[] = {
       {StateMainMenu, StateMainMenu, 0},  {StateOptions, StateOptions, StateMainMenu},
-      {StateGameMenu, StateGameMenu, StateMainMenu}, {StateContinue, StateContinue, 0},
+      {StateGameMenu, StateGameMenu, StateMainMenu}, {StateContinue, StateContinue, StateMainMenu},
       {StatePauseOptions, StatePauseMenu, 0}, {StateLeaveLevel, StatePauseMenu, 0},
       {StatePauseMenu, StatePlaying, 0},
   };
@@ -204,3 +204,68 @@ TEST_F(PadTest, InPlayAThrowsAndTheResultGoesOnAnyButton) {
 }
 
 }  // namespace
+
+// The keyboard walks the menus as the controller does: the arrows and W, S
+// move the same highlight, Return or Space chooses, Escape goes back.
+class MenuKeysTest : public PadTest {
+ protected:
+  void Key(int key) {
+    OnKeyDown(key);
+    OnKeyUp(key);
+  }
+};
+
+TEST_F(MenuKeysTest, DownDownReturnStartsTheFirstChapterFromTheGameMenu) {
+  GameState = StateGameMenu;
+  Key(vk::Down);  // shows the training row
+  Key(vk::Down);  // the first chapter
+  Key(vk::Return);
+  EXPECT_EQ(LevelNumber, 1u);
+  EXPECT_EQ(CarriedCharges, 3);
+  EXPECT_EQ(NextState, StatePlaying);
+}
+
+TEST_F(MenuKeysTest, KeysMoveTheHighlightThePadMoves) {
+  for (auto [pad, keys] : {std::pair{pad::Down, std::vector<int>{vk::Down, 'S'}},
+                           std::pair{pad::Up, std::vector<int>{vk::Up, 'W'}}}) {
+    for (int key : keys) {
+      SCOPED_TRACE(key);
+      GameState = StatePauseMenu;
+      ResetMenuNav();
+      Press(pad);
+      Press(pad);
+      const HoverRect byPad = Highlight();
+      ResetMenuNav();
+      Key(key);
+      Key(key);
+      EXPECT_TRUE(SameBox(Highlight(), byPad));
+    }
+  }
+}
+
+TEST_F(MenuKeysTest, ReturnOnTheMainMenuOpensTheGameMenuUnlessTheKeysMovedAway) {
+  TrainingDone = true;
+  Key(vk::Return);
+  EXPECT_EQ(GameState, StateGameMenu);
+  GameState = StateMainMenu;
+  Key(vk::Down);  // the game item shows
+  Key(vk::Down);  // the options item
+  Key(vk::Return);
+  EXPECT_EQ(GameState, StateOptions);
+  // Space chooses too: the options' first row below back is the effects
+  // slider, which left and right move.
+  const float before = EffectsVolume;
+  Key(vk::Left);
+  Key(vk::Space);
+  EXPECT_EQ(GameState, StateOptions);
+  Key(vk::Left);
+  EXPECT_LT(EffectsVolume, before);
+  Key(vk::Escape);
+  EXPECT_EQ(NextState, StateMainMenu);
+}
+
+TEST_F(MenuKeysTest, EscapeLeavesTheContinueScreen) {
+  GameState = StateContinue;
+  Key(vk::Escape);
+  EXPECT_EQ(NextState, StateMainMenu);
+}

@@ -2,6 +2,7 @@
 // something on them has changed or the window needs its picture again.
 #include "game/still_picture.h"
 #include "tests/menus/screen_fixture.h"
+#include "game/captions.h"
 #include "world/hud_pulses.h"
 
 namespace {
@@ -81,6 +82,14 @@ TEST_F(StillScreenTest, AChangeOnTheScreenDrawsAgain) {
   LevelFlash = 0.05f;
   drawn = 0;
   for (int i = 0; i < 100 && LevelFlash >= 0; ++i) drawn += Drew();
+  EXPECT_GE(drawn, 2);
+  EXPECT_TRUE(Drew());
+  EXPECT_FALSE(Drew());
+
+  // A caption counts itself down as it is drawn.
+  CaptionTime = 3;
+  drawn = 0;
+  for (int i = 0; i < 100 && CaptionTime > 0; ++i) drawn += Drew();
   EXPECT_GE(drawn, 2);
   EXPECT_TRUE(Drew());
   EXPECT_FALSE(Drew());

@@ -1,6 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
+#include "platform/key_names.h"
 #include "platform/key_state.h"
 #include "platform/keys.h"
 #include "platform/pad.h"
@@ -73,7 +77,8 @@ TEST(SdlKeys, MapOntoVirtualKeyCodes) {
       {SDLK_KP_7, SDL_SCANCODE_KP_7, 103},
       {SDLK_LCTRL, SDL_SCANCODE_LCTRL, 17},
       {0x444, SDL_SCANCODE_A, 'A'},  // a Cyrillic layout: the key's position decides
-      {SDLK_CAPSLOCK, SDL_SCANCODE_CAPSLOCK, -1},
+      {SDLK_CAPSLOCK, SDL_SCANCODE_CAPSLOCK, 20},
+      {SDLK_KP_HEXADECIMAL, SDL_SCANCODE_KP_HEXADECIMAL, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(VirtualKeyFromSdl(c.key, c.scancode), c.expected) << c.key;
 }
@@ -86,11 +91,11 @@ TEST(SdlKeys, ControllerButtonsAndTheKeysTheyHold) {
     int key;
   };
   const Case cases[] = {
-      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, pad::Left, vk::Left},
-      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, pad::Right, vk::Right},
-      {SDL_CONTROLLER_BUTTON_DPAD_UP, pad::Up, vk::Up},
-      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, pad::Down, vk::Down},
-      {SDL_CONTROLLER_BUTTON_A, pad::A, vk::Space},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, pad::Left, vk::PadLeft},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, pad::Right, vk::PadRight},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, pad::Up, vk::PadUp},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, pad::Down, vk::PadDown},
+      {SDL_CONTROLLER_BUTTON_A, pad::A, vk::PadA},
       {SDL_CONTROLLER_BUTTON_B, pad::B, -1},
       {SDL_CONTROLLER_BUTTON_START, pad::Start, -1},
   };
@@ -99,6 +104,41 @@ TEST(SdlKeys, ControllerButtonsAndTheKeysTheyHold) {
     EXPECT_EQ(pad::KeyOf(c.button), c.key) << c.sdl;
   }
   EXPECT_EQ(PadButtonFromController(SDL_CONTROLLER_BUTTON_X), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// zezad.ini takes every key by the name SDL gives it: each key SDL names that
+// gives the game a virtual key reads back as that key, and the name the game
+// writes for a key is one SDL reads as the same key.
+TEST(KeyNames, EveryKeySdlNamesReadsAsItsKey) {
+  int named = 0;
+  for (int scancode = 1; scancode < SDL_NUM_SCANCODES; ++scancode) {
+    const char* scancodeName = SDL_GetScancodeName(SDL_Scancode(scancode));
+    if (!*scancodeName) continue;
+    const SDL_Keycode key = SDL_GetKeyFromName(scancodeName);
+    const int virtualKey = VirtualKeyFromSdl(key, SDL_SCANCODE_UNKNOWN);
+    if (virtualKey < 0) continue;
+    ++named;
+    const std::string name = SDL_GetKeyName(key);
+    EXPECT_EQ(VirtualKeyFromKeyName(name), virtualKey) << name;
+    std::string lower = name;
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(VirtualKeyFromKeyName(lower), virtualKey) << lower;
+  }
+  EXPECT_GT(named, 120);
+  for (int virtualKey = 0; virtualKey < 256; ++virtualKey) {
+    const char* name = KeyNameOf(virtualKey);
+    if (!name) continue;
+    EXPECT_EQ(VirtualKeyFromSdl(SDL_GetKeyFromName(name), SDL_SCANCODE_UNKNOWN), virtualKey) << name;
+    EXPECT_EQ(VirtualKeyFromKeyName(name), virtualKey) << name;
+  }
+  EXPECT_EQ(VirtualKeyFromKeyName("NoSuchKey"), -1);
+  EXPECT_EQ(VirtualKeyFromKeyName(""), -1);
+  EXPECT_EQ(KeyNameOf(-1), nullptr);
+  EXPECT_EQ(KeyNameOf(256), nullptr);
 }
 
 }  // namespace

@@ -53,6 +53,39 @@ TEST_F(LanguageTest, MessagesInEnglish) {
   EXPECT_EQ(LocalisedMessage("Не загрузился файл Data\\Sounds\\gfear4.wav"),
             "Could not load the file Data\\Sounds\\gfear4.wav");
   EXPECT_EQ(LocalisedMessage("something else"), "something else");
+  EXPECT_EQ(LocalisedMessage("Сообщение программы:"), "Application message:");
+}
+
+TEST_F(LanguageTest, TheSystemsLocaleChoosesAsGettextDoes) {
+  const struct {
+    const char* language;
+    const char* lcAll;
+    const char* lcMessages;
+    const char* lang;
+    GameLanguage expected;
+  } cases[] = {
+      {nullptr, nullptr, nullptr, "en_US.UTF-8", GameLanguage::English},
+      {nullptr, nullptr, nullptr, "ru_RU.UTF-8", GameLanguage::Russian},
+      {nullptr, nullptr, nullptr, "C", GameLanguage::Russian},
+      {nullptr, nullptr, nullptr, "POSIX", GameLanguage::Russian},
+      {nullptr, nullptr, nullptr, "C.UTF-8", GameLanguage::Russian},
+      {nullptr, nullptr, nullptr, nullptr, GameLanguage::Russian},
+      {nullptr, nullptr, nullptr, "de_DE.UTF-8", GameLanguage::Russian},
+      {"", "", "", "en_GB", GameLanguage::English},
+      {"de:en:ru", nullptr, nullptr, "ru_RU.UTF-8", GameLanguage::English},
+      {"ru", nullptr, nullptr, "en_US.UTF-8", GameLanguage::Russian},
+      {"fr", nullptr, nullptr, "en_US.UTF-8", GameLanguage::English},
+      {"en", nullptr, nullptr, "C", GameLanguage::Russian},
+      {nullptr, "en_US.UTF-8", nullptr, "ru_RU.UTF-8", GameLanguage::English},
+      {nullptr, "C", "en_US.UTF-8", "en_US.UTF-8", GameLanguage::Russian},
+      {nullptr, nullptr, "en_US@euro", "ru_RU", GameLanguage::English},
+      {nullptr, nullptr, "de_DE", "en_US", GameLanguage::English},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.language ? c.language : "-") << " " << (c.lcAll ? c.lcAll : "-") << " "
+                                    << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-"));
+    EXPECT_EQ(LanguageOfLocale(c.language, c.lcAll, c.lcMessages, c.lang), c.expected);
+  }
 }
 
 }  // namespace

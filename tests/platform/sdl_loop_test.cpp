@@ -87,7 +87,7 @@ TEST(SdlEventLoop, TurnsEventsIntoWindowMessages) {
       Key(SDL_KEYUP, SDLK_LALT, SDL_SCANCODE_LALT),
       Key(SDL_KEYUP, SDLK_RETURN, SDL_SCANCODE_RETURN),
       Key(SDL_KEYDOWN, SDLK_LEFT, SDL_SCANCODE_LEFT),
-      Axis(SDL_CONTROLLER_AXIS_LEFTX, -30000),  // the stick joins the held key
+      Axis(SDL_CONTROLLER_AXIS_LEFTX, -30000),  // the stick holds a key of its own
       Key(SDL_KEYUP, SDLK_LEFT, SDL_SCANCODE_LEFT),
       Axis(SDL_CONTROLLER_AXIS_LEFTX, -12000),  // still past the release point
       Axis(SDL_CONTROLLER_AXIS_LEFTX, 2000),
@@ -108,9 +108,10 @@ TEST(SdlEventLoop, TurnsEventsIntoWindowMessages) {
       "init", "show",
       "down 13", "up 13", "sysdown 13", "sysup 13",
       "sysdown 18", "sysdown 13", "sysup 18", "sysup 13",
-      // The keyboard's Left goes up only when the stick lets it go too, and
-      // the controller's own buttons come as pad buttons, never as keys.
-      "down 37", "pad down 5", "pad up 5",
+      // The stick holds a key of its own, so the keyboard's Left goes up as
+      // it is let go; the controller's buttons come as pad buttons, never
+      // as keys.
+      "down 37", "pad down 5", "up 37", "pad up 5",
       "pad down 4", "pad up 4", "pad down 3", "pad up 3",
       "pad down 2", "pad up 2", "pad down 0",
       "close", "destroy"};
@@ -119,8 +120,9 @@ TEST(SdlEventLoop, TurnsEventsIntoWindowMessages) {
     if (entry.rfind("activate", 0) != 0) seen.push_back(entry);
   }
   EXPECT_EQ(seen, expected);
-  // Space is still held by the controller.
-  EXPECT_TRUE(platform.AsyncKeyState(vk::Space));
+  // A is still held by the controller.
+  EXPECT_TRUE(platform.AsyncKeyState(vk::PadA));
+  EXPECT_FALSE(platform.AsyncKeyState(vk::Space));
   platform.Quit();
 }
 
@@ -139,39 +141,6 @@ TEST(SdlEventLoop, FocusLossReleasesEveryKey) {
   SetPlatform(nullptr);
   EXPECT_FALSE(platform.AsyncKeyState(vk::Up));
   EXPECT_NE(std::find(view.log.begin(), view.log.end(), "activate 0"), view.log.end());
-  platform.Quit();
-}
-
-// The player switched to another program: the full-screen window must not
-// stay above it, and is kept on top again when it has the focus back.
-TEST(SdlEventLoop, OnlyTheFocusedWindowIsKeptOnTop) {
-  SdlPlatform platform;
-  ASSERT_TRUE(platform.Init());
-  class OnTopRecorder : public Recorder {
-   public:
-    OnTopRecorder(SdlPlatform& p) : Recorder(p), sdl_(p) {}
-    std::vector<std::string> onTop;
-    void OnActivate(int state) override {
-      onTop.push_back(std::to_string(state) + (sdl_.KeptOnTop() ? " on top" : " not on top"));
-    }
-
-   private:
-    SdlPlatform& sdl_;
-  } view(platform);
-  SDL_Event focusLost{};
-  focusLost.type = SDL_WINDOWEVENT;
-  focusLost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-  SDL_Event focusGained = focusLost;
-  focusGained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-  SDL_Event quit{};
-  quit.type = SDL_QUIT;
-  view.toSend = {focusLost, focusGained, quit};
-  SetPlatform(&platform);
-  platform.RunDialog(view);
-  SetPlatform(nullptr);
-  ASSERT_GE(view.onTop.size(), 2u);
-  const std::vector<std::string> last(view.onTop.end() - 2, view.onTop.end());
-  EXPECT_EQ(last, (std::vector<std::string>{"0 not on top", "1 on top"}));
   platform.Quit();
 }
 

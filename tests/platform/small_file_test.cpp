@@ -90,4 +90,33 @@ TEST(SmallFile, RewriteThroughALinkToAFileNotMadeYet) {
   EXPECT_EQ(Contents("store/real"), "new");
 }
 
+// A small file takes about what it holds, however large the limit.
+TEST(SmallFile, ReadingTakesWhatTheFileHoldsNotTheLimit) {
+  TempWorkDir dir;
+  std::ofstream("small", std::ios::binary) << "ZRPL\x01";
+  std::string contents;
+  ASSERT_EQ(ReadFileStart("small", 64u << 20, contents).status, FileReadStatus::Read);
+  EXPECT_EQ(contents, "ZRPL\x01");
+  EXPECT_LT(contents.capacity(), 1u << 16);
+  std::ofstream("grown", std::ios::binary) << std::string(100000, 'y');
+  ASSERT_EQ(ReadFileStart("grown", 64u << 20, contents).status, FileReadStatus::Read);
+  EXPECT_EQ(contents.size(), 100000u);
+}
+
+// A kill during a write leaves a temporary; the next start removes it, and
+// nothing else that only looks like one.
+TEST(SmallFile, LeftoverTemporariesOfOurOwnAreRemoved) {
+  TempWorkDir dir;
+  for (const char* name : {"zezad.ini", "zezad.ini.tmpAb12Cd", "zezad.ini.tmpshort", "zezad.ini.backup",
+                           "zezad.ini.tmpAb12Cd7", "other.tmpAb12Cd"}) {
+    std::ofstream(name) << "x";
+  }
+  fs::create_directory("zezad.ini.tmpFolder");
+  fs::create_symlink("zezad.ini", "zezad.ini.tmpLinked");
+  RemoveLeftoverTemporaries("zezad.ini");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"other.tmpAb12Cd", "zezad.ini", "zezad.ini.backup",
+                                               "zezad.ini.tmpAb12Cd7", "zezad.ini.tmpFolder",
+                                               "zezad.ini.tmpLinked", "zezad.ini.tmpshort"}));
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
+#include "core/input_device.h"
 #include "game/frame.h"
 #include "game/hud.h"
+#include "game/input.h"
 #include "game/level_flow.h"
 #include "game/play.h"
 #include "gfx/texture_arrays.h"
+#include "platform/keys.h"
 #include "play_fixture.h"
 #include "world/level.h"
 
@@ -35,6 +38,13 @@ class HudTest : public PlayFixture {
     for (int i = 0; i < 10; ++i) Named(DigitTextures[i], 500 + i);
     for (int i : {7, 8, 9, 10, 11, 12, 30}) Named(MenuTextures[i], 700 + i);
     Named(BlankTexture, 800);
+    Named(OptionTextures[TrainingKeysPanel1], 903);
+    Named(OptionTextures[TrainingKeysPanel3], 904);
+    InstallKeyBindings();
+  }
+  void TearDown() override {
+    InstallKeyBindings();
+    PlayFixture::TearDown();
   }
 
   std::vector<Drawn> DrawnQuads() const {
@@ -56,6 +66,42 @@ class HudTest : public PlayFixture {
 const std::vector<float> White = {1, 1, 1, 1};
 const std::vector<float> Black = {0, 0, 0, 1};
 const std::vector<float> Orange = {1, 0.7f, 0.3f, 1};
+
+// With other keys, or a controller, the panels drawn are those without key
+// names, and the keys in use are written over them.
+TEST_F(HudTest, TrainingPanelsNameTheKeysInUse) {
+  LevelNumber = 0;
+  auto panels = [&](float x, float y) {
+    recorder->calls.clear();
+    Place(x, y, 6);
+    DrawPlayField();
+    std::vector<uint32_t> drawn;
+    for (const Drawn& d : DrawnQuads()) drawn.push_back(d.name);
+    return drawn;
+  };
+  EXPECT_TRUE(PicturesNameTheKeys());
+  EXPECT_EQ(panels(300, 450), (std::vector<uint32_t>{800, 800, 709, 710}));
+
+  KeyBindings[vk::Left] = BindNone;
+  KeyBindings['J'] = BindLeft;
+  EXPECT_FALSE(PicturesNameTheKeys());
+  EXPECT_EQ(panels(300, 450), (std::vector<uint32_t>{800, 800, 903, 710}));
+  EXPECT_EQ(TrainingWalkLines(), (std::vector<std::string>{"Вверх: Up, W   Вниз: Down, S", "Влево: A, J   Вправо: Right, D"}));
+  EXPECT_EQ(TrainingThrowText(), "Пробел");
+
+  InstallKeyBindings();
+  KeyBindings[vk::Space] = BindNone;
+  KeyBindings['E'] = BindThrow;
+  EXPECT_EQ(panels(300, 300), (std::vector<uint32_t>{800, 904}));
+  EXPECT_EQ(TrainingThrowText(), "E");
+
+  InstallKeyBindings();
+  LastInputDevice = InputDevice::Pad;
+  EXPECT_EQ(panels(300, 450), (std::vector<uint32_t>{800, 800, 903, 710}));
+  EXPECT_EQ(TrainingWalkLines(), (std::vector<std::string>{"Крестовина или левый стик"}));
+  EXPECT_EQ(TrainingThrowText(), "кнопка A");
+  LastInputDevice = InputDevice::Keyboard;
+}
 
 TEST_F(HudTest, LevelNumberOfOneAndTwoDigits) {
   CurrentLevel->playingPlayer().courage = 3;

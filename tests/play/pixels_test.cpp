@@ -9,8 +9,11 @@
 #include "game/level_flow.h"
 #include "game/play.h"
 #include "gfx/draw.h"
+#include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
 #include "platform/sdl_platform.h"
+#include "../support/bmp_file.h"
+#include "../support/temp_dir.h"
 #include "play_fixture.h"
 #include "world/level.h"
 
@@ -59,7 +62,7 @@ class PixelTest : public PlayFixture {
     texture.hasAlpha = alpha;
     draw.BindTexture(texture.glName);
     draw.SetTextureMode(true, true);
-    draw.SetTextureClamp();
+    draw.SetTextureClamp(!alpha);
     draw.UploadTexture(size, size, alpha, texels.data());
     created_.push_back(texture.glName);
     Named(texture, texture.glName);
@@ -233,6 +236,65 @@ TEST_F(LargePixelTest, WholeMultiplesRepeatEveryDrawnPixel) {
     EXPECT_NE(std::memcmp(&drawn[0], &drawn[drawn.size() - 4], 3), 0);
   }
   PlacePicture({1024, 768}, {1024, 768}, AspectRule::Stretch);
+}
+
+// The background's quarters and the cached tiles meet without a seam at any
+// size: a quarter edge that falls on a pixel centre (1200x700 kept, 933
+// pixels wide) must not take the texture's border. The quarters are loaded
+// as the game loads its pictures.
+TEST_F(LargePixelTest, BackgroundHasNoSeamAtOddSizes) {
+  const Rgba grey{120, 130, 140, 255};
+  TempWorkDir dir;
+  testbmp::Write("quarter.bmp", testbmp::Solid(16, 8, 0x78828C));
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(LoadTexture("quarter.bmp", BackgroundTextures[i], ""));
+    Solid(BackgroundCache[i], {0, 0, 0, 255}, false, 512);
+  }
+  CurrentLevel->playingPlayer().x = 400;
+  struct Case {
+    WindowSize surface;
+    AspectRule rule;
+  } cases[] = {
+      {{1200, 700}, AspectRule::Keep},  {{700, 900}, AspectRule::Stretch}, {{1366, 768}, AspectRule::Keep},
+      {{1001, 751}, AspectRule::Stretch}, {{933, 700}, AspectRule::Stretch}, {{1017, 603}, AspectRule::Keep},
+      {{1199, 899}, AspectRule::Integer}, {{1920, 1080}, AspectRule::Keep},
+  };
+  for (const Case& c : cases) {
+    const PixelRect shown = PictureRect(c.rule, int(c.surface.width), int(c.surface.height));
+    for (bool cached : {false, true}) {
+      PlacePicture(c.surface, c.surface, c.rule);
+      Settings.rebuildBackground = 1;
+      ClearScreen();
+      DrawPlayField();
+      if (cached) {
+        ClearScreen();
+        DrawPlayField();
+      }
+      FlushDrawing();
+      Draw().SetBaseState(int(c.surface.width), int(c.surface.height));  // reads the whole surface
+      const std::vector<uint8_t> pixels = Read(c.surface.width, c.surface.height);
+      // The picture's outermost pixels are left out: where the frame is scaled
+      // up by filtering, they may take a little of what lies past it.
+      int off = 0, first = -1;
+      for (int y = 1; y + 1 < shown.height; ++y) {
+        for (int x = 1; x + 1 < shown.width; ++x) {
+          const size_t row = size_t(int(c.surface.height) - shown.y - shown.height + y);
+          const uint8_t* p = &pixels[(row * c.surface.width + size_t(shown.x + x)) * 4];
+          if (std::abs(p[0] - grey.r) > 2 || std::abs(p[1] - grey.g) > 2 || std::abs(p[2] - grey.b) > 2) {
+            if (first < 0) first = x;
+            ++off;
+          }
+        }
+      }
+      EXPECT_EQ(off, 0) << c.surface.width << "x" << c.surface.height << (cached ? " cached" : " drawn")
+                        << ", first at column " << first;
+    }
+  }
+  PlacePicture({1024, 768}, {1024, 768}, AspectRule::Stretch);
+  for (Texture& quarter : BackgroundTextures) {
+    if (quarter.glName != 0) Draw().DeleteTexture(quarter.glName);
+    quarter.glName = 0;
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "gfx/catalogue.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
@@ -31,7 +32,7 @@ TEST_F(SimulationTest, BootsToTheMainMenuWithTheFirstLevel) {
   EXPECT_FALSE(Settings.loading);
   EXPECT_LE(Fade, 0.0f);
   EXPECT_NE(CurrentLevel, nullptr);
-  EXPECT_EQ(TextureCount, 733 + 2 * 2);  // every number is used, files or not
+  EXPECT_EQ(TextureCount, FirstCacheNumber + 2 * 2);  // every number is used, files or not
   EXPECT_EQ(Splash.speed, 30.0f);
 }
 

@@ -4,12 +4,24 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
+#include "app/glview.h"
+#include "app/recording.h"
+#include "core/config.h"
+#include "game/replay_header.h"
+#include "gfx/discard_backend.h"
+#include "gfx/draw.h"
 #include "platform/replay_file.h"
+#include "platform/replay_platform.h"
+#include "save/progress.h"
+#include "testkit/fake_platform.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -143,6 +155,114 @@ TEST(ReplayFile, AnAlteredReplayFailsVerification) {
     const bool unaltered = std::string(c.what) == "unaltered";
     EXPECT_EQ(Verify(file) == 0, unaltered) << c.what;
   }
+}
+
+bool HasLevelData() {
+  return std::filesystem::exists(std::filesystem::path(ZEZAD_BINARY_DIR) / "Data" / "Levels" / "lev1.it");
+}
+
+std::string Contents(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A level start or a binding the game could never have recorded is refused
+// before anything is played, as a damaged file is.
+TEST(ReplayFile, OutOfRangeLevelStartsAndBindingsAreRefused) {
+  const std::filesystem::path source = std::filesystem::path(ZEZAD_SOURCE_DIR) / "tests/replays/level01.zrp";
+  if (!HasLevelData()) GTEST_SKIP() << "level data not there";
+  Replay replay;
+  std::string error;
+  ASSERT_TRUE(ReadReplayFile(source.string(), replay, error)) << error;
+  const auto start = std::find_if(replay.items.begin(), replay.items.end(),
+                                  [](const ReplayItem& item) { return item.kind == ReplayKind::StartLevel; });
+  ASSERT_NE(start, replay.items.end());
+  const size_t at = size_t(start - replay.items.begin());
+  TempWorkDir dir;
+  ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
+  const std::filesystem::path file = dir.path() / "altered.zrp";
+  const struct {
+    const char* what;
+    std::function<void(Replay&)> alter;
+  } cases[] = {
+      {"charges far below 0", [at](Replay& r) { r.items[at].b = INT32_MIN; }},
+      {"ten charges", [at](Replay& r) { r.items[at].b = 10; }},
+      {"no courage", [at](Replay& r) { r.items[at].c = 0; }},
+      {"courage 4", [at](Replay& r) { r.items[at].c = 4; }},
+      {"binding 5", [](Replay& r) { r.bindings.push_back({uint8_t('Q'), 5}); }},
+      {"binding 200", [](Replay& r) { r.bindings.push_back({uint8_t('Q'), 200}); }},
+      {"a key without a name", [](Replay& r) { r.bindings.push_back({7, 1}); }},
+  };
+  for (const auto& c : cases) {
+    Replay altered = replay;
+    c.alter(altered);
+    ASSERT_TRUE(WriteReplayFile(file.string(), altered));
+    EXPECT_EQ(Verify(file), 2) << c.what;
+  }
+}
+
+// A replay, watched or verified, reads and writes neither the player's
+// settings nor the save.
+TEST(ReplayFile, AReplayLeavesThePlayersFilesAlone) {
+  const std::filesystem::path source = std::filesystem::path(ZEZAD_SOURCE_DIR) / "tests/replays/level01.zrp";
+  if (!HasLevelData()) GTEST_SKIP() << "level data not there";
+  TempWorkDir dir;
+  std::filesystem::create_directory_symlink(std::filesystem::path(ZEZAD_BINARY_DIR) / "Data", "Data");
+  const std::string settings = "[display]\naspect = integer\nfullscreen = off\n[keys]\nSpace = 0\nControl = 6\n"
+                               "[game]\nlanguage = en\n";
+  std::ofstream(ConfigPath, std::ios::binary) << settings;
+  EXPECT_EQ(Verify(source), 0);
+  EXPECT_EQ(Contents(ConfigPath), settings);
+  EXPECT_FALSE(std::filesystem::exists(SaveFileName));
+}
+
+// Recorded in the game itself up to a small limit: the recording ends at the
+// last whole frame, says so, and plays back as recorded.
+TEST(ReplayFile, ARecordingAtItsLimitEndsWholeAndPlaysBack) {
+  if (!HasLevelData()) GTEST_SKIP() << "level data not there";
+  TempWorkDir dir;
+  const std::filesystem::path file = dir.path() / "full.zrp";
+  ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
+  // The build folder's own files stay as they are.
+  SaveFileInUse = ConfigFileInUse = false;
+  constexpr size_t limit = 3000;
+  {
+    ScopedFakePlatform platform;
+    DiscardingBackend discard;
+    SetDrawBackend(&discard);
+    GLview view;
+    RecordingKeeper* keeper = nullptr;
+    ReplayRecorder recorder(*platform, *platform, view, [&keeper] { keeper->AfterFrame(); });
+    recorder.SetLimit(limit);
+    RecordingKeeper keeping(file.string(), recorder, std::chrono::milliseconds(0));
+    keeper = &keeping;
+    recorder.Recording() = NewReplay(800, 600);
+    SetPlatform(&recorder);
+    testing::internal::CaptureStderr();
+    recorder.OnInitDialog();
+    recorder.OnShowWindow(true);
+    for (int frame = 0; frame < 20000 && !recorder.Full(); ++frame) {
+      platform->now += 33;
+      recorder.OnTimer();
+    }
+    // The game goes on unrecorded.
+    platform->now += 33;
+    recorder.OnTimer();
+    EXPECT_TRUE(keeping.WriteAtEnd());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("is full"), std::string::npos) << said;
+    ASSERT_TRUE(recorder.Full());
+    SetPlatform(&*platform);
+    view.Shutdown();
+    SetDrawBackend(nullptr);
+  }
+  SaveFileInUse = ConfigFileInUse = true;
+  Replay recorded;
+  std::string error;
+  ASSERT_TRUE(ReadReplayFile(file.string(), recorded, error)) << error;
+  EXPECT_LE(recorded.items.size(), limit);
+  EXPECT_GT(recorded.items.size(), limit / 2);
+  EXPECT_EQ(Verify(file), 0);
 }
 
 }  // namespace

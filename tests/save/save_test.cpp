@@ -115,6 +115,13 @@ TEST_F(SaveFile, FirstRunKeepsDefaultsAndWritesThem) {
   EXPECT_EQ(FileText(), DefaultFile);
 }
 
+// A kill during the last write left its temporary; this start removes it.
+TEST_F(SaveFile, ALeftoverTemporaryIsRemovedAtStart) {
+  { std::ofstream(std::string(SaveFileName) + ".tmpK1lled") << "half"; }
+  EXPECT_FALSE(ReadSaveFile());
+  EXPECT_FALSE(fs::exists(std::string(SaveFileName) + ".tmpK1lled"));
+}
+
 TEST_F(SaveFile, ValuesGoToTheirPlacesInFileOrder) {
   Settings.smoothGraphics = false;
   EffectsVolume = 0.25f;

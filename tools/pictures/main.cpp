@@ -72,6 +72,8 @@ Picture Draw(const CatalogueEntry& e) {
       return FieldQuarter(e.index);
     case TextureArray::MenuTextures:
       return MenuPicture(e.index);
+    case TextureArray::OptionTextures:
+      return OptionPicture(e.index);
     default:
       break;
   }

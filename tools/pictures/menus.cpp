@@ -2,6 +2,7 @@
 // menu screen, the chapter results and medals, the heads-up panels and the
 // training panels. Overlays, results and digits are white on black: the game
 // tints them and their own red channel is their alpha, so black is clear.
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "gfx/hud_layout.h"
 #include "gfx/menu_layout.h"
+#include "tools/pictures/overlay.h"
 #include "tools/pictures/paint.h"
 #include "tools/pictures/pictures.h"
 #include "tools/pictures/scene.h"
@@ -29,9 +31,10 @@ constexpr double MedalPlaceRadius = 10;
 // The game menu's words stand left of the middle, clear of the medals.
 constexpr double GameMenuTextX = 170;
 
-// Words wrapped into lines no wider than width; returns the y after the last.
-double Paragraph(cairo_t* cr, const std::string& text, double x, double y, double width, double size,
-                 Align align = Align::Centre, bool bold = false) {
+}  // namespace
+
+double Paragraph(cairo_t* cr, const std::string& text, double x, double y, double width, double size, Align align,
+                 bool bold) {
   std::istringstream words(text);
   std::string word, line;
   std::vector<std::string> lines;
@@ -54,7 +57,6 @@ double Paragraph(cairo_t* cr, const std::string& text, double x, double y, doubl
 
 Picture Overlay() { return std::make_unique<Canvas>(512, 512, OverlaySize, OverlaySize); }
 
-// Title of an overlay, clear of the back button in the top-right corner.
 void OverlayTitle(cairo_t* cr, const char* title) {
   Source(cr, White);
   Text(cr, title, 165, 52, 28, Align::Centre, true, true);
@@ -65,12 +67,10 @@ void OverlayTitle(cairo_t* cr, const char* title) {
   cairo_stroke(cr);
 }
 
-// Right edge of the back button's word: left of the panel's inner frame line
-// at 387 and its corner stone.
-constexpr double BackRight = 379;
-
-// The back button over its place in the panel's top-right corner.
 void BackButton(cairo_t* cr) {
+  // The word's right edge: left of the panel's inner frame line at 387 and
+  // its corner stone.
+  constexpr double BackRight = 379;
   Source(cr, White);
   const char* back = Tr("Назад", "Back");
   const double left = BackRight - TextWidth(cr, back, 14, true, false);
@@ -84,16 +84,19 @@ void BackButton(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+namespace {
+
 // An item centred in its place (or at cx across); an optional note below it.
+// An empty note leaves the note's room to a line the game writes there.
 void Item(cairo_t* cr, const char* text, const MenuPlace& place, const char* note = nullptr, double cx = -1) {
   if (cx < 0) cx = CentreX(place);
   double mid = CentreY(place);
-  double base = note ? mid + 4 : mid + 9;
+  double base = note ? mid + ItemWithNoteBaseline : mid + 9;
   Source(cr, White);
   Text(cr, text, cx, base, 25, Align::Centre, true, true);
   if (note) {
     Source(cr, Dim);
-    Text(cr, note, cx, base + 19, 13, Align::Centre, false, false);
+    Text(cr, note, cx, mid + ItemNoteBaseline, 13, Align::Centre, false, false);
   }
 }
 
@@ -144,7 +147,10 @@ Picture OptionsOverlay() {
   Source(cr, Dim);
   Text(cr, Tr("Графика:", "Graphics:"), 60, 240, 15, Align::Left, false, false);
   Choice(cr, Tr("Сглаженная", "Smooth"), Tr("мягкие края, тени и свечение", "soft edges, shadows and glow"), SmoothItem);
-  Choice(cr, Tr("Быстрая", "Fast"), Tr("экран 800 × 600, без сглаживания", "an 800 × 600 screen, no smoothing"), FastItem);
+  // The display is switched to 800 x 600 only where it can be; the game says
+  // so when it cannot.
+  Choice(cr, Tr("Быстрая", "Fast"), Tr("без теней; 800 × 600, если экран может", "no shadows; 800 × 600 if the screen can"),
+         FastItem);
   return pic;
 }
 
@@ -158,9 +164,9 @@ Picture ContinueOverlay() {
             Tr("Вы уже проходили эту главу. Продолжить с того места, где остановились?",
                "You have played this chapter before. Go on from where you stopped?"),
             175, 100, 300, 14);
-  Item(cr, Tr("Продолжить", "Continue"), ContinueItem, Tr("с сохранённого уровня", "from the saved level"));
-  Item(cr, Tr("Начать заново", "Start again"), StartAgainItem,
-       Tr("с первого уровня главы", "from the chapter's first level"));
+  // Which level each goes on from is written by the game.
+  Item(cr, Tr("Продолжить", "Continue"), ContinueItem, "");
+  Item(cr, Tr("Начать заново", "Start again"), StartAgainItem, "");
   return pic;
 }
 
@@ -207,14 +213,9 @@ Picture ExitOverlay() {
   OverlayTitle(cr, Tr("Выйти?", "Leave?"));
   BackButton(cr);
   Source(cr, Dim);
-  // Leaving keeps a chapter's continue point at this level, except on a
-  // chapter's first level (it clears it) and in the training (no chapter).
-  Paragraph(cr,
-            Tr("Покинуть уровень? Глава продолжится с этого уровня; выход с первого уровня главы или из "
-               "обучения ничего не сохраняет.",
-               "Leave the level? The chapter will go on from this level; leaving a chapter's first level or "
-               "the training keeps nothing."),
-            200, 92, 310, 14);
+  // What leaving keeps, with the level it names, is written by the game
+  // below the question.
+  Text(cr, Tr("Покинуть уровень?", "Leave the level?"), 200, 100, 15, Align::Centre, false, false);
   Item(cr, Tr("Да, выйти", "Yes, leave"), LeaveYesItem);
   Item(cr, Tr("Нет, остаться", "No, stay"), LeaveNoItem);
   return pic;
@@ -272,11 +273,11 @@ Picture MenuPanel() {
 // ---------------------------------------------------------------- results and medals
 
 // The result screen draws the medal at 100..250 x 150..300 of this picture and
-// the two numbers in the boxes 270..300 x 325..365 (water left) and
-// 370..400 x 355..395 (best): everything is laid out around the medal's
-// axis at x 175, and each number stands in its own small frame at the end of
-// its label, so the two read as a step down to the right.
-constexpr double MedalAxis = 175;
+// the two numbers one under the other (gfx/menu_layout.h): everything is laid
+// out around the medal's axis, and each number stands in its own small frame
+// at the end of its label.
+constexpr double MedalAxis = ResultAxisX - OverlayLeft;
+constexpr double ResultDigitLeft = ResultDigitX - OverlayLeft;
 
 void NumberFrame(cairo_t* cr, double left, double top) {
   Source(cr, Dim);
@@ -314,10 +315,11 @@ Picture PassPicture(int chapter) {
     }
   }
   Source(cr, White);
-  Text(cr, Tr("Осталось воды:", "Water left:"), 260, 351, 17, Align::Right, true, false);
-  Text(cr, Tr("Лучший результат:", "Best result:"), 360, 381, 17, Align::Right, true, false);
-  NumberFrame(cr, 270, 325);
-  NumberFrame(cr, 370, 355);
+  const double water = ResultWaterDigitY - OverlayTop, best = ResultBestDigitY - OverlayTop;
+  Text(cr, Tr("Осталось воды:", "Water left:"), ResultDigitLeft - 10, water + 26, 17, Align::Right, true, false);
+  Text(cr, Tr("Лучший результат:", "Best result:"), ResultDigitLeft - 10, best + 26, 17, Align::Right, true, false);
+  NumberFrame(cr, ResultDigitLeft, water);
+  NumberFrame(cr, ResultDigitLeft, best);
   return pic;
 }
 
@@ -436,10 +438,15 @@ Picture HudPanel(int kind) {
     cairo_close_path(cr);
     FillVertical(cr, 8, Hex(0xd8f4ff), 27, Hex(0x2a80d0));
   } else {
-    // Both right panels share one alpha picture, so the label only tints.
+    // Both right panels share one alpha picture, so the label only tints. It
+    // keeps its margin from the panel's edge and from the digits, two of
+    // them from level 10 on: a long word is set smaller.
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
     Source(cr, Hex(0xc8d4e4));
-    Text(cr, kind == 1 ? Tr("Уровень", "Level") : Tr("Этап", "Stage"), 26, 21, 10, Align::Centre, true, false);
+    const char* label = kind == 1 ? Tr("Уровень", "Level") : Tr("Этап", "Stage");
+    const double left = 1 + HudLabelMargin, right = HudLevelDigitsLeft - HudLabelMargin;
+    const double size = std::min(10.0, 10 * (right - left) / TextWidth(cr, label, 10, true, false));
+    Text(cr, label, (left + right) / 2, 17 + size / 2, size, Align::Centre, true, false);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   }
   return pic;
@@ -473,7 +480,7 @@ void Key(cairo_t* cr, double x, double y, double w, const char* label) {
 // training, like any level, is over when every spirit is gone and every
 // gravestone visited; courage lost to a catch is explained on the first
 // panels, before any spirit can reach her.
-Picture TrainingPicture(int n) {
+Picture TrainingPicture(int n, bool keyNames) {
   switch (n) {
     case 1: {
       // Shown at (50, -50, 250, 300): its top 50 lie above the screen.
@@ -482,13 +489,18 @@ Picture TrainingPicture(int n) {
       cairo_t* cr = pic->cr();
       Source(cr, White);
       Text(cr, Tr("Обучение", "Training"), 125, 90, 24, Align::Centre, true, true);
-      Key(cr, 103, 104, 44, "↑");
-      Key(cr, 55, 130, 44, "←");
-      Key(cr, 103, 130, 44, "↓");
-      Key(cr, 151, 130, 44, "→");
+      // Without key names the game writes the keys in use over the band.
+      if (keyNames) {
+        Key(cr, 103, 104, 44, "↑");
+        Key(cr, 55, 130, 44, "←");
+        Key(cr, 103, 130, 44, "↓");
+        Key(cr, 151, 130, 44, "→");
+      }
       Source(cr, White);
-      double y = Paragraph(cr, Tr("Стрелки ведут героиню по кладбищу.", "The arrow keys lead the sister through the graveyard."), 125,
-                           180, 220, 15);
+      double y = Paragraph(cr,
+                           keyNames ? Tr("Стрелки ведут героиню по кладбищу.", "The arrow keys lead the sister through the graveyard.")
+                                    : Tr("Так героиня идёт по кладбищу.", "These lead the sister through the graveyard."),
+                           125, 180, 220, 15);
       Source(cr, Dim);
       Paragraph(cr, Tr("Ограды, надгробия и деревья не пропустят её.", "Fences, gravestones and trees will not let her through."), 125,
                 y + 8, 220, 13);
@@ -532,7 +544,7 @@ Picture TrainingPicture(int n) {
       cairo_t* cr = pic->cr();
       Source(cr, White);
       Text(cr, Tr("Святая вода", "Holy water"), 125, 40, 22, Align::Centre, true, true);
-      Key(cr, 55, 54, 140, Tr("Пробел", "Space"));
+      Key(cr, 55, 54, 140, keyNames ? Tr("Пробел", "Space") : "");
       Source(cr, White);
       double y = Paragraph(cr, Tr("плеснуть водой в того, кто впереди.", "splashes whoever is in front of her."),
                            125, 96, 220, 14);
@@ -659,6 +671,8 @@ Picture Label(const char* text) {
 
 }  // namespace
 
+Picture TrainingPanelWithoutKeys(int n) { return TrainingPicture(n, false); }
+
 Picture MenuPicture(int index) {
   switch (index) {
     case 0:
@@ -673,7 +687,7 @@ Picture MenuPicture(int index) {
     case 9:
     case 10:
     case 11:
-    case 12: return TrainingPicture(index - 8);
+    case 12: return TrainingPicture(index - 8, true);
     case 13: return MenuForegroundPicture();
     case 14: return MenuPanel();
     case 15: return ContinueOverlay();
@@ -691,7 +705,7 @@ Picture MenuPicture(int index) {
     case 27:
     case 28:
     case 29: return MedalPicture(index - 27);
-    case 30: return TrainingPicture(5);
+    case 30: return TrainingPicture(5, true);
     default: return nullptr;
   }
 }

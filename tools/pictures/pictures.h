@@ -64,3 +64,7 @@ void WriteFontAtlas(const std::string& dataDir);
 
 // MenuTextures[index]: menus, panels, results, medals, training panels.
 Picture MenuPicture(int index);
+
+// OptionTextures[index]: the options' further pages and the training panels
+// without key names.
+Picture OptionPicture(int index);

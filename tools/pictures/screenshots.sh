@@ -81,6 +81,22 @@ sleep 1.5
 shot main-menu
 click 700 425
 sleep 1.5
+shot options
+# The further pages: language, display and captions, then the keys.
+click 400 472
+sleep 1
+point 300 237
+sleep 0.5
+shot options-more
+click 400 387
+sleep 1
+point 300 150
+sleep 0.5
+shot options-keys
+click 560 125
+sleep 0.5
+click 560 125
+sleep 0.5
 click 560 125
 sleep 1
 click 700 375

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "sound/voice_lines.h"
 #include "tools/sounds/effects.h"
 
 extern char** environ;
@@ -33,41 +34,38 @@ constexpr Delivery Prayer{150, 46, 1.0, 0.2f, 1.35};
 constexpr Delivery Command{170, 58, 1.03, 0.14f, 1.28};
 constexpr Delivery Fright{185, 78, 1.07, 0.16f, 1.2};
 
+// How each voice line is spoken; the words come from sound/voice_lines.h.
 struct Line {
   const char* name;
-  const char* russian;
-  const char* english;
   Delivery delivery;
 };
 
-// She is a nun on her night round of the graveyard: calm at the gate, quick
-// with the holy water, gentle over a released soul, and not made of stone.
 const Line Lines[] = {
-    {"wcome0", "Ну, с Богом.", "Well, God be with me.", Arrival},
-    {"wcome1", "Господи, благослови.", "Lord, bless me.", Arrival},
-    {"wcome2", "Опять это кладбище. Пора.", "The graveyard again. Let us go.", Arrival},
-    {"wcome3", "Тихо как. Не нравится мне это.", "Too quiet here.", Arrival},
-    {"wcrist0", "Господи помилуй.", "Lord have mercy.", Prayer},
-    {"wcrist1", "Упокой Господи.", "Rest in the Lord.", Prayer},
-    {"wcrist2", "Во имя Отца.", "In God's name.", Prayer},
-    {"wcrist3", "Покойся с миром.", "Rest in peace.", Prayer},
-    {"wcrist4", "Спаси Господи.", "God save us.", Prayer},
-    {"wcrist5", "Со святыми упокой.", "Be at rest.", Prayer},
-    {"wcrist6", "Иди с миром.", "Go in peace.", Prayer},
-    {"wcrist7", "Вечная память.", "Eternal memory.", Prayer},
-    {"wcrist8", "Прими Господи.", "Take it, Lord.", Prayer},
-    {"wdog0", "Пошёл вон, пёс!", "Go away, dog!", Command},
-    {"wdog1", "Фу! Брысь!", "Shoo, dog!", Command},
-    {"wwater0", "Изыди нечистый!", "Begone foul thing!", Command},
-    {"wwater1", "Сгинь окаянный!", "Vanish cursed one!", Command},
-    {"wwater2", "Прочь, нечисть!", "Away, fiend!", Command},
-    {"wwater3", "Получай водицы!", "Take this water!", Command},
-    {"wwater4", "Именем Христа!", "In Christ's name!", Command},
-    {"wfear0", "Ой!", "Oh!", Fright},
-    {"wfear1", "Ай, Господи!", "Ah, Lord!", Fright},
-    {"wfear2", "Мамочки!", "Mercy me!", Fright},
-    {"wfear3", "Свят, свят!", "Holy, holy!", Fright},
-    {"wfear4", "Ой, батюшки!", "Oh, heavens!", Fright},
+    {"wcome0", Arrival},
+    {"wcome1", Arrival},
+    {"wcome2", Arrival},
+    {"wcome3", Arrival},
+    {"wcrist0", Prayer},
+    {"wcrist1", Prayer},
+    {"wcrist2", Prayer},
+    {"wcrist3", Prayer},
+    {"wcrist4", Prayer},
+    {"wcrist5", Prayer},
+    {"wcrist6", Prayer},
+    {"wcrist7", Prayer},
+    {"wcrist8", Prayer},
+    {"wdog0", Command},
+    {"wdog1", Command},
+    {"wwater0", Command},
+    {"wwater1", Command},
+    {"wwater2", Command},
+    {"wwater3", Command},
+    {"wwater4", Command},
+    {"wfear0", Fright},
+    {"wfear1", Fright},
+    {"wfear2", Fright},
+    {"wfear3", Fright},
+    {"wfear4", Fright},
 };
 
 // The night's echo after the last word, faded out over most of its length.
@@ -128,7 +126,9 @@ bool SpeakToFit(const Line& line, VoiceLanguage language, const std::string& esp
                 Samples& speech) {
   const bool english = language == VoiceLanguage::English;
   const char* voice = english ? "en+f3" : "ru+f3";
-  const char* text = english ? line.english : line.russian;
+  const VoiceLine* words = FindVoiceLine(line.name);
+  if (!words) return false;
+  const char* text = english ? words->english : words->russian;
   for (double speedUp = 1.0; speedUp <= FastestSpeedUp + 1e-9; speedUp += 0.05) {
     Samples spoken;
     int rate = 0;

@@ -119,7 +119,7 @@ void FlatAndCopy() {
   if (!copy.glName) copy.glName = Draw().CreateTexture();
   SetTexturing(true);
   Draw().BindTexture(copy.glName);
-  Draw().SetTextureClamp();
+  Draw().SetTextureClamp(true);
   Draw().CopyScreenToTexture(0, 0, 256, 256);
   DrawTexture(copy, 500, 20, 256, 256);
 }

@@ -1,0 +1,92 @@
+#include "app/recording.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "game/replay_header.h"
+#include "game/state_checksum.h"
+#include "platform/replay_platform.h"
+#include "platform/small_file.h"
+
+namespace {
+
+RecordingKeeper* Running = nullptr;
+
+std::string WhyNotWritable(const std::string& path, int error) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return "it is not a regular file";
+  return std::strerror(error != 0 ? error : EIO);
+}
+
+}  // namespace
+
+bool OpenRecordingTarget(const std::string& path) {
+  RemoveLeftoverTemporaries(path.c_str());
+  errno = 0;
+  if (RewriteFile(path.c_str(), EncodeReplay(NewReplay(800, 600)))) return true;
+  const int error = errno;
+  std::fprintf(stderr, "zezad: no recording can be written to %s (%s); the game does not start\n", path.c_str(),
+               WhyNotWritable(path, error).c_str());
+  return false;
+}
+
+RecordingKeeper::RecordingKeeper(std::string path, ReplayRecorder& recorder, std::chrono::milliseconds period)
+    : path_(std::move(path)),
+      recorder_(recorder),
+      period_(period),
+      lastWrite_(std::chrono::steady_clock::now()),
+      sum_(ChecksumStart) {
+  Running = this;
+  // An exit in the middle of the run (a level without memory) keeps it too.
+  static const bool registered = std::atexit(WriteRunningRecording) == 0;
+  (void)registered;
+}
+
+RecordingKeeper::~RecordingKeeper() {
+  if (Running == this) Running = nullptr;
+}
+
+void RecordingKeeper::AfterFrame() {
+  if (recorder_.Full()) {
+    // The recorder cut this frame off: the recording ends with the one before.
+    if (!saidFull_) {
+      WriteSoFar();
+      SayFull();
+    }
+    return;
+  }
+  sum_ = FoldGameState(sum_);
+  wholeFrames_ = recorder_.Recording().items.size();
+  if (std::chrono::steady_clock::now() - lastWrite_ >= period_) WriteSoFar();
+}
+
+bool RecordingKeeper::WriteSoFar() { return Write(wholeFrames_); }
+
+bool RecordingKeeper::WriteAtEnd() {
+  if (recorder_.Full() && !saidFull_) SayFull();
+  if (Write(recorder_.Recording().items.size())) return true;
+  std::fprintf(stderr, "zezad: the replay could not be written to %s\n", path_.c_str());
+  return false;
+}
+
+bool RecordingKeeper::Write(size_t itemCount) {
+  lastWrite_ = std::chrono::steady_clock::now();
+  recorder_.Recording().checksum = sum_;
+  return RewriteFile(path_.c_str(), EncodeReplay(recorder_.Recording(), itemCount));
+}
+
+void RecordingKeeper::SayFull() {
+  saidFull_ = true;
+  std::fprintf(stderr,
+               "zezad: the recording in %s is full (%zu entries): it ends here and plays back as recorded; "
+               "the game goes on unrecorded\n",
+               path_.c_str(), recorder_.Recording().items.size());
+}
+
+void WriteRunningRecording() {
+  if (Running != nullptr) Running->WriteSoFar();
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+class ReplayRecorder;
+
+// A --record run keeps its recording in its file as it goes: the file is made
+// before the game starts, rewritten with every whole frame so far every few
+// seconds, and written on every way the game ends that saves the progress.
+// A kill loses only the last few seconds, and every file written plays back
+// as recorded.
+
+// Writes an empty recording to `path`, after removing what a killed write
+// left beside it. False, with the reason on standard error, when no
+// recording can be written there (a missing folder, a folder, a pipe, a
+// device, a full disk): the game then does not start.
+bool OpenRecordingTarget(const std::string& path);
+
+class RecordingKeeper {
+ public:
+  static constexpr std::chrono::milliseconds KeepPeriod{2000};
+
+  // While it lives, this is the run's recording, found by WriteRunningRecording.
+  RecordingKeeper(std::string path, ReplayRecorder& recorder,
+                  std::chrono::milliseconds period = KeepPeriod);
+  ~RecordingKeeper();
+  RecordingKeeper(const RecordingKeeper&) = delete;
+  RecordingKeeper& operator=(const RecordingKeeper&) = delete;
+
+  // After every frame the recorder saw: folds the game's state into the
+  // checksum and writes the file when it is due, or when the recording has
+  // just reached its limit (saying so).
+  void AfterFrame();
+  // Every whole frame so far, with their checksum.
+  bool WriteSoFar();
+  // The whole recording when the run has ended; false, with the reason on
+  // standard error, when it could not be written.
+  bool WriteAtEnd();
+
+ private:
+  bool Write(size_t itemCount);
+  void SayFull();
+
+  std::string path_;
+  ReplayRecorder& recorder_;
+  std::chrono::milliseconds period_;
+  std::chrono::steady_clock::time_point lastWrite_;
+  uint64_t sum_;
+  size_t wholeFrames_ = 0;  // entries up to the end of the last frame
+  bool saidFull_ = false;
+};
+
+// Writes the running recording's whole frames now, if there is one: for a
+// display gone away and an exit in the middle of the run.
+void WriteRunningRecording();

@@ -1,0 +1,3 @@
+#include "core/input_device.h"
+
+InputDevice LastInputDevice = InputDevice::Keyboard;

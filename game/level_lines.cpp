@@ -1,0 +1,79 @@
+#include "game/level_lines.h"
+
+#include <algorithm>
+
+#include "core/frame_clock.h"
+#include "game/level_flow.h"
+#include "game/words.h"
+#include "gfx/draw.h"
+#include "gfx/text.h"
+#include "world/in_use.h"
+#include "world/level.h"
+
+namespace {
+
+constexpr float OutcomeTop = 280;
+constexpr float OutcomeHeight = 30;
+// The line fades out over the last part of the fade, as the field clears.
+constexpr float OutcomeFadeOut = 0.15f;
+
+constexpr float FoesTop = 5;
+constexpr float FoesHeight = 15;
+constexpr float FoesPanelBottom = 27;
+constexpr float FoesPanelPadding = 12;
+
+}  // namespace
+
+std::string OutcomeLine() {
+  switch (FadingOutcome) {
+    case LevelOutcome::Cleared: return Words("Уровень пройден", "Level cleared");
+    case LevelOutcome::CourageGone:
+      return Words("Смелость кончилась — уровень начнётся заново", "Courage ran out: the level starts again");
+    case LevelOutcome::Restarted: return Words("Уровень начинается заново", "The level starts again");
+    case LevelOutcome::None: break;
+  }
+  return {};
+}
+
+void ShowLevelOutcome() {
+  if (Fade < 0) {
+    FadingOutcome = LevelOutcome::None;
+    return;
+  }
+  if (!ShowsPlayField(GameState)) return;
+  const std::string line = OutcomeLine();
+  if (line.empty()) return;
+  DrawFittedLine(line, 400, OutcomeTop, OutcomeHeight, 700, 1, 0.95f, 0.8f, std::min(1.0f, Fade / OutcomeFadeOut),
+                 true);
+}
+
+int TombsLeft(const Level& level) {
+  int left = 0;
+  ForEachInUse(level.tombs, level.tombCount, [&left](const Tomb& tomb) { left += tomb.removed ? 0 : 1; });
+  return left;
+}
+
+int SpiritsLeft(const Level& level) { return std::max(0, level.foesLeft - TombsLeft(level)); }
+
+std::string FoesLeftLine(const Level& level) {
+  std::string line = WithNumber(Words("Духи: {}", "Spirits: {}"), SpiritsLeft(level));
+  return line + WithNumber(Words("  ·  Надгробия: {}", "  ·  Gravestones: {}"), TombsLeft(level));
+}
+
+void DrawFoesLeft(const Level& level) {
+  const std::string line = FoesLeftLine(level);
+  const float half = TextWidth(line, FoesHeight) / 2 + FoesPanelPadding;
+  const float left = 400 - half, right = 400 + half;
+  // The panels' dark fill and light edge, blended in both graphics modes.
+  SetTexturing(false);
+  SetAlphaTest(false);
+  SetBlending(true);
+  SetColour(0.04f, 0.06f, 0.11f, 0.85f);
+  FillRect(left, -1, right, FoesPanelBottom);
+  SetColour(0.55f, 0.63f, 0.74f, 1);
+  FillRect(left, -1, left + 1.2f, FoesPanelBottom);
+  FillRect(right - 1.2f, -1, right, FoesPanelBottom);
+  FillRect(left, FoesPanelBottom - 1.2f, right, FoesPanelBottom);
+  SetTexturing(true);
+  DrawText(line, 400, FoesTop, FoesHeight, TextAlign::Centre, 0.78f, 0.83f, 0.89f);
+}

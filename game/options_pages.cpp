@@ -1,0 +1,238 @@
+#include "game/options_pages.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/config.h"
+#include "core/frame_clock.h"
+#include "game/input.h"
+#include "game/key_labels.h"
+#include "gfx/assets.h"
+#include "gfx/draw.h"
+#include "gfx/menu_layout.h"
+#include "gfx/text.h"
+#include "platform/keys.h"
+#include "platform/language.h"
+#include "sound/sound.h"
+
+OptionsPage ShownOptionsPage = OptionsPage::Sound;
+int AwaitedAction = -1;
+void (*ApplyDisplaySettings)() = nullptr;
+
+namespace {
+
+constexpr int ActionCount = 5;
+constexpr int32_t ActionBindings[ActionCount] = {BindLeft, BindRight, BindUp, BindDown, BindThrow};
+// The key whose press was bound: its release must not choose the row again.
+int SwallowedKey = -1;
+
+// The rows of the second page, in the order of its items after back.
+enum SettingRow { LanguageSetting = 1, DisplaySetting, AspectSetting, CaptionsSetting };
+
+const MenuPlace& RowPlace(int row) {
+  switch (row) {
+    case LanguageSetting: return LanguageRow;
+    case DisplaySetting: return DisplayRow;
+    case AspectSetting: return AspectRow;
+    default: return CaptionsRow;
+  }
+}
+
+int WordCount(int row) { return row == AspectSetting ? 3 : 2; }
+
+bool On(const MenuPlace& place, float px, float py) { return Contains(OnScreen(place), px, py); }
+
+// The word of a row under px, -1 left of the words.
+int WordAt(int row, float px) {
+  const float x = px - OverlayLeft;
+  if (x < SettingWordsLeft || x >= SettingWordsRight) return -1;
+  const float column = (SettingWordsRight - SettingWordsLeft) / float(WordCount(row));
+  const int word = int((x - SettingWordsLeft) / column);
+  return word < WordCount(row) ? word : WordCount(row) - 1;
+}
+
+int ChosenWord(int row) {
+  switch (row) {
+    case LanguageSetting: return Language == GameLanguage::English ? 1 : 0;
+    case DisplaySetting: return Config.fullscreen ? 0 : 1;
+    case AspectSetting: return Config.aspect == AspectRule::Stretch ? 0 : Config.aspect == AspectRule::Keep ? 1 : 2;
+    default: return Config.captions ? 0 : 1;
+  }
+}
+
+void Choose(int row, int word) {
+  switch (row) {
+    case LanguageSetting: {
+      const GameLanguage chosen = word == 1 ? GameLanguage::English : GameLanguage::Russian;
+      StoredConfig.language = Config.language = chosen;
+      StoredConfig.languageChosen = Config.languageChosen = true;
+      SaveConfigIfChanged();
+      if (Language == chosen) return;
+      Language = chosen;
+      // The menus show the new language at once, and the voices speak it.
+      ReloadLanguagePictures();
+      ReloadVoices();
+      return;
+    }
+    case DisplaySetting:
+      StoredConfig.fullscreen = Config.fullscreen = word == 0;
+      break;
+    case AspectSetting: {
+      constexpr AspectRule Rules[3] = {AspectRule::Stretch, AspectRule::Keep, AspectRule::Integer};
+      StoredConfig.aspect = Config.aspect = Rules[word];
+      break;
+    }
+    default:
+      StoredConfig.captions = Config.captions = word == 0;
+      SaveConfigIfChanged();
+      return;
+  }
+  SaveConfigIfChanged();
+  if (ApplyDisplaySettings) ApplyDisplaySettings();
+}
+
+void BindAwaited(int virtualKey) {
+  const int32_t binding = ActionBindings[AwaitedAction];
+  // A key does one thing, and the action has this key alone.
+  for (int32_t& key : StoredConfig.keys)
+    if (key == binding) key = BindNone;
+  StoredConfig.keys[size_t(virtualKey)] = binding;
+  Config.keys = StoredConfig.keys;
+  InstallKeyBindings();
+  SaveConfigIfChanged();
+}
+
+void RestoreDefaultKeys() {
+  StoredConfig.keys = Config.keys = DefaultConfig().keys;
+  InstallKeyBindings();
+  SaveConfigIfChanged();
+}
+
+void ClickSettings(float px, float py) {
+  for (int row = LanguageSetting; row <= CaptionsSetting; ++row) {
+    if (!On(RowPlace(row), px, py)) continue;
+    const int word = WordAt(row, px);
+    Choose(row, word >= 0 ? word : (ChosenWord(row) + 1) % WordCount(row));
+    return;
+  }
+  if (On(KeysItem, px, py)) ShownOptionsPage = OptionsPage::Keys;
+}
+
+void ClickKeys(float px, float py) {
+  for (int action = 0; action < ActionCount; ++action) {
+    if (On(ActionRows[action], px, py)) {
+      AwaitedAction = action;
+      return;
+    }
+  }
+  if (On(DefaultKeysItem, px, py)) RestoreDefaultKeys();
+}
+
+// A filled diamond in the chosen word's mark.
+void DrawMark(float x, float y) {
+  SetTexturing(false);
+  FillQuad(x, y - 5, x + 5, y, x, y + 5, x - 5, y);
+  SetTexturing(true);
+}
+
+void DrawSettingMarks() {
+  for (int row = LanguageSetting; row <= CaptionsSetting; ++row) {
+    const float column = (SettingWordsRight - SettingWordsLeft) / float(WordCount(row));
+    DrawMark(OverlayLeft + SettingWordsLeft + column * float(ChosenWord(row)) + SettingMarkOffset,
+             OverlayTop + CentreY(RowPlace(row)));
+  }
+}
+
+// Each action's keys, written into its row; the awaited one asks for a key.
+void DrawActionKeys() {
+  constexpr float Height = 17;
+  constexpr float Smallest = 11;
+  const float left = OverlayLeft + ActionKeysLeft;
+  for (int action = 0; action < ActionCount; ++action) {
+    const MenuPlace row = OnScreen(ActionRows[action]);
+    const float width = row.right - 6 - left;
+    std::string keys = action == AwaitedAction
+                           ? std::string(Language == GameLanguage::English ? "press a key…" : "нажмите клавишу…")
+                           : KeysOfBinding(ActionBindings[action]);
+    if (keys.empty()) keys = "—";
+    // Smaller when many keys share an action, cut short when still too long.
+    float height = Height;
+    const float wide = TextWidth(keys, height);
+    if (wide > width) height = std::max(Smallest, height * width / wide);
+    while (keys.size() > 1 && TextWidth(keys, height) > width) {
+      size_t cut = keys.size() - 1;
+      while (cut > 0 && (static_cast<unsigned char>(keys[cut]) & 0xC0) == 0x80) --cut;
+      keys = keys.substr(0, cut);
+      if (TextWidth(keys + "…", height) <= width) {
+        keys += "…";
+        break;
+      }
+    }
+    DrawText(keys, left, CentreY(row) - height / 2, height, TextAlign::Left, 1, 0.9f, 0.1f);
+  }
+}
+
+}  // namespace
+
+OptionsPage CurrentOptionsPage() {
+  const bool options = GameState == StateOptions || GameState == StatePauseOptions;
+  return options ? ShownOptionsPage : OptionsPage::Sound;
+}
+
+void ClickOptionsPage(float px, float py) {
+  // A click while a key is awaited gives the waiting up.
+  if (AwaitedAction >= 0) {
+    AwaitedAction = -1;
+    return;
+  }
+  if (On(BackClickPlace, px, py)) {
+    OptionsPageBack();
+    return;
+  }
+  if (ShownOptionsPage == OptionsPage::Settings)
+    ClickSettings(px, py);
+  else
+    ClickKeys(px, py);
+}
+
+void OpenSettingsPage() { ShownOptionsPage = OptionsPage::Settings; }
+
+bool OptionsPageBack() {
+  if (CurrentOptionsPage() == OptionsPage::Sound) return false;
+  AwaitedAction = -1;
+  ShownOptionsPage = ShownOptionsPage == OptionsPage::Keys ? OptionsPage::Settings : OptionsPage::Sound;
+  return true;
+}
+
+void StepSetting(int item, int direction) {
+  if (CurrentOptionsPage() != OptionsPage::Settings || item < LanguageSetting || item > CaptionsSetting) return;
+  const int count = WordCount(item);
+  Choose(item, ((ChosenWord(item) + direction) % count + count) % count);
+}
+
+bool TakeAwaitedKey(int virtualKey) {
+  if (AwaitedAction < 0 || CurrentOptionsPage() != OptionsPage::Keys) return false;
+  if (virtualKey >= 0 && virtualKey < 256 && virtualKey != vk::Escape) BindAwaited(virtualKey);
+  AwaitedAction = -1;
+  SwallowedKey = virtualKey;
+  return true;
+}
+
+bool SwallowKeyRelease(int virtualKey) {
+  if (SwallowedKey < 0 || virtualKey != SwallowedKey) return false;
+  SwallowedKey = -1;
+  return true;
+}
+
+int32_t BindingOfAction(int action) { return action >= 0 && action < ActionCount ? ActionBindings[action] : 0; }
+
+void DrawOptionsPage() {
+  if (CurrentOptionsPage() == OptionsPage::Settings) DrawSettingMarks();
+  if (CurrentOptionsPage() == OptionsPage::Keys) DrawActionKeys();
+}
+
+void ResetOptionsPages() {
+  ShownOptionsPage = OptionsPage::Sound;
+  AwaitedAction = -1;
+  SwallowedKey = -1;
+}

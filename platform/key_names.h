@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+// The names of keys as zezad.ini and the options screen give them: SDL's
+// names ("Space", "Left", "E", "Keypad 4", "Left Shift", "F13"), in any case,
+// and the shorter names older files used ("Shift", "Control", "Numpad4").
+
+// The virtual-key code of a key name, -1 when no key the game tells apart
+// has that name.
+int VirtualKeyFromKeyName(const std::string& name);
+// SDL's name of a virtual key (both shift keys are "Left Shift"), null for a
+// code no key gives.
+const char* KeyNameOf(int virtualKey);
