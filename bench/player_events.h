@@ -6,6 +6,8 @@
 #include <chrono>
 #include <thread>
 
+#include "core/settings.h"
+
 inline void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 // The game's only window, once it is open (SDL numbers windows from 1).
@@ -16,12 +18,12 @@ inline SDL_Window* GameWindow() {
   }
 }
 
-// A left click at a point of the 800 x 600 play field.
+// A left click at a point of the 800 x 600 play field, placed on the window
+// as the game places its picture (by the aspect rule, with its bars); the
+// placement is read while the game runs, and changes only on a resize.
 inline void Click(float x, float y) {
   SDL_Window* window = GameWindow();
-  int width = 0, height = 0;
-  SDL_GetWindowSize(window, &width, &height);
-  SDL_WarpMouseInWindow(window, int(x * width / 800), int(y * height / 600));
+  SDL_WarpMouseInWindow(window, int(PictureLeft + x * ScaleX), int(PictureTop + y * ScaleY));
   Wait(100);
   for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
     SDL_Event event{};
