@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and its data, and starts it.
-# With --web: builds the browser version and serves it on 127.0.0.1:8000.
+# With --web: builds the browser version and serves it on 127.0.0.1, at port
+# 8000 or the next free one.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/install-deps.sh"
 if [ "${1:-}" = "--web" ]; then
   "$root/scripts/build-web.sh" "$root/build-web"
-  echo "The game is at http://127.0.0.1:8000/ (Ctrl+C ends the server)"
   exec /usr/bin/python3 "$root/scripts/serve-web.py" "$root/build-web" 8000
 fi
 "$root/scripts/build.sh" "$root/build"

@@ -130,11 +130,12 @@ void GLview::OnRButtonDown() { ::OnRightButtonDown(); }
 void GLview::OnMouseMove() { ::OnMouseMove(); }
 void GLview::OnPadButtonDown(int button) { PadButtonDown(button); }
 void GLview::OnPadButtonUp(int button) { PadButtonUp(button); }
+void GLview::OnTap() { ::OnTap(); }
 
 void GLview::OnOK() {}
 
 void GLview::OnCancel() {
-  if (GameState != StateMainMenu) return;
+  if (GameState != StateMainMenu || !ThePlatform().CanExit()) return;
   Shutdown();
   ThePlatform().EndDialog(0);
 }

@@ -29,10 +29,11 @@ class GLview : public WindowEvents {
   void OnMouseMove() override;
   void OnPadButtonDown(int button) override;
   void OnPadButtonUp(int button) override;
+  void OnTap() override;
 
   // Enter: nothing, Enter never closes the window.
   void OnOK();
-  // Escape: ends the program from the main menu only.
+  // Escape: ends the program from the main menu only, where it can end.
   void OnCancel();
 
   void Startup();

@@ -7,8 +7,10 @@
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
+#include "game/menu_clicks.h"
 #include "game/menu_nav.h"
 #include "game/menu_pointer.h"
+#include "game/mouse.h"
 #include "game/options_pages.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
@@ -23,6 +25,20 @@ constexpr float PickRadius = 50;
 constexpr float ThrowReach = 300;
 
 Player* PlayingPlayer() { return CurrentLevel ? &CurrentLevel->playingPlayer() : nullptr; }
+
+// The playing player while a right click or a tap may throw: in play, with
+// charges, neither frightened nor crossing, and no throw under way.
+Player* PlayerAbleToThrow() {
+  if (Settings.loading || GameState != StatePlaying) return nullptr;
+  Player* player = PlayingPlayer();
+  if (player == nullptr || player->charges == 0 || player->frightTime != 0 || player->crossing || player->throwing)
+    return nullptr;
+  return player;
+}
+
+bool InReach(const Player& player, const Actor& creature) {
+  return std::hypot(creature.x - player.x, creature.y - player.y) < ThrowReach;
+}
 
 // Escape moves between the pause menu and play and backs out of the menus.
 void ApplyEscape() {
@@ -143,19 +159,30 @@ void OnActionRelease(int virtualKey, bool throws) {
 }
 
 void OnRightButtonDown() {
-  if (Settings.loading || GameState != StatePlaying) return;
-  Player* player = PlayingPlayer();
-  if (player == nullptr || player->charges == 0 || player->frightTime != 0 || player->crossing ||
-      player->throwing)
-    return;
+  Player* player = PlayerAbleToThrow();
   float px = 0;
   float py = 0;
-  if (!ReadPointer(px, py)) return;
+  if (player == nullptr || !ReadPointer(px, py)) return;
   player->target = FindNearestCreature(px, py, PickRadius);
   if (player->target == nullptr) return;
-  const float distance = std::hypot(player->target->x - player->x, player->target->y - player->y);
-  if (distance < ThrowReach)
+  if (InReach(*player, *player->target))
     player->command(CmdThrow);
   else
     player->target = nullptr;
+}
+
+// A tap on the touch screen throws where the right button would throw;
+// everywhere else it is a left click: walking, the heads-up panels, the menus.
+void OnTap() {
+  LastInputDevice = InputDevice::Touch;
+  const Player* player = PlayerAbleToThrow();
+  float px = 0;
+  float py = 0;
+  const Actor* creature = player != nullptr && ReadPointer(px, py) && !OnHudPanels(px, py)
+                              ? FindNearestCreature(px, py, PickRadius)
+                              : nullptr;
+  if (creature != nullptr && InReach(*player, *creature))
+    OnRightButtonDown();
+  else
+    OnLeftButtonDown();
 }

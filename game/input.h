@@ -27,6 +27,9 @@ void OnKeyUp(int virtualKey);
 void OnActionRelease(int virtualKey, bool throws);
 // Picks the creature under the pointer as the throw target.
 void OnRightButtonDown();
+// A tap on a touch screen: on a creature the player can throw at it throws,
+// as the right button does; anywhere else it is a left click.
+void OnTap();
 
 // The player command of a binding number, 0 for none.
 int CommandOfBinding(int32_t binding);

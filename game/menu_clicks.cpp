@@ -44,6 +44,8 @@ void StartChapter(int chapter) {
 
 bool OnBack(float px, float py) { return On(BackClickPlace, px, py); }
 
+bool OnHudPanels(float px, float py) { return (Inside(px, 100, 200) || Inside(px, 600, 700)) && py < 25; }
+
 void ClickMainMenu(float px, float py) {
   if (OnMain(MainGameItem, px, py)) {
     if (TrainingDone) {
@@ -55,7 +57,7 @@ void ClickMainMenu(float px, float py) {
     }
   } else if (OnMain(MainOptionsItem, px, py)) {
     GameState = StateOptions;
-  } else if (OnMain(MainExitItem, px, py)) {
+  } else if (ThePlatform().CanExit() && OnMain(MainExitItem, px, py)) {
     ThePlatform().EndDialog(0);
   }
 }
@@ -141,7 +143,7 @@ void ClickPlaying(float px, float py) {
     LeaveTraining();
     return;
   }
-  if ((Inside(px, 100, 200) || Inside(px, 600, 700)) && py < 25) {
+  if (OnHudPanels(px, py)) {
     GameState = StatePauseMenu;
     return;
   }

@@ -16,3 +16,6 @@ void DragSlider(float px, float py);
 
 // The back button of every menu screen (wider than its highlight).
 bool OnBack(float px, float py);
+
+// The heads-up panels at the top of the play field, which open the pause menu.
+bool OnHudPanels(float px, float py);

@@ -12,6 +12,7 @@
 #include "gfx/menu_layout.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
+#include "platform/platform.h"
 
 HoverRect HoverBox;
 
@@ -26,6 +27,7 @@ struct HoverRow {
   HoverRect box;
   // The options' rows belong to one of their pages.
   OptionsPage page = OptionsPage::Sound;
+  bool exits = false;  // the main menu's exit, offered only where the game can end
 };
 
 HoverRect Box(const MenuPlace& place) { return {place.left, place.top, place.right, place.bottom, 2}; }
@@ -50,7 +52,7 @@ HoverRect Deeper(HoverRect box) {
 const HoverRow Rows[] = {
     {{1}, Reaching(MainGameItem), Box(MainGameItem)},
     {{1}, Reaching(MainOptionsItem), Box(MainOptionsItem)},
-    {{1}, Reaching(MainExitItem), Box(MainExitItem)},
+    {{1}, Reaching(MainExitItem), Box(MainExitItem), OptionsPage::Sound, true},
     {{2, 3, 5, 15, 16, 17}, OnScreen(BackItem), Glow(BackItem)},
     {{2, 15}, OnScreen(EffectsSlider), Glow(EffectsSlider)},
     {{2, 15}, OnScreen(MusicSlider), Glow(MusicSlider)},
@@ -87,12 +89,15 @@ const HoverRow Rows[] = {
     {{14}, {600, -Open, 700, 25, false}, {550, -100, 750, 200, 2}},
 };
 
+bool Offered(const HoverRow& row) { return !row.exits || ThePlatform().CanExit(); }
+
 bool OnPage(const HoverRow& row, uint32_t screen) {
   const bool options = screen == StateOptions || screen == StatePauseOptions;
   return row.page == (options ? ShownOptionsPage : OptionsPage::Sound);
 }
 
 bool Matches(const HoverRow& row, float px, float py) {
+  if (!Offered(row)) return false;
   bool onScreen = false;
   for (uint32_t screen : row.screens) onScreen = onScreen || screen == GameState;
   if (!onScreen || !OnPage(row, GameState)) return false;
@@ -114,7 +119,7 @@ void DrawHighlight() {
 int MenuItemsOf(uint32_t screen, MenuItem* items, int capacity) {
   int count = 0;
   for (const HoverRow& row : Rows) {
-    if (screen == StatePlaying || count >= capacity || !OnPage(row, screen)) continue;
+    if (screen == StatePlaying || count >= capacity || !Offered(row) || !OnPage(row, screen)) continue;
     for (uint32_t s : row.screens)
       if (s == screen) items[count++] = {(row.box.left + row.box.right) / 2, (row.box.top + row.box.bottom) / 2};
   }

@@ -32,8 +32,16 @@ void LoadBackgroundCache() {
     LoadPicture(TextureArray::BackgroundCache, BackgroundCacheIndex(n, TilesX, TilesY), BackgroundCacheFile, "");
 }
 
-// The file has a copy under Data/en (which the browser build may still have
-// to fetch: GamePath waits for it).
+// The picture read again into its texture, under the number it has.
+void UploadAgain(Texture& texture, const char* colour, const char* alpha) {
+  uint32_t width = 0;
+  uint32_t height = 0;
+  texture.glName = 0;
+  LoadUnnumberedTexture(colour, texture, alpha, width, height);
+}
+
+// The file has a copy under Data/en (which the browser build may still be
+// fetching: GamePath counts a copy on its way).
 bool HasEnglishCopy(const char* path) {
   const GameLanguage chosen = Language;
   Language = GameLanguage::English;
@@ -87,6 +95,26 @@ bool LoadPictureCatalogue() {
   Settings.loading = 0;
   LoadProgress = 0;
   return true;
+}
+
+void UploadPicturesAgain() {
+  if (Settings.loading) return;
+  auto staging = std::make_unique<uint8_t[]>(PixelStagingBytes);
+  PixelStaging = staging.get();
+  for (const CatalogueEntry& entry : Catalogue()) {
+    Texture* texture = TextureArrayOf(entry.array).at(entry.index);
+    if (texture && texture->glName != 0) UploadAgain(*texture, entry.colour.c_str(), entry.alpha.c_str());
+  }
+  for (Texture& tile : BackgroundCache)
+    if (tile.glName != 0) UploadAgain(tile, BackgroundCacheFile, "");
+  if (FontAtlas.glName != 0) {
+    FontAtlas.glName = 0;
+    LoadFont();
+  }
+  Settings.rebuildBackground = 1;
+  PixelStaging = nullptr;
+  staging.reset();
+  ReleasePictureBuffers();
 }
 
 void ReloadLanguagePictures() {

@@ -25,6 +25,12 @@ void AdvanceLoading(float units);
 // when done.
 bool LoadPictureCatalogue();
 
+// The drawing context was lost and given back with none of its textures:
+// every picture loaded is read and uploaded again under its own number (the
+// font's atlas too), and the background tiles are drawn anew. Nothing while
+// the loading runs.
+void UploadPicturesAgain();
+
 // After the language changed: every picture that has an English copy is
 // loaded again, so the menus show the new language at once.
 void ReloadLanguagePictures();

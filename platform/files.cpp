@@ -18,16 +18,20 @@ std::string SystemPath(std::string path) {
 }  // namespace
 
 void (*AwaitGameFile)(const char* path) = nullptr;
+bool (*GameFileComing)(const char* path) = nullptr;
 
 std::string GamePath(const char* path) {
   std::string result = SystemPath(path ? path : "");
   if (Language == GameLanguage::English) {
     // The English data lie beside the Russian as an overlay of the files
     // that differ; everything else is shared.
+    // Choosing a copy still on its way does not wait for it: the file is
+    // waited for only when it is opened.
     std::string english = SystemPath(EnglishDataPath(result));
-    if (AwaitGameFile) AwaitGameFile(english.c_str());
+    if (english == result) return result;
+    if (GameFileComing && GameFileComing(english.c_str())) return english;
     struct stat info {};
-    if (english != result && stat(english.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return english;
+    if (stat(english.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return english;
   }
   return result;
 }

@@ -12,6 +12,9 @@
 // may still be arriving: the browser build starts while they download and
 // waits there for a file on its way. Null (nothing to wait for) by default.
 extern void (*AwaitGameFile)(const char* path);
+// True for a file that is not there yet but is on its way (then it will be
+// there when it is opened). Null (nothing on its way) by default.
+extern bool (*GameFileComing)(const char* path);
 
 // With English chosen, a file under Data that has an English copy under
 // Data/en names that copy.

@@ -35,6 +35,11 @@ class Platform {
 
   // Ends the event loop; the program then exits with the code.
   virtual void EndDialog(int exitCode) = 0;
+
+  // False where the player cannot end the program from the game (a page in
+  // the browser, which the player closes like any page): the main menu then
+  // offers no exit and Escape there does nothing.
+  virtual bool CanExit() { return true; }
 };
 
 class WindowShell;

@@ -41,6 +41,9 @@ class WindowEvents {
   // also hold their keys in the key state, for play.
   virtual void OnPadButtonDown(int) {}
   virtual void OnPadButtonUp(int) {}
+  // A finger touched the screen at the pointer's position (a touch screen has
+  // no right button: the game decides what the tap means).
+  virtual void OnTap() {}
 };
 
 class WindowShell {

@@ -18,6 +18,8 @@ packages=(
   # The browser build (Emscripten with Debian's Node modules) and its test in
   # headless Chromium.
   emscripten node-acorn binaryen chromium chromium-driver python3-selenium
+  # The browser's data: pictures as WebP (ImageMagick above), sounds as Ogg.
+  vorbis-tools
 )
 
 missing=()

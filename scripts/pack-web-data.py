@@ -1,52 +1,182 @@
 #!/usr/bin/env python3
-"""Packs the game's Data/ folder for the browser build: one gzip-compressed
-file holding every file's bytes one after another, and a JSON list of
-[path, size] in the same order. The browser unpacks it while it arrives and
-the game starts meanwhile, so the order is the one the game reads the files
-in: everything but the pictures (the sounds load at start-up), then the
-pictures in the order given in LOAD_ORDER (one path a line, relative to the
-folder above Data/), then the rest.
+"""Packs the game's Data/ folder for the browser build, once per language the
+game speaks: zezad-data-LANG.bin.gz holds, gzip-compressed, the bytes of
+every file that language reads, one after another, and zezad-data-LANG.json
+the list of [path, size] in the same order. A Russian player gets no English
+file and an English player no Russian file that has an English copy.
 
-usage: pack-web-data.py DATA_DIR OUT_DIR [LOAD_ORDER]
+The browser unpacks a package while it arrives and the game starts
+meanwhile, so the order is the one the game needs the files in: the loading
+picture first (the loading screen shows as soon as it is there), then the
+other pictures in the order given in LOAD_ORDER (one path a line, relative
+to the folder above Data/), then the sounds, which the browser decodes while
+the pictures load, then the rest.
+
+The browser decodes pictures and sounds itself, so they travel in formats
+it reads, and smaller: a picture as lossless WebP where that saves at least
+WEBP_SAVING bytes a pixel over the compressed BMP (the page turns it back
+into a BMP for the game, and decoding costs time by the pixel, so pictures
+that gain little stay BMP; the listing marks the WebP ones), each WAV effect
+as Ogg Vorbis under its own name, which the browser's audio decoder tells by
+its content. The converted files are kept in CACHE_DIR and made
+again only when their source is newer.
+
+The tab's icon, favicon.ico, is the desktop's 64-pixel icon (BROWSER_DIR's
+icons/64.png) as the one picture of an ICO file.
+
+Files under BROWSER_DIR (a folder with a Data/ of its own) replace the files
+of the same path: the pictures the browser shows differently.
+
+usage: pack-web-data.py DATA_DIR OUT_DIR CACHE_DIR [LOAD_ORDER [BROWSER_DIR]]
 """
+import concurrent.futures
 import gzip
 import json
 import os
+import struct
+import subprocess
 import sys
+import zlib
+
+LANGUAGES = ('ru', 'en')
+WEBP_SAVING = 0.06
+ENGLISH = 'Data/en/'
 
 
-def main():
-    data_dir, out_dir = sys.argv[1], sys.argv[2]
+def data_files(data_dir):
+    """{path relative to the folder above Data/: file on disk}."""
     base = os.path.dirname(os.path.abspath(data_dir))
-    files = []
+    files = {}
     for folder, dirs, names in os.walk(data_dir):
         dirs.sort()
         for name in sorted(names):
             # Build stamps and the desktop icon are not game data.
             if name.startswith('.') or name.endswith('.stamp') or name.endswith('.png'):
                 continue
-            files.append(os.path.join(folder, name))
-    base_names = [os.path.relpath(path, base).replace(os.sep, '/') for path in files]
-    order = {}
-    if len(sys.argv) > 3:
-        with open(sys.argv[3]) as f:
-            for line in f:
-                order.setdefault(line.strip(), len(order))
-    rank = lambda i: (base_names[i].lower().endswith('.bmp'), order.get(base_names[i], len(order)), base_names[i])
-    files = [files[i] for i in sorted(range(len(files)), key=rank)]
+            path = os.path.join(folder, name)
+            files[os.path.relpath(path, base).replace(os.sep, '/')] = path
+    return files
+
+
+def language_files(files, language):
+    """The paths a player of the language reads: the English copies replace
+    the files they copy, and the Russian set has none of them."""
+    english = {path for path in files if path.startswith(ENGLISH)}
+    if language == 'ru':
+        return [path for path in files if path not in english]
+    copied = {'Data/' + path[len(ENGLISH):] for path in english}
+    return [path for path in files if path not in copied]
+
+
+def rank(order):
+    """Sort key: the loading picture, the pictures in load order, the
+    sounds, the rest. An English copy goes where the file it copies goes."""
+    def key(path):
+        base = 'Data/' + path[len(ENGLISH):] if path.startswith(ENGLISH) else path
+        picture = base.lower().endswith('.bmp')
+        sound = base.lower().endswith(('.wav', '.ogg'))
+        group = 0 if picture else 1 if sound else 2
+        return (group, order.get(base, len(order)), base)
+    return key
+
+
+def conversion(path):
+    """The format a file travels in and the command that makes it from the
+    source, or (None, None) for a file sent as it is."""
+    lower = path.lower()
+    if lower.endswith('.bmp'):
+        return 'webp', ['/usr/bin/convert', '{src}', '-define', 'webp:lossless=true',
+                        '-define', 'webp:exact=true', 'webp:{out}']
+    if lower.endswith('.wav'):
+        # A fixed stream serial, so that the same sound gives the same file.
+        return 'ogg', ['oggenc', '-Q', '-q', '2', '-s', '1', '-o', '{out}', '{src}']
+    return None, None
+
+
+def convert_all(files, cache_dir):
+    """{path: (file to send, format or None)}, converting what is missing or
+    older than its source, several at a time."""
+    sent, jobs = {}, []
+    for path, source in files.items():
+        kind, command = conversion(path)
+        if kind is None:
+            sent[path] = (source, None)
+            continue
+        # Named after the source, which may be the browser's own copy.
+        target = os.path.join(cache_dir, os.path.abspath(source).lstrip(os.sep) + '.' + kind)
+        sent[path] = (target, kind)
+        if not os.path.exists(target) or os.path.getmtime(target) < os.path.getmtime(source):
+            jobs.append((source, target, command))
+
+    def run(job):
+        source, target, command = job
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        part = target + '.part'
+        subprocess.run([a.format(src=source, out=part) for a in command], check=True)
+        os.replace(part, target)
+    def worth_it(path):
+        source, kind = sent[path]
+        if kind != 'webp':
+            return True
+        with open(files[path], 'rb') as f:
+            bmp = f.read()
+        width, height = struct.unpack('<ii', bmp[18:26])
+        pixels = abs(width * height)
+        saved = len(zlib.compress(bmp, 6)) - os.path.getsize(source)
+        return saved >= WEBP_SAVING * max(pixels, 1)
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
+        list(pool.map(run, jobs))
+        kept = dict(zip(sent, pool.map(worth_it, list(sent))))
+    return {path: value if kept[path] else (files[path], None) for path, value in sent.items()}
+
+
+def write_package(files, listing_paths, out_dir, language):
+    blob_path = os.path.join(out_dir, f'zezad-data-{language}.bin.gz')
     listing = []
-    blob_path = os.path.join(out_dir, 'zezad-data.bin.gz')
-    with gzip.GzipFile(blob_path + '.part', 'wb', compresslevel=6, mtime=0) as blob:
-        for path in files:
-            with open(path, 'rb') as f:
+    with gzip.GzipFile(blob_path + '.part', 'wb', compresslevel=9, mtime=0) as blob:
+        for path in listing_paths:
+            source, kind = files[path]
+            with open(source, 'rb') as f:
                 content = f.read()
             blob.write(content)
-            listing.append([os.path.relpath(path, base).replace(os.sep, '/'), len(content)])
+            listing.append([path, len(content), 'webp'] if kind == 'webp' else [path, len(content)])
     os.replace(blob_path + '.part', blob_path)
-    with open(os.path.join(out_dir, 'zezad-data.json'), 'w') as f:
+    with open(os.path.join(out_dir, f'zezad-data-{language}.json'), 'w') as f:
         json.dump(listing, f, separators=(',', ':'))
-    raw = sum(size for _, size in listing)
-    print(f'{len(listing)} files, {raw} bytes, packed to {os.path.getsize(blob_path)} bytes')
+    raw = sum(entry[1] for entry in listing)
+    print(f'{language}: {len(listing)} files, {raw} bytes, packed to {os.path.getsize(blob_path)} bytes')
+
+
+def write_favicon(png_path, out_dir):
+    with open(png_path, 'rb') as f:
+        png = f.read()
+    width, height = struct.unpack('>II', png[16:24])
+    with open(os.path.join(out_dir, 'favicon.ico'), 'wb') as ico:
+        ico.write(struct.pack('<HHH', 0, 1, 1))
+        ico.write(struct.pack('<BBBBHHII', width % 256, height % 256, 0, 0, 1, 32, len(png), 22))
+        ico.write(png)
+
+
+def main():
+    if len(sys.argv) < 4:
+        sys.exit(__doc__)
+    data_dir, out_dir, cache_dir = sys.argv[1], sys.argv[2], sys.argv[3]
+    files = data_files(data_dir)
+    if len(sys.argv) > 5:
+        files.update(data_files(os.path.join(sys.argv[5], 'Data')))
+    sent = convert_all(files, cache_dir)
+    order = {}
+    if len(sys.argv) > 4:
+        with open(sys.argv[4]) as f:
+            for line in f:
+                order.setdefault(line.strip(), len(order))
+    for language in LANGUAGES:
+        write_package(sent, sorted(language_files(files, language), key=rank(order)), out_dir, language)
+    if len(sys.argv) > 5:
+        write_favicon(os.path.join(sys.argv[5], 'icons', '64.png'), out_dir)
+    for old in ('zezad-data.bin.gz', 'zezad-data.json'):
+        if os.path.exists(os.path.join(out_dir, old)):
+            os.remove(os.path.join(out_dir, old))
 
 
 if __name__ == '__main__':

@@ -34,6 +34,7 @@ class FakePlatform : public Platform, public WindowShell {
   bool timerRunning = false;
   bool dialogEnded = false;
   int exitCode = 0;
+  bool canExit = true;  // false: a page in the browser
   bool fullscreen = true;
   std::string icon;
   // Window and context operations in the order they were asked for.
@@ -63,6 +64,7 @@ class FakePlatform : public Platform, public WindowShell {
   void StartFrameTimer() override;
   void StopFrameTimer() override;
   void EndDialog(int code) override;
+  bool CanExit() override { return canExit; }
   void ToggleFullscreen() override;
 
  private:

@@ -1,7 +1,8 @@
 // Before the program starts: the saved files come back from IndexedDB into
-// the working folder /zezad. The game's data arrive in /zezad/Data from one
-// gzip-compressed package that the browser itself unpacks as it arrives,
-// while the program already runs.
+// the working folder /zezad. The game's data arrive in /zezad/Data from the
+// gzip-compressed package of the page's language, which the page asked for
+// and the browser itself unpacks as it arrives, while the program already
+// runs.
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function() {
   var home = '/zezad';
@@ -46,11 +47,46 @@ Module['preRun'].push(function() {
       if (err) console.log('The saved files could not be stored: ' + err);
       else Module['savesStored']++;
       if (again) { again = false; store(); }
+      else if (!err) followLanguage();
     });
+  }
+
+  // The language zezad.ini names ([game] language), or null.
+  function iniLanguage() {
+    var text;
+    try { text = FS.readFile(home + '/zezad.ini', { encoding: 'utf8' }); } catch (e) { return null; }
+    var section = '', found = null;
+    text.split('\n').forEach(function(line) {
+      line = line.replace(/[;#].*$/, '').trim();
+      var header = /^\[(.*)\]$/.exec(line);
+      if (header) { section = header[1].trim().toLowerCase(); return; }
+      var pair = /^([^=]+)=(.*)$/.exec(line);
+      if (pair && section === 'game' && pair[1].trim().toLowerCase() === 'language') found = pair[2].trim().toLowerCase();
+    });
+    return found;
+  }
+  // A language chosen in the game's options, stored once its file is
+  // stored, opens the page again in that language. The file's language
+  // when the page opened counts too, unless the address names one.
+  var lastLanguage = null;
+  function followLanguage() {
+    var now = iniLanguage();
+    if (now && now !== lastLanguage && now !== Module['language'] && Module['languageChosen']) Module['languageChosen'](now);
+    lastLanguage = now;
   }
   function store() {
     if (watching && !timer) timer = setTimeout(sync, 0);
   }
+  // Resolves once every file written so far is stored: before the page
+  // hands the game over to another tab.
+  Module['savesFlushed'] = function() {
+    return new Promise(function(resolve) {
+      (function check() {
+        if (!timer && !syncing) FS.syncfs(false, function() { resolve(); });
+        else setTimeout(check, 10);
+      })();
+    });
+  };
   function inHome(path) {
     return typeof path === 'string' && path.indexOf(home + '/') === 0 && path.indexOf(home + '/Data/') !== 0;
   }
@@ -69,12 +105,15 @@ Module['preRun'].push(function() {
   var savesBack = new Promise(function(resolve) {
     FS.syncfs(true, function(err) {
       if (err) console.log('The saved files could not be read back: ' + err);
+      if (new URLSearchParams(location.search).get('lang')) lastLanguage = iniLanguage();
+      followLanguage();
       watching = true;
       resolve();
     });
   });
 
   function status(text) { if (Module['setStatus']) Module['setStatus'](text); }
+  function say(name, arg) { return Module['say'] ? Module['say'](name, arg) : name + ' ' + (arg || ''); }
 
   // The package is unpacked while it arrives: the browser undoes the gzip
   // compression natively, and each file goes into the file system as soon as
@@ -102,26 +141,118 @@ Module['preRun'].push(function() {
     waits.delete(path);
   }
 
+  // A picture travels as lossless WebP, which the browser decodes; the game
+  // reads its pixels as they come, as a 32-bit BMP whose bit fields put red
+  // first (rows from the top). The decoding runs in a worker of its own,
+  // beside the program's loading, or here where the browser has no worker
+  // that can draw.
+  function pictureDecoder(makeCanvas) {
+    var canvas = null, context = null;
+    function bmpOf(rgba, width, height) {
+      var header = 66, bmp = new Uint8Array(header + rgba.length), view = new DataView(bmp.buffer);
+      bmp[0] = 66; bmp[1] = 77;
+      view.setUint32(2, bmp.length, true);
+      view.setUint32(10, header, true);
+      view.setUint32(14, 40, true);
+      view.setInt32(18, width, true);
+      view.setInt32(22, -height, true);
+      view.setUint16(26, 1, true);
+      view.setUint16(28, 32, true);
+      view.setUint32(30, 3, true);
+      view.setUint32(54, 0x000000ff, true);
+      view.setUint32(58, 0x0000ff00, true);
+      view.setUint32(62, 0x00ff0000, true);
+      bmp.set(rgba, header);
+      return bmp;
+    }
+    return function(bytes) {
+      var options = { premultiplyAlpha: 'none', colorSpaceConversion: 'none' };
+      return createImageBitmap(new Blob([bytes], { type: 'image/webp' }), options).then(function(image) {
+        var width = image.width, height = image.height;
+        if (!canvas) {
+          canvas = makeCanvas(width, height);
+          context = canvas.getContext('2d', { willReadFrequently: true });
+        }
+        if (canvas.width < width || canvas.height < height) {
+          canvas.width = Math.max(width, canvas.width);
+          canvas.height = Math.max(height, canvas.height);
+        }
+        context.clearRect(0, 0, width, height);
+        context.drawImage(image, 0, 0);
+        image.close();
+        return bmpOf(context.getImageData(0, 0, width, height).data, width, height);
+      });
+    };
+  }
+  function startDecoder() {
+    if (typeof Worker !== 'undefined' && typeof OffscreenCanvas !== 'undefined') {
+      try {
+        var source = 'var decode = (' + pictureDecoder.toString() + ')(function(w, h) { return new OffscreenCanvas(w, h); });' +
+          'onmessage = function(e) { decode(e.data.bytes).then(function(bmp) {' +
+          '  postMessage({ id: e.data.id, bmp: bmp }, [bmp.buffer]);' +
+          '}, function(error) { postMessage({ id: e.data.id, error: String(error) }); }); };';
+        var address = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
+        var worker = new Worker(address), jobs = new Map(), next = 0;
+        worker.onmessage = function(e) {
+          var job = jobs.get(e.data.id);
+          jobs.delete(e.data.id);
+          if (e.data.error) job.fail(e.data.error);
+          else job.done(e.data.bmp);
+        };
+        return function(bytes) {
+          return new Promise(function(done, fail) {
+            var id = next++;
+            jobs.set(id, { done: done, fail: fail });
+            worker.postMessage({ id: id, bytes: bytes }, [bytes.buffer]);
+          });
+        };
+      } catch (e) {
+        console.log('No worker decodes the pictures: ' + e);
+      }
+    }
+    return pictureDecoder(function(w, h) {
+      var canvas = document.createElement('canvas');
+      canvas.width = w;
+      canvas.height = h;
+      return canvas;
+    });
+  }
+  var decodeWebP = null, decodes = [];
+  function decodePicture(path, name, bytes) {
+    if (!decodeWebP) decodeWebP = startDecoder();
+    decodes.push(decodeWebP(bytes).then(function(bmp) {
+      FS.writeFile(path, bmp, { canOwn: true });
+    }, function(e) {
+      console.log(name + ': ' + e);
+    }).then(function() {
+      arrived(name);
+    }));
+  }
+
   function unpack(response, list) {
-    if (!response.ok) throw new Error('zezad-data.bin.gz: ' + response.status);
+    if (!response.ok) throw new Error(response.url + ': ' + response.status);
     var total = +response.headers.get('Content-Length') || 0, got = 0;
     var counted = response.body.pipeThrough(new TransformStream({
       transform: function(chunk, out) {
         got += chunk.length;
-        if (total && !Module['gameShown']) status('Загрузка ' + Math.floor(100 * got / total) + '%');
+        if (total && !Module['gameShown']) status(say('loadingShare', Math.floor(100 * got / total)));
         out.enqueue(chunk);
       }
     }));
     var reader = counted.pipeThrough(new DecompressionStream('gzip')).getReader();
     var index = 0, file = null, filled = 0;
     function put() {
-      var path = home + '/' + list[index][0], parts = path.split('/'), dir = '';
+      var entry = list[index], path = home + '/' + entry[0], parts = path.split('/'), dir = '';
       for (var i = 1; i < parts.length - 1; ++i) {
         dir += '/' + parts[i];
         try { FS.mkdir(dir); } catch (e) {}
       }
-      FS.writeFile(path, file, { canOwn: true });
-      arrived(list[index][0]);
+      if (entry[2] === 'webp') {
+        decodePicture(path, entry[0], file);
+      } else {
+        FS.writeFile(path, file, { canOwn: true });
+        arrived(entry[0]);
+      }
       file = null;
       ++index;
     }
@@ -152,8 +283,8 @@ Module['preRun'].push(function() {
       return reader.read().then(function(r) {
         if (r.done) {
           take(new Uint8Array(0));
-          if (index < list.length) throw new Error('zezad-data.bin.gz is cut short');
-          return;
+          if (index < list.length) throw new Error(response.url + ' is cut short');
+          return Promise.all(decodes);
         }
         take(r.value);
         return performance.now() - lastPause < 50 ? pump() : pause().then(pump);
@@ -162,18 +293,19 @@ Module['preRun'].push(function() {
     return pump();
   }
 
-  // Both files are asked for at once. The program starts once the saved
-  // files are back and the list of the data is known; the data go on
+  // The page asked for both files at once. The program starts once the
+  // saved files are back and the list of the data is known; the data go on
   // arriving into their own folder, and the program waits for a file that
   // is not there yet (platform/web). A package that fails lets every wait go:
   // the game then finds the files missing.
   var started = performance.now();
+  var requests = Module['dataRequests'];
   var ready = Promise.all([
-    fetch('zezad-data.json').then(function(r) {
-      if (!r.ok) throw new Error('zezad-data.json: ' + r.status);
+    requests.list.then(function(r) {
+      if (!r.ok) throw new Error(r.url + ': ' + r.status);
       return r.json();
     }),
-    fetch('zezad-data.bin.gz'),
+    requests.package,
     savesBack,
   ]);
   Module['dataArrived'] = ready.then(function(results) {
@@ -185,9 +317,10 @@ Module['preRun'].push(function() {
     return unpack(results[1], results[0]);
   }).then(function() {
     Module['dataMs'] = performance.now() - started;
+    if (Module['dataUnpacked']) Module['dataUnpacked']();
     if (!Module['gameShown']) status('');
   }).catch(function(e) {
-    status('Не удалось загрузить данные игры: ' + e.message);
+    status(say('dataFailed', e.message));
     console.log(e);
     Array.from(pending).forEach(arrived);
   });

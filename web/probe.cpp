@@ -1,11 +1,38 @@
 // Read-only figures the page's tests ask the running game for: the screen,
 // whether the loading still runs, whether the main menu takes clicks, and
-// where the heroine stands.
+// where the heroine stands, and the foes she has left to meet.
 #include <emscripten.h>
 
+#include <cmath>
+
+#include "core/input_device.h"
 #include "core/settings.h"
 #include "game/frame.h"
+#include "world/actor.h"
 #include "world/level.h"
+
+namespace {
+
+// What the heroine has to meet next: the creature nearest her, or, with
+// none about, the nearest grave still closed, if any.
+const Actor* NearestFoe() {
+  if (!CurrentLevel) return nullptr;
+  const Player& player = CurrentLevel->playingPlayer();
+  if (const Actor* creature = FindNearestCreature(player.x, player.y, 1e6f)) return creature;
+  const Actor* nearest = nullptr;
+  float best = 1e6f;
+  for (int i = 0; i < CurrentLevel->tombCount && i < TombCapacity; ++i) {
+    const Tomb& tomb = CurrentLevel->tombs[i];
+    const float d = std::hypot(tomb.x - player.x, tomb.y - player.y);
+    if (!tomb.opened && !tomb.leaving && d < best) {
+      best = d;
+      nearest = &tomb;
+    }
+  }
+  return nearest;
+}
+
+}  // namespace
 
 extern "C" {
 
@@ -21,5 +48,15 @@ EMSCRIPTEN_KEEPALIVE int zezad_menu_ready() {
 EMSCRIPTEN_KEEPALIVE float zezad_player_x() { return CurrentLevel ? CurrentLevel->playingPlayer().x : -1; }
 
 EMSCRIPTEN_KEEPALIVE float zezad_player_y() { return CurrentLevel ? CurrentLevel->playingPlayer().y : -1; }
+
+// 0 keyboard, 1 controller, 2 touch: what the player last played with.
+EMSCRIPTEN_KEEPALIVE int zezad_input_device() { return int(LastInputDevice); }
+
+EMSCRIPTEN_KEEPALIVE int zezad_foes_left() { return CurrentLevel ? CurrentLevel->foesLeft : -1; }
+
+// Where that is, -1 when there is nothing left to meet.
+EMSCRIPTEN_KEEPALIVE float zezad_foe_x() { return NearestFoe() ? NearestFoe()->x : -1; }
+
+EMSCRIPTEN_KEEPALIVE float zezad_foe_y() { return NearestFoe() ? NearestFoe()->y : -1; }
 
 }

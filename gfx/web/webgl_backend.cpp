@@ -5,6 +5,8 @@
 
 #include <unordered_map>
 
+#include "gfx/web/webgl_backend.h"
+
 #include "gfx/draw.h"
 
 namespace {
@@ -176,6 +178,13 @@ class WebGlBackend : public DrawBackend {
     glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   }
 
+  // The shader, the buffer and every texture went with a lost context.
+  void Forget() {
+    context_ = 0;
+    bound_ = 0;
+    hasAlpha_.clear();
+  }
+
  private:
   static constexpr int MaxVertices = 64;
 
@@ -234,8 +243,16 @@ class WebGlBackend : public DrawBackend {
 
 }  // namespace
 
-DrawBackend& OpenGlBackend() {
+namespace {
+
+WebGlBackend& TheBackend() {
   // Never destroyed: textures delete their names during exit.
   static WebGlBackend* backend = new WebGlBackend;
   return *backend;
 }
+
+}  // namespace
+
+DrawBackend& OpenGlBackend() { return TheBackend(); }
+
+void ForgetWebGlObjects() { TheBackend().Forget(); }

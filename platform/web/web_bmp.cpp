@@ -1,5 +1,7 @@
 // The browser build has no SDL: BMP pictures are decoded here. The game's own
-// pictures are 24-bit; 32-bit and palette pictures of 1, 4 and 8 bits are read too.
+// pictures are 24-bit; 32-bit and palette pictures of 1, 4 and 8 bits are read
+// too, and the 32-bit ones the page makes of its WebP pictures, whose bit
+// fields put red first, as the browser's pixels come.
 #include <cstring>
 
 #include "platform/bmp.h"
@@ -23,6 +25,14 @@ bool Decodable(const BmpHeader& header, size_t size) {
   return paletteEnd <= size;
 }
 
+// 32-bit bit fields whose red mask is the lowest byte: red, green, blue in
+// memory order.
+bool RedFirst(const uint8_t* data, size_t size, const BmpHeader& header) {
+  const size_t masks = 14 + 40;
+  if (header.bits != 32 || header.compression != 3 || header.infoSize < 40 || size < masks + 12) return false;
+  return data[masks] == 0xff && data[masks + 1] == 0 && data[masks + 2] == 0 && data[masks + 3] == 0;
+}
+
 }  // namespace
 
 bool DecodeBmp(const uint8_t* data, size_t size, BmpImage& image) {
@@ -34,6 +44,7 @@ bool DecodeBmp(const uint8_t* data, size_t size, BmpImage& image) {
   const size_t rowBytes = size_t(BmpRowBytes(header.width, header.bits));
   const uint32_t paletteEntries = header.bits <= 8 ? PaletteEntries(header) : 0;
   const uint8_t* palette = data + 14 + header.infoSize;
+  const bool redFirst = RedFirst(data, size, header);
   image.width = header.width;
   image.height = header.height;
   image.rgb.resize(size_t(header.width) * header.height * 3);
@@ -58,9 +69,9 @@ bool DecodeBmp(const uint8_t* data, size_t size, BmpImage& image) {
         }
         bgr = palette + index * header.paletteStride;
       }
-      target[0] = bgr[2];
+      target[0] = redFirst ? bgr[0] : bgr[2];
       target[1] = bgr[1];
-      target[2] = bgr[0];
+      target[2] = redFirst ? bgr[2] : bgr[0];
     }
   }
   return true;

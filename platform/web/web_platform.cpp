@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <emscripten/html5_webgl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +75,8 @@ void AwaitDataFile(const char* path) {
   if (DataFilePending(path)) DataFileArrival(path);
 }
 
+bool DataFileComing(const char* path) { return DataFilePending(path) != 0; }
+
 EM_JS(void, ShowPageMessage, (const char* caption, const char* text), {
   var c = UTF8ToString(caption), t = UTF8ToString(text);
   console.log(c + ' ' + t);
@@ -124,6 +127,43 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
   }
 }
 
+// Only the first finger down counts; a second one is ignored until it lifts.
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
+  for (int i = 0; i < e->numTouches && i < 32; ++i) {
+    const EmscriptenTouchPoint& touch = e->touches[i];
+    if (!touch.isChanged) continue;
+    const int x = int(touch.clientX) - CanvasLeft();
+    const int y = int(touch.clientY) - CanvasTop();
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+      FocusCanvas();
+      Instance->TouchDown(touch.identifier, x, y);
+    } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+      Instance->TouchMove(touch.identifier, x, y);
+    } else {
+      Instance->TouchUp(touch.identifier, x, y);
+    }
+  }
+  // The browser makes no mouse events of the touches, and neither scrolls
+  // nor zooms the page under them.
+  return EM_TRUE;
+}
+
+EM_BOOL OnContextLost(int, const void*, void*) {
+  Instance->ContextLost();
+  // Handled: the browser may give the context back.
+  return EM_TRUE;
+}
+
+EM_BOOL OnContextRestored(int, const void*, void*) {
+  Instance->ContextRestored();
+  return EM_TRUE;
+}
+
+// The page says that the browser has no WebGL and what to do about it.
+EM_JS(void, ShowNoWebGl, (), {
+  if (Module['noWebGL']) Module['noWebGL']();
+});
+
 EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void*) {
   Instance->FocusChanged(type == EMSCRIPTEN_EVENT_FOCUS);
   return EM_FALSE;
@@ -152,6 +192,7 @@ void WebPlatform::RunDialog(WindowEvents& events) {
   Instance = this;
   events_ = &events;
   AwaitGameFile = AwaitDataFile;
+  GameFileComing = DataFileComing;
   input_.Attach(&events);
   const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
   emscripten_set_keydown_callback(window, nullptr, EM_TRUE, OnKey);
@@ -163,6 +204,12 @@ void WebPlatform::RunDialog(WindowEvents& events) {
   emscripten_set_blur_callback(window, nullptr, EM_TRUE, OnFocus);
   emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, OnVisibility);
   emscripten_set_resize_callback(window, nullptr, EM_TRUE, OnResize);
+  emscripten_set_touchstart_callback(Canvas, nullptr, EM_TRUE, OnTouch);
+  emscripten_set_touchmove_callback(Canvas, nullptr, EM_TRUE, OnTouch);
+  emscripten_set_touchend_callback(Canvas, nullptr, EM_TRUE, OnTouch);
+  emscripten_set_touchcancel_callback(Canvas, nullptr, EM_TRUE, OnTouch);
+  emscripten_set_webglcontextlost_callback(Canvas, nullptr, EM_TRUE, OnContextLost);
+  emscripten_set_webglcontextrestored_callback(Canvas, nullptr, EM_TRUE, OnContextRestored);
   BlockContextMenu();
   FocusCanvas();
   LayOut();
@@ -173,6 +220,7 @@ void WebPlatform::RunDialog(WindowEvents& events) {
   // file is there before they begin.
   AllDataArrived();
   AwaitGameFile = nullptr;
+  GameFileComing = nullptr;
   if (ended_) {
     Finish();
     return;
@@ -230,8 +278,9 @@ void WebPlatform::PointerPosition(int& x, int& y) {
   y = int(std::floor(double(pointerY_) * 600 / cssHeight_));
 }
 
+// The page has already said, in its own words, why the game cannot start.
 void WebPlatform::ShowMessageBox(const char* caption, const char* text) {
-  ShowPageMessage(LocalisedMessage(caption).c_str(), LocalisedMessage(text).c_str());
+  if (!noWebGl_) ShowPageMessage(LocalisedMessage(caption).c_str(), LocalisedMessage(text).c_str());
 }
 
 // The browser shows what was drawn when the page's script returns to it.
@@ -290,6 +339,8 @@ bool WebPlatform::CreateGLContext() {
   context_ = emscripten_webgl_create_context(Canvas, &attributes);
   if (context_ <= 0) {
     context_ = 0;
+    noWebGl_ = true;
+    ShowNoWebGl();
     return false;
   }
   if (emscripten_webgl_make_context_current(context_) != EMSCRIPTEN_RESULT_SUCCESS) {
@@ -333,6 +384,42 @@ void WebPlatform::MouseMove(int x, int y) {
   pointerX_ = x;
   pointerY_ = y;
   events_->OnMouseMove();
+}
+
+void WebPlatform::TouchDown(long finger, int x, int y) {
+  if (!events_ || ended_ || touching_) return;
+  touching_ = true;
+  finger_ = finger;
+  pointerX_ = x;
+  pointerY_ = y;
+  events_->OnMouseMove();
+  events_->OnTap();
+}
+
+void WebPlatform::TouchMove(long finger, int x, int y) {
+  if (!events_ || ended_ || !touching_ || finger != finger_) return;
+  pointerX_ = x;
+  pointerY_ = y;
+  events_->OnMouseMove();
+}
+
+void WebPlatform::TouchUp(long finger, int x, int y) {
+  if (!events_ || ended_ || !touching_ || finger != finger_) return;
+  touching_ = false;
+  pointerX_ = x;
+  pointerY_ = y;
+  events_->OnLButtonUp();
+}
+
+// While the context is lost every drawing call does nothing and the game
+// runs on unseen.
+void WebPlatform::ContextLost() { contextLost_ = true; }
+
+void WebPlatform::ContextRestored() {
+  if (!contextLost_) return;
+  contextLost_ = false;
+  if (contextRestored_ && !ended_) contextRestored_();
+  LayOut();
 }
 
 void WebPlatform::FocusChanged(bool focused) {

@@ -31,13 +31,27 @@ class WebPlatform : public Platform, public WindowShell {
   void StartFrameTimer() override { timerRunning_ = true; }
   void StopFrameTimer() override { timerRunning_ = false; }
   void EndDialog(int exitCode) override;
+  // The player closes the page; the game never ends it.
+  bool CanExit() override { return false; }
   void ToggleFullscreen() override;
+
+  // Called once the browser has given back a lost WebGL context, which comes
+  // back without any of the textures: the pictures are uploaded again.
+  void SetContextRestored(void (*restored)()) { contextRestored_ = restored; }
 
   // Handlers of the page's events (called from the browser's event dispatch).
   void KeyDown(int virtualKey, bool alt);
   void KeyUp(int virtualKey, bool alt);
   void MouseButton(int button, bool down, int x, int y);
   void MouseMove(int x, int y);
+  // A finger touched the screen, moved or left it at (x, y), in the page's
+  // pixels over the canvas: a touch is a tap, its moves drag like the
+  // pointer's with the button down.
+  void TouchDown(long finger, int x, int y);
+  void TouchMove(long finger, int x, int y);
+  void TouchUp(long finger, int x, int y);
+  void ContextLost();
+  void ContextRestored();
   void FocusChanged(bool focused);
   void LayOut();
   // One animation frame of the browser.
@@ -64,4 +78,9 @@ class WebPlatform : public Platform, public WindowShell {
   uint32_t cssWidth_ = 800;
   uint32_t cssHeight_ = 600;
   int exitCode_ = 0;
+  bool touching_ = false;
+  long finger_ = 0;
+  bool contextLost_ = false;
+  bool noWebGl_ = false;  // the page has said why the game cannot start
+  void (*contextRestored_)() = nullptr;
 };

@@ -1,16 +1,15 @@
-// The sound device of the browser build: Web Audio. Effects are decoded here
-// when they load, so that a file that does not decode is known at once; the
-// music is decoded by the browser in the background and starts when ready.
+// The sound device of the browser build: Web Audio. The browser decodes the
+// effects and the music in the background, each once its file has arrived
+// (the sounds come after the pictures in the data); a missing file is known
+// at once, a sound that does not decode stays silent.
 // Browsers let audio start only after a key or click on the page: the first
 // one resumes the context, unless the game holds the sound then.
 #include <emscripten.h>
 
 #include <cstdint>
-#include <vector>
+#include <string>
 
-#include "platform/files.h"
 #include "sound/sound_device.h"
-#include "sound/web/wav_pcm.h"
 
 namespace {
 
@@ -28,15 +27,22 @@ EM_JS(int, AudioOpen, (), {
   a.effects.connect(ctx.destination);
   // Runs before the game's own handling of the key or click, so that what
   // it plays then is heard once the context has started.
+  // Buffer 0 is the music's; a freed effect's slot stays empty.
+  a.decoded = function(id, buffer) {
+    if (id === 0 && a.music) { a.music.buffer = buffer; a.music.start(); }
+    else if (a.buffers[id] === null) a.buffers[id] = buffer;
+  };
   a.unlock = function() {
     a.allowed = true;
     if (!a.paused && ctx.state === 'suspended') ctx.resume();
   };
-  a.gestures = ['keydown', 'mousedown', 'touchstart', 'pointerdown'];
+  a.gestures = ['keydown', 'mousedown', 'touchstart', 'touchend', 'pointerdown'];
   a.gestures.forEach(function(type) { window.addEventListener(type, a.unlock, true); });
   Module['zezadAudio'] = a;
   return 1;
 });
+
+EM_JS(int, AudioOpened, (), { return Module['zezadAudio'] ? 1 : 0; });
 
 EM_JS(void, AudioClose, (), {
   var a = Module['zezadAudio'];
@@ -46,22 +52,37 @@ EM_JS(void, AudioClose, (), {
   Module['zezadAudio'] = null;
 });
 
-EM_JS(int, AudioAddBuffer, (const float* samples, int frames, int channels, int rate), {
+// Reads a sound file, once it has arrived, and has the browser decode it
+// (WAV or Ogg Vorbis) off the program's thread; use gets the decoded
+// buffer. False for a file that is neither there nor on its way.
+EM_JS(int, AudioDecodeFile, (const char* path, int id), {
   var a = Module['zezadAudio'];
-  if (!a || frames <= 0) return 0;
-  var buffer;
-  try { buffer = a.ctx.createBuffer(channels, frames, rate); } catch (e) { return 0; }
-  for (var c = 0; c < channels; ++c) {
-    var from = (samples >> 2) + c * frames;
-    buffer.getChannelData(c).set(HEAPF32.subarray(from, from + frames));
-  }
-  a.buffers.push(buffer);
+  var name = UTF8ToString(path);
+  var coming = !!(Module['dataPending'] && Module['dataPending'](name));
+  if (!coming && !FS.analyzePath(name).exists) return 0;
+  var decode = function() {
+    var bytes;
+    try { bytes = FS.readFile(name); } catch (e) { console.log(name + ': ' + e); return; }
+    a.ctx.decodeAudioData(bytes.buffer, function(buffer) { a.decoded(id, buffer); },
+                          function() { console.log(name + ': the browser cannot decode it'); });
+  };
+  if (coming) Module['dataArrival'](name).then(decode);
+  else decode();
+  return 1;
+});
+
+// An effect's buffer number at once; the effect is silent until its file
+// has arrived and is decoded, which the loading of the pictures outlasts.
+EM_JS(int, AudioNewBuffer, (), {
+  var a = Module['zezadAudio'];
+  if (!a) return 0;
+  a.buffers.push(null);
   return a.buffers.length - 1;
 });
 
 EM_JS(void, AudioFreeBuffer, (int id), {
   var a = Module['zezadAudio'];
-  if (a && id > 0 && id < a.buffers.length) a.buffers[id] = null;
+  if (a && id > 0 && id < a.buffers.length) a.buffers[id] = undefined;
 });
 
 EM_JS(void, AudioStopChannel, (int channel), {
@@ -106,13 +127,12 @@ EM_JS(void, AudioPlay, (int channel, int id, double volume, double left, double 
   a.effectsStarted++;
 });
 
-EM_JS(int, AudioLoadMusic, (const uint8_t* bytes, int size), {
+// The music plays once it is decoded and wanted.
+EM_JS(void, AudioNewMusic, (), {
   var a = Module['zezadAudio'];
-  if (!a) return 0;
   var m = { buffer: null, source: null, wanted: false };
   a.music = m;
-  var copy = HEAPU8.slice(bytes, bytes + size).buffer;
-  var start = function() {
+  m.start = function() {
     if (!m.wanted || !m.buffer || m.source || a.music !== m) return;
     m.source = a.ctx.createBufferSource();
     m.source.buffer = m.buffer;
@@ -120,10 +140,6 @@ EM_JS(int, AudioLoadMusic, (const uint8_t* bytes, int size), {
     m.source.connect(a.musicGain);
     m.source.start();
   };
-  m.start = start;
-  a.ctx.decodeAudioData(copy, function(buffer) { m.buffer = buffer; start(); },
-                        function() { console.log('Data/Sounds/theme.ogg: the browser cannot decode it'); });
-  return 1;
 });
 
 EM_JS(void, AudioPlayMusic, (), {
@@ -167,12 +183,9 @@ class WebAudioDevice : public SoundDevice {
   void AllocateChannels(int) override {}
 
   Handle LoadEffect(const std::string& path) override {
-    std::vector<uint8_t> contents;
-    PcmSound sound;
-    if (!ReadWholeFile(path.c_str(), contents) || !DecodeWav(contents.data(), contents.size(), sound)) {
-      return nullptr;
-    }
-    return ToHandle(AudioAddBuffer(sound.samples.data(), int(sound.frames), sound.channels, sound.sampleRate));
+    const int id = AudioNewBuffer();
+    if (id == 0 || !AudioDecodeFile(path.c_str(), id)) return nullptr;
+    return ToHandle(id);
   }
 
   void FreeEffect(Handle effect) override { AudioFreeBuffer(FromHandle(effect)); }
@@ -184,9 +197,13 @@ class WebAudioDevice : public SoundDevice {
   void StopChannel(int channel) override { AudioStopChannel(channel); }
 
   Handle LoadMusic(const std::string& path) override {
-    std::vector<uint8_t> contents;
-    if (!ReadWholeFile(path.c_str(), contents) || contents.empty()) return nullptr;
-    return ToHandle(AudioLoadMusic(contents.data(), int(contents.size())));
+    if (!AudioOpened()) return nullptr;
+    AudioNewMusic();
+    if (!AudioDecodeFile(path.c_str(), 0)) {
+      AudioFreeMusic();
+      return nullptr;
+    }
+    return ToHandle(1);
   }
 
   void FreeMusic(Handle) override { AudioFreeMusic(); }

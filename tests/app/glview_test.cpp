@@ -250,6 +250,15 @@ TEST_F(GLviewTest, EnterNeverClosesAndEscapeClosesOnlyTheMainMenu) {
   EXPECT_TRUE(std::filesystem::exists("game_save.sav"));
 }
 
+TEST_F(GLviewTest, EscapeOnTheMainMenuDoesNothingWhereTheGameCannotEnd) {
+  Show();
+  platform->canExit = false;
+  GameState = StateMainMenu;
+  view->OnKeyDown(vk::Escape);
+  EXPECT_FALSE(platform->dialogEnded);
+  EXPECT_FALSE(ShutdownDone);
+}
+
 TEST_F(GLviewTest, FocusStopsAndStartsFrames) {
   Show();
   view->OnActivate(WindowInactive);

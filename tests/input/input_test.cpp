@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "core/input_device.h"
 #include "platform/keys.h"
 #include "tests/menus/screen_fixture.h"
 
@@ -285,6 +286,53 @@ TEST_F(InputTest, NothingWorksWhileLoading) {
   GameState = StateMainMenu;
   OnKeyUp(vk::Return);
   EXPECT_EQ(GameState, StateMainMenu);
+}
+
+TEST_F(InputTest, ATapThrowsWhereARightClickWouldAndIsALeftClickElsewhere) {
+  GameState = StatePlaying;
+  LevelNumber = 1;
+  struct Case {
+    const char* what;
+    float dogX, dogY;
+    float tapX, tapY;
+    int charges;
+    bool throws;
+    uint32_t state;  // after the tap
+  };
+  const Case cases[] = {
+      {"on a dog within reach", 500, 300, 500, 300, 3, true, StatePlaying},
+      {"49 px from the dog", 500, 300, 549, 300, 3, true, StatePlaying},
+      {"60 px from the dog: walks", 500, 300, 560, 300, 3, false, StatePlaying},
+      {"on a dog out of reach: walks to it", 720, 300, 720, 300, 3, false, StatePlaying},
+      {"on a dog with no charges: walks", 500, 300, 500, 300, 0, false, StatePlaying},
+      {"on the heads-up panel by a dog: pauses", 150, 30, 150, 10, 3, false, StatePauseMenu},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    delete CurrentLevel;
+    CurrentLevel = NewLevel();
+    GameState = StatePlaying;
+    LastInputDevice = InputDevice::Keyboard;
+    ThePlayer().x = ThePlayer().targetX = 400;
+    ThePlayer().y = ThePlayer().targetY = 300;
+    ThePlayer().charges = c.charges;
+    PlaceDog(c.dogX, c.dogY);
+    PointAt(c.tapX, c.tapY);
+    OnTap();
+    EXPECT_EQ(LastInputDevice, InputDevice::Touch);
+    EXPECT_EQ(ThePlayer().throwing, c.throws);
+    EXPECT_EQ(GameState, c.state);
+    const bool walks = !c.throws && c.state == StatePlaying;
+    EXPECT_EQ(ThePlayer().clickWalk, walks);
+    if (walks) {
+      EXPECT_FLOAT_EQ(ThePlayer().targetX, c.tapX);
+    }
+  }
+  // On a menu a tap is a click.
+  GameState = StateMainMenu;
+  PointAt(700, 425);
+  OnTap();
+  EXPECT_EQ(GameState, StateOptions);
 }
 
 TEST_F(InputTest, KeysWithoutALevelDoNothingHarmful) {

@@ -229,6 +229,19 @@ TEST_F(ClicksTest, ExitItemEndsTheWindow) {
   EXPECT_TRUE(platform->dialogEnded);
 }
 
+TEST_F(ClicksTest, WhereTheGameCannotEndTheExitItemIsNotThere) {
+  platform->canExit = false;
+  Click(700, 460);
+  EXPECT_FALSE(platform->dialogEnded);
+  EXPECT_EQ(GameState, StateMainMenu);
+  // Its place neither glows nor is among the items a controller selects.
+  PointAt(700, 460);
+  UpdateHoverHighlight();
+  EXPECT_FLOAT_EQ(HoverBox.strength, 0);
+  MenuItem items[8];
+  EXPECT_EQ(MenuItemsOf(StateMainMenu, items, 8), 2);
+}
+
 TEST_F(ClicksTest, NothingHappensDuringATransitionOrWhileLoading) {
   TrainingDone = true;
   Fade = 0.3f;

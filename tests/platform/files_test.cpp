@@ -40,15 +40,25 @@ TEST(GameFiles, WaitsForAFileOnItsWay) {
     awaited.push_back(path);
     std::ofstream(path, std::ios::binary) << "xy";
   };
+  // Choosing an English copy on its way does not wait for it; opening it does.
+  GameFileComing = [](const char* path) { return std::string(path) == "Data/en/Menu/late.bmp"; };
   std::vector<uint8_t> bytes;
   const bool read = ReadWholeFile("Data\\Levels\\late.it", bytes);
   Language = GameLanguage::English;
   const std::string english = GamePath("Data\\Menu\\late.bmp");
+  const std::string absent = GamePath("Data\\Menu\\other.bmp");
+  const size_t waitsBeforeOpening = awaited.size();
+  std::vector<uint8_t> late;
+  const bool lateRead = ReadWholeFile("Data\\Menu\\late.bmp", late);
   Language = GameLanguage::Russian;
   AwaitGameFile = nullptr;
+  GameFileComing = nullptr;
   EXPECT_TRUE(read);
   EXPECT_EQ(bytes.size(), 2u);
   EXPECT_EQ(english, "Data/en/Menu/late.bmp");
+  EXPECT_EQ(absent, "Data/Menu/other.bmp");
+  EXPECT_EQ(waitsBeforeOpening, 1u);
+  EXPECT_TRUE(lateRead);
   EXPECT_EQ(awaited, (std::vector<std::string>{"Data/Levels/late.it", "Data/en/Menu/late.bmp"}));
 }
 

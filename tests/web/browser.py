@@ -2,6 +2,7 @@
 through chromedriver, for the browser build's tests."""
 import functools
 import http.server
+import importlib.util
 import os
 import shutil
 import tempfile
@@ -13,9 +14,20 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
-                          **{'.wasm': 'application/wasm', '.js': 'text/javascript'})
+def _serve_web():
+    """The game's own server (scripts/serve-web.py), whose handler sends the
+    precompressed files as a web server would."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'scripts', 'serve-web.py')
+    spec = importlib.util.spec_from_file_location('serve_web', path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+serve_web = _serve_web()
+
+
+class QuietHandler(serve_web.Handler):
     extra = {}
 
     def translate_path(self, path):
@@ -28,33 +40,64 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 class Server:
     """build-web/ on 127.0.0.1 at a free port, in a thread of this process;
-    extra maps further names at the top to files elsewhere."""
+    extra maps further names at the top to files elsewhere. Every request's
+    path is kept in requests. stop() ends the serving and start() serves
+    again at the same port."""
 
     def __init__(self, folder, extra=None):
-        handler_class = type('Handler', (QuietHandler,), {'extra': dict(extra or {})})
-        handler = functools.partial(handler_class, directory=folder)
-        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-        self.url = f'http://127.0.0.1:{self.httpd.server_address[1]}/'
+        self.folder = folder
+        self.requests = []
+        self.port = 0
+        self.handler_class = type('Handler', (QuietHandler,), {'extra': dict(extra or {})})
+        self.start()
+
+    def start(self):
+        server = self
+
+        class Logged(self.handler_class):
+            def send_head(self):
+                server.requests.append(self.path)
+                return super().send_head()
+        handler = functools.partial(Logged, directory=self.folder)
+        self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', self.port), handler)
+        self.port = self.httpd.server_address[1]
+        self.url = f'http://127.0.0.1:{self.port}/'
         self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
         self.thread.start()
 
-    def close(self):
+    def stop(self):
         self.httpd.shutdown()
         self.httpd.server_close()
 
+    def close(self):
+        self.stop()
 
-def chromium(width=1024, height=768):
+
+def chromium(width=1024, height=768, mobile=None, language=None):
+    """Headless Chromium with a fresh profile. mobile: the device metrics of
+    a phone Chromium emulates, with touch ({'width', 'height', 'pixelRatio'})."""
     profile = tempfile.mkdtemp(prefix='zezad-chromium-')
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
-    for flag in ('--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                 '--disable-dev-shm-usage',
-                 f'--window-size={width},{height}', f'--user-data-dir={profile}'):
+    flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+             '--disable-background-networking', '--disable-component-update', '--disable-sync',
+             '--disable-dev-shm-usage', f'--window-size={width},{height}', f'--user-data-dir={profile}']
+    # Chromium's sandbox cannot run as root.
+    if os.geteuid() == 0:
+        flags.append('--no-sandbox')
+    for flag in flags:
         options.add_argument(flag)
+    if language:
+        options.add_argument(f'--lang={language}')
+        options.add_experimental_option('prefs', {'intl.accept_languages': language})
     options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
     driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
     driver.zezad_profile = profile
+    if mobile:
+        driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
+        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': mobile['width'], 'height': mobile['height'], 'deviceScaleFactor': mobile['pixelRatio'],
+            'mobile': True})
     return driver
 
 

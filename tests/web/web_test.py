@@ -1,17 +1,25 @@
 #!/usr/bin/env python3
 """The browser build in headless Chromium: the main menu appears, a click on
 the game item starts the training, the arrow keys move the heroine, and a
-saved option survives a reload of the page. The WebGL drawing is held against
-the native OpenGL 1.1 drawing of the same cases (draw_compare.py).
+saved option survives a reload of the page. The page has no dead end (no
+exit, a lost WebGL context comes back, a browser without WebGL is told what
+to do), speaks the player's language and downloads only its data, lets one
+tab play at a time, starts with no network after a first visit, and a phone
+plays the training by taps alone. The WebGL drawing is held against the
+native OpenGL 1.1 drawing of the same cases (draw_compare.py).
 
 usage: web_test.py [BUILD_WEB_DIR]   (build-web/ of the repository by default)
 Prints the download size and the time to an interactive menu.
 """
 import os
+import re
 import shutil
+import socket
+import subprocess
 import sys
 import time
 import unittest
+import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Server, chromium, quit_chromium, screenshot_pixels, wait_for  # noqa: E402
@@ -34,10 +42,13 @@ class GamePage(unittest.TestCase):
     """The game's page in a Chromium window of WINDOW pixels."""
     WINDOW = (1024, 768)
 
+    LANGUAGE = None
+    MOBILE = None
+
     @classmethod
     def setUpClass(cls):
         cls.server = Server(BUILD)
-        cls.driver = chromium(*cls.WINDOW)
+        cls.driver = chromium(*cls.WINDOW, mobile=cls.MOBILE, language=cls.LANGUAGE)
 
     @classmethod
     def tearDownClass(cls):
@@ -51,15 +62,37 @@ class GamePage(unittest.TestCase):
         return self.js('return window.Module && Module.calledRun ? '
                        '[Module._zezad_game_state(), Module._zezad_loading()] : null')
 
-    def open_menu(self):
+    def open_menu(self, query=''):
         """Loads the page and waits until the main menu takes clicks (loaded,
         the fade into it over); returns the seconds that took."""
         started = time.monotonic()
-        self.driver.get(self.server.url)
+        self.driver.get(self.server.url + query)
         ready = lambda: self.js('return window.Module && Module.calledRun ? Module._zezad_menu_ready() : 0')
         menu = wait_for(ready, MENU_TIMEOUT, step=0.02)
         self.assertTrue(menu, f'no main menu; state {self.state()}, page log {self.page_log()}')
         return time.monotonic() - started
+
+    def wait_menu(self):
+        ready = lambda: self.js('return window.Module && Module.calledRun ? Module._zezad_menu_ready() : 0')
+        self.assertTrue(wait_for(ready, MENU_TIMEOUT, step=0.05), f'no main menu; page log {self.page_log()}')
+
+    def message(self):
+        """The page's message box, when it shows: (caption, text)."""
+        return self.js("var box = document.getElementById('message');"
+                       "return box.style.display === 'block' ? [box.querySelector('b').textContent,"
+                       " box.querySelector('span').textContent] : null;")
+
+    def canvas_brightness(self):
+        """The mean channel value of the four corners of the shown canvas."""
+        width, height, rows = screenshot_pixels(self.driver.find_element(By.ID, 'canvas'))
+        total = count = 0
+        for y0 in (0.01, 0.91):
+            for row in rows[int(y0 * height):int((y0 + 0.08) * height)]:
+                for x0 in (0.01, 0.91):
+                    part = row[3 * int(x0 * width):3 * int((x0 + 0.08) * width)]
+                    total += sum(part)
+                    count += len(part)
+        return total / max(count, 1)
 
     def page_log(self):
         return [entry['message'] for entry in self.driver.get_log('browser')][-10:]
@@ -128,6 +161,124 @@ class GamePage(unittest.TestCase):
 
 
 class BrowserGame(GamePage):
+    """One Chromium whose browser speaks English, through the whole life of
+    the page: its first visit, play, a second tab, a visit offline."""
+    LANGUAGE = 'en-US'
+
+    def requested(self):
+        """The paths asked of the server since the last call."""
+        paths, self.server.requests[:] = list(self.server.requests), []
+        return paths
+
+    def test_a_no_exit_and_the_players_language(self):
+        self.requested()
+        self.open_menu()
+        # The browser's languages choose English: the page, its strings and
+        # its data are English, and nothing Russian-only is downloaded.
+        self.assertEqual(self.js('return document.documentElement.lang'), 'en')
+        self.assertEqual(self.driver.find_element(By.ID, 'fullscreen').text, 'Full screen')
+        paths = self.requested()
+        self.assertIn('/zezad-data-en.bin.gz', paths)
+        self.assertNotIn('/zezad-data-ru.bin.gz', paths)
+        # The tab's icon is there, and the program comes compressed.
+        self.assertIn('/favicon.ico', paths)
+        self.assertEqual(self.js("return fetch('favicon.ico').then(function(r) { return r.status; })"), 200)
+        sizes = self.js("var e = performance.getEntriesByName(new URL('zezad.wasm', location.href).href)[0];"
+                        "return [e.encodedBodySize, e.decodedBodySize];")
+        self.assertLess(sizes[0], 0.6 * sizes[1], sizes)
+
+        # Escape and the exit's place on the main menu end nothing: the menu
+        # goes on taking clicks.
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.click(700, 475)
+        time.sleep(0.5)
+        self.assertEqual(self.state()[0], STATE_MAIN_MENU)
+        self.assertEqual(self.js("return document.getElementById('status').textContent"), '')
+        self.click(700, 425)
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_OPTIONS, 5), self.state())
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertTrue(wait_for(lambda: self.js('return Module._zezad_menu_ready()'), 5), self.state())
+
+        # Installable: the manifest names the game and its icons.
+        manifest = self.js("return fetch('manifest.webmanifest').then(function(r) { return r.json(); })")
+        self.assertEqual(manifest['name'], 'Zezad')
+        sizes = {icon['sizes'] for icon in manifest['icons']}
+        self.assertIn('256x256', sizes, manifest)
+        for icon in manifest['icons']:
+            self.assertEqual(self.js("return fetch(arguments[0]).then(function(r) { return r.status; })", icon['src']), 200)
+        # The loading picture comes first in the data, then the other
+        # pictures, and the sounds after them.
+        listing = self.js("return fetch('zezad-data-en.json').then(function(r) { return r.json(); })")
+        self.assertEqual(listing[0][0], 'Data/en/Menu/Loading.bmp')
+        kinds = [path.lower().rsplit('.', 1)[-1] for path, *_ in listing]
+        self.assertLess(max(i for i, k in enumerate(kinds) if k == 'bmp'),
+                        min(i for i, k in enumerate(kinds) if k in ('wav', 'ogg')))
+
+        # A language chosen in the game's options (zezad.ini) opens the page
+        # again in that language, with its data only, and the choice is kept.
+        self.js("Module.FS.writeFile('/zezad/zezad.ini', '[game]\\nlanguage = ru\\n');")
+        self.assertTrue(wait_for(lambda: self.js('return document.documentElement.lang') == 'ru', 20))
+        self.wait_menu()
+        self.assertEqual(self.js("return localStorage.getItem('zezad-language')"), 'ru')
+        self.assertEqual(self.driver.find_element(By.ID, 'fullscreen').text, 'Во весь экран')
+        fetched = self.js("return performance.getEntriesByType('resource').map(function(e) {"
+                          " return new URL(e.name).pathname; })")
+        self.assertIn('/zezad-data-ru.bin.gz', fetched)
+        self.assertNotIn('/zezad-data-en.bin.gz', fetched)
+        # Back to the browser's choice; then ?lang= wins over it.
+        self.js("Module.FS.unlink('/zezad/zezad.ini'); localStorage.removeItem('zezad-language');")
+        self.assertTrue(wait_for(lambda: self.js("return Module.FS.analyzePath('/zezad/zezad.ini').exists") is False, 5))
+        self.driver.get(self.server.url + '?lang=ru')
+        self.assertEqual(self.js('return [document.documentElement.lang, Module.arguments]'), ['ru', ['--lang=ru']])
+        self.wait_menu()
+
+    def test_b_a_lost_context_comes_back(self):
+        self.open_menu()
+        time.sleep(0.5)
+        self.assertGreater(self.canvas_brightness(), 8)
+        self.js("window.zezadLose = Module.canvas.getContext('webgl').getExtension('WEBGL_lose_context');"
+                "zezadLose.loseContext();")
+        time.sleep(0.5)
+        self.js('zezadLose.restoreContext();')
+        time.sleep(1)
+        self.assertGreater(self.canvas_brightness(), 8, f'black after the context came back; {self.page_log()}')
+        self.click(700, 425)
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_OPTIONS, 5), self.state())
+
+    def test_c_without_webgl_the_page_says_what_to_do(self):
+        script = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': """
+            var getContext = HTMLCanvasElement.prototype.getContext;
+            HTMLCanvasElement.prototype.getContext = function(kind) {
+              return /webgl/.test(kind) ? null : getContext.apply(this, arguments);
+            };"""})
+        try:
+            self.driver.get(self.server.url)
+            message = wait_for(self.message, MENU_TIMEOUT)
+        finally:
+            self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', {'identifier': script['identifier']})
+        self.assertIsNotNone(message, self.page_log())
+        caption, text = message
+        self.assertIn('WebGL', caption)
+        self.assertIn('another browser', text)
+        self.assertNotIn('OpenGL', text)
+        self.assertNotIn("reload", self.js("return document.body.innerText").lower())
+
+    def test_d_the_full_screen_button_lies_beside_the_picture(self):
+        try:
+            for width, height in ((800, 700), (1024, 768), (1000, 740), (1280, 720)):
+                self.driver.set_window_size(width, height)
+                self.driver.get(self.server.url)
+                # The game has laid out its canvas.
+                wait_for(lambda: self.js('return !!(window.Module && Module.calledRun)'), MENU_TIMEOUT)
+                time.sleep(0.3)
+                button = self.driver.find_element(By.ID, 'fullscreen').rect
+                canvas = self.driver.find_element(By.ID, 'canvas').rect
+                apart = (button['x'] >= canvas['x'] + canvas['width'] or button['y'] >= canvas['y'] + canvas['height']
+                         or button['x'] + button['width'] <= canvas['x'])
+                self.assertTrue(apart, f'{width}x{height}: button {button} over the picture {canvas}')
+        finally:
+            self.driver.set_window_size(*self.WINDOW)
+
     def test_menu_training_keys_and_saves(self):
         seconds = self.open_menu()
         data = self.js('return Module.dataMs') / 1000
@@ -185,6 +336,65 @@ class BrowserGame(GamePage):
         self.assertEqual(self.js('return Module.canvas.width'), 800)
 
 
+    def test_t_two_tabs_play_one_at_a_time(self):
+        first = self.driver.current_window_handle
+        self.open_menu()
+        self.driver.switch_to.new_window('tab')
+        second = self.driver.current_window_handle
+        try:
+            self.driver.get(self.server.url)
+            message = wait_for(self.message, 20)
+            self.assertIsNotNone(message)
+            self.assertIn('another tab', message[1])
+            self.assertFalse(self.js('return !!Module.calledRun'))
+            # Meanwhile the first tab changes a setting: fast graphics.
+            self.driver.switch_to.window(first)
+            self.click(700, 425)
+            self.assertTrue(wait_for(lambda: self.state()[0] == STATE_OPTIONS, 5), self.state())
+            smooth = (self.saved_text() or '1').split()[0]
+            self.click(375, 375 if smooth == '0' else 425)
+            self.click(525, 125)
+            self.assertTrue(wait_for(lambda: self.state()[0] == STATE_MAIN_MENU, 5), self.state())
+            changed = self.saved_text().split()[0]
+            self.assertNotEqual(changed, smooth)
+            # The second takes over: it plays with the first tab's change,
+            # and the first waits.
+            self.driver.switch_to.window(second)
+            self.driver.find_element(By.CSS_SELECTOR, '#message button').click()
+            self.wait_menu()
+            self.assertEqual(self.saved_text().split()[0], changed)
+            self.driver.switch_to.window(first)
+            message = wait_for(self.message, 20)
+            self.assertIsNotNone(message)
+            self.assertIn('another tab', message[1])
+        finally:
+            self.driver.switch_to.window(second)
+            self.driver.close()
+            self.driver.switch_to.window(first)
+
+    def test_w_a_visit_without_network_starts_the_game(self):
+        self.open_menu()
+        # The worker has kept the page, the program and this language's data.
+        kept = lambda: self.js("""
+            return navigator.serviceWorker.ready.then(function() { return caches.keys(); }).then(function(names) {
+              return Promise.all(names.map(function(name) {
+                return caches.open(name).then(function(c) { return c.keys(); }).then(function(keys) {
+                  return [name, keys.map(function(k) { return new URL(k.url).pathname; })];
+                });
+              }));
+            });""")
+        has_all = lambda: any(any(p.endswith('zezad-data-en.bin.gz') for p in paths) and
+                              any(p.endswith('zezad.wasm') for p in paths) for _, paths in kept())
+        self.assertTrue(wait_for(has_all, 30), kept())
+        names = lambda: [name for name, _ in kept() if name.startswith('zezad-')]
+        self.assertEqual(len(names()), 1, kept())
+        self.server.stop()
+        try:
+            self.open_menu()
+        finally:
+            self.server.start()
+
+
 class LargePage(GamePage):
     """A page larger than a frame is drawn: the canvas keeps at most 1024x768
     pixels, the browser scales it over the whole 4:3 area, and clicks on the
@@ -219,6 +429,98 @@ class LargePage(GamePage):
             self.assertGreater(corner, 8)
         self.click(700, 425)
         self.assertTrue(wait_for(lambda: self.state()[0] == STATE_OPTIONS, 5), self.state())
+
+
+class Phone(GamePage):
+    """A phone by Chromium's mobile emulation, with touch: held upright it
+    asks to be turned; held sideways the picture takes the screen's height,
+    and the training is won by taps alone."""
+    WINDOW = (844, 390)
+    MOBILE = {'width': 844, 'height': 390, 'pixelRatio': 2}
+
+    def hold(self, width, height):
+        self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': width, 'height': height, 'deviceScaleFactor': 2, 'mobile': True,
+            'screenOrientation': {'type': 'portraitPrimary' if height > width else 'landscapePrimary',
+                                  'angle': 0 if height > width else 90}})
+        time.sleep(0.3)
+
+    def tap(self, x, y):
+        """A tap at play-field point (x, y) of the 800x600 picture."""
+        rect = self.driver.find_element(By.ID, 'canvas').rect
+        point = {'x': rect['x'] + x * rect['width'] / 800, 'y': rect['y'] + y * rect['height'] / 600}
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [point]})
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+
+    def turn_notice(self):
+        return self.js("return getComputedStyle(document.getElementById('turn')).display") != 'none'
+
+    def test_the_training_by_taps_alone(self):
+        self.hold(390, 844)
+        self.open_menu()
+        self.assertTrue(self.turn_notice())
+        self.hold(844, 390)
+        self.assertFalse(self.turn_notice())
+        self.assertEqual(self.driver.find_element(By.ID, 'canvas').rect['height'], 390)
+
+        self.tap(700, 375)
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 10), self.state())
+        self.assertEqual(self.js('return Module._zezad_input_device()'), 2)
+        time.sleep(3)
+        foe = lambda: self.js('return [Module._zezad_foes_left(), Module._zezad_foe_x(), Module._zezad_foe_y()]')
+        position = lambda: self.js('return [Module._zezad_player_x(), Module._zezad_player_y()]')
+        # Through the gate of the yard the training starts in, then to the
+        # nearest foe or closed grave, a step aside where the heroine stands
+        # stuck.
+        route = [(170, 400), (170, 320)]
+        started = time.monotonic()
+        end = started + 120
+        taps, last, still = 0, None, 0
+        while foe()[0] > 0 and time.monotonic() < end:
+            here = position()
+            if route:
+                x, y = route[0]
+                if abs(here[0] - x) < 15 and abs(here[1] - y) < 15:
+                    route.pop(0)
+                    continue
+            else:
+                _, x, y = foe()
+            still = still + 1 if last and abs(here[0] - last[0]) + abs(here[1] - last[1]) < 2 else 0
+            last = here
+            if still >= 3:
+                x, y = here[0] + (60 if taps % 2 else -60), here[1] + (60 if taps % 4 < 2 else -60)
+                still = 0
+            if x >= 0:
+                self.tap(x, y)
+                taps += 1
+            time.sleep(0.5)
+        self.assertEqual(foe()[0], 0, f'foes left after {taps} taps')
+        # With every foe gone a tap ends the training, which opens the game menu.
+        time.sleep(2)
+        self.assertTrue(wait_for(lambda: (self.tap(400, 300), self.state()[0] == 5)[1], 20, step=1), self.state())
+        print(f'phone: the training won by {taps} taps in {time.monotonic() - started:.0f} s', file=sys.stderr)
+
+
+class LocalServer(unittest.TestCase):
+    def test_a_taken_port_gives_the_next_free_one(self):
+        taken = socket.socket()
+        taken.bind(('127.0.0.1', 0))
+        taken.listen()
+        port = taken.getsockname()[1]
+        server = subprocess.Popen([sys.executable, os.path.join(ROOT, 'scripts', 'serve-web.py'), BUILD, str(port)],
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        try:
+            line = server.stdout.readline()
+            address = re.search(r'http://127\.0\.0\.1:(\d+)/', line)
+            self.assertIsNotNone(address, repr(line))
+            self.assertNotEqual(int(address.group(1)), port)
+            with urllib.request.urlopen(address.group(0) + 'index.html', timeout=10) as reply:
+                self.assertEqual(reply.status, 200)
+        finally:
+            server.terminate()
+            server.wait()
+            server.stdout.close()
+            taken.close()
 
 
 class RendererComparison(unittest.TestCase):
@@ -261,11 +563,14 @@ class RendererComparison(unittest.TestCase):
 
 
 def report_sizes():
-    names = ['index.html', 'zezad.js', 'zezad.wasm', 'zezad-data.json', 'zezad-data.bin.gz']
-    total = sum(os.path.getsize(os.path.join(BUILD, n)) for n in names)
-    print(f'download for the first start: {total} bytes', file=sys.stderr)
+    """What a first visit in each language downloads, as the server sends it."""
+    program = ['index.html', 'zezad.js.gz', 'zezad.wasm.gz', 'sw.js', 'manifest.webmanifest', 'favicon.ico']
+    for language in ('ru', 'en'):
+        names = program + [f'zezad-data-{language}.json', f'zezad-data-{language}.bin.gz']
+        total = sum(os.path.getsize(os.path.join(BUILD, n)) for n in names)
+        print(f'download for the first start in {language}: {total} bytes', file=sys.stderr)
 
 
 if __name__ == '__main__':
     report_sizes()
-    unittest.main(argv=sys.argv[:1], verbosity=2)
+    unittest.main(argv=sys.argv[:1] + sys.argv[2:], verbosity=2)

@@ -206,6 +206,16 @@ void MenuForeground(cairo_t* cr) {
   cairo_fill(cr);
 }
 
+// The browser's menu has no exit: the page is closed like any other.
+bool ExitShown = true;
+
+int MainItemsShown() { return ExitShown ? 3 : 2; }
+
+// The plaque ends as far below the last item as it begins above the first.
+double PlaqueBottom() {
+  return ExitShown ? MainPlaque.bottom : MainOptionsItem.bottom + (MainPlaque.bottom - MainExitItem.bottom);
+}
+
 // The dark outline round a main-menu item's words.
 constexpr double ItemOutline = 4;
 
@@ -229,7 +239,7 @@ void MainMenuItems(cairo_t* cr) {
   const double room = MainPlaque.right - MainPlaque.left - 2 * MainPlaqueMargin - ItemOutline;
   double size = 26;
   for (const char* text : texts) size = std::min(size, 26 * room / TextWidth(cr, text, 26, true, true));
-  for (int i = 0; i < 3; ++i) MenuItem(cr, texts[i], *places[i], size);
+  for (int i = 0; i < MainItemsShown(); ++i) MenuItem(cr, texts[i], *places[i], size);
 }
 
 void MenuScene(cairo_t* cr) {
@@ -284,7 +294,7 @@ void MenuScene(cairo_t* cr) {
   Glow(cr, 274, 440, 40, pal::Water, 0.18);
   // The plaque of the main-menu items at the right.
   RoundedRect(cr, MainPlaque.left, MainPlaque.top, MainPlaque.right - MainPlaque.left,
-              MainPlaque.bottom - MainPlaque.top, 10);
+              PlaqueBottom() - MainPlaque.top, 10);
   Source(cr, Hex(0x05080e), 0.72);
   cairo_fill_preserve(cr);
   Source(cr, Hex(0x7d90aa), 0.7);
@@ -294,7 +304,9 @@ void MenuScene(cairo_t* cr) {
   // Rules between the items.
   Source(cr, Hex(0x7d90aa), 0.5);
   cairo_set_line_width(cr, 0.8);
-  for (const MenuPlace& item : {MainOptionsItem, MainExitItem}) {
+  const MenuPlace* rules[2] = {&MainOptionsItem, &MainExitItem};
+  for (int i = 0; i + 1 < MainItemsShown(); ++i) {
+    const MenuPlace& item = *rules[i];
     cairo_move_to(cr, 640, item.top);
     cairo_line_to(cr, 760, item.top);
   }
@@ -313,6 +325,8 @@ Picture FieldQuarter(int q) {
   BorderWall(pic->cr());
   return pic;
 }
+
+void ShowMenuExit(bool shown) { ExitShown = shown; }
 
 Picture MenuQuarter(int q) {
   auto pic = QuarterCanvas(q, 1024, 512);

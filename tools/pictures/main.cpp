@@ -3,6 +3,9 @@
 // folder given second, if any. A picture that holds text is drawn again in
 // English into the English folder beside it (Data/en), which the game prefers
 // when it speaks English.
+// With --browser, draws only the pictures the browser's data hold in place of
+// the native ones, in both languages (the main menu's quarter without the
+// exit item), into the folder given, and the icons into icons/ beside it.
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
@@ -88,39 +91,63 @@ void CheckSharedAlpha(std::map<std::string, uint64_t>& alphas, const CatalogueEn
     throw std::runtime_error(e.colour + " does not match the shared " + e.alpha);
 }
 
+void DrawBrowserPictures(const std::string& dataDir) {
+  ShowMenuExit(false);
+  for (const CatalogueEntry& e : Catalogue()) {
+    if (e.array != TextureArray::MenuTextures || e.index != 3) continue;
+    for (Language language : {Language::Russian, Language::English}) {
+      SetPictureLanguage(language);
+      Picture pic = Draw(e);
+      WritePicture(*pic, language == Language::English ? dataDir + "/en" : dataDir, e.colour, e.alpha);
+    }
+  }
+  SetPictureLanguage(Language::Russian);
+  ShowMenuExit(true);
+  // The page's icons, for the browser's tab and an installed game.
+  WriteDesktopIcons(dataDir + "/../icons");
+}
+
+void DrawAllPictures(const std::string& dataDir, const std::string& iconDir) {
+  const std::string englishDir = dataDir + "/en";
+  std::set<std::string> written;
+  std::map<std::string, uint64_t> alphas, englishAlphas;
+  for (const CatalogueEntry& e : Catalogue()) {
+    if (!written.insert(e.colour).second) continue;
+    SetPictureLanguage(Language::Russian);
+    TakeTextDrawn();
+    Picture pic = Draw(e);
+    if (!pic) throw std::runtime_error("no drawing for " + e.colour);
+    CheckSharedAlpha(alphas, e, *pic);
+    WritePicture(*pic, dataDir, e.colour, e.alpha);
+    if (!TakeTextDrawn()) continue;
+    SetPictureLanguage(Language::English);
+    Picture english = Draw(e);
+    SetPictureLanguage(Language::Russian);
+    // Digits and other texts that read the same need no English copy.
+    if (PixelDigest(*english) == PixelDigest(*pic)) continue;
+    CheckSharedAlpha(englishAlphas, e, *english);
+    WritePicture(*english, englishDir, e.colour, e.alpha);
+  }
+  WriteFontAtlas(dataDir);
+  Picture icon = Icon();
+  WritePicture(*icon, dataDir, "Data\\icon.bmp", "");
+  if (!iconDir.empty()) WriteDesktopIcons(iconDir);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool browser = argc == 3 && std::string(argv[1]) == "--browser";
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: %s DATA_DIR [ICON_DIR]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s DATA_DIR [ICON_DIR] | --browser DATA_DIR\n", argv[0]);
     return 2;
   }
-  const std::string dataDir = argv[1];
+  const std::string dataDir = browser ? argv[2] : argv[1];
   try {
-    const std::string englishDir = dataDir + "/en";
-    std::set<std::string> written;
-    std::map<std::string, uint64_t> alphas, englishAlphas;
-    for (const CatalogueEntry& e : Catalogue()) {
-      if (!written.insert(e.colour).second) continue;
-      SetPictureLanguage(Language::Russian);
-      TakeTextDrawn();
-      Picture pic = Draw(e);
-      if (!pic) throw std::runtime_error("no drawing for " + e.colour);
-      CheckSharedAlpha(alphas, e, *pic);
-      WritePicture(*pic, dataDir, e.colour, e.alpha);
-      if (!TakeTextDrawn()) continue;
-      SetPictureLanguage(Language::English);
-      Picture english = Draw(e);
-      SetPictureLanguage(Language::Russian);
-      // Digits and other texts that read the same need no English copy.
-      if (PixelDigest(*english) == PixelDigest(*pic)) continue;
-      CheckSharedAlpha(englishAlphas, e, *english);
-      WritePicture(*english, englishDir, e.colour, e.alpha);
-    }
-    WriteFontAtlas(dataDir);
-    Picture icon = Icon();
-    WritePicture(*icon, dataDir, "Data\\icon.bmp", "");
-    if (argc == 3) WriteDesktopIcons(argv[2]);
+    if (browser)
+      DrawBrowserPictures(dataDir);
+    else
+      DrawAllPictures(dataDir, argc == 3 ? argv[2] : "");
   } catch (const std::exception& ex) {
     std::fprintf(stderr, "pictures: %s\n", ex.what());
     return 1;

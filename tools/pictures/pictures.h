@@ -57,6 +57,8 @@ Picture DecorTombPicture();
 // left, 3 bottom right), and the menu's foreground over the top-left quarter.
 Picture FieldQuarter(int q);
 Picture MenuQuarter(int q);
+// Whether the main menu's scene shows the exit item (not in the browser).
+void ShowMenuExit(bool shown);
 Picture MenuForegroundPicture();
 
 // The font atlas and its metrics file (FontAtlasFile, FontMetricsFile).

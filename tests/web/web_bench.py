@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""Figures of the browser build, for docs/benchmarks.md; run by hand, not in
+CI. Pin it to two cores, since Chromium and everything it starts inherit the
+pinning:
+
+    taskset -c 0,1 /usr/bin/python3 -B tests/web/web_bench.py [BUILD_WEB_DIR] [RUNS]
+
+Prints, for each language, the bytes of a first visit as they crossed the
+network (every response of the page's load, headers left out); the seconds
+from opening the page to a main menu that takes clicks, on the local server
+and with Chromium's network throttled to 50 Mbit/s (median of RUNS fresh
+first visits, 5 by default); and the share of a core Chromium spends, all its
+processes together, over 10 s on the main menu and on the pause menu.
+"""
+import os
+import statistics
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Server, chromium, quit_chromium, wait_for  # noqa: E402
+
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+BUILD = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.join(ROOT, 'build-web')
+RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+MBIT = 1e6 / 8
+LANGUAGES = os.environ.get('ZEZAD_BENCH_LANGUAGES', 'ru en').split()
+
+
+def menu_ready(driver):
+    return driver.execute_script('return window.Module && Module.calledRun ? Module._zezad_menu_ready() : 0')
+
+
+def first_visit(server, language, throttle=None):
+    """Seconds to a clickable main menu and bytes sent, in a fresh profile."""
+    driver = chromium()
+    try:
+        if throttle:
+            driver.execute_cdp_cmd('Network.enable', {})
+            driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
+                'offline': False, 'latency': 20, 'downloadThroughput': throttle, 'uploadThroughput': throttle / 5})
+        started = time.monotonic()
+        driver.get(f'{server.url}?lang={language}')
+        if not wait_for(lambda: menu_ready(driver), 120, step=0.02):
+            raise RuntimeError('no main menu')
+        seconds = time.monotonic() - started
+        sent = driver.execute_script("""
+            var entries = performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'));
+            return entries.reduce(function(sum, e) { return sum + e.encodedBodySize; }, 0);""")
+        return seconds, sent
+    finally:
+        quit_chromium(driver)
+
+
+def descendants(pid):
+    children = {}
+    for name in os.listdir('/proc'):
+        if name.isdigit():
+            try:
+                with open(f'/proc/{name}/stat') as f:
+                    fields = f.read().rsplit(')', 1)[1].split()
+                children.setdefault(int(fields[1]), []).append(int(name))
+            except OSError:
+                pass
+    found, todo = [], [pid]
+    while todo:
+        p = todo.pop()
+        found.append(p)
+        todo.extend(children.get(p, []))
+    return found
+
+
+def cpu_seconds(pids):
+    total = 0
+    for pid in pids:
+        try:
+            with open(f'/proc/{pid}/stat') as f:
+                fields = f.read().rsplit(')', 1)[1].split()
+            total += int(fields[11]) + int(fields[12])
+        except OSError:
+            pass
+    return total / os.sysconf('SC_CLK_TCK')
+
+
+def idle_share(driver, seconds=10):
+    pids = descendants(driver.service.process.pid)
+    before, started = cpu_seconds(pids), time.monotonic()
+    time.sleep(seconds)
+    return (cpu_seconds(pids) - before) / (time.monotonic() - started)
+
+
+def idle_menus(server):
+    driver = chromium()
+    try:
+        driver.get(server.url)
+        wait_for(lambda: menu_ready(driver), 120)
+        time.sleep(2)
+        main = idle_share(driver)
+        canvas = driver.find_element(By.ID, 'canvas')
+        size = canvas.size
+        ActionChains(driver).move_to_element_with_offset(
+            canvas, 700 * size['width'] / 800 - size['width'] / 2,
+            375 * size['height'] / 600 - size['height'] / 2).click().perform()
+        time.sleep(5)
+        ActionChains(driver).send_keys(Keys.ESCAPE).perform()
+        time.sleep(2)
+        if driver.execute_script('return Module._zezad_game_state()') != 16:
+            raise RuntimeError('no pause menu')
+        return main, idle_share(driver)
+    finally:
+        quit_chromium(driver)
+
+
+def main():
+    print(f'load average {os.getloadavg()[0]:.1f}; cores {sorted(os.sched_getaffinity(0))}')
+    server = Server(BUILD)
+    try:
+        for language in LANGUAGES:
+            for name, throttle in (('local server', None), ('50 Mbit/s', 50 * MBIT)):
+                runs = [first_visit(server, language, throttle) for _ in range(RUNS)]
+                seconds = statistics.median(r[0] for r in runs)
+                print(f'{language}, {name}: menu takes clicks after {seconds:.2f} s '
+                      f'(runs {", ".join(f"{r[0]:.2f}" for r in runs)}); {runs[0][1]} bytes sent')
+        main_menu, pause_menu = idle_menus(server)
+        print(f'idle: main menu {100 * main_menu:.0f} % of a core, pause menu {100 * pause_menu:.0f} %')
+    finally:
+        server.close()
+    print(f'load average {os.getloadavg()[0]:.1f}')
+
+
+if __name__ == '__main__':
+    main()
