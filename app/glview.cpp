@@ -11,6 +11,7 @@
 #include "game/loading.h"
 #include "game/mouse.h"
 #include "game/run_state.h"
+#include "game/still_picture.h"
 #include "gfx/draw.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
@@ -65,18 +66,15 @@ void GLview::OnActivate(int state) {
 }
 
 // No frame runs before start-up has finished or after the shut-down.
+// A paint is also the window asking for its picture again (an expose), so
+// it is drawn even where nothing has changed.
 void GLview::OnPaint() {
-  if (startupFinished_ && !ShutdownDone) PaintFrame();
+  RedrawPicture();
+  if (startupFinished_ && !ShutdownDone) RunFrame();
 }
 
 void GLview::OnTimer() {
-  if (startupFinished_ && !ShutdownDone) PaintFrame();
-}
-
-// The bars beside the picture are black in every frame shown.
-void GLview::PaintFrame() {
-  Draw().ClearBars();
-  RunFrame();
+  if (startupFinished_ && !ShutdownDone) RunFrame();
 }
 
 // A close request ends the program in every state.
@@ -94,6 +92,7 @@ void GLview::OnSize(uint32_t width, uint32_t height) {
   PlacePicture({width, height}, TheWindowShell().DrawableSize(), Config.aspect);
   SetAlphaState();
   Settings.rebuildBackground = 1;
+  RedrawPicture();
 }
 
 void GLview::OnKeyDown(int virtualKey) {

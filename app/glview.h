@@ -46,8 +46,6 @@ class GLview : public WindowEvents {
   void ApplyDisplay();
 
  private:
-  void PaintFrame();
-
   bool startupRan_ = false;
   bool startupFinished_ = false;
   bool hasContext_ = false;

@@ -1,21 +1,17 @@
-// Play frames at several display sizes. Run from the build folder, where
-// Data/ is: the densest shipped level and level 29, each at 1024 x 768,
-// 1920 x 1080 and 3840 x 2160 in an offscreen OpenGL context, drawn as the
-// game draws them now (at most 1024 x 768, scaled up onto the display) and,
-// side by side, as it did before: every frame at the display's full size,
-// and every frame at the largest size of the display's proportions that fits
-// 1024 x 768, filtered onto the display.
+// Play frames at the common display sizes. Run from the build folder, where
+// Data/ is: the costliest shipped level (the most glow draws) and level 29,
+// at sizes from 1024 x 768 to 3840 x 2160 in an offscreen OpenGL context,
+// drawn as the game draws them (at most 1024 x 768, scaled up onto the
+// display), under the keep and the stretch rule.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <memory>
 
 #include "app/glview.h"
 #include "app/picture_place.h"
-#include "bench/densest_level.h"
+#include "bench/costliest_level.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
@@ -33,7 +29,7 @@ constexpr int WarmUpFrames = 10;
 struct Game {
   SdlPlatform sdl;
   std::unique_ptr<Simulation> sim;
-  uint32_t densest = 0;
+  uint32_t costliest = 0;
   bool ready = false;
 
   Game() {
@@ -42,8 +38,8 @@ struct Game {
     if (!sdl.Init() || !sdl.OpenWindow(LargestWidth, LargestHeight) || !sdl.CreateGLContext()) return;
     sim = std::make_unique<Simulation>(SimulationSetup{33, 1024, 768, SimulationDrawing::OpenGl});
     sim->Boot();
-    densest = DensestLevel();
-    std::printf("densest level: %u\n", densest);
+    costliest = CostliestLevel();
+    std::printf("costliest level: %u\n", costliest);
     ready = true;
   }
   ~Game() {
@@ -68,29 +64,20 @@ void Finish() {
   Draw().ReadPixels(0, 0, 1, 1, pixel);
 }
 
-// Arguments: level (0 for the densest), width, height, and how the frame is
-// put on the display.
-enum Way { FullSize = 0, Now = 1, Filtered = 2 };
+// Arguments: level (0 for the costliest), width, height, and the aspect
+// rule (0 stretch, 1 keep, 2 integer). The picture is placed as the game
+// places it: drawn at its drawn size in the surface's corner and scaled up.
 void PlayFrameAtSize(benchmark::State& state) {
   Game& game = TheGame();
   if (!game.ready) {
     state.SkipWithError("no offscreen OpenGL context");
     return;
   }
-  const uint32_t level = state.range(0) ? uint32_t(state.range(0)) : game.densest;
+  const uint32_t level = state.range(0) ? uint32_t(state.range(0)) : game.costliest;
   const uint32_t width = uint32_t(state.range(1));
   const uint32_t height = uint32_t(state.range(2));
-  const Way way = Way(state.range(3));
-  if (way == Now) {
-    PlacePicture({width, height}, {width, height}, AspectRule::Stretch);
-  } else {
-    const double fit = std::min(1.0, std::min(1024.0 / width, 768.0 / height));
-    ScreenWidth = way == FullSize ? width : uint32_t(std::lround(width * fit));
-    ScreenHeight = way == FullSize ? height : uint32_t(std::lround(height * fit));
-    ComputeScreenMetrics();
-    Draw().SetBaseState(int(ScreenWidth), int(ScreenHeight));
-    Draw().SetPicturePlacement(0, 0, int(width), int(height), int(width), int(height));
-  }
+  const AspectRule rule = AspectRule(state.range(3));
+  PlacePicture({width, height}, {width, height}, rule);
   Settings.smoothGraphics = 1;
   game.sim->StartLevel(level, 9);
   game.sim->StepUntil([] { return Fade <= 0; }, 200);
@@ -113,12 +100,13 @@ void PlayFrameAtSize(benchmark::State& state) {
   state.counters["drawn_h"] = ScreenHeight;
 }
 
+// The common displays under keep (the default rule) and, for comparison,
+// stretch.
 void Sizes(benchmark::internal::Benchmark* b) {
-  for (int level : {0, 29}) {
-    b->Args({level, 1024, 768, Now});
-    for (auto [w, h] : {std::pair{1920, 1080}, {3840, 2160}})
-      for (Way way : {Now, Filtered, FullSize}) b->Args({level, w, h, way});
-  }
+  for (int level : {0, 17, 29})
+    for (int rule : {int(AspectRule::Keep), int(AspectRule::Stretch)})
+      for (auto [w, h] : {std::pair{1024, 768}, {1280, 720}, {1366, 768}, {1920, 1080}, {2560, 1440}, {3840, 2160}})
+        b->Args({level, w, h, rule});
 }
 BENCHMARK(PlayFrameAtSize)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 

@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "app/zezad_app.h"
+#include "bench/player_events.h"
 
 namespace {
 
@@ -28,43 +29,6 @@ double PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
-}
-
-void Wait(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-// The game's only window, once it is open (SDL numbers windows from 1).
-SDL_Window* GameWindow() {
-  for (;;) {
-    if (SDL_Window* window = SDL_GetWindowFromID(1)) return window;
-    Wait(50);
-  }
-}
-
-// A left click at a point of the 800 x 600 play field.
-void Click(float x, float y) {
-  SDL_Window* window = GameWindow();
-  int width = 0, height = 0;
-  SDL_GetWindowSize(window, &width, &height);
-  SDL_WarpMouseInWindow(window, int(x * width / 800), int(y * height / 600));
-  Wait(100);
-  for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.windowID = SDL_GetWindowID(window);
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    SDL_PushEvent(&event);
-    Wait(100);
-  }
-}
-
-void Key(SDL_Keycode key, bool down) {
-  SDL_Event event{};
-  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-  event.key.keysym.sym = key;
-  event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-  SDL_PushEvent(&event);
 }
 
 void Tap(SDL_Keycode key) {

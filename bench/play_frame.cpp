@@ -1,15 +1,17 @@
-// Play frames of the densest shipped level and of level 29. Run from the
-// build folder, where Data/ is: a full frame (update and drawing) at 1024 x 768
-// in an offscreen OpenGL context beside a frame that draws only the background
-// tiles, and one play update on its own.
+// Play frames of the costliest shipped level (the most glow draws) and of
+// level 29, and of every level one by one. Run from the build folder, where
+// Data/ is: a full frame (update and drawing) at 1024 x 768 in an offscreen
+// OpenGL context beside a frame that draws only the background tiles, and one
+// play update on its own.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <cstdio>
 #include <memory>
 
-#include "bench/densest_level.h"
+#include "bench/costliest_level.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
@@ -37,7 +39,8 @@ struct Game {
   SdlPlatform sdl;
   std::unique_ptr<Simulation> sim;
   bool ready = false;
-  uint32_t densest = 0;
+  uint32_t costliest = 0;
+  std::array<int, ShippedLevels> glows{};
   uint32_t started = UINT32_MAX;
 
   Game(uint32_t width, uint32_t height) {
@@ -47,8 +50,9 @@ struct Game {
     }
     sim = std::make_unique<Simulation>(SimulationSetup{33, width, height, SimulationDrawing::OpenGl});
     sim->Boot();
-    densest = DensestLevel();
-    std::printf("densest level: %u\n", densest);
+    glows = GlowDrawsOfEveryLevel();
+    costliest = CostliestLevel();
+    std::printf("costliest level: %u (%d glow draws)\n", costliest, glows[costliest]);
     ready = CurrentLevel != nullptr;
   }
 
@@ -69,6 +73,29 @@ struct Game {
     CurrentLevel->foesLeft = CurrentLevel->foesLeft > 0 ? CurrentLevel->foesLeft : 1;
   }
 
+  // The software renderer compiles its code for each new kind of draw the
+  // first time it meets it; that is left out.
+  void WarmUp() {
+    for (int frame = 0; frame < 10; ++frame) {
+      KeepPlaying();
+      sim->Step();
+    }
+  }
+
+  // One play frame, waited for: its wall time and the CPU of every thread.
+  struct Timed {
+    double wall = 0;
+    double cpu = 0;
+  };
+  Timed TimedFrame() {
+    KeepPlaying();
+    const double cpuStart = ProcessCpuSeconds();
+    const auto start = Clock::now();
+    sim->Step();
+    Finish();
+    return {std::chrono::duration<double>(Clock::now() - start).count(), ProcessCpuSeconds() - cpuStart};
+  }
+
   // Waits until the drawing has really been done.
   static void Finish() {
     uint8_t pixel[4];
@@ -87,24 +114,15 @@ void PlayFrameBesideBackground(benchmark::State& state) {
     state.SkipWithError("no offscreen OpenGL context or no level");
     return;
   }
-  game.Start(state.range(1) ? uint32_t(state.range(1)) : game.densest);
+  game.Start(state.range(1) ? uint32_t(state.range(1)) : game.costliest);
   Settings.smoothGraphics = static_cast<uint8_t>(state.range(0));
-  // The software renderer compiles its code for each new kind of draw the
-  // first time it meets it; that is left out.
-  for (int frame = 0; frame < 10; ++frame) {
-    Game::KeepPlaying();
-    game.sim->Step();
-  }
+  game.WarmUp();
   double full = 0;
   double background = 0;
   double fullCpu = 0;
   double backgroundCpu = 0;
   for (auto _ : state) {
-    Game::KeepPlaying();
-    const double cpuStart = ProcessCpuSeconds();
-    const auto start = Clock::now();
-    game.sim->Step();
-    Game::Finish();
+    const Game::Timed frame = game.TimedFrame();
     const auto middle = Clock::now();
     const double cpuMiddle = ProcessCpuSeconds();
     ClearScreen();
@@ -112,12 +130,11 @@ void PlayFrameBesideBackground(benchmark::State& state) {
     FlushDrawing();
     Game::Finish();
     const auto end = Clock::now();
-    fullCpu += cpuMiddle - cpuStart;
+    fullCpu += frame.cpu;
     backgroundCpu += ProcessCpuSeconds() - cpuMiddle;
-    const double frame = std::chrono::duration<double>(middle - start).count();
-    full += frame;
+    full += frame.wall;
     background += std::chrono::duration<double>(end - middle).count();
-    state.SetIterationTime(frame);
+    state.SetIterationTime(frame.wall);
   }
   const double frames = static_cast<double>(state.iterations());
   state.counters["background_only_ms"] = 1000 * background / frames;
@@ -127,7 +144,7 @@ void PlayFrameBesideBackground(benchmark::State& state) {
   state.counters["cpu_ratio"] = backgroundCpu > 0 ? fullCpu / backgroundCpu : 0;
   Settings.smoothGraphics = 1;
 }
-// Arguments: smooth graphics on (1) or off (0); the level (0 for the densest).
+// Arguments: smooth graphics on (1) or off (0); the level (0 for the costliest).
 BENCHMARK(PlayFrameBesideBackground)
     ->Args({1, 0})
     ->Args({0, 0})
@@ -142,7 +159,7 @@ void PlayUpdate(benchmark::State& state) {
     state.SkipWithError("no offscreen OpenGL context or no level");
     return;
   }
-  game.Start(game.densest);
+  game.Start(game.costliest);
   GameState = StatePlaying;
   FrameScale = 1;
   AnimStep = 0.4f;
@@ -153,5 +170,27 @@ void PlayUpdate(benchmark::State& state) {
   }
 }
 BENCHMARK(PlayUpdate)->Unit(benchmark::kMicrosecond);
+
+// One smooth frame of each level in turn, with its glow draws beside it.
+void PlayFrameOfLevel(benchmark::State& state) {
+  Game& game = TheGame();
+  if (!game.ready) {
+    state.SkipWithError("no offscreen OpenGL context or no level");
+    return;
+  }
+  const uint32_t level = uint32_t(state.range(0));
+  game.Start(level);
+  Settings.smoothGraphics = 1;
+  game.WarmUp();
+  double cpu = 0;
+  for (auto _ : state) {
+    const Game::Timed frame = game.TimedFrame();
+    state.SetIterationTime(frame.wall);
+    cpu += frame.cpu;
+  }
+  state.counters["glow_draws"] = game.glows[level];
+  state.counters["full_cpu_ms"] = 1000 * cpu / static_cast<double>(state.iterations());
+}
+BENCHMARK(PlayFrameOfLevel)->DenseRange(0, ShippedLevels - 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

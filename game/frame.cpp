@@ -7,6 +7,7 @@
 #include "game/menu_note.h"
 #include "game/play.h"
 #include "game/screens.h"
+#include "game/still_picture.h"
 #include "game/watching.h"
 #include "gfx/assets.h"
 #include "gfx/draw.h"
@@ -58,8 +59,23 @@ void DrawFadeOverlay() {
   SetWhite();
 }
 
+// A frame of a still screen whose picture is already shown: what runs on by
+// itself (the music's volume, the highlight found for the pointer) goes on,
+// and nothing is drawn or presented.
+void KeepStillFrame() {
+  ApplyMusicVolumeRule();
+  HoldPlay();
+  FindHoverHighlight();
+}
+
 void RunFrame() {
   AdvanceClock();
+  if (PictureUnchanged()) {
+    KeepStillFrame();
+    return;
+  }
+  // The bars beside the picture are black in every frame shown.
+  Draw().ClearBars();
 
   if (GameState == StateLoading) {
     DrawLoadingScreen();
@@ -69,6 +85,7 @@ void RunFrame() {
     }
   }
   ApplyRequestedState();
+  NotePictureDrawn();
   // A screen number that nothing sets shows a cleared screen.
   if (GameState > StateLeaveLevel) ClearScreen();
   if (ShowsMenuBackground(GameState)) UpdateMenuBackground();

@@ -134,6 +134,14 @@ void UpdateHoverHighlight() {
   // Menus always glow, smoothly; during play the glow needs smooth graphics.
   const bool glows = GameState != StatePlaying || Settings.smoothGraphics;
   if (HoverBox.strength > 0 && glows) DrawHighlight();
+  FindHoverHighlight();
+}
+
+void FindHoverHighlight() {
+  if (Fade >= 0.3f) {
+    HoverBox.strength = 0;
+    return;
+  }
   HoverBox = {-150, -150, -50, -50, 0};
 
   // Found now, drawn in the next frame. A controller moving over the menu

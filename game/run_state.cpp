@@ -1,5 +1,7 @@
 #include "game/run_state.h"
 
+#include "game/still_picture.h"
+
 #include "core/run_state.h"
 #include "gfx/run_state.h"
 #include "save/run_state.h"
@@ -13,6 +15,7 @@ void ResetGameRunState() {
   CarriedCharges = 3;
   FadingOutcome = LevelOutcome::None;
   ResetScreens();
+  ResetStillPicture();
   ResetMenuNav();
   ResetOptionsPages();
   ResetCaptions();

@@ -12,6 +12,9 @@ void UpdateMenuBackground();
 void DrawMenuPanel();
 void DrawChapterResult();
 void UpdateHoverHighlight();
+// The highlight's half that finds the item under the pointer for the next
+// frame, without drawing.
+void FindHoverHighlight();
 
 // Phase of the loading picture's brightness pulse.
 extern float LoadingPhase;

@@ -85,8 +85,9 @@ bool LoadPictureCatalogue() {
     if (entry.barUnits > 0) AdvanceLoading(static_cast<float>(entry.barUnits));
   }
   LoadBackgroundCache();
-  // Last, so that every texture before it keeps its name; it moves no bar.
+  // Last, so that every texture before them keeps its name; they move no bar.
   LoadFont();
+  LoadMagnifiedTexture(BlurFile, GlowTexture, GlowMagnification);
 
   PixelStaging = nullptr;
   staging.reset();

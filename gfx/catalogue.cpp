@@ -148,7 +148,7 @@ std::vector<CatalogueEntry> Build() {
     b.add(A::DigitTextures, n, "Data\\Menu\\Text\\Num" + std::to_string(n) + ".bmp", Same);
   b.bar(4);
 
-  b.add(A::BlurTexture, 0, "Data\\Gfx\\blur.bmp", Same);
+  b.add(A::BlurTexture, 0, BlurFile, Same);
   b.add(A::BlankTexture, 0, "Data\\Menu\\blank.bmp", "");
   b.add(A::MenuTextures, 6, "Data\\Menu\\fearscreen.bmp", "");
   b.add(A::MenuTextures, 7, "Data\\Menu\\InfoL_col.bmp", "Data\\Menu\\InfoL_alp.bmp");

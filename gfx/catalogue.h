@@ -39,6 +39,10 @@ enum class TextureArray {
 };
 constexpr int TextureArrayKinds = static_cast<int>(TextureArray::OptionTextures) + 1;
 
+// The blur picture, which is also its own alpha: the glow of creatures and
+// highlights.
+constexpr const char* BlurFile = "Data\\Gfx\\blur.bmp";
+
 // Capacity of each array (the single textures count as arrays of one).
 int TextureArrayCapacity(TextureArray array);
 // The array's name as written in the code ("PlayerFrames", "DecorTombTexture").

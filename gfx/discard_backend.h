@@ -19,7 +19,7 @@ class DiscardingBackend : public DrawBackend {
   uint32_t CreateTexture() override { return nextName_++; }
   void DeleteTexture(uint32_t) override {}
   void BindTexture(uint32_t) override {}
-  void SetTextureMode(bool) override {}
+  void SetTextureMode(bool, bool) override {}
   void SetTextureClamp(bool) override {}
   void UploadTexture(uint32_t, uint32_t, bool, const uint8_t*) override {}
   void CopyScreenToTexture(int, int, int, int) override {}

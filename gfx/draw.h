@@ -32,8 +32,9 @@ class DrawBackend {
   virtual uint32_t CreateTexture() = 0;
   virtual void DeleteTexture(uint32_t name) = 0;
   virtual void BindTexture(uint32_t name) = 0;
-  // MODULATE + LINEAR when smooth, REPLACE + NEAREST otherwise.
-  virtual void SetTextureMode(bool smooth) = 0;
+  // MODULATE when smooth, REPLACE otherwise; the bound texture filtered
+  // (LINEAR) or sampled with the nearest texel.
+  virtual void SetTextureMode(bool smooth, bool linear) = 0;
   // Nothing is repeated past the bound texture's edges. toEdge: the edge
   // texels stand for what lies past them (an opaque picture meeting its
   // neighbour or the screen's edge); otherwise the filter fades into a clear

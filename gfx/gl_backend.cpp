@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "gfx/draw.h"
 
@@ -41,16 +42,22 @@ class GlBackend : public DrawBackend {
     glEnd();
   }
 
-  void SetTexturing(bool on) override { Toggle(GL_TEXTURE_2D, on); }
+  void SetTexturing(bool on) override { Toggle(GL_TEXTURE_2D, texturing_, on); }
 
   void SetAlphaTest(bool on) override {
-    if (on) glAlphaFunc(GL_GEQUAL, 0.05f);
-    Toggle(GL_ALPHA_TEST, on);
+    if (on && !alphaFuncSet_) {
+      glAlphaFunc(GL_GEQUAL, 0.05f);
+      alphaFuncSet_ = true;
+    }
+    Toggle(GL_ALPHA_TEST, alphaTest_, on);
   }
 
   void SetBlending(bool on) override {
-    if (on) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Toggle(GL_BLEND, on);
+    if (on && !blendFuncSet_) {
+      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      blendFuncSet_ = true;
+    }
+    Toggle(GL_BLEND, blending_, on);
   }
 
   void SetFastHints() override {
@@ -70,15 +77,30 @@ class GlBackend : public DrawBackend {
   void DeleteTexture(uint32_t name) override {
     GLuint n = name;
     glDeleteTextures(1, &n);
+    // The name may come back for another picture.
+    if (name < filters_.size()) filters_[name] = Unknown;
+    if (name == bound_) bound_ = Unknown;
   }
 
-  void BindTexture(uint32_t name) override { glBindTexture(GL_TEXTURE_2D, name); }
+  void BindTexture(uint32_t name) override {
+    if (name == bound_) return;
+    glBindTexture(GL_TEXTURE_2D, name);
+    bound_ = name;
+  }
 
-  void SetTextureMode(bool smooth) override {
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, smooth ? GL_MODULATE : GL_REPLACE);
-    GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+  void SetTextureMode(bool smooth, bool linear) override {
+    const GLint mode = smooth ? GL_MODULATE : GL_REPLACE;
+    if (mode != envMode_) {
+      glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, mode);
+      envMode_ = mode;
+    }
+    // The filter belongs to the bound texture, so it is remembered for each.
+    const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
+    GLint* known = bound_ < MaxRememberedName ? &FilterOf(bound_) : nullptr;
+    if (known != nullptr && *known == filter) return;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    if (known != nullptr) *known = filter;
   }
 
   void SetTextureClamp(bool toEdge) override {
@@ -124,6 +146,7 @@ class GlBackend : public DrawBackend {
     surfaceHeight_ = viewportHeight;
     shown_ = {0, 0, viewportWidth, viewportHeight};
     scaled_ = false;
+    Forget();
     // The scissor test stays on from here, so no draw has to switch it; a
     // box over the whole viewport cuts nothing.
     glEnable(GL_SCISSOR_TEST);
@@ -177,7 +200,7 @@ class GlBackend : public DrawBackend {
     bool any = false;
     for (const auto& bar : bars) {
       if (bar[2] <= 0 || bar[3] <= 0) continue;
-      glScissor(bar[0], bar[1], bar[2], bar[3]);
+      Scissor(bar[0], bar[1], bar[2], bar[3]);
       glClear(GL_COLOR_BUFFER_BIT);
       any = true;
     }
@@ -194,6 +217,8 @@ class GlBackend : public DrawBackend {
     else
       Filter();
     glPopAttrib();
+    // The attributes came back, but the present texture was bound meanwhile.
+    Forget();
   }
 
   // Surface pixels, origin at the lower left, for raster positions and quads.
@@ -286,21 +311,61 @@ class GlBackend : public DrawBackend {
     // Window rows count from the bottom.
     const int bottom = pixel(std::floor(viewportHeight_ - std::max(y0, y1) * sy) - 1, viewportHeight_);
     const int top = pixel(std::ceil(viewportHeight_ - std::min(y0, y1) * sy) + 1, viewportHeight_);
-    glScissor(originX_ + left, originY_ + bottom, right - left, top - bottom);
+    Scissor(originX_ + left, originY_ + bottom, right - left, top - bottom);
     cut_ = true;
   }
 
   void Uncut() {
     if (!cut_) return;
-    glScissor(originX_, originY_, viewportWidth_, viewportHeight_);
+    Scissor(originX_, originY_, viewportWidth_, viewportHeight_);
     cut_ = false;
   }
 
-  static void Toggle(GLenum cap, bool on) {
+  // The state last sent to OpenGL, so that a draw asking for what is already
+  // set sends nothing: most draws of a frame share their modes.
+  static constexpr uint32_t Unknown = 0xFFFFFFFFu;
+  static constexpr uint32_t MaxRememberedName = 1u << 16;
+  enum class Switch { Unknown, Off, On };
+  Switch texturing_ = Switch::Unknown, alphaTest_ = Switch::Unknown, blending_ = Switch::Unknown;
+  bool alphaFuncSet_ = false, blendFuncSet_ = false;
+  GLint envMode_ = -1;
+  uint32_t bound_ = Unknown;
+  std::vector<GLint> filters_;  // by texture name; -1 for not known
+  Box scissor_;
+  bool scissorKnown_ = false;
+
+  GLint& FilterOf(uint32_t name) {
+    if (name >= filters_.size()) filters_.resize(size_t(name) + 1, -1);
+    return filters_[name];
+  }
+
+  // After OpenGL was driven around the remembered state.
+  void Forget() {
+    texturing_ = alphaTest_ = blending_ = Switch::Unknown;
+    alphaFuncSet_ = blendFuncSet_ = false;
+    envMode_ = -1;
+    bound_ = Unknown;
+    scissorKnown_ = false;
+    cut_ = true;
+  }
+
+  void Scissor(int x, int y, int width, int height) {
+    if (scissorKnown_ && scissor_.x == x && scissor_.y == y && scissor_.width == width &&
+        scissor_.height == height)
+      return;
+    glScissor(x, y, width, height);
+    scissor_ = {x, y, width, height};
+    scissorKnown_ = true;
+  }
+
+  static void Toggle(GLenum cap, Switch& known, bool on) {
+    const Switch wanted = on ? Switch::On : Switch::Off;
+    if (known == wanted) return;
     if (on)
       glEnable(cap);
     else
       glDisable(cap);
+    known = wanted;
   }
 };
 

@@ -51,7 +51,7 @@ void DrawText(std::string_view utf8, float x, float top, float height, TextAlign
   draw.SetBlending(true);
   draw.SetTexturing(true);
   draw.BindTexture(FontAtlas.glName);
-  draw.SetTextureMode(true);
+  draw.SetTextureMode(true, true);
   // The atlas is premultiplied white: the colour is too.
   draw.SetColour(r * a, g * a, b * a, a);
   int64_t pen64 = 0;
@@ -71,7 +71,7 @@ void DrawText(std::string_view utf8, float x, float top, float height, TextAlign
     pen64 += glyph->advance64;
   }
 
-  draw.SetTextureMode(Settings.smoothGraphics != 0);
+  draw.SetTextureMode(Settings.smoothGraphics != 0, Settings.smoothGraphics != 0);
   SetAlphaState();
   draw.SetColour(1, 1, 1, 1);
 }

@@ -1,6 +1,7 @@
 #include "gfx/texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/settings.h"
@@ -100,13 +101,62 @@ bool LoadUnnumberedTexture(const char* colourPath, Texture& texture, const char*
   if (texture.glName != 0) draw.DeleteTexture(texture.glName);
   texture.glName = draw.CreateTexture();
   draw.BindTexture(texture.glName);
-  draw.SetTextureMode(Settings.smoothGraphics != 0);
+  draw.SetTextureMode(Settings.smoothGraphics != 0, Settings.smoothGraphics != 0);
   // An opaque picture meets its neighbour (the background's quarters) or the
   // screen's edge; a pixel centre on its very edge must not take the border.
   draw.SetTextureClamp(!texture.hasAlpha);
   draw.UploadTexture(colour.width, colour.height, texture.hasAlpha, pixels);
   width = colour.width;
   height = colour.height;
+  return true;
+}
+
+namespace {
+
+// The picture's value at texel coordinate (x, y), texel centres at whole
+// numbers plus a half, as the linear filter weighs its four nearest texels;
+// outside the picture the border is black.
+float Filtered(const BmpImage& image, float x, float y, int channel) {
+  const float fx = x - 0.5f, fy = y - 0.5f;
+  const int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
+  const float ax = fx - float(x0), ay = fy - float(y0);
+  auto at = [&](int column, int row) -> float {
+    if (column < 0 || row < 0 || column >= int(image.width) || row >= int(image.height)) return 0;
+    return image.rgb[3 * (size_t(row) * image.width + size_t(column)) + size_t(channel)];
+  };
+  return (1 - ay) * ((1 - ax) * at(x0, y0) + ax * at(x0 + 1, y0)) +
+         ay * ((1 - ax) * at(x0, y0 + 1) + ax * at(x0 + 1, y0 + 1));
+}
+
+}  // namespace
+
+bool LoadMagnifiedTexture(const char* path, Texture& texture, int factor) {
+  texture.hasAlpha = true;
+  texture.nearest = true;
+  texture.content = TexturePart{};
+  BmpImage picture;
+  if (factor < 1 || !ReadBmp(path, picture)) return false;
+  const uint32_t width = picture.width * uint32_t(factor), height = picture.height * uint32_t(factor);
+  if (size_t(width) * height > PixelStagingTexels) return false;
+  std::vector<uint8_t> texels(size_t(width) * height * 4);
+  for (uint32_t row = 0; row < height; ++row) {
+    for (uint32_t column = 0; column < width; ++column) {
+      // The centre of the magnified texel, in texels of the picture.
+      const float x = (float(column) + 0.5f) / float(factor);
+      const float y = (float(row) + 0.5f) / float(factor);
+      uint8_t* t = &texels[4 * (size_t(row) * width + column)];
+      for (int c = 0; c < 3; ++c) t[c] = uint8_t(std::lround(Filtered(picture, x, y, c)));
+      t[3] = t[0];
+    }
+  }
+  texture.content = ContentOf(texels.data(), width, height);
+  DrawBackend& draw = Draw();
+  if (texture.glName != 0) draw.DeleteTexture(texture.glName);
+  texture.glName = draw.CreateTexture();
+  draw.BindTexture(texture.glName);
+  draw.SetTextureMode(true, false);
+  draw.SetTextureClamp(false);
+  draw.UploadTexture(width, height, true, texels.data());
   return true;
 }
 
@@ -135,7 +185,7 @@ void DrawTexture(Texture& texture, float x, float y, float w, float h, bool smoo
   }
   draw.SetTexturing(true);
   draw.BindTexture(texture.glName);
-  draw.SetTextureMode(smooth);
+  draw.SetTextureMode(smooth, smooth && !texture.nearest);
   draw.TexturedQuad(x, y, w, h, texture.content);
 }
 

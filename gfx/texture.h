@@ -14,6 +14,10 @@ struct Texture {
   // Where the picture is not empty (texels of colour and alpha all zero draw
   // nothing under either blending or the alpha test).
   TexturePart content;
+  // Sampled with the nearest texel even when drawn smoothly: a picture
+  // magnified when loaded, whose nearest texel is about what the filter of
+  // the picture itself gives.
+  bool nearest = false;
   ~Texture();
 };
 
@@ -40,6 +44,13 @@ bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath
 // and leaves the registry as it is; gives the picture's size (0 on failure).
 bool LoadUnnumberedTexture(const char* colourPath, Texture& texture, const char* alphaPath, uint32_t& width,
                            uint32_t& height);
+
+// Loads a picture whose alpha is its own red, magnified factor times in each
+// direction with the weights of the linear filter (the picture's edge fading
+// to nothing, as clamping to the black border does), to be drawn with the
+// nearest texel at up to factor times the picture's size. Its number is not
+// counted among the loaded pictures.
+bool LoadMagnifiedTexture(const char* path, Texture& texture, int factor);
 
 // LoadTexture keeps the reader's file and pixels of the last pictures for the
 // next ones; the asset loading gives that memory back when it is done (one

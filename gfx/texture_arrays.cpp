@@ -24,6 +24,7 @@ Texture HorrorTombFrames[31];
 Texture PhantomTombFrames[31];
 Texture WaterFrames[20];
 Texture BlurTexture;
+Texture GlowTexture;
 Texture BlankTexture;
 Texture BackgroundCache[32];
 Texture OptionTextures[8];

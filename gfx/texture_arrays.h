@@ -29,6 +29,11 @@ extern Texture HorrorTombFrames[31];
 extern Texture PhantomTombFrames[31];
 extern Texture WaterFrames[20];
 extern Texture BlurTexture;
+// The creatures' glow: the blur picture magnified GlowMagnification times,
+// drawn with the nearest texel, which costs a software renderer far less per
+// pixel than the filter and differs from the filtered blur by a few levels.
+extern Texture GlowTexture;
+constexpr int GlowMagnification = 4;
 extern Texture BlankTexture;
 extern Texture BackgroundCache[32]; // index = row x TilesX + column
 extern Texture OptionTextures[8];   // the options' further pages; OptionPicture

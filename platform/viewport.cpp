@@ -60,13 +60,12 @@ WindowSize FittedWindow(int width, int height, int boundsWidth, int boundsHeight
 WindowSize DrawnSize(int width, int height) {
   if (width <= MaxDrawnWidth && height <= MaxDrawnHeight) return {uint32_t(width), uint32_t(height)};
   // A whole fraction of the picture is shown by repeating every pixel, the
-  // cheapest scaling there is and the sharpest; it is taken when it keeps at
-  // least as many pixels as the play field has units, so the art loses no
-  // more than it does at 800x600. Only the largest fraction that fits is
-  // tried: a smaller one would lose more.
-  const int k = std::max((width + MaxDrawnWidth - 1) / MaxDrawnWidth, (height + MaxDrawnHeight - 1) / MaxDrawnHeight);
-  if (width % k == 0 && height % k == 0 && int64_t(width / k) * (height / k) >= 800 * 600)
-    return {uint32_t(width / k), uint32_t(height / k)};
+  // cheapest scaling there is and the sharpest; the largest that fits is
+  // taken, as long as it keeps at least as many pixels as the play field has
+  // units, so the art loses no more than it does at 800x600.
+  const int first = std::max((width + MaxDrawnWidth - 1) / MaxDrawnWidth, (height + MaxDrawnHeight - 1) / MaxDrawnHeight);
+  for (int k = first; int64_t(width / k) * (height / k) >= 800 * 600; ++k)
+    if (width % k == 0 && height % k == 0) return {uint32_t(width / k), uint32_t(height / k)};
   // The picture's own proportions, shrunk until both sides fit.
   const double scale = std::min(double(MaxDrawnWidth) / width, double(MaxDrawnHeight) / height);
   return {uint32_t(std::max(1L, std::lround(width * scale))), uint32_t(std::max(1L, std::lround(height * scale)))};

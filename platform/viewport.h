@@ -31,7 +31,8 @@ PixelRect WindowedSize(int desktopWidth, int desktopHeight);
 WindowSize FittedWindow(int width, int height, int boundsWidth, int boundsHeight);
 
 // The size frames are drawn at for a picture shown at width x height: the
-// same; or, on a larger picture, a whole fraction of it (1920x1080 is drawn
-// at 960x540) that still has at least 800x600 pixels; or else shrunk to fit
-// 1024x768 with the same proportions.
+// same; or, on a larger picture, the largest whole fraction of it that fits
+// 1024x768 and still has at least 800x600 pixels (1920x1080 is drawn at
+// 960x540, the 2880x2160 of keep on 3840x2160 at 960x720); or else shrunk to
+// fit 1024x768 with the same proportions, and filtered up.
 WindowSize DrawnSize(int width, int height);

@@ -28,7 +28,10 @@ cp "$out/cmake/zezad.js" "$out/cmake/zezad.wasm" "$out/"
 # Precompressed for a server that sends them with Content-Encoding (the
 # game's own servers do; scripts/serve-web.py).
 for name in zezad.js zezad.wasm; do gzip -9 -n -k -f "$out/$name"; done
-cp "$root/web/index.html" "$root/web/manifest.webmanifest" "$out/"
+cp "$root/web/manifest.webmanifest" "$out/"
+# The page names the game's one version, from the project line of CMakeLists.txt.
+game_version=$(sed -n -E 's/^project\(zezad VERSION ([^ ]+) .*/\1/p' "$root/CMakeLists.txt")
+sed "s/@GAME_VERSION@/$game_version/" "$root/web/index.html" > "$out/index.html"
 
 # The pictures the browser shows differently (its main menu has no exit).
 browser="$out/cmake/browser/Data"

@@ -15,6 +15,7 @@ class DrawRecorder : public DrawBackend {
     bool alphaTest = false;
     bool blending = false;
     bool smooth = false;  // texture mode of the last SetTextureMode
+    bool linear = false;  // its filter
     uint32_t boundTexture = 0;
   };
 
@@ -49,7 +50,10 @@ class DrawRecorder : public DrawBackend {
   uint32_t CreateTexture() override { return nextName++; }
   void DeleteTexture(uint32_t name) override { deleted.push_back(name); }
   void BindTexture(uint32_t name) override { state.boundTexture = name; }
-  void SetTextureMode(bool smooth) override { state.smooth = smooth; }
+  void SetTextureMode(bool smooth, bool linear) override {
+    state.smooth = smooth;
+    state.linear = linear;
+  }
   void SetTextureClamp(bool) override {}
   void UploadTexture(uint32_t width, uint32_t height, bool rgba, const uint8_t* pixels) override;
   void CopyScreenToTexture(int x, int y, int width, int height) override;

@@ -131,10 +131,10 @@ class WebGlBackend : public DrawBackend {
     glBindTexture(GL_TEXTURE_2D, name);
   }
 
-  void SetTextureMode(bool smooth) override {
+  void SetTextureMode(bool smooth, bool linear) override {
     if (!Ready()) return;
     modulate_ = smooth;
-    const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   }

@@ -86,11 +86,39 @@ TEST(Viewport, FramesAreDrawnAtMost1024x768) {
       {1440, 1080, 1024, 768},  // half would be 720x540, fewer pixels than the play field
       {2560, 1440, 1024, 576},  // a third is not whole
       {1366, 768, 1024, 576},   {3200, 1800, 1024, 576}, {1000, 1000, 768, 768},  {640, 480, 640, 480},
+      {4812, 3606, 802, 601},   // a fifth is not whole, a sixth is and keeps enough pixels
   };
   for (const Case& c : cases) {
     const WindowSize s = DrawnSize(c.w, c.h);
     EXPECT_EQ(s.width, c.wantW) << c.w << "x" << c.h;
     EXPECT_EQ(s.height, c.wantH) << c.w << "x" << c.h;
+  }
+}
+
+// The common displays under keep and integer: the shown picture and the size
+// it is drawn at, directly (the same size) or repeated a whole number of times
+// where a fraction exists, filtered only where none does.
+TEST(Viewport, CommonDisplaysTakeTheFastPathUnderKeepAndInteger) {
+  struct Case {
+    AspectRule rule;
+    int w, h;
+    int shownW, shownH;
+    uint32_t drawnW, drawnH;
+  } cases[] = {
+      {AspectRule::Keep, 1024, 768, 1024, 768, 1024, 768},    {AspectRule::Keep, 1366, 768, 1024, 768, 1024, 768},
+      {AspectRule::Keep, 1280, 720, 960, 720, 960, 720},      {AspectRule::Keep, 1920, 1080, 1440, 1080, 1024, 768},
+      {AspectRule::Keep, 2560, 1440, 1920, 1440, 960, 720},   {AspectRule::Keep, 3840, 2160, 2880, 2160, 960, 720},
+      {AspectRule::Keep, 1920, 1200, 1600, 1200, 800, 600},   {AspectRule::Keep, 1200, 700, 933, 700, 933, 700},
+      {AspectRule::Integer, 1920, 1080, 800, 600, 800, 600},  {AspectRule::Integer, 2560, 1440, 1600, 1200, 800, 600},
+      {AspectRule::Integer, 3840, 2160, 2400, 1800, 800, 600},
+  };
+  for (const Case& c : cases) {
+    const PixelRect shown = PictureRect(c.rule, c.w, c.h);
+    EXPECT_EQ(shown.width, c.shownW) << c.w << "x" << c.h;
+    EXPECT_EQ(shown.height, c.shownH) << c.w << "x" << c.h;
+    const WindowSize drawn = DrawnSize(shown.width, shown.height);
+    EXPECT_EQ(drawn.width, c.drawnW) << c.w << "x" << c.h;
+    EXPECT_EQ(drawn.height, c.drawnH) << c.w << "x" << c.h;
   }
 }
 

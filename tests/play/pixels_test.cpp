@@ -61,7 +61,7 @@ class PixelTest : public PlayFixture {
     texture.glName = draw.CreateTexture();
     texture.hasAlpha = alpha;
     draw.BindTexture(texture.glName);
-    draw.SetTextureMode(true);
+    draw.SetTextureMode(true, true);
     draw.SetTextureClamp(!alpha);
     draw.UploadTexture(size, size, alpha, texels.data());
     created_.push_back(texture.glName);

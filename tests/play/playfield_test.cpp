@@ -112,7 +112,7 @@ TEST_F(PlayFieldTest, UprightActorsOutsideTheBandsShowOnlyInTheFirstPassesOrNotA
 
 TEST_F(PlayFieldTest, DrawActorPlacesShadowSpriteAndGlow) {
   Actor& actor = Upright(0, 300, GhostFrames[31], 101);
-  Named(BlurTexture, 150);
+  Named(GlowTexture, 150);
   actor.scale = 2;
   actor.mirror = -1;
   actor.yOffset = 5;

@@ -3,6 +3,14 @@
 // colour bytes in reference_frames.txt; a picture that differs is written as a
 // BMP beside the test program, to be looked at.
 //
+// The creatures' glow is drawn with the nearest texel of a magnified blur,
+// which may differ from the filtered blur the pictures were stored with by a
+// few levels. So every sequence runs twice: with the filtered blur in the
+// glow's place, where every frame must be the stored picture to the last bit
+// (its hash proves it), and then as the game draws it, where every frame must
+// be that same picture within GlowTolerance in every channel of every pixel,
+// and frames without glows (no smooth graphics) exactly it.
+//
 // To store new pictures after a change that is meant to change them, run the
 // test with ZEZAD_STORE_REFERENCE_FRAMES=1 and commit the rewritten file.
 //
@@ -12,6 +20,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -29,6 +38,7 @@
 #include "platform/replay_file.h"
 #include "platform/sdl_platform.h"
 #include "testkit/simulation.h"
+#include "gfx/texture_arrays.h"
 #include "world/level.h"
 #include "../support/bmp_file.h"
 
@@ -58,6 +68,45 @@ void WriteBmp(const std::string& path, const std::vector<uint8_t>& rgb) {
 }
 
 constexpr char RendererMark[] = "# renderer ";
+constexpr int GlowTolerance = 8;
+
+// While it lives, creatures glow with the filtered blur, as the stored
+// pictures were drawn.
+class FilteredGlow {
+ public:
+  FilteredGlow() : name_(GlowTexture.glName), content_(GlowTexture.content) {
+    GlowTexture.glName = BlurTexture.glName;
+    GlowTexture.content = BlurTexture.content;
+    GlowTexture.nearest = false;
+  }
+  ~FilteredGlow() {
+    GlowTexture.glName = name_;
+    GlowTexture.content = content_;
+    GlowTexture.nearest = true;
+  }
+  FilteredGlow(const FilteredGlow&) = delete;
+  FilteredGlow& operator=(const FilteredGlow&) = delete;
+
+ private:
+  uint32_t name_;
+  TexturePart content_;
+};
+
+struct Difference {
+  int largest = 0;
+  size_t pixels = 0;  // pixels with any channel different
+};
+
+Difference Compared(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  Difference d;
+  for (size_t i = 0; i + 2 < a.size() && i + 2 < b.size(); i += 3) {
+    int most = 0;
+    for (size_t c = 0; c < 3; ++c) most = std::max(most, std::abs(int(a[i + c]) - int(b[i + c])));
+    d.largest = std::max(d.largest, most);
+    d.pixels += most > 0;
+  }
+  return d;
+}
 
 struct References {
   std::string renderer;
@@ -119,6 +168,38 @@ class ReferenceFrames : public ::testing::Test {
   // The last frame, by name.
   void Picture(const std::string& name) { taken_.push_back({name, ScreenRgb()}); }
 
+  // Runs the sequence with the filtered glow, checks its frames against the
+  // stored hashes, then runs it as the game draws and checks those frames
+  // against the first run's.
+  template <typename Sequence>
+  void CheckBothGlows(Sequence sequence) {
+    {
+      FilteredGlow filtered;
+      sequence();
+    }
+    Compare();
+    if (HasFatalFailure() || IsSkipped() || std::getenv("ZEZAD_STORE_REFERENCE_FRAMES") != nullptr) return;
+    const auto stored = std::move(taken_);
+    taken_.clear();
+    // A fresh run, so that both sequences start alike.
+    sim_.reset();
+    sim_ = std::make_unique<Simulation>(SimulationSetup{33, Width, Height, SimulationDrawing::OpenGl});
+    sim_->Boot();
+    sequence();
+    ASSERT_EQ(taken_.size(), stored.size());
+    for (size_t n = 0; n < stored.size(); ++n) {
+      const std::string& name = stored[n].first;
+      const Difference d = Compared(stored[n].second, taken_[n].second);
+      const bool rough = name.find("rough") != std::string::npos;
+      std::printf("%s: %zu pixels (%.1f %%) differ, by at most %d\n", name.c_str(), d.pixels,
+                  100.0 * double(d.pixels) / (Width * Height), d.largest);
+      if (d.largest <= (rough ? 0 : GlowTolerance)) continue;
+      const std::string path = std::string(ZEZAD_BINARY_DIR) + "/" + name + "_glow.bmp";
+      WriteBmp(path, taken_[n].second);
+      ADD_FAILURE() << name << " differs from the stored picture by up to " << d.largest << "; drawn now: " << path;
+    }
+  }
+
   void Compare() {
     References stored = ReadReferences();
     if (std::getenv("ZEZAD_STORE_REFERENCE_FRAMES") != nullptr) {
@@ -156,32 +237,36 @@ class ReferenceFrames : public ::testing::Test {
 // The densest level and a late one: the first frame after the fade, frames
 // later with the creatures moving over the scenery, and the same with smooth
 // graphics switched off and on again in play.
+// The densest level, a late one and the one with the most glows.
 TEST_F(ReferenceFrames, PlayFramesMatchTheStoredPictures) {
-  for (uint32_t level : {17u, 29u}) {
-    const std::string name = "level" + std::to_string(level);
-    Start(level);
-    Picture(name + "_start");
-    Play(40);
-    Picture(name + "_40");
-    Settings.smoothGraphics = 0;
-    Play(1);
-    Picture(name + "_rough_41");
-    Play(30);
-    Picture(name + "_rough_71");
-    Settings.smoothGraphics = 1;
-    Play(25);
-    Picture(name + "_96");
-  }
-  Compare();
+  CheckBothGlows([this] {
+    for (uint32_t level : {17u, 29u, 30u}) {
+      const std::string name = "level" + std::to_string(level);
+      Start(level);
+      Picture(name + "_start");
+      Play(40);
+      Picture(name + "_40");
+      Settings.smoothGraphics = 0;
+      Play(1);
+      Picture(name + "_rough_41");
+      Play(30);
+      Picture(name + "_rough_71");
+      Settings.smoothGraphics = 1;
+      Play(25);
+      Picture(name + "_96");
+    }
+  });
 }
 
 TEST_F(ReferenceFrames, TrainingFramesMatchTheStoredPictures) {
-  Start(0);
-  Picture("training_start");
-  sim_->HoldKeys({vk::Right});
-  Play(30);
-  Picture("training_30");
-  Compare();
+  CheckBothGlows([this] {
+    Start(0);
+    Picture("training_start");
+    sim_->HoldKeys({vk::Right});
+    Play(30);
+    Picture("training_30");
+    sim_->HoldKeys({});
+  });
 }
 
 }  // namespace

@@ -199,6 +199,11 @@ class BrowserGame(GamePage):
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
         self.assertTrue(wait_for(lambda: self.js('return Module._zezad_menu_ready()'), 5), self.state())
 
+        # The page names the version the native project gives.
+        with open(os.path.join(os.path.dirname(__file__), '..', '..', 'CMakeLists.txt')) as project:
+            version = re.search(r'^project\(zezad VERSION ([^ ]+) ', project.read(), re.M).group(1)
+        self.assertEqual(self.js("return document.querySelector('meta[name=version]').content"), version)
+
         # Installable: the manifest names the game and its icons.
         manifest = self.js("return fetch('manifest.webmanifest').then(function(r) { return r.json(); })")
         self.assertEqual(manifest['name'], 'Zezad')

@@ -1,0 +1,97 @@
+#include "game/still_picture.h"
+
+#include "core/frame_clock.h"
+#include "core/settings.h"
+#include "game/captions.h"
+#include "game/level_flow.h"
+#include "game/screens.h"
+#include "sound/sound.h"
+#include "world/hud_pulses.h"
+#include "world/level.h"
+
+namespace {
+
+// Everything a still screen's picture depends on that can change while it shows.
+struct StillPicture {
+  uint32_t state = 0;
+  uint32_t level = 0;
+  HoverRect hover;
+  float effects = 0;
+  float music = 0;
+  uint8_t smooth = 0;
+  uint32_t width = 0;
+  uint32_t height = 0;
+  // The training's panels follow the player and the foes left.
+  const Level* field = nullptr;
+  float playerX = 0;
+  float playerY = 0;
+  int32_t foes = 0;
+
+  bool operator==(const StillPicture& other) const {
+    return state == other.state && level == other.level && hover.left == other.hover.left &&
+           hover.top == other.hover.top && hover.right == other.hover.right &&
+           hover.bottom == other.hover.bottom && hover.strength == other.hover.strength &&
+           effects == other.effects && music == other.music && smooth == other.smooth &&
+           width == other.width && height == other.height &&
+           field == other.field && playerX == other.playerX && playerY == other.playerY && foes == other.foes;
+  }
+};
+
+StillPicture Shown;
+bool Known = false;
+
+bool StillScreen(uint32_t state) {
+  return state == StatePauseMenu || state == StatePauseOptions || state == StateLeaveLevel ||
+         state == StateChapterResult;
+}
+
+// A heads-up pulse counts itself down in the drawing of a numbered level's
+// panels (the training has none), and so does a caption; the last frame of
+// either still shows it.
+bool CountingDown() {
+  const bool pulsing =
+      ShowsPlayField(GameState) && LevelNumber != 0 && (CourageFlash >= 0 || ChargeFlash >= 0 || LevelFlash >= 0);
+  return pulsing || CaptionTime > 0 || StartedVoiceLine >= 0;
+}
+
+StillPicture Now() {
+  StillPicture now;
+  now.state = GameState;
+  now.level = LevelNumber;
+  // A highlight of no strength draws nothing, wherever it lies.
+  if (HoverBox.strength > 0) now.hover = HoverBox;
+  now.effects = EffectsVolume;
+  now.music = MusicVolume;
+  now.smooth = Settings.smoothGraphics;
+  now.width = ScreenWidth;
+  now.height = ScreenHeight;
+  now.field = CurrentLevel;
+  if (CurrentLevel != nullptr) {
+    now.playerX = CurrentLevel->playingPlayer().x;
+    now.playerY = CurrentLevel->playingPlayer().y;
+    now.foes = CurrentLevel->foesLeft;
+  }
+  return now;
+}
+
+}  // namespace
+
+bool PictureUnchanged() {
+  if (!Known || !StillScreen(GameState) || Fade >= 0 || NextState != 0 || Settings.rebuildBackground ||
+      Settings.loading)
+    return false;
+  if (CountingDown()) return false;
+  return Now() == Shown;
+}
+
+void NotePictureDrawn() {
+  Shown = Now();
+  Known = !CountingDown();
+}
+
+void RedrawPicture() { Known = false; }
+
+void ResetStillPicture() {
+  Shown = StillPicture{};
+  Known = false;
+}

@@ -1,0 +1,122 @@
+// Screens where nothing moves by themselves draw and present a frame only when
+// something on them has changed or the window needs its picture again.
+#include "game/still_picture.h"
+#include "tests/menus/screen_fixture.h"
+#include "game/captions.h"
+#include "world/hud_pulses.h"
+
+namespace {
+
+class StillScreenTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    NameAllTextures();
+    LevelNumber = 3;
+    CourageFlash = ChargeFlash = LevelFlash = -1;
+    PointAt(10, 590);  // over no item
+  }
+  // Whether the next frame drew and presented.
+  bool Drew() {
+    recorder->calls.clear();
+    const int presents = platform->presents;
+    Frame();
+    const bool drew = !recorder->calls.empty();
+    EXPECT_EQ(drew, platform->presents != presents) << "a frame is presented exactly when it is drawn";
+    return drew;
+  }
+};
+
+TEST_F(StillScreenTest, StillScreensDrawOnlyWhenSomethingChanges) {
+  for (uint32_t screen : {StatePauseMenu, StatePauseOptions, StateLeaveLevel, StateChapterResult}) {
+    SCOPED_TRACE(testing::Message() << "screen " << screen);
+    GameState = screen;
+    RedrawPicture();
+    EXPECT_TRUE(Drew());
+    EXPECT_FALSE(Drew());
+    EXPECT_FALSE(Drew());
+    RedrawPicture();  // an expose
+    EXPECT_TRUE(Drew());
+    EXPECT_FALSE(Drew());
+  }
+}
+
+TEST_F(StillScreenTest, AChangeOnTheScreenDrawsAgain) {
+  GameState = StatePauseOptions;
+  EXPECT_TRUE(Drew());
+  EXPECT_FALSE(Drew());
+
+  // The pointer comes onto an item: found in one frame, drawn in the next.
+  PointAt(360, 240);
+  EXPECT_FALSE(Drew());
+  EXPECT_TRUE(Drew());
+  EXPECT_FALSE(Drew());
+
+  MusicVolume = 0.25f;  // the slider moved
+  EXPECT_TRUE(Drew());
+  EXPECT_FALSE(Drew());
+
+  Settings.smoothGraphics = 0;
+  EXPECT_TRUE(Drew());
+  EXPECT_FALSE(Drew());
+
+  ScreenWidth = 960;
+  ScreenHeight = 720;
+  EXPECT_TRUE(Drew());
+
+  PointAt(10, 590);  // and away again
+  EXPECT_FALSE(Drew());
+  EXPECT_TRUE(Drew());
+  GameState = StatePauseMenu;  // a screen of its own
+  EXPECT_TRUE(Drew());
+  EXPECT_FALSE(Drew());
+
+  // A fade is drawn until it is over; its last frame already shows no overlay.
+  Fade = 0.2f;
+  int drawn = 0;
+  for (int i = 0; i < 100 && Fade >= 0; ++i) drawn += Drew();
+  EXPECT_GE(drawn, 6);
+  EXPECT_FALSE(Drew());
+
+  // A heads-up pulse counts itself down in the drawing: drawn until it rests.
+  LevelFlash = 0.05f;
+  drawn = 0;
+  for (int i = 0; i < 100 && LevelFlash >= 0; ++i) drawn += Drew();
+  EXPECT_GE(drawn, 2);
+  EXPECT_TRUE(Drew());
+  EXPECT_FALSE(Drew());
+
+  // A caption counts itself down as it is drawn.
+  CaptionTime = 3;
+  drawn = 0;
+  for (int i = 0; i < 100 && CaptionTime > 0; ++i) drawn += Drew();
+  EXPECT_GE(drawn, 2);
+  EXPECT_TRUE(Drew());
+  EXPECT_FALSE(Drew());
+
+  // The training has no panel to pulse in.
+  LevelNumber = 0;
+  LevelFlash = 0.5f;
+  EXPECT_TRUE(Drew());
+  EXPECT_FALSE(Drew());
+}
+
+TEST_F(StillScreenTest, ScreensThatMoveDrawEveryFrame) {
+  for (uint32_t screen : {StateMainMenu, StateOptions, StateGameMenu}) {
+    GameState = screen;
+    EXPECT_TRUE(Drew());
+    EXPECT_TRUE(Drew());
+  }
+}
+
+TEST_F(StillScreenTest, TheMusicGoesOnWhileNothingIsDrawn) {
+  GameState = StatePauseMenu;
+  MusicVolume = 1;
+  CurrentMusicVolume = 0.5f;
+  EXPECT_TRUE(Drew());
+  const float before = CurrentMusicVolume;
+  EXPECT_FALSE(Drew());
+  EXPECT_GT(CurrentMusicVolume, before);
+}
+
+}  // namespace
