@@ -14,7 +14,8 @@ status=0
 run-clang-tidy -p "$build" -j "$(nproc)" -quiet \
   "^$root/(platform|core|gfx|sound|save|world|game|app)/" >"$log" 2>&1 || status=$?
 if [ "$status" -ne 0 ] || grep -q -E '(warning|error): ' "$log"; then
-  grep -v -E '^(clang-tidy|[0-9]+ warnings? (and [0-9]+ errors? )?generated|Suppressed|Use -header-filter)' "$log" >&2 || true
+  sed 's/\x1b\[[0-9;]*m//g' "$log" |
+    grep -v -E '^(clang-tidy|[0-9]+ warnings? (and [0-9]+ errors? )?generated|Suppressed|Use -header-filter)' >&2 || true
   echo "tidy.sh: clang-tidy has findings" >&2
   exit 1
 fi
