@@ -86,17 +86,17 @@ start_display 800 600
 start_game
 
 say "loading screen"
-# The loading screen may show for a moment only: each screenshot is taken and
-# looked at with the game stopped, which then runs a few hundredths of a
-# second before the next.
-seen=""
+# The loading screen may show for a moment only: screenshots are taken with
+# the game stopped for each, and looked at afterwards.
 for _ in $(seq 60); do
   kill -STOP "$game_pid"
   shot loading
-  [ "$(classify "$last_shot")" = loading ] && seen=$last_shot
   kill -CONT "$game_pid"
-  [ -n "$seen" ] && break
   sleep 0.03
+done
+seen=""
+for candidate in "$work"/*-loading.png; do
+  if [ "$(classify "$candidate")" = loading ]; then seen=$candidate; break; fi
 done
 [ -n "$seen" ] || fail "the loading screen was not seen"
 echo "    seen on $(basename "$seen")"

@@ -93,7 +93,9 @@ game_has_focus() {
   [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]
 }
 focus_game() {
-  wait_for 10 game_has_focus || echo "the game's window did not take the focus"
+  wait_for 10 game_has_focus && return
+  echo "the game's window did not take the focus"
+  kill -0 "$wm_pid" 2>/dev/null || { echo "openbox has ended:"; cat "$work/openbox.log"; }
 }
 
 # Message boxes (a missing sound file, a refused display mode) wait for OK.
