@@ -69,7 +69,7 @@ GameLanguage SystemLanguage() {
 }
 
 std::string LocalisedMessage(const char* text) {
-  const std::string message = text ? text : "";
+  std::string message = text ? text : "";
   if (Language != GameLanguage::English) return message;
   for (const Message& m : Messages)
     if (message == m.russian) return m.english;

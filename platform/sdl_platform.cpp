@@ -51,7 +51,8 @@ bool SdlPlatform::HasDisplay() {
 
 void SdlPlatform::Quit() {
   if (!initialised_) return;
-  DeleteGLContext();
+  // Also run by the destructor, where only this class's own version may be.
+  SdlPlatform::DeleteGLContext();
   if (controller_) SDL_GameControllerClose(controller_);
   controller_ = nullptr;
   if (window_) DestroyWatchedWindow(window_);

@@ -3,16 +3,17 @@
 # kills the X server under it. The game cannot go on without its display,
 # but it must keep the player's progress: it ends with status 1, a word on
 # stderr and the save file written.
-# Arguments: the game program, the generated Data folder.
+# Arguments: the game program, the generated Data folder, the screen checker.
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh"
-begin_x_test "$1" "$2" openbox xdotool xprop
+begin_x_test "$1" "$2" openbox xdotool xprop import
+check=$(realpath "$3")
 ln -s "$data" "$work/Data"
 
 start_display 800 600
 start_game_in "$work" || exit 1
-# The loading is most likely over: frames run in the main menu.
-let_game_run 20
+# The loading is over once the main menu fills the screen: frames run there.
+wait_picture 60 0 0 800 600 || { echo "no main menu: $picture_result"; exit 1; }
 [ -e "$work/game_save.sav" ] && { echo "the save file was written before the display went"; exit 1; }
 
 # A killed server leaves its socket and lock behind in /tmp for good. The

@@ -68,45 +68,38 @@ end_game() {
   game_pid=""
 }
 
-# Waits until the screenshot shows the picture in the rectangle X Y W H with
-# black outside it (after the loading screen, whose sides are black too).
-wait_picture() {
-  local result=""
-  for _ in $(seq 120); do
-    dismiss_message_boxes
-    import -window root -silent -depth 8 "$work/shot.ppm"
-    if result=$("$check" picture "$work/shot.ppm" "$@"); then
-      echo "    $result"
-      return 0
-    fi
-    sleep 0.5
-  done
+# Waits for the picture in the rectangle X Y W H, after the loading screen.
+want_picture() {
+  if wait_picture 60 "$@"; then
+    echo "    $picture_result"
+    return 0
+  fi
   cp "$work/shot.ppm" "$work/../zezad-display-last.ppm" 2>/dev/null || true
-  fail "the picture was not at $* ($result)"
+  fail "the picture was not at $* ($picture_result)"
 }
 
 say "a new zezad.ini keeps the 4:3 shape: black pillars"
 run_game
-wait_picture 240 0 1440 1080
+want_picture 240 0 1440 1080
 end_game
 grep -q '^aspect = keep$' "$work/run/zezad.ini" || fail "the new zezad.ini does not keep the shape"
 
 say "stretched over the whole screen from an existing zezad.ini"
 ini=$'[display]\naspect = stretch\n'
 run_game
-wait_picture 0 0 1920 1080
+want_picture 0 0 1920 1080
 end_game
 unset ini
 
 say "integer: a centred 800x600 with black bars all round"
 run_game --aspect=integer
-wait_picture 560 240 800 600
+want_picture 560 240 800 600
 end_game
 
 say "keep, from the settings file: black pillars"
 ini=$'[display]\naspect = keep\nsplines = on\n[keys]\nW = 3\n'
 run_game
-wait_picture 240 0 1440 1080
+want_picture 240 0 1440 1080
 grep -q 'zezad.ini:3:' "$work/game.log" || fail "the bad line was not reported"
 say "a click on a pillar chooses nothing; the same item through the picture does"
 # The exit item of the main menu is at (600..800, 450..500) in the 800x600

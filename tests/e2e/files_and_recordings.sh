@@ -25,17 +25,9 @@ make_case() {
 }
 
 # Waits up to the given seconds for the main menu: the menu's picture fills
-# the screen (the loading screen has black sides).
+# the screen.
 wait_menu() {
-  local result=""
-  for _ in $(seq $(($1 * 4))); do
-    dismiss_message_boxes
-    import -window root -silent -depth 8 "$work/shot.ppm"
-    if result=$("$check" picture "$work/shot.ppm" 0 0 "$width" "$height"); then return 0; fi
-    sleep 0.25
-  done
-  echo "no main menu: $result"
-  return 1
+  wait_picture "$1" 0 0 "$width" "$height" || { echo "no main menu: $picture_result"; return 1; }
 }
 
 # The peak resident memory of the game in MB.
@@ -94,7 +86,7 @@ make_case window
 printf '[display]\nfullscreen = on\nwindow_width = 0\nwindow_height = 0\n' >"$work/window/zezad.ini"
 start_game_in "$work/window" || exit 1
 wait_menu 15 || fail "window: no menu"
-xdotool windowactivate --sync "$window" 2>/dev/null || true
+focus_game
 xdotool key --clearmodifiers alt+Return
 sleep 1
 xdotool windowsize --sync "$window" 700 500 || true

@@ -75,8 +75,7 @@ leave_level() {
   click 400 410
   wait_screen leave 30
   click 400 290
-  wait_screen main 60
-  sleep 0.5
+  wait_screen main 60 settled
 }
 
 # Level 1 from the game menu; waits until the level's start has settled.
@@ -84,9 +83,7 @@ start_level_1() {
   key Return
   wait_screen game 30
   click 400 270
-  sleep 1
-  wait_screen play 30
-  sleep 3.5
+  wait_screen play 30 settled
 }
 
 mkdir -p "$work/play"
@@ -95,14 +92,11 @@ start_display "$width" "$height"
 start_game_in "$work/play" || fail "the game did not start"
 
 say "main menu"
-wait_screen main 90
-sleep 1.2
+wait_screen main 90 settled
 
 say "the training, started first, shows its scenery"
 click 700 375
-sleep 1
-wait_screen play 30
-sleep 2
+wait_screen play 30 settled
 shot training-first
 field "$last_shot" "$work/training-first.png"
 leave_level
@@ -133,9 +127,7 @@ leave_level
 
 say "the training after level 1 shows its own scenery"
 click 700 375
-sleep 1
-wait_screen play 30
-sleep 2
+wait_screen play 30 settled
 shot training-after-level1
 field "$last_shot" "$work/training-again.png"
 own=$(ncc "$work/training-again.png" "$work/training-first.png")

@@ -102,8 +102,7 @@ done
 echo "    seen on $(basename "$seen")"
 
 say "main menu"
-wait_screen main 30
-sleep 1.2
+wait_screen main 30 settled
 hover options-item 700 425 600 400 800 450
 hover game-item 700 375 600 350 800 400
 
@@ -177,10 +176,7 @@ wait_screen main
 
 say "training, started from the main menu as on a first run, played by keys"
 click 700 375
-sleep 1
-wait_screen play 10
-shot training-start
-sleep 1.5
+wait_screen play 10 settled
 play_keys "$here/training.keys" training_done || {
   # Every foe is gone once the route is walked; the next key release ends it.
   sleep 1.5
@@ -195,23 +191,19 @@ wait_screen game 10
 
 say "level 1 from the game menu, played by keys until level 2"
 click 400 270
-sleep 1
-wait_screen play 10
-sleep 1.5
+wait_screen play 10 settled
 play_keys "$here/level1.keys" reached_level_2 || fail "level 1 was not won: save '$(save_file)'"
 charges=$(save_value 10)
 courage=$(save_value 5)
 echo "    level 2 reached with $charges charges and courage $courage"
 
 say "pause, restart"
-sleep 2
+wait_screen play 30 settled
 key Escape
 wait_screen pause
 hover restart-row 400 300 250 270 550 335
 click 400 300
-sleep 0.5
-wait_screen play
-sleep 2.5
+wait_screen play 10 settled
 
 say "pause, leave with the continue point"
 key Escape
@@ -230,9 +222,7 @@ click 400 270
 wait_screen continue
 hover continue-row 400 310 250 250 500 370
 click 400 310
-sleep 1
-wait_screen play 10
-sleep 2
+wait_screen play 10 settled
 key Escape
 wait_screen pause
 click 400 410
@@ -253,8 +243,7 @@ stop_display
 start_display 1024 768
 start_game
 say "second run: main menu"
-wait_screen main 30
-sleep 1.2
+wait_screen main 30 settled
 
 say "second run: the options are restored"
 click 700 425

@@ -24,7 +24,7 @@ for stop in alt+F4 Escape INT; do
   if [ "$stop" = INT ]; then
     kill -s INT "$game_pid"
   else
-    xdotool windowactivate --sync "$window" 2>/dev/null || true
+    focus_game
     xdotool key --clearmodifiers "$stop"
   fi
   wait_game_end 10
@@ -43,7 +43,7 @@ done
 # window along the way.
 start_game_in "$work" --replay "$replays/level01.zrp" || exit 1
 let_game_run 1
-xdotool windowactivate --sync "$window" 2>/dev/null || true
+focus_game
 for key in space Left Up Return p; do
   xdotool key --clearmodifiers "$key" mousemove --window "$window" 300 200 click 1
   sleep 0.5
@@ -56,18 +56,19 @@ grep -q 'watching stopped' "$work/game.log" && { echo "the replay watched to its
 
 # Waits up to 30 s for the screen to show the picture in the rectangle X Y W H
 # with black outside it, and for the game's window to cover the screen.
+covers_screen() {
+  local shown=0
+  shows_picture "$@" || shown=$?
+  size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+  [ "$shown" -eq 0 ] && [ "$size" = "${width}x${height}" ]
+}
 shows_over_screen() {
-  local result="" size
-  for _ in $(seq 60); do
-    import -window root -silent -depth 8 "$work/shot.ppm"
-    size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-    if result=$("$check" picture "$work/shot.ppm" "$@") && [ "$size" = "${width}x${height}" ]; then
-      echo "    window $size, $result"
-      return 0
-    fi
-    sleep 0.5
-  done
-  echo "the picture was not at $* over the ${width}x${height} screen (window $size, $result)"
+  local size=""
+  if wait_for 30 covers_screen "$@"; then
+    echo "    window $size, $picture_result"
+    return 0
+  fi
+  echo "the picture was not at $* over the ${width}x${height} screen (window $size, $picture_result)"
   return 1
 }
 

@@ -73,19 +73,31 @@ classify() {
   if above "$(ncc "$panel" "$refs/main.png")" 0.7; then echo main; else echo play; fi
 }
 
-# Screenshots until the screen is the one wanted.
+# Screenshots until the screen is the one wanted; with "settled" as third
+# argument, until two screenshots in a row show it lit and equally bright, so
+# that a fade into or out of it is over. (A screen is told by its likeness to
+# a picture, which a fade does not change, and a dark screen passes as play.)
 wait_screen() {
-  local want=$1 seconds=${2:-10} seen=""
+  local want=$1 seconds=${2:-10} settled=${3:-} seen="" now was=""
   local deadline=$((SECONDS + seconds))
   while [ $SECONDS -le $deadline ]; do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended while waiting for $want"
     shot "$want"
     seen=$(classify "$last_shot")
-    [ "$seen" = "$want" ] && return 0
+    if [ "$seen" = "$want" ]; then
+      [ -z "$settled" ] && return 0
+      now=$(mean "$last_shot" 0 0 800 600)
+      if [ -n "$was" ] && above "$now" 5 && steady "$was" "$now"; then return 0; fi
+      was=$now
+    else
+      was=""
+    fi
     sleep 0.2
   done
-  fail "waited for the $want screen, saw $seen ($last_shot)"
+  fail "waited for the $want screen${settled:+ to settle}, saw $seen ($last_shot)"
 }
+# Two brightnesses within half a grey level.
+steady() { awk -v a="$1" -v b="$2" 'BEGIN { d = a - b; exit !(d < 0.5 && d > -0.5) }'; }
 
 move() { xdotool mousemove "$(px "$1")" "$(py "$2")"; }
 click() {

@@ -74,11 +74,14 @@ options_page() {
   done
   echo "$best"
 }
-want_page() {
+shows_page() {
   shot "$1"
-  local seen
   seen=$(options_page "$last_shot")
-  [ "$seen" = "$1" ] || fail "wanted the $1 page, saw $seen ($last_shot)"
+  [ "$seen" = "$1" ]
+}
+want_page() {
+  local seen=""
+  wait_for 10 shows_page "$1" || fail "wanted the $1 page, saw $seen ($last_shot)"
 }
 keys() {
   local k
@@ -91,7 +94,9 @@ keys() {
 heroine() {
   convert "$1" -crop "$(px 100)x$(py 100)+$(px 340)+$(py 430)" +repage -colorspace Gray "$2"
 }
-ini_has() { grep -qx "$1" "$work/play/zezad.ini" || fail "zezad.ini has no line '$1': $(cat "$work/play/zezad.ini")"; }
+ini_has() {
+  wait_for 5 grep -qx "$1" "$work/play/zezad.ini" || fail "zezad.ini has no line '$1': $(cat "$work/play/zezad.ini")"
+}
 
 mkdir -p "$work/play"
 ln -s "$data" "$work/play/Data"
@@ -100,17 +105,14 @@ start_display "$width" "$height"
 say "LANG=en_US.UTF-8 and no zezad.ini: English menus"
 use_refs en
 LANG=en_US.UTF-8 start_game_in "$work/play" || fail "the game did not start"
-wait_screen main 90
-sleep 1.5
-shot main-en
+wait_screen main 90 settled
 [ "$(menu_language "$last_shot")" = en ] || fail "the main menu is not in English ($last_shot)"
 
 say "the game menu by the arrows and Return alone: level 1"
 keys Return
 wait_screen game 30
 keys Down Down Return
-wait_screen play 30
-sleep 3
+wait_screen play 30 settled
 # Once the keys lead, every screen opens with its first item shown.
 say "and back by the keys: pause, leave, yes"
 keys Escape
@@ -118,71 +120,58 @@ wait_screen pause 30
 keys Down Down Down Return
 wait_screen leave 30
 keys Return
-wait_screen main 60
-sleep 1
+wait_screen main 60 settled
 
 say "the options' further pages name the language, display and keys"
 keys Down Return
 wait_screen options 30
 want_page menuOptions-en
 keys Down Down Down Down Return
-sleep 0.5
 want_page menuSettings-en
 keys Down Down Down Down Return
-sleep 0.5
 want_page menuKeys-en
 
 say "the throw bound to E: zezad.ini says so at once"
 keys Down Down Down Down Return
 sleep 0.3
 keys e
-sleep 0.5
 ini_has "E = 6"
 ini_has "Space = 0"
 
 say "Russian chosen in the options shows at once"
 keys Escape
-sleep 0.5
 want_page menuSettings-en
 keys Right
-sleep 1
 want_page menuSettings-ru
 ini_has "language = ru"
 
 say "a window chosen there: the game leaves full screen, and comes back to it"
 fullscreen() { xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; }
+windowed() { ! fullscreen; }
 fullscreen || fail "the game did not start full screen"
 keys Down Right
-sleep 1.5
-fullscreen && fail "the game is still full screen after the window was chosen"
+wait_for 10 windowed || fail "the game is still full screen after the window was chosen"
 ini_has "fullscreen = off"
 keys Left
-sleep 1.5
-fullscreen || fail "the game is not full screen again"
+wait_for 10 fullscreen || fail "the game is not full screen again"
 ini_has "fullscreen = on"
 keys Escape
-sleep 0.5
 want_page menuOptions-ru
 use_refs ru
 keys Escape
-wait_screen main 30
-sleep 1
-shot main-ru
+wait_screen main 30 settled
 [ "$(menu_language "$last_shot")" = ru ] || fail "the main menu is not in Russian after the choice ($last_shot)"
 key Escape
 end_game
 
 say "a second run: still Russian; Space throws nothing, E does"
 LANG=en_US.UTF-8 start_game_in "$work/play" || fail "the game did not start again"
-wait_screen main 90
-sleep 1.5
-shot main-again
+wait_screen main 90 settled
 [ "$(menu_language "$last_shot")" = ru ] || fail "the language chosen was not kept ($last_shot)"
 keys Return
 wait_screen game 30
 keys Down Down Return
-wait_screen play 30
-sleep 3.5
+wait_screen play 30 settled
 shot idle
 heroine "$last_shot" "$work/idle.png"
 key space
@@ -206,9 +195,7 @@ game_pid=""
 say "LANG=C and no zezad.ini: Russian menus"
 rm -f "$work/play/zezad.ini"
 LANG=C start_game_in "$work/play" || fail "the game did not start with LANG=C"
-wait_screen main 90
-sleep 1.5
-shot main-c
+wait_screen main 90 settled
 [ "$(menu_language "$last_shot")" = ru ] || fail "LANG=C does not give Russian menus ($last_shot)"
 key Escape
 end_game

@@ -4,6 +4,17 @@
 
 xvfb_pid="" wm_pid="" game_pid="" window=""
 
+# Runs the given command every tenth of a second until it succeeds; false if
+# it has not after the given seconds.
+wait_for() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
 # Skips the test (status 77) without Xvfb or without the generated files
 # named after the Data folder (paths inside it); fails without the other tools.
 need_x_session_and_data() {
@@ -21,6 +32,8 @@ need_x_session_and_data() {
   done
 }
 
+wm_manages() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
 # Xvfb of the given size (kept in width and height) on a free display number
 # (it writes the number to fd 3), then openbox, waited for until it manages
 # the screen.
@@ -30,18 +43,12 @@ start_display() {
   Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec 3>&-
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
+  wait_for 10 test -s "$work/display" || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
   export DISPLAY=":$(head -n1 "$work/display")"
   unset SDL_VIDEODRIVER
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   wm_pid=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-  done
+  wait_for 10 wm_manages || { echo "openbox did not start:"; cat "$work/openbox.log"; exit 1; }
   echo "display $DISPLAY at ${width}x${height}"
 }
 
@@ -73,6 +80,22 @@ start_game_in() {
   done
   echo "no game window"
   return 1
+}
+
+# Asks the window manager to bring the game's window to the front and waits
+# until it holds the focus, so that the keys sent next reach it. The window
+# is looked up again: a watched replay may open another one for its size.
+game_has_focus() {
+  local shown
+  shown=$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | tail -n1 || true)
+  [ -n "$shown" ] && window=$shown
+  xdotool windowactivate "$window" 2>/dev/null || true
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]
+}
+focus_game() {
+  wait_for 10 game_has_focus && return
+  echo "the game's window did not take the focus"
+  kill -0 "$wm_pid" 2>/dev/null || { echo "openbox has ended:"; cat "$work/openbox.log"; }
 }
 
 # Message boxes (a missing sound file, a refused display mode) wait for OK.
@@ -116,6 +139,23 @@ begin_x_test() {
 end_x_test() {
   stop_display
   rm -rf "$work"
+}
+
+# Whether a screenshot of the screen shows the game's picture in the rectangle
+# X Y W H with black outside it (the loading screen has black sides too), by
+# the screen checker in $check; its verdict is left in picture_result.
+# Message boxes are answered on the way.
+shows_picture() {
+  dismiss_message_boxes
+  import -window root -silent -depth 8 "$work/shot.ppm"
+  picture_result=$("$check" picture "$work/shot.ppm" "$@")
+}
+# Waits up to the given seconds for the picture in the rectangle X Y W H.
+wait_picture() {
+  local seconds=$1
+  shift
+  picture_result=""
+  wait_for "$seconds" shows_picture "$@"
 }
 
 # Waits until the game's window is shown, then lets it run the given seconds.
