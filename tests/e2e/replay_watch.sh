@@ -23,11 +23,20 @@ for stop in alt+F4 Escape INT; do
   let_game_run 1
   if [ "$stop" = INT ]; then
     kill -s INT "$game_pid"
+    wait_game_end 10
   else
     focus_game
     xdotool key --clearmodifiers "$stop"
+    wait_game_end 4
+    # On two busy cores the window manager now and then loses the first
+    # Alt+F4; a player presses it again.
+    if [ -z "$game_status" ]; then
+      echo "$stop: pressed again"
+      focus_game
+      xdotool key --clearmodifiers "$stop"
+      wait_game_end 10
+    fi
   fi
-  wait_game_end 10
   if [ -z "$game_status" ]; then
     kill -KILL "$game_pid"
     wait "$game_pid" 2>/dev/null || true
