@@ -58,7 +58,9 @@ grep -E '^(Inst|Conf) zezad' "$work/apt.log"
 root=$work/root
 mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers"
 : >"$root/var/lib/dpkg/status"
-dpkg --root="$root" --force-not-root --force-depends --force-script-chrootless -i "$data_deb" "$program" \
+# An ordinary user's PATH lacks the sbin folders, where dpkg looks for
+# ldconfig and start-stop-daemon before it installs anything.
+PATH="$PATH:/usr/sbin:/sbin" dpkg --root="$root" --force-not-root --force-depends --force-script-chrootless -i "$data_deb" "$program" \
   >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i"; }
 status=$(dpkg --root="$root" -s zezad zezad-data | grep -c '^Status: install ok installed' || true)
 [ "$status" -eq 2 ] || fail "dpkg does not hold both packages as installed"
