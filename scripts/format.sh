@@ -39,13 +39,15 @@ if [ "$check" -eq 0 ]; then
   exit 0
 fi
 
-# One clang-format a file, so that the names come out whole however many
-# run at once.
+# A quick pass over all; only when it fails, one clang-format a file, so
+# that the names come out whole however many run at once.
+if printf '%s\0' "${files[@]}" |
+  xargs -0 -n 40 -P "$(nproc)" "$format" --dry-run -Werror >/dev/null 2>&1; then
+  exit 0
+fi
 unformatted=$(printf '%s\0' "${files[@]}" |
   xargs -0 -n 1 -P "$(nproc)" sh -c \
     '"$0" --dry-run -Werror "$1" >/dev/null 2>&1 || echo "$1"' "$format" | sort)
-if [ -n "$unformatted" ]; then
-  echo "Not laid out by .clang-format (scripts/format.sh rewrites them):" >&2
-  sed 's/^/  /' <<<"$unformatted" >&2
-  exit 1
-fi
+echo "Not laid out by .clang-format (scripts/format.sh rewrites them):" >&2
+sed 's/^/  /' <<<"$unformatted" >&2
+exit 1
