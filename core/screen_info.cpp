@@ -8,6 +8,8 @@ namespace {
 // but lie inside the menu background's range, so they show it.
 constexpr ScreenInfo MenuRange(uint32_t number) { return {.number = number, .menuBackground = true}; }
 
+// One screen a row, two lines at most, so the rows read as a table.
+// clang-format off
 constexpr ScreenInfo Screens[] = {
     {.number = StateLoading},
     {.number = StateMainMenu, .menuBackground = true, .menu = true, .padStart = PadStart::Nothing},
@@ -34,6 +36,7 @@ constexpr ScreenInfo Screens[] = {
     {.number = StateLeaveLevel, .playField = true, .panel = PanelKind::LeaveLevel, .menu = true, .still = true,
      .back = StatePauseMenu, .padBack = true, .padStart = PadStart::Resume},
 };
+// clang-format on
 
 constexpr bool RowsInOrder() {
   for (uint32_t i = 0; i < std::size(Screens); ++i)

@@ -22,23 +22,23 @@ enum class PanelKind : uint8_t { None, Options, Continue, GameMenu, Pause, Leave
 
 // What the controller's Start does on a screen.
 enum class PadStart : uint8_t {
-  Escape,   // what Escape does
+  Escape,  // what Escape does
   Nothing,
-  Resume,   // back to play from the pause menu or any screen opened from it
+  Resume,  // back to play from the pause menu or any screen opened from it
 };
 
 struct ScreenInfo {
   uint32_t number = 0;
-  bool menuBackground = false;   // the menu background and its ghosts
-  bool playField = false;        // the play field, standing still unless playing
+  bool menuBackground = false;  // the menu background and its ghosts
+  bool playField = false;       // the play field, standing still unless playing
   PanelKind panel = PanelKind::None;
-  bool menu = false;             // keys and the controller move a highlight over its items
-  bool options = false;          // the options' pages and sliders, the music heard as set
-  bool still = false;            // its picture may stay unchanged from frame to frame
-  bool cleared = false;          // a number nothing sets: the frame clears the screen
-  uint32_t back = 0;             // where Escape and the back button lead, 0 = nowhere
-  bool escapeWaits = false;      // Escape requests `back` for the next frame rather than now
-  bool padBack = false;          // the controller's B does what Escape does
+  bool menu = false;         // keys and the controller move a highlight over its items
+  bool options = false;      // the options' pages and sliders, the music heard as set
+  bool still = false;        // its picture may stay unchanged from frame to frame
+  bool cleared = false;      // a number nothing sets: the frame clears the screen
+  uint32_t back = 0;         // where Escape and the back button lead, 0 = nowhere
+  bool escapeWaits = false;  // Escape requests `back` for the next frame rather than now
+  bool padBack = false;      // the controller's B does what Escape does
   PadStart padStart = PadStart::Escape;
 };
 

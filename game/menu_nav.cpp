@@ -43,9 +43,7 @@ Items ItemsOfScreen() {
 }
 
 // The first page of the options, with its sliders.
-bool OptionsScreen() {
-  return ScreenInfoOf(GameState).options && CurrentOptionsPage() == OptionsPage::Sound;
-}
+bool OptionsScreen() { return ScreenInfoOf(GameState).options && CurrentOptionsPage() == OptionsPage::Sound; }
 
 // The second page's rows, whose values left and right step through.
 bool SettingRow(int index) { return CurrentOptionsPage() == OptionsPage::Settings && index >= 1 && index <= 4; }

@@ -175,9 +175,7 @@ void DrawActionKeys() {
 
 }  // namespace
 
-OptionsPage CurrentOptionsPage() {
-  return ScreenInfoOf(GameState).options ? ShownOptionsPage : OptionsPage::Sound;
-}
+OptionsPage CurrentOptionsPage() { return ScreenInfoOf(GameState).options ? ShownOptionsPage : OptionsPage::Sound; }
 
 void ClickOptionsPage(float px, float py) {
   // A click while a key is awaited gives the waiting up.
