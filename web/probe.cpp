@@ -1,6 +1,6 @@
 // Read-only figures the page's tests ask the running game for: the screen,
-// whether the loading still runs, whether the main menu takes clicks, and
-// where the heroine stands, and the foes she has left to meet.
+// whether the loading still runs, the fade, whether the main menu takes
+// clicks, where the heroine stands, and the foes she has left to meet.
 #include <emscripten.h>
 
 #include <cmath>
@@ -44,6 +44,10 @@ EMSCRIPTEN_KEEPALIVE int zezad_loading() { return Settings.loading; }
 EMSCRIPTEN_KEEPALIVE int zezad_menu_ready() {
   return !Settings.loading && GameState == StateMainMenu && NextState == 0 && Fade <= 0;
 }
+
+// The fade of a screen change: clicks are taken below 0.3, and it is over
+// below 0.
+EMSCRIPTEN_KEEPALIVE float zezad_fade() { return Fade; }
 
 EMSCRIPTEN_KEEPALIVE float zezad_player_x() { return CurrentLevel ? CurrentLevel->playingPlayer().x : -1; }
 
