@@ -97,6 +97,9 @@ def first_visit(server, language, throttle=None):
         if not wait_for(lambda: menu_ready(driver), 120, step=0.02):
             raise RuntimeError('no main menu')
         seconds = time.monotonic() - started
+        # The play's pictures and the sounds may still be on their way.
+        if not wait_for(lambda: driver.execute_script('return !!Module.dataDone'), 120, step=0.05):
+            raise RuntimeError('the data never all arrived')
         sent = driver.execute_script("""
             var entries = performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'));
             return entries.reduce(function(sum, e) { return sum + e.encodedBodySize; }, 0);""")
