@@ -105,10 +105,10 @@ def conversion(path):
     return None, None
 
 
-def convert_all(files, cache_dir, loading_picture=None):
+def convert_all(files, cache_dir, menus=()):
     """{path: (file to send, format or None)}, converting what is missing or
-    older than its source, several at a time. The loading picture stays BMP:
-    the loading screen then waits for no decoder."""
+    older than its source, several at a time. The pictures of the loading
+    screen and the menus stay BMP: the menu then waits for no decoder."""
     sent, jobs = {}, []
     for path, source in files.items():
         kind, command = conversion(path)
@@ -136,7 +136,7 @@ def convert_all(files, cache_dir, loading_picture=None):
         width, height = struct.unpack('<ii', bmp[18:26])
         pixels = abs(width * height)
         saved = len(zlib.compress(bmp, 6)) - os.path.getsize(source)
-        return base_path(path) != loading_picture and saved >= WEBP_SAVING * max(pixels, 1)
+        return base_path(path) not in menus and saved >= WEBP_SAVING * max(pixels, 1)
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
         list(pool.map(run, jobs))
         kept = dict(zip(sent, pool.map(worth_it, list(sent))))
@@ -186,7 +186,7 @@ def main():
                     part = play
                 elif line.strip() not in menus:
                     part.setdefault(line.strip(), len(part))
-    sent = convert_all(files, cache_dir, next(iter(menus), None))
+    sent = convert_all(files, cache_dir, menus)
     for language in LANGUAGES:
         write_package(sent, sorted(language_files(files, language), key=rank(menus, play)), out_dir, language)
     if len(sys.argv) > 5:

@@ -288,7 +288,7 @@ Module['preRun'].push(function() {
           return Promise.all(decodes);
         }
         take(r.value);
-        return performance.now() - lastPause < 50 ? pump() : pause().then(pump);
+        return performance.now() - lastPause < 10 ? pump() : pause().then(pump);
       });
     }
     return pump();

@@ -46,6 +46,7 @@ STEPS = [
     ('menu', 'the menu shown'),
     ('clicks', 'the menu takes clicks (fade under 0.3)'),
     ('ready', 'the fade over'),
+    ('pictures', 'every picture loaded: play can start'),
 ]
 WATCH_STEPS = """
 (function() {
@@ -53,7 +54,7 @@ WATCH_STEPS = """
   function note(name, now) { if (!(name in seen) && now) seen[name] = performance.now(); }
   function look() {
     var m = window.Module;
-    if (!m || 'ready' in seen) return;
+    if (!m || 'pictures' in seen) return;
     note('runtime', m.calledRun);
     note('shown', m.gameShown);
     note('data', m.dataMs !== undefined);
@@ -63,6 +64,7 @@ WATCH_STEPS = """
     note('menu', loaded && menu);
     note('clicks', loaded && menu && m._zezad_fade() < 0.3);
     note('ready', m._zezad_menu_ready());
+    note('pictures', 'ready' in seen && !m._zezad_play_pictures_pending());
   }
   setInterval(look, 4);
   (function frame() { look(); requestAnimationFrame(frame); })();
@@ -98,8 +100,9 @@ def first_visit(server, language, throttle=None):
             raise RuntimeError('no main menu')
         seconds = time.monotonic() - started
         # The play's pictures and the sounds may still be on their way.
-        if not wait_for(lambda: driver.execute_script('return !!Module.dataDone'), 120, step=0.05):
-            raise RuntimeError('the data never all arrived')
+        if not wait_for(lambda: driver.execute_script('return Module.dataDone && "pictures" in zezadSteps'), 120,
+                        step=0.05):
+            raise RuntimeError('the data never all arrived and loaded')
         sent = driver.execute_script("""
             var entries = performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'));
             return entries.reduce(function(sum, e) { return sum + e.encodedBodySize; }, 0);""")
