@@ -372,9 +372,17 @@ class BrowserGame(GamePage):
             message = wait_for(self.message, 20)
             self.assertIsNotNone(message)
             self.assertIn('another tab', message[1])
-        finally:
+            # The playing tab closes: the waiting one plays by itself.
             self.driver.switch_to.window(second)
             self.driver.close()
+            second = None
+            self.driver.switch_to.window(first)
+            self.wait_menu()
+            self.assertIsNone(self.message())
+        finally:
+            if second:
+                self.driver.switch_to.window(second)
+                self.driver.close()
             self.driver.switch_to.window(first)
 
     def test_w_a_visit_without_network_starts_the_game(self):
