@@ -314,6 +314,8 @@ Module['preRun'].push(function() {
     FS.mount(MEMFS, {}, home + '/Data');
     results[0].forEach(function(entry) { pending.add(entry[0]); });
     FS.chdir(home);
+    // The program starts now (a mark for the time to the menu).
+    performance.mark('zezad-main');
     removeRunDependency('zezad-saves');
     return unpack(results[1], results[0]);
   }).then(function() {

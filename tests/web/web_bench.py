@@ -35,9 +35,10 @@ LANGUAGES = os.environ.get('ZEZAD_BENCH_LANGUAGES', 'ru en').split()
 # The steps of a first visit, in the page's own clock (milliseconds from the
 # page being opened): a script the page runs before its own notes when each
 # step is first seen, looking every few milliseconds and at every display
-# frame; the files' arrival comes from the browser's resource timing.
+# frame; the program's start is the page's own mark, the files' arrival the
+# browser's resource timing.
 STEPS = [
-    ('runtime', 'the program\'s runtime ready'),
+    ('main', 'the program starts (its runtime ready, the saves back)'),
     ('shown', 'the game\'s loading screen up'),
     ('wasm', 'zezad.wasm arrived'),
     ('package', 'the data package arrived'),
@@ -54,8 +55,7 @@ WATCH_STEPS = """
   function note(name, now) { if (!(name in seen) && now) seen[name] = performance.now(); }
   function look() {
     var m = window.Module;
-    if (!m || 'pictures' in seen) return;
-    note('runtime', m.calledRun);
+    if (!m || ('pictures' in seen && 'data' in seen)) return;
     note('shown', m.gameShown);
     note('data', m.dataMs !== undefined);
     if (!m.calledRun) return;
@@ -76,6 +76,7 @@ performance.getEntriesByType('resource').forEach(function(e) {
   if (/zezad\\.wasm$/.test(e.name)) steps.wasm = e.responseEnd;
   if (/\\.bin\\.gz$/.test(e.name)) steps.package = e.responseEnd;
 });
+performance.getEntriesByName('zezad-main').forEach(function(e) { steps.main = e.startTime; });
 return steps;
 """
 
