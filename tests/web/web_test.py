@@ -3,9 +3,10 @@
 the game item starts the training, the arrow keys move the heroine, and a
 saved option survives a reload of the page. The page has no dead end (no
 exit, a lost WebGL context comes back, a browser without WebGL is told what
-to do), speaks the player's language and downloads only its data, lets one
-tab play at a time, starts with no network after a first visit, and a phone
-plays the training by taps alone. The WebGL drawing is held against the
+to do), speaks the player's language and downloads only its data, shows its
+menu before the play's pictures are in and starts play only once they are,
+lets one tab play at a time, starts with no network after a first visit, and
+a phone plays the training by taps alone. The WebGL drawing is held against the
 native OpenGL 1.1 drawing of the same cases (draw_compare.py).
 
 usage: web_test.py [BUILD_WEB_DIR]   (build-web/ of the repository by default)
