@@ -114,6 +114,11 @@ void DrawBackgroundCache() {
   });
 }
 
+Texture* PictureTexture(PictureNumber number) {
+  if (number == NoPicture || number >= static_cast<PictureNumber>(MaxTextures)) return nullptr;
+  return TextureRegistry[number];
+}
+
 Texture* StripPicture(const Texture* first, int frame) {
   if (first == nullptr || frame < 0) return nullptr;
   const std::less<const Texture*> before;
@@ -151,7 +156,7 @@ void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bo
   if (!shadow && !sprite) return;
   const int facing = actor->facing;
   if (facing < 0 || facing > 4) return;
-  Texture* picture = StripPicture(actor->textures[facing], static_cast<int>(std::trunc(actor->frame)));
+  Texture* picture = StripPicture(PictureTexture(actor->pictures[facing]), static_cast<int>(std::trunc(actor->frame)));
   if (shadow && picture != nullptr) {
     // The picture turned upside down and squeezed to half height, hung so
     // that its foot row (70 of 100 from the top) meets the actor's feet.

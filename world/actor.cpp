@@ -12,7 +12,7 @@ void Actor::command(int) {}
 void Actor::update() {}
 
 void Actor::copyPlacement(const Actor& source) {
-  for (int slot = 0; slot < 5; ++slot) textures[slot] = source.textures[slot];
+  for (int slot = 0; slot < 5; ++slot) pictures[slot] = source.pictures[slot];
   x = source.x;
   y = source.y;
   layer = source.layer;

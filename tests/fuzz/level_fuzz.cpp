@@ -6,15 +6,12 @@
 #include <memory>
 
 #include "core/frame_clock.h"
-#include "tests/fuzz/registered_catalogue.h"
 #include "world/classify.h"
 #include "world/level.h"
 #include "world/level_update.h"
 #include "world/loader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static const bool registered = (RegisterCatalogue(), true);
-  (void)registered;
   FrameScale = 1.0f;
   AnimStep = 0.4f;
 

@@ -12,7 +12,7 @@ using ClassifyTest = LevelTest;
 
 enum class Kind { Scenery, Player, Dog, Soul, Ghost, Phantom, Horror, Tomb, Waypoint };
 
-TEST_F(ClassifyTest, RecognitionByTheExactFirstTexture) {
+TEST_F(ClassifyTest, RecognitionByTheExactFirstPicture) {
   struct Case {
     uint32_t number;
     Kind kind;
@@ -56,7 +56,7 @@ TEST_F(ClassifyTest, HandedOverRecordsArePlacedAndMarked) {
   EXPECT_EQ(g.x, 150);
   EXPECT_EQ(g.targetY, 160);
   EXPECT_EQ(g.ownId, 4);
-  EXPECT_EQ(g.textures[0], &GhostFrames[31]);
+  EXPECT_EQ(g.pictures[0], GhostNumber);
   EXPECT_EQ(level->souls[0].pointBX, 300);
   EXPECT_FALSE(level->souls[0].shadow);
   EXPECT_EQ(level->tombs[0].x, 500);
