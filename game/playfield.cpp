@@ -12,6 +12,7 @@
 #include "world/actor.h"
 #include "world/in_use.h"
 #include "world/level.h"
+#include "world/level_tables.h"
 #include "world/splash.h"
 
 namespace {
@@ -79,13 +80,11 @@ void DrawTable(const Record (&table)[Capacity], Count count, int pass, float ban
                [&](const Record& actor) { DrawActor(&actor, pass, bandTop, bandBottom, glow); });
 }
 
+// The spirits and their tombs glow; dogs and the player do not.
 void DrawCreatures(const Level& level, int pass, float bandTop, float bandBottom) {
-  DrawTable(level.souls, level.soulCount, pass, bandTop, bandBottom, true);
-  DrawTable(level.ghosts, level.ghostCount, pass, bandTop, bandBottom, true);
-  DrawTable(level.tombs, level.tombCount, pass, bandTop, bandBottom, true);
-  DrawTable(level.horrors, level.horrorCount, pass, bandTop, bandBottom, true);
-  DrawTable(level.phantoms, level.phantomCount, pass, bandTop, bandBottom, true);
-  DrawTable(level.dogs, level.dogCount, pass, bandTop, bandBottom, false);
+  ForEachTable(level, DrawOrder{}, [&](Table table, const auto& records, int32_t count) {
+    DrawTable(records, count, pass, bandTop, bandBottom, table != Table::Dogs);
+  });
   DrawActor(&level.playingPlayer(), pass, bandTop, bandBottom, false);
 }
 

@@ -6,6 +6,7 @@
 #include "game/level_flow.h"
 #include "platform/replay_file.h"
 #include "world/level.h"
+#include "world/level_tables.h"
 
 namespace {
 
@@ -41,9 +42,8 @@ uint64_t FoldGameState(uint64_t sum) {
   sum = Fold(sum, player.courage);
   sum = Fold(sum, player.charges);
   sum = Fold(sum, level->foesLeft);
-  sum = FoldTable(sum, level->dogs, level->dogCount);
-  sum = FoldTable(sum, level->souls, level->soulCount);
-  sum = FoldTable(sum, level->ghosts, level->ghostCount);
-  sum = FoldTable(sum, level->phantoms, level->phantomCount);
-  return FoldTable(sum, level->horrors, level->horrorCount);
+  ForEachTable(*level, CreatureTables{}, [&](Table, const auto& records, int32_t count) {
+    sum = FoldTable(sum, records, count);
+  });
+  return sum;
 }

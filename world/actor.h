@@ -94,8 +94,8 @@ class Actor {
   bool moving = false;
 };
 
-// The nearest creature (dogs, souls, ghosts, phantoms, horrors of the current
-// level, in that order) strictly closer than radius to (px, py), skipping those
+// The nearest creature (of the current level's CreatureTables: dogs, souls,
+// ghosts, phantoms, horrors, in that order) strictly closer than radius to (px, py), skipping those
 // that are leaving; ties keep the one found first. Null when there is none.
 Actor* FindNearestCreature(float px, float py, float radius);
 

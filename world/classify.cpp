@@ -1,6 +1,7 @@
 #include "world/classify.h"
 
 #include "world/level.h"
+#include "world/level_tables.h"
 #include "world/picture_numbers.h"
 
 namespace {
@@ -43,19 +44,13 @@ void TakeCreature(Level& level, Actor& record) {
     // Several player records: the last one in the file wins.
     level.playingPlayer().copyPlacement(record);
     record.removed = true;
-  } else if (first == DogNumber) {
-    Take(level.dogs, level.dogCount, record);
-    record.removed = true;
-  } else if (first == SoulNumber || first == GhostNumber || first == PhantomNumber ||
-             first == HorrorNumber) {
-    bool taken = false;
-    if (first == SoulNumber) taken = Take(level.souls, level.soulCount, record);
-    if (first == GhostNumber) taken = Take(level.ghosts, level.ghostCount, record);
-    if (first == PhantomNumber) taken = Take(level.phantoms, level.phantomCount, record);
-    if (first == HorrorNumber) taken = Take(level.horrors, level.horrorCount, record);
-    if (taken) level.foesLeft += 1;
-    record.removed = true;
+    return;
   }
+  ForEachTable(level, CreatureTables{}, [&](Table table, auto& records, int32_t& count) {
+    if (first != TablePicture(table)) return;
+    if (Take(records, count, record) && IsFoeTable(table)) level.foesLeft += 1;
+    record.removed = true;
+  });
 }
 
 void TakeTombOrWaypoint(Level& level, Actor& record) {
@@ -67,14 +62,14 @@ void TakeTombOrWaypoint(Level& level, Actor& record) {
     tomb.copyPlacement(record);
     level.tombCount += 1;
     level.foesLeft += 1;
-    LinkTomb(tomb, level.ghosts, level.ghostCount);
-    LinkTomb(tomb, level.horrors, level.horrorCount);
-    LinkTomb(tomb, level.phantoms, level.phantomCount);
-    LinkTomb(tomb, level.souls, level.soulCount);
+    ForEachTable(level, TombLinkOrder{}, [&](Table, auto& records, int32_t count) {
+      LinkTomb(tomb, records, count);
+    });
   } else if (first == WaypointNumber) {
     record.removed = true;
-    GiveWaypoint(record, level.souls, level.soulCount);
-    GiveWaypoint(record, level.dogs, level.dogCount);
+    ForEachTable(level, WaypointOrder{}, [&](Table, auto& records, int32_t count) {
+      GiveWaypoint(record, records, count);
+    });
   }
 }
 
