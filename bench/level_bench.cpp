@@ -81,14 +81,12 @@ class LevelFile {
 void LoadAndClassify(benchmark::State& state) {
   LevelFile file;
   std::unique_ptr<Level> level(NewLevel());
-  CurrentLevel = level.get();
   for (auto _ : state) {
-    LoadLevel(file.path());
-    ClassifyActors();
+    LoadLevel(*level, file.path());
+    ClassifyActors(*level);
     benchmark::DoNotOptimize(level->foesLeft);
   }
   if (level->loadedCount != 1024 || level->foesLeft != 4 * 64 + 256) state.SkipWithError("level");
-  CurrentLevel = nullptr;
 }
 BENCHMARK(LoadAndClassify)->Unit(benchmark::kMicrosecond);
 
@@ -97,11 +95,9 @@ void LevelStart(benchmark::State& state) {
   LevelFile file;
   for (auto _ : state) {
     std::unique_ptr<Level> level(NewLevel());
-    CurrentLevel = level.get();
-    LoadLevel(file.path());
-    ClassifyActors();
+    LoadLevel(*level, file.path());
+    ClassifyActors(*level);
     benchmark::DoNotOptimize(level->foesLeft);
-    CurrentLevel = nullptr;
   }
 }
 BENCHMARK(LevelStart)->Unit(benchmark::kMicrosecond);
@@ -112,8 +108,8 @@ void UpdateFullLevel(benchmark::State& state) {
   LevelFile file;
   std::unique_ptr<Level> level(NewLevel());
   CurrentLevel = level.get();
-  LoadLevel(file.path());
-  ClassifyActors();
+  LoadLevel(*level, file.path());
+  ClassifyActors(*level);
   FrameScale = 1.0f;
   AnimStep = 0.4f;
   for (auto _ : state) {

@@ -75,9 +75,7 @@ void TakeTombOrWaypoint(Level& level, Actor& record) {
 
 }  // namespace
 
-void ClassifyActors() {
-  if (CurrentLevel == nullptr) return;
-  Level& level = *CurrentLevel;
+void ClassifyActors(Level& level) {
   level.foesLeft = 0;
   const uint32_t count = level.loadedCount < static_cast<uint32_t>(LoadedCapacity)
                              ? level.loadedCount

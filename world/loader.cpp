@@ -164,11 +164,10 @@ void ReadLevelText(Level& level, const char* text, std::size_t size) {
   }
 }
 
-bool LoadLevel(const char* path) {
-  if (CurrentLevel == nullptr) return false;
-  ResetLevel(*CurrentLevel);
+bool LoadLevel(Level& level, const char* path) {
+  ResetLevel(level);
   std::vector<uint8_t> contents;
   if (!ReadWholeFile(path, contents)) return false;
-  ReadLevelText(*CurrentLevel, reinterpret_cast<const char*>(contents.data()), contents.size());
+  ReadLevelText(level, reinterpret_cast<const char*>(contents.data()), contents.size());
   return true;
 }

@@ -33,7 +33,7 @@ TEST_F(FoesLevelTest, EveryFoeCountsOffOnceAndDogsNever) {
   Add(SoulNumber, 400, 300, 3);
   Add(WaypointNumber, 200, 300, 0, 3);
   Add(DogNumber, 700, 500);
-  ClassifyActors();
+  ClassifyActors(*CurrentLevel);
   Level& level = *CurrentLevel;
   ASSERT_EQ(level.ghostCount, 1);
   ASSERT_EQ(level.soulCount, 1);

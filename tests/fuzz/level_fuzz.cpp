@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::unique_ptr<Level> level(NewLevel());
   CurrentLevel = level.get();
   ReadLevelText(*level, reinterpret_cast<const char*>(data), size);
-  ClassifyActors();
+  ClassifyActors(*level);
   // The player throws and walks, so that the water and the commands reach
   // whatever the file put in front of it.
   level->playingPlayer().command(CmdThrow);

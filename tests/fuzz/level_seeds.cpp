@@ -75,7 +75,7 @@ Counts Load(const std::string& text, Level*& level) {
   ResetLevel(*current);
   CurrentLevel = current.get();
   ReadLevelText(*current, text.data(), text.size());
-  ClassifyActors();
+  ClassifyActors(*current);
   level = current.get();
   return {current->loadedCount, current->dogCount,     current->soulCount, current->ghostCount,
           current->phantomCount, current->horrorCount, current->tombCount};

@@ -14,7 +14,7 @@ const std::string Fixtures = ZEZAD_SOURCE_DIR "/tests/level/fixtures/";
 
 TEST_F(LoaderTest, LoadsAFixtureFile) {
   const std::string path = Fixtures + "small.it";
-  ASSERT_TRUE(LoadLevel(path.c_str()));
+  ASSERT_TRUE(LoadLevel(*level, path.c_str()));
   EXPECT_EQ(level->loadedCount, 4u);
   EXPECT_EQ(level->grid[10][5], 1);
   EXPECT_EQ(level->grid[10][7], 1);
@@ -47,7 +47,7 @@ TEST_F(LoaderTest, LoadsAFixtureFile) {
   EXPECT_FALSE(grave.shadow);
   EXPECT_FLOAT_EQ(grave.scale, 1.25f);
 
-  ClassifyActors();
+  ClassifyActors(*level);
   EXPECT_EQ(level->ghostCount, 1);
   EXPECT_EQ(level->tombCount, 1);
   EXPECT_EQ(level->foesLeft, 2);
@@ -57,16 +57,13 @@ TEST_F(LoaderTest, LoadsAFixtureFile) {
 
 TEST_F(LoaderTest, AMissingFileLeavesAnEmptyLevel) {
   const std::string path = Fixtures + "small.it";
-  ASSERT_TRUE(LoadLevel(path.c_str()));
+  ASSERT_TRUE(LoadLevel(*level, path.c_str()));
   level->grid[5][5] = 1;
-  EXPECT_FALSE(LoadLevel((Fixtures + "no_such_level.it").c_str()));
+  EXPECT_FALSE(LoadLevel(*level, (Fixtures + "no_such_level.it").c_str()));
   EXPECT_EQ(level->loadedCount, 0u);
   EXPECT_EQ(level->grid[5][5], 0);
   EXPECT_EQ(level->grid[10][5], 0);
   EXPECT_EQ(level->grid[0][5], 1);
-
-  CurrentLevel = nullptr;
-  EXPECT_FALSE(LoadLevel(path.c_str()));
 }
 
 TEST_F(LoaderTest, RecordsRunToTheEndOfTheText) {
