@@ -1,6 +1,7 @@
 #include "game/still_picture.h"
 
 #include "core/frame_clock.h"
+#include "core/screen_info.h"
 #include "core/settings.h"
 #include "game/captions.h"
 #include "game/level_flow.h"
@@ -40,11 +41,6 @@ struct StillPicture {
 StillPicture Shown;
 bool Known = false;
 
-bool StillScreen(uint32_t state) {
-  return state == StatePauseMenu || state == StatePauseOptions || state == StateLeaveLevel ||
-         state == StateChapterResult;
-}
-
 // A heads-up pulse counts itself down in the drawing of a numbered level's
 // panels (the training has none), and so does a caption; the last frame of
 // either still shows it.
@@ -77,7 +73,7 @@ StillPicture Now() {
 }  // namespace
 
 bool PictureUnchanged() {
-  if (!Known || !StillScreen(GameState) || Fade >= 0 || NextState != 0 || Settings.rebuildBackground ||
+  if (!Known || !ScreenInfoOf(GameState).still || Fade >= 0 || NextState != 0 || Settings.rebuildBackground ||
       Settings.loading)
     return false;
   if (CountingDown()) return false;

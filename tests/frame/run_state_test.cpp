@@ -13,6 +13,7 @@ namespace {
 
 // The run state as numbers, in a fixed order.
 std::vector<double> RunState() {
+  // clang-format off
   return {double(GameState), double(NextState), Fade, FrameScale, AnimStep, double(LastTick),
           double(ClockStarted), double(Settings.smoothGraphics), double(Settings.rebuildBackground),
           double(Settings.loading), double(FirstActivation), double(ShutdownDone), EffectsVolume,
@@ -22,6 +23,7 @@ std::vector<double> RunState() {
           StartDelay, double(CarriedCourage), double(CarriedCharges), double(SliderDrag),
           double(BackgroundLevel), LoadingPhase, HoverBox.strength, SpookTimer[3],
           double(SpookX[1]), ChatterTimer};
+  // clang-format on
 }
 
 // A fresh test process holds the start-of-run values; a run changes them all
