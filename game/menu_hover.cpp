@@ -14,8 +14,6 @@
 #include "gfx/texture_arrays.h"
 #include "platform/platform.h"
 
-HoverRect HoverBox;
-
 namespace {
 
 constexpr float Open = std::numeric_limits<float>::infinity();

@@ -5,8 +5,6 @@
 #include "game/menu_clicks.h"
 #include "game/menu_pointer.h"
 
-bool SliderDrag = false;
-
 void OnLeftButtonDown() {
   if (Settings.loading || Fade >= ClickFadeLimit) return;
   float px = 0;
