@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/run_state.h"
 #include "game/run_state.h"
 #include "gfx/run_state.h"
@@ -30,26 +32,23 @@ void RunTheGameAWhile(Texture& picture) {
   Splash.x = Splash.targetY = 300;
 }
 
+// Whether each record holds its start values: core, gfx, sound, save, world,
+// game.
+std::vector<bool> RecordsAtTheStart() {
+  return {CoreRun == CoreRunState{},   GfxRun == GfxRunState{},     SoundRun == SoundRunState{},
+          SaveRun == SaveRunState{},   WorldRun == WorldRunState{}, GameRun == GameRunState{}};
+}
+
 // The reset assigns each record its start values, so that a member added to a
 // record is reset with it; the level and the splash, outside the records, are
 // put back on their own.
 TEST(RunState, ResetBringsBackTheStartOfTheRun) {
   Texture picture;
   RunTheGameAWhile(picture);
-  ASSERT_NE(CoreRun, CoreRunState{});
-  ASSERT_NE(GfxRun, GfxRunState{});
-  ASSERT_NE(SoundRun, SoundRunState{});
-  ASSERT_NE(SaveRun, SaveRunState{});
-  ASSERT_NE(WorldRun, WorldRunState{});
-  ASSERT_NE(GameRun, GameRunState{});
+  ASSERT_EQ(RecordsAtTheStart(), std::vector<bool>(6, false));
 
   ResetRunState();
-  EXPECT_EQ(CoreRun, CoreRunState{});
-  EXPECT_EQ(GfxRun, GfxRunState{});
-  EXPECT_EQ(SoundRun, SoundRunState{});
-  EXPECT_EQ(SaveRun, SaveRunState{});
-  EXPECT_EQ(WorldRun, WorldRunState{});
-  EXPECT_EQ(GameRun, GameRunState{});
+  EXPECT_EQ(RecordsAtTheStart(), std::vector<bool>(6, true));
   EXPECT_EQ(CurrentLevel, nullptr);
   EXPECT_FLOAT_EQ(Splash.x, -100);
   EXPECT_FLOAT_EQ(Splash.targetY, -100);
