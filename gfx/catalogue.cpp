@@ -11,6 +11,7 @@ struct ArrayInfo {
 };
 
 // Indexed by TextureArray.
+// clang-format off
 constexpr std::array<ArrayInfo, TextureArrayKinds> Arrays = {{
     {"PlayerFrames", 164},
     {"SoulFrames", 56},
@@ -40,6 +41,7 @@ constexpr std::array<ArrayInfo, TextureArrayKinds> Arrays = {{
     {"BackgroundCache", 32},
     {"OptionTextures", 8},
 }};
+// clang-format on
 
 // Sentinel for the alpha column: the colour file is its own alpha file.
 const std::string Same = "\x01same";

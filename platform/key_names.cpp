@@ -15,6 +15,7 @@ struct NamedKey {
 // The name each virtual key is written with, as SDL names the key that gives
 // it (platform/sdl_keys.cpp). Letters, digits and function keys are added
 // below.
+// clang-format off
 constexpr NamedKey Names[] = {
     {vk::Back, "Backspace"},   {vk::Tab, "Tab"},           {12, "Clear"},
     {vk::Return, "Return"},    {vk::Shift, "Left Shift"},  {vk::Control, "Left Ctrl"},
@@ -46,6 +47,7 @@ constexpr NamedKey OtherNames[] = {
     {vk::Return, "Keypad Enter"}, {93, "Menu"}, {173, "Mute"},              {vk::Shift, "Shift"},
     {vk::Control, "Control"},   {vk::Return, "Return2"},
 };
+// clang-format on
 
 struct Table {
   std::array<std::string, 256> names;

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libx11-dev libgl-dev libgl1-mesa-dri
   libcairo2-dev fonts-dejavu-core espeak-ng libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev clang-tidy
+  clang libclang-rt-14-dev clang-tidy clang-format
   xvfb xauth openbox xfonts-base xdotool imagemagick x11-utils inotify-tools
   desktop-file-utils
   # The packages and their checks: cpack's dependency list, lintian, the

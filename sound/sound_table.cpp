@@ -1,5 +1,6 @@
 #include "sound/sound_table.h"
 
+// clang-format off
 const char* const SoundFiles[SoundCount] = {
     "Data\\Sounds\\dog0.wav",   "Data\\Sounds\\dog1.wav",   "Data\\Sounds\\dog2.wav",
     "Data\\Sounds\\gfear0.wav", "Data\\Sounds\\gfear1.wav", "Data\\Sounds\\gfear2.wav",
@@ -20,5 +21,6 @@ const char* const SoundFiles[SoundCount] = {
     "Data\\Sounds\\wwater0.wav", "Data\\Sounds\\wwater1.wav", "Data\\Sounds\\wwater2.wav",
     "Data\\Sounds\\wwater3.wav", "Data\\Sounds\\wwater4.wav",
 };
+// clang-format on
 
 const char* const MusicFile = "Data\\Sounds\\theme.ogg";

@@ -11,6 +11,7 @@ struct Named {
   int virtualKey;
 };
 
+// clang-format off
 constexpr Named NamedKeys[] = {
     {"Backspace", vk::Back},      {"Tab", vk::Tab},
     {"Enter", vk::Return},        {"NumpadEnter", vk::Return},
@@ -33,6 +34,7 @@ constexpr Named NamedKeys[] = {
     {"Backslash", 220},           {"BracketRight", 221},
     {"Quote", 222},
 };
+// clang-format on
 
 bool StartsWith(const char* text, const char* prefix) {
   return std::strncmp(text, prefix, std::strlen(prefix)) == 0;

@@ -59,6 +59,8 @@ EM_ASYNC_JS(void, YieldToBrowser, (), {
 // on its way is waited for, every other one is there or never comes. Only
 // the start-up and the loading wait: a page event handled while they wait
 // (Asyncify's saved stack in use) finds such a file missing.
+// clang-format 14 would pull a one-line JavaScript body up beside the macro.
+// clang-format off
 EM_JS(int, DataFilePending, (const char* path), {
   return !Asyncify.currData && Module['dataPending'] && Module['dataPending'](UTF8ToString(path)) ? 1 : 0;
 });
@@ -70,6 +72,7 @@ EM_ASYNC_JS(void, DataFileArrival, (const char* path), {
 EM_ASYNC_JS(void, AllDataArrived, (), {
   await Module['dataArrived'];
 });
+// clang-format on
 
 void AwaitDataFile(const char* path) {
   if (DataFilePending(path)) DataFileArrival(path);

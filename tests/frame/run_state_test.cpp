@@ -13,20 +13,44 @@ namespace {
 
 // Every member of every record away from its start value, as a run leaves it.
 void RunTheGameAWhile(Texture& picture) {
-  CoreRun = {.Clock = {.GameState = StatePauseMenu, .NextState = StateMainMenu, .Fade = 0.9f, .FrameScale = 2,
-                       .AnimStep = 0.8f, .LastTick = 77, .ClockStarted = true},
-             .Settings = {0, 0, 0}, .FirstActivation = false, .ShutdownDone = true, .EffectsVolume = 0.2f,
-             .MusicVolume = 0.3f, .LastInputDevice = InputDevice::Pad};
+  CoreRun = {.Clock = {.GameState = StatePauseMenu,
+                       .NextState = StateMainMenu,
+                       .Fade = 0.9f,
+                       .FrameScale = 2,
+                       .AnimStep = 0.8f,
+                       .LastTick = 77,
+                       .ClockStarted = true},
+             .Settings = {0, 0, 0},
+             .FirstActivation = false,
+             .ShutdownDone = true,
+             .EffectsVolume = 0.2f,
+             .MusicVolume = 0.3f,
+             .LastInputDevice = InputDevice::Pad};
   GfxRun = {.TextureRegistry = {nullptr, &picture}, .TextureCount = 12, .LoadProgress = 40, .PaintDebt = 3};
   SoundRun = {.CurrentMusicVolume = 0.5f, .StartedVoiceLine = 21};
   SaveRun = {.TrainingDone = true, .ChapterProgress = {{}, {}, {.bestMedal = 3, .continueLevel = 24}}};
   WorldRun = {.MemoryMessageShown = true, .CourageFlash = -1, .ChargeFlash = 0.5f, .LevelFlash = 0};
-  GameRun = {.LevelNumber = 12, .StartDelay = 20, .CarriedCourage = 1, .CarriedCharges = 2,
-             .FadingOutcome = LevelOutcome::Cleared, .PlayHeld = false, .LoadingPhase = 4,
-             .SpookTimer = {0, 0, 0, 50}, .SpookX = {0, 60}, .ChatterTimer = 70, .HoverBox = {.strength = 2},
-             .BackgroundLevel = 12, .ShownPicture = {.state = StatePauseMenu, .hover = {.strength = 1}},
-             .ShownPictureKnown = true, .Nav = {.leading = true, .index = 2}, .ShownOptionsPage = OptionsPage::Keys,
-             .AwaitedAction = 3, .SwallowedKey = 40, .SliderDrag = true, .CaptionSlot = 22, .CaptionTime = 45,
+  GameRun = {.LevelNumber = 12,
+             .StartDelay = 20,
+             .CarriedCourage = 1,
+             .CarriedCharges = 2,
+             .FadingOutcome = LevelOutcome::Cleared,
+             .PlayHeld = false,
+             .LoadingPhase = 4,
+             .SpookTimer = {0, 0, 0, 50},
+             .SpookX = {0, 60},
+             .ChatterTimer = 70,
+             .HoverBox = {.strength = 2},
+             .BackgroundLevel = 12,
+             .ShownPicture = {.state = StatePauseMenu, .hover = {.strength = 1}},
+             .ShownPictureKnown = true,
+             .Nav = {.leading = true, .index = 2},
+             .ShownOptionsPage = OptionsPage::Keys,
+             .AwaitedAction = 3,
+             .SwallowedKey = 40,
+             .SliderDrag = true,
+             .CaptionSlot = 22,
+             .CaptionTime = 45,
              .MenuNoteShown = true};
   CurrentLevel = NewLevel();
   Splash.x = Splash.targetY = 300;
@@ -35,8 +59,8 @@ void RunTheGameAWhile(Texture& picture) {
 // Whether each record holds its start values: core, gfx, sound, save, world,
 // game.
 std::vector<bool> RecordsAtTheStart() {
-  return {CoreRun == CoreRunState{},   GfxRun == GfxRunState{},     SoundRun == SoundRunState{},
-          SaveRun == SaveRunState{},   WorldRun == WorldRunState{}, GameRun == GameRunState{}};
+  return {CoreRun == CoreRunState{}, GfxRun == GfxRunState{},     SoundRun == SoundRunState{},
+          SaveRun == SaveRunState{}, WorldRun == WorldRunState{}, GameRun == GameRunState{}};
 }
 
 // The reset assigns each record its start values, so that a member added to a

@@ -13,6 +13,7 @@ using ClassifyTest = LevelTest;
 enum class Kind { Scenery, Player, Dog, Soul, Ghost, Phantom, Horror, Tomb, Waypoint };
 
 TEST_F(ClassifyTest, RecognitionByTheExactFirstTexture) {
+  // clang-format off
   struct Case {
     uint32_t number;
     Kind kind;
@@ -28,6 +29,7 @@ TEST_F(ClassifyTest, RecognitionByTheExactFirstTexture) {
       {443, Kind::Scenery},  {556, Kind::Scenery},   {550, Kind::Scenery},
       {0, Kind::Scenery},    {3999, Kind::Scenery},  {4000, Kind::Scenery},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
     const Player& before = level->playingPlayer();

@@ -181,6 +181,7 @@ TEST(ReplayFile, OutOfRangeLevelStartsAndBindingsAreRefused) {
   TempWorkDir dir;
   ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
   const std::filesystem::path file = dir.path() / "altered.zrp";
+  // clang-format off
   const struct {
     const char* what;
     std::function<void(Replay&)> alter;
@@ -193,6 +194,7 @@ TEST(ReplayFile, OutOfRangeLevelStartsAndBindingsAreRefused) {
       {"binding 200", [](Replay& r) { r.bindings.push_back({uint8_t('Q'), 200}); }},
       {"a key without a name", [](Replay& r) { r.bindings.push_back({7, 1}); }},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Replay altered = replay;
     c.alter(altered);
