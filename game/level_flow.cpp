@@ -17,7 +17,6 @@
 #include "world/random.h"
 #include "world/splash.h"
 
-
 namespace {
 
 constexpr uint32_t LastLevel = 30;

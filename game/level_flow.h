@@ -4,10 +4,10 @@
 // The level being played and what is carried from one level to the next,
 // members of GameRun (game/run_state.h).
 
-extern uint32_t& LevelNumber;     // 0 training, 1 to 30 numbered levels
-extern float& StartDelay;         // a fresh level stands still until this reaches 0
-extern int32_t& CarriedCourage;   // courage given to the player when a level is loaded
-extern int32_t& CarriedCharges;   // charges given to the player when a level is loaded
+extern uint32_t& LevelNumber;    // 0 training, 1 to 30 numbered levels
+extern float& StartDelay;        // a fresh level stands still until this reaches 0
+extern int32_t& CarriedCourage;  // courage given to the player when a level is loaded
+extern int32_t& CarriedCharges;  // charges given to the player when a level is loaded
 
 // Why the running fade darkens the level, for the line shown during it.
 enum class LevelOutcome : uint8_t { None, Cleared, CourageGone, Restarted };

@@ -5,9 +5,9 @@
 
 #include "core/settings.h"
 #include "game/frame.h"
-#include "game/run_state.h"
 #include "game/mouse.h"
 #include "game/options_pages.h"
+#include "game/run_state.h"
 #include "game/screens.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
