@@ -1,6 +1,7 @@
 #include "app/pad_input.h"
 
 #include "core/input_device.h"
+#include "core/screen_info.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/input.h"
@@ -9,29 +10,9 @@
 #include "platform/keys.h"
 #include "platform/pad.h"
 
-namespace {
-
-void MenuButtonUp(int button) {
-  switch (button) {
-    case pad::A: MenuNavChoose(); break;
-    case pad::B:
-      if (GameState != StateMainMenu) OnKeyUp(vk::Escape);
-      break;
-    case pad::Start:
-      // From the pause menu's own screens Start goes straight back to play,
-      // by the same way back as Escape.
-      if (GameState == StatePauseOptions || GameState == StateLeaveLevel) GameState = StatePauseMenu;
-      if (GameState == StatePauseMenu) OnKeyUp(vk::Escape);
-      break;
-    default: break;
-  }
-}
-
-}  // namespace
-
 void PadButtonDown(int button) {
   LastInputDevice = InputDevice::Pad;
-  if (Settings.loading || !IsMenuScreen(GameState) || AwaitedAction >= 0) return;
+  if (Settings.loading || !ScreenInfoOf(GameState).menu || AwaitedAction >= 0) return;
   switch (button) {
     case pad::Up: MenuNavMove(0, -1); break;
     case pad::Down: MenuNavMove(0, 1); break;
@@ -48,15 +29,19 @@ void PadButtonUp(int button) {
     if (button == pad::B) AwaitedAction = -1;
     return;
   }
-  if (IsMenuScreen(GameState)) {
-    MenuButtonUp(button);
-    return;
-  }
-  if (button == pad::Start || (button == pad::B && GameState == StateChapterResult)) {
+  const ScreenInfo& screen = ScreenInfoOf(GameState);
+  if (button == pad::A && screen.menu) {
+    MenuNavChoose();
+  } else if (button == pad::B && screen.padBack) {
     OnKeyUp(vk::Escape);
-    return;
+  } else if (button == pad::Start && screen.padStart != PadStart::Nothing) {
+    // From the pause menu's own screens Start goes straight back to play,
+    // by the pause menu's way back.
+    if (screen.padStart == PadStart::Resume) GameState = StatePauseMenu;
+    OnKeyUp(vk::Escape);
+  } else if (!screen.menu) {
+    // A throws whatever the keyboard's bindings say.
+    const int key = pad::KeyOf(button);
+    if (key >= 0) OnActionRelease(key, button == pad::A);
   }
-  // A throws whatever the keyboard's bindings say.
-  const int key = pad::KeyOf(button);
-  if (key >= 0) OnActionRelease(key, button == pad::A);
 }

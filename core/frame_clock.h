@@ -1,31 +1,10 @@
 #pragma once
 #include <cstdint>
 
+#include "core/screen_info.h"
+
 // The frame clock and the screen state every layer reads: how long this frame
 // is, which screen shows, and the fade between screens.
-
-// Screen numbers of GameState.
-enum : uint32_t {
-  StateLoading = 0,
-  StateMainMenu = 1,
-  StateOptions = 2,
-  StateContinue = 3,
-  StateGameMenu = 5,
-  StateChapterResult = 13,
-  StatePlaying = 14,
-  StatePauseOptions = 15,
-  StatePauseMenu = 16,
-  StateLeaveLevel = 17,
-  StateMenuLast = 12,   // the highest screen number with the menu background
-};
-
-// The screens a frame draws the menu background, the play field and the menu
-// panel on.
-inline bool ShowsMenuBackground(uint32_t state) { return state >= StateMainMenu && state <= StateMenuLast; }
-inline bool ShowsPlayField(uint32_t state) { return state >= StatePlaying && state <= StateLeaveLevel; }
-inline bool ShowsMenuPanel(uint32_t state) {
-  return (state >= StateOptions && state <= StateGameMenu) || (state >= StatePauseOptions && state <= StateLeaveLevel);
-}
 
 // Members of CoreRun (core/run_state.h).
 extern uint32_t& GameState;  // the current screen

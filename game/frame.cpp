@@ -1,5 +1,6 @@
 #include "game/frame.h"
 
+#include "core/screen_info.h"
 #include "core/settings.h"
 #include "game/captions.h"
 #include "game/level_lines.h"
@@ -21,7 +22,7 @@ void ApplyMusicVolumeRule() {
     SetMusicVolume(0);
     return;
   }
-  if (GameState == StateOptions || GameState == StatePauseOptions) {
+  if (ScreenInfoOf(GameState).options) {
     // The slider is heard at once.
     SetMusicVolume(MusicVolume);
     return;
@@ -86,8 +87,7 @@ void RunFrame() {
   }
   ApplyRequestedState();
   NotePictureDrawn();
-  // A screen number that nothing sets shows a cleared screen.
-  if (GameState > StateLeaveLevel) ClearScreen();
+  if (ScreenInfoOf(GameState).cleared) ClearScreen();
   if (ShowsMenuBackground(GameState)) UpdateMenuBackground();
   ApplyMusicVolumeRule();
   if (GameState != StatePlaying) HoldPlay();

@@ -4,6 +4,7 @@
 
 #include "core/config.h"
 #include "core/input_device.h"
+#include "core/screen_info.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
@@ -40,22 +41,15 @@ bool InReach(const Player& player, const Actor& creature) {
   return std::hypot(creature.x - player.x, creature.y - player.y) < ThrowReach;
 }
 
-// Escape moves between the pause menu and play and backs out of the menus.
+// Escape moves between the pause menu and play and backs out of the menus;
+// on the options it first goes back a page.
 void ApplyEscape() {
-  switch (GameState) {
-    case StateOptions:
-      if (!OptionsPageBack()) NextState = StateMainMenu;
-      break;
-    case StatePauseOptions:
-      if (!OptionsPageBack()) GameState = StatePauseMenu;
-      break;
-    case StateContinue:
-    case StateGameMenu: NextState = StateMainMenu; break;
-    case StateLeaveLevel: GameState = StatePauseMenu; break;
-    case StatePauseMenu: GameState = StatePlaying; break;
-    case StatePlaying: GameState = StatePauseMenu; break;
-    default: break;
-  }
+  const ScreenInfo& screen = ScreenInfoOf(GameState);
+  if (screen.back == 0 || (screen.options && OptionsPageBack())) return;
+  if (screen.escapeWaits)
+    NextState = screen.back;
+  else
+    GameState = screen.back;
 }
 
 bool Throws(int virtualKey) { return virtualKey >= 0 && virtualKey < 256 && KeyBindings[virtualKey] == BindThrow; }
@@ -119,7 +113,7 @@ void DiscardBoundKeys() {
 void OnKeyDown(int virtualKey) {
   LastInputDevice = InputDevice::Keyboard;
   if (Settings.loading || TakeAwaitedKey(virtualKey)) return;
-  if (IsMenuScreen(GameState)) MenuKeyDown(virtualKey);
+  if (ScreenInfoOf(GameState).menu) MenuKeyDown(virtualKey);
 }
 
 void OnKeyUp(int virtualKey) {
@@ -143,7 +137,7 @@ void OnActionRelease(int virtualKey, bool throws) {
     NextState = StateMainMenu;
     return;
   }
-  if (IsMenuScreen(GameState) && (virtualKey == vk::Return || virtualKey == vk::Space)) {
+  if (ScreenInfoOf(GameState).menu && (virtualKey == vk::Return || virtualKey == vk::Space)) {
     // Enter on the main menu opens the game menu, unless the keys have
     // taken the highlight to another item than the game.
     if (virtualKey == vk::Return && GameState == StateMainMenu && MenuNavSelected() <= 0)

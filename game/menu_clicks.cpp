@@ -1,5 +1,6 @@
 #include "game/menu_clicks.h"
 
+#include "core/screen_info.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
@@ -78,7 +79,7 @@ void ClickOptions(float px, float py) {
     return;
   }
   if (OnBack(px, py)) {
-    GameState = GameState == StatePauseOptions ? StatePauseMenu : StateMainMenu;
+    GameState = ScreenInfoOf(GameState).back;
     SaveProgress();
     return;
   }

@@ -1,6 +1,7 @@
 #include <initializer_list>
 #include <limits>
 
+#include "core/screen_info.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
@@ -90,8 +91,7 @@ const HoverRow Rows[] = {
 bool Offered(const HoverRow& row) { return !row.exits || ThePlatform().CanExit(); }
 
 bool OnPage(const HoverRow& row, uint32_t screen) {
-  const bool options = screen == StateOptions || screen == StatePauseOptions;
-  return row.page == (options ? ShownOptionsPage : OptionsPage::Sound);
+  return row.page == (ScreenInfoOf(screen).options ? ShownOptionsPage : OptionsPage::Sound);
 }
 
 bool Matches(const HoverRow& row, float px, float py) {

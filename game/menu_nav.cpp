@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/screen_info.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/mouse.h"
@@ -35,9 +36,7 @@ Items ItemsOfScreen() {
 }
 
 // The first page of the options, with its sliders.
-bool OptionsScreen() {
-  return (GameState == StateOptions || GameState == StatePauseOptions) && CurrentOptionsPage() == OptionsPage::Sound;
-}
+bool OptionsScreen() { return ScreenInfoOf(GameState).options && CurrentOptionsPage() == OptionsPage::Sound; }
 
 // The second page's rows, whose values left and right step through.
 bool SettingRow(int index) { return CurrentOptionsPage() == OptionsPage::Settings && index >= 1 && index <= 4; }
@@ -71,21 +70,8 @@ void StepVolume(float& volume, int dx) {
 
 }  // namespace
 
-bool IsMenuScreen(uint32_t state) {
-  switch (state) {
-    case StateMainMenu:
-    case StateOptions:
-    case StateContinue:
-    case StateGameMenu:
-    case StatePauseOptions:
-    case StatePauseMenu:
-    case StateLeaveLevel: return true;
-    default: return false;
-  }
-}
-
 void MenuNavMove(int dx, int dy) {
-  if (!IsMenuScreen(GameState)) return;
+  if (!ScreenInfoOf(GameState).menu) return;
   FollowScreen();
   if (!Leading()) {
     Lead();
@@ -105,7 +91,7 @@ void MenuNavMove(int dx, int dy) {
 }
 
 void MenuNavChoose() {
-  if (!IsMenuScreen(GameState) || Fade >= ClickFadeLimit) return;
+  if (!ScreenInfoOf(GameState).menu || Fade >= ClickFadeLimit) return;
   FollowScreen();
   if (!Leading()) {
     Lead();
@@ -126,13 +112,13 @@ void MenuNavChoose() {
 }
 
 int MenuNavSelected() {
-  if (!IsMenuScreen(GameState) || !Leading()) return -1;
+  if (!ScreenInfoOf(GameState).menu || !Leading()) return -1;
   FollowScreen();
   return Nav.index;
 }
 
 bool MenuNavPoint(float& px, float& py) {
-  if (!IsMenuScreen(GameState) || !Leading()) return false;
+  if (!ScreenInfoOf(GameState).menu || !Leading()) return false;
   FollowScreen();
   const Items items = ItemsOfScreen();
   if (Nav.index >= items.count) return false;

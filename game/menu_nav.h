@@ -8,9 +8,6 @@
 // item as a click on it would. The pointer takes the highlight back as soon
 // as it moves.
 
-// The screens with items to choose: main menu, options, continue, game menu,
-// pause menu and its options and leave confirmation.
-bool IsMenuScreen(uint32_t state);
 // A d-pad direction (dx, dy each -1, 0 or 1). The first press only shows the
 // selection; up and down move it, left and right move a volume slider.
 void MenuNavMove(int dx, int dy);

@@ -1,3 +1,4 @@
+#include "core/screen_info.h"
 #include "core/settings.h"
 #include "game/dialog_lines.h"
 #include "game/frame.h"
@@ -78,27 +79,26 @@ void DrawMenuPanel() {
   SetWhite();
   DrawTexture(MenuTextures[MenuPanel], 200, 100, 400, 400);
   SetColour(1, 0.9f, 0.1f, 1);
-  switch (GameState) {
-    case StateOptions:
-    case StatePauseOptions:
+  switch (ScreenInfoOf(GameState).panel) {
+    case PanelKind::Options:
       DrawOptions();
       break;
-    case StateContinue:
+    case PanelKind::Continue:
       DrawOverlay(MenuTextures[ContinueOverlay]);
       DrawContinueNotes();
       break;
-    case StateGameMenu:
+    case PanelKind::GameMenu:
       DrawOverlay(MenuTextures[GameMenuOverlay]);
       DrawBestMedals();
       break;
-    case StatePauseMenu:
+    case PanelKind::Pause:
       DrawOverlay(MenuTextures[PauseOverlay]);
       break;
-    case StateLeaveLevel:
+    case PanelKind::LeaveLevel:
       DrawOverlay(MenuTextures[ExitOverlay]);
       DrawLeaveLine();
       break;
-    default:
+    case PanelKind::None:
       break;
   }
   SetWhite();

@@ -1,9 +1,31 @@
 #include "game/mouse.h"
 
+#include "core/screen_info.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/menu_clicks.h"
 #include "game/menu_pointer.h"
+
+namespace {
+
+// The click of each screen that takes one; a screen not named takes none.
+struct ClickRow {
+  uint32_t screen;
+  void (*click)(float px, float py);
+};
+constexpr ClickRow Clicks[] = {
+    {StateMainMenu, ClickMainMenu},
+    {StateOptions, ClickOptions},
+    {StateContinue, ClickContinue},
+    {StateGameMenu, ClickGameMenu},
+    {StateChapterResult, [](float, float) { ClickChapterResult(); }},
+    {StatePlaying, ClickPlaying},
+    {StatePauseOptions, ClickOptions},
+    {StatePauseMenu, ClickPauseMenu},
+    {StateLeaveLevel, ClickLeaveLevel},
+};
+
+}  // namespace
 
 void OnLeftButtonDown() {
   if (Settings.loading || Fade >= ClickFadeLimit) return;
@@ -14,17 +36,13 @@ void OnLeftButtonDown() {
 }
 
 void ClickAt(float px, float py) {
-  switch (GameState) {
-    case StateMainMenu: ClickMainMenu(px, py); break;
-    case StateOptions:
-    case StatePauseOptions: ClickOptions(px, py); break;
-    case StateContinue: ClickContinue(px, py); break;
-    case StateGameMenu: ClickGameMenu(px, py); break;
-    case StateChapterResult: ClickChapterResult(); break;
-    case StatePlaying: ClickPlaying(px, py); break;
-    case StatePauseMenu: ClickPauseMenu(px, py); break;
-    case StateLeaveLevel: ClickLeaveLevel(px, py); break;
-    default: break;
+  // One click per click: the click may change GameState.
+  const uint32_t screen = GameState;
+  for (const ClickRow& row : Clicks) {
+    if (row.screen == screen) {
+      row.click(px, py);
+      return;
+    }
   }
 }
 
@@ -33,7 +51,7 @@ void OnMouseMove() {
   float px = 0;
   float py = 0;
   if (!ReadPointer(px, py)) return;
-  if (GameState == StateOptions || GameState == StatePauseOptions) DragSlider(px, py);
+  if (ScreenInfoOf(GameState).options) DragSlider(px, py);
 }
 
 void OnLeftButtonUp() { SliderDrag = false; }

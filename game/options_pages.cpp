@@ -5,6 +5,7 @@
 
 #include "core/config.h"
 #include "core/frame_clock.h"
+#include "core/screen_info.h"
 #include "game/input.h"
 #include "game/key_labels.h"
 #include "game/run_state.h"
@@ -173,10 +174,7 @@ void DrawActionKeys() {
 
 }  // namespace
 
-OptionsPage CurrentOptionsPage() {
-  const bool options = GameState == StateOptions || GameState == StatePauseOptions;
-  return options ? ShownOptionsPage : OptionsPage::Sound;
-}
+OptionsPage CurrentOptionsPage() { return ScreenInfoOf(GameState).options ? ShownOptionsPage : OptionsPage::Sound; }
 
 void ClickOptionsPage(float px, float py) {
   // A click while a key is awaited gives the waiting up.

@@ -1,6 +1,7 @@
 #include "game/still_picture.h"
 
 #include "core/frame_clock.h"
+#include "core/screen_info.h"
 #include "core/settings.h"
 #include "game/captions.h"
 #include "game/level_flow.h"
@@ -14,11 +15,6 @@ namespace {
 
 constinit StillPicture& Shown = GameRun.ShownPicture;
 constinit bool& Known = GameRun.ShownPictureKnown;
-
-bool StillScreen(uint32_t state) {
-  return state == StatePauseMenu || state == StatePauseOptions || state == StateLeaveLevel ||
-         state == StateChapterResult;
-}
 
 // A heads-up pulse counts itself down in the drawing of a numbered level's
 // panels (the training has none), and so does a caption; the last frame of
@@ -52,7 +48,7 @@ StillPicture Now() {
 }  // namespace
 
 bool PictureUnchanged() {
-  if (!Known || !StillScreen(GameState) || Fade >= 0 || NextState != 0 || Settings.rebuildBackground ||
+  if (!Known || !ScreenInfoOf(GameState).still || Fade >= 0 || NextState != 0 || Settings.rebuildBackground ||
       Settings.loading)
     return false;
   if (CountingDown()) return false;
