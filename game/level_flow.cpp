@@ -17,12 +17,6 @@
 #include "world/random.h"
 #include "world/splash.h"
 
-uint32_t LevelNumber = 0;
-float StartDelay = 0;
-int32_t CarriedCourage = 3;
-int32_t CarriedCharges = 3;
-LevelOutcome FadingOutcome = LevelOutcome::None;
-
 namespace {
 
 constexpr uint32_t LastLevel = 30;

@@ -11,10 +11,6 @@
 #include "world/menu_ghost.h"
 #include "world/random.h"
 
-float SpookTimer[SpookCount] = {};
-int32_t SpookX[SpookCount] = {};
-float ChatterTimer = 0;
-
 namespace {
 
 std::unique_ptr<MenuGhost> TheMenuGhost;
@@ -138,13 +134,4 @@ void UpdateMenuBackground() {
   SetWhite();
 }
 
-void ResetScreens() {
-  LoadingPhase = 0;
-  HoverBox = {};
-  for (int i = 0; i < SpookCount; ++i) {
-    SpookTimer[i] = 0;
-    SpookX[i] = 0;
-  }
-  ChatterTimer = 0;
-  TheMenuGhost.reset();
-}
+void ForgetMenuGhost() { TheMenuGhost.reset(); }

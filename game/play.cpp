@@ -3,13 +3,14 @@
 #include "game/frame.h"
 #include "game/input.h"
 #include "game/level_flow.h"
+#include "game/run_state.h"
 #include "world/level.h"
 #include "world/level_update.h"
 
 namespace {
 
 // Play stood still since the last update (another screen, the pause menu).
-bool PlayHeld = true;
+constinit bool& PlayHeld = GameRun.PlayHeld;
 
 }  // namespace
 

@@ -179,8 +179,6 @@ void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bo
   SetWhite();
 }
 
-uint32_t BackgroundLevel = NoBackgroundLevel;
-
 void DrawPlayField() {
   SetWhite();
   if (CurrentLevel == nullptr) return;

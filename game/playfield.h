@@ -33,7 +33,7 @@ Texture* StripPicture(const Texture* first, int frame);
 // The level whose scenery the background cache holds; none before the first
 // capture. A level other than this one needs a fresh capture when it loads.
 constexpr uint32_t NoBackgroundLevel = UINT32_MAX;
-extern uint32_t BackgroundLevel;
+extern uint32_t& BackgroundLevel;  // a member of GameRun (game/run_state.h)
 
 // The cached background: the screen tiles captured at the level's start,
 // stretched over the play field.

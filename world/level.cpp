@@ -24,7 +24,6 @@ Actor* NewDefaultRecord() { return new (std::nothrow) Actor; }
 }  // namespace
 
 Actor* (*AllocateLoadedRecord)() = NewDefaultRecord;
-bool MemoryMessageShown = false;
 
 void ReportMemoryShortage() {
   if (MemoryMessageShown) return;

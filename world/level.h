@@ -72,4 +72,4 @@ extern Actor* (*AllocateLoadedRecord)();
 // The memory message, shown the first time memory runs short and not again:
 // a shortage tends to fail a whole run of records at once.
 void ReportMemoryShortage();
-extern bool MemoryMessageShown;
+extern bool& MemoryMessageShown;  // a member of WorldRun (world/run_state.h)
