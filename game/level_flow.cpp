@@ -62,8 +62,8 @@ void ReplaceLevel() {
   // The cached background shows the scenery of the level last drawn.
   if (LevelNumber != BackgroundLevel) Settings.rebuildBackground = 1;
   // A level number that names no file gives an empty level, like a missing file.
-  if (LevelNumber <= LastLevel) LoadLevel(LevelPaths[LevelNumber]);
-  ClassifyActors();
+  if (LevelNumber <= LastLevel) LoadLevel(*CurrentLevel, LevelPaths[LevelNumber]);
+  ClassifyActors(*CurrentLevel);
 }
 
 namespace {

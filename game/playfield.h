@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "world/picture_numbers.h"
+
 class Actor;
 struct Texture;
 
@@ -18,6 +20,10 @@ constexpr float BandHeight = 15.0f;
 void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bool glow);
 // The same, smoothly (shadows, glows, blending) or not, whatever the setting.
 void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bool glow, bool smooth);
+
+// The texture a level's picture number names, as the asset loading numbered
+// them; null for no picture and for a number the loading never gave.
+Texture* PictureTexture(PictureNumber number);
 
 // The picture frame number `frame` of the strip that starts at `first`. A frame
 // past the end of the strip shows the strip's last picture; a texture that lies

@@ -6,13 +6,14 @@
 
 #include "core/frame_clock.h"
 #include "world/level.h"
+#include "world/level_tables.h"
 
 void Actor::command(int) {}
 
 void Actor::update() {}
 
 void Actor::copyPlacement(const Actor& source) {
-  for (int slot = 0; slot < 5; ++slot) textures[slot] = source.textures[slot];
+  for (int slot = 0; slot < 5; ++slot) pictures[slot] = source.pictures[slot];
   x = source.x;
   y = source.y;
   layer = source.layer;
@@ -130,11 +131,9 @@ Actor* FindNearestCreature(float px, float py, float radius) {
   Level& level = *CurrentLevel;
   float best = radius;
   Actor* result = nullptr;
-  NearestIn(level.dogs, level.dogCount, px, py, best, result);
-  NearestIn(level.souls, level.soulCount, px, py, best, result);
-  NearestIn(level.ghosts, level.ghostCount, px, py, best, result);
-  NearestIn(level.phantoms, level.phantomCount, px, py, best, result);
-  NearestIn(level.horrors, level.horrorCount, px, py, best, result);
+  ForEachTable(level, CreatureTables{}, [&](Table, auto& records, int32_t count) {
+    NearestIn(records, count, px, py, best, result);
+  });
   return result;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-struct Texture;
+#include "world/picture_numbers.h"
 
 // A mark value that no frame number ever reaches.
 constexpr int32_t NoMark = -2000;
@@ -78,9 +78,10 @@ class Actor {
   int32_t kindTag = 0;
   bool removed = false;
   bool leaving = false;
-  // Frame 0 of the picture strip drawn for each facing (0..4); frame f of a
-  // strip is the f-th Texture after it in the same texture array.
-  Texture* textures[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+  // The picture number of frame 0 of the strip drawn for each facing (0..4);
+  // the game draws frame f of a strip as the f-th picture after it in the
+  // same texture array.
+  PictureNumber pictures[5] = {NoPicture, NoPicture, NoPicture, NoPicture, NoPicture};
   int32_t layer = 0;
   float scale = 1.0f;
   float yOffset = 0;
@@ -93,8 +94,8 @@ class Actor {
   bool moving = false;
 };
 
-// The nearest creature (dogs, souls, ghosts, phantoms, horrors of the current
-// level, in that order) strictly closer than radius to (px, py), skipping those
+// The nearest creature (of the current level's CreatureTables: dogs, souls,
+// ghosts, phantoms, horrors, in that order) strictly closer than radius to (px, py), skipping those
 // that are leaving; ties keep the one found first. Null when there is none.
 Actor* FindNearestCreature(float px, float py, float radius);
 

@@ -5,6 +5,7 @@
 #include "core/frame_clock.h"
 #include "world/in_use.h"
 #include "world/level.h"
+#include "world/level_tables.h"
 #include "world/splash.h"
 
 namespace {
@@ -25,10 +26,5 @@ void UpdateLevel(Level& level) {
   ForEachInUse(level.loaded, level.loadedCount, [](Actor* actor) {
     if (actor != nullptr && !actor->removed) actor->update();
   });
-  UpdateTable(level.ghosts, level.ghostCount);
-  UpdateTable(level.tombs, level.tombCount);
-  UpdateTable(level.horrors, level.horrorCount);
-  UpdateTable(level.phantoms, level.phantomCount);
-  UpdateTable(level.souls, level.soulCount);
-  UpdateTable(level.dogs, level.dogCount);
+  ForEachTable(level, UpdateOrder{}, [](Table, auto& records, int32_t count) { UpdateTable(records, count); });
 }

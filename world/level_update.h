@@ -3,7 +3,7 @@
 struct Level;
 
 // One play update of everything in a level, in the play frame's order: the
-// player, the water, the records loaded from the level file, then the ghosts,
-// tombs, horrors, phantoms, souls and dogs. The game, the level tests and the
-// level fuzzer all run this one update.
+// player, the water, the records loaded from the level file, then the tables
+// in UpdateOrder (ghosts, tombs, horrors, phantoms, souls and dogs). The game,
+// the level tests and the level fuzzer all run this one update.
 void UpdateLevel(Level& level);

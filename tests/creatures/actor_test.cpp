@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "../support/creature_fixture.h"
-#include "gfx/texture.h"
 #include "world/actor.h"
 #include "world/random.h"
 
@@ -227,8 +226,7 @@ TEST_F(ActorTest, RandomUpToFavoursZero) {
 
 TEST_F(ActorTest, CopyPlacementTakesThePlacementOnly) {
   Actor source;
-  Texture pictures[5];
-  for (int i = 0; i < 5; ++i) source.textures[i] = &pictures[i];
+  for (int i = 0; i < 5; ++i) source.pictures[i] = PictureNumber(100 + i);
   source.x = 12;
   source.y = 34;
   source.layer = 2;
@@ -248,7 +246,7 @@ TEST_F(ActorTest, CopyPlacementTakesThePlacementOnly) {
   receiver.setAnimation(&span);
   receiver.speed = 3;
   receiver.copyPlacement(source);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(receiver.textures[i], &pictures[i]);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(receiver.pictures[i], PictureNumber(100 + i));
   EXPECT_EQ(receiver.x, 12);
   EXPECT_EQ(receiver.y, 34);
   EXPECT_EQ(receiver.targetX, 12);

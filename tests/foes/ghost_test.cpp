@@ -310,13 +310,12 @@ TEST_F(GhostTest, VanishingNeverShowsAPictureBeyondItsStrip) {
       Texture* last = &strip.array[CreatureStripFrames * facing - 1];
       Ghost& ghost = *strip.creature;
       ghost.removed = ghost.leaving = false;
-      ghost.textures[facing] = first;
       ghost.facing = facing;
       ghost.command(CmdThrow);
       while (!ghost.removed) {
         ghost.update();
         ghost.facing = facing;
-        Texture* picture = StripPicture(ghost.textures[facing], static_cast<int>(std::trunc(ghost.frame)));
+        Texture* picture = StripPicture(first, static_cast<int>(std::trunc(ghost.frame)));
         ASSERT_NE(picture, nullptr);
         EXPECT_GE(picture, first);
         EXPECT_LE(picture, last);

@@ -26,7 +26,7 @@ void ExpectEmpty(const Level& l) {
     EXPECT_TRUE(record->shadow);
     EXPECT_EQ(record->mirror, 1);
     EXPECT_EQ(record->x, 0);
-    EXPECT_EQ(record->textures[0], nullptr);
+    EXPECT_EQ(record->pictures[0], NoPicture);
     EXPECT_FALSE(record->removed);
   }
   for (int cx = 0; cx < GridColumns; ++cx) {
