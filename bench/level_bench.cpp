@@ -110,10 +110,9 @@ void UpdateFullLevel(benchmark::State& state) {
   CurrentLevel = level.get();
   LoadLevel(*level, file.path());
   ClassifyActors(*level);
-  FrameScale = 1.0f;
-  AnimStep = 0.4f;
+  const FrameStep step{1.0f, 0.4f};
   for (auto _ : state) {
-    UpdateLevel(*level);
+    UpdateLevel(*level, step);
     benchmark::ClobberMemory();
   }
   // Nothing leaves play here: no throws, and the player stands clear of the

@@ -20,6 +20,8 @@ void AdvanceClock() {
   LastTick = now;
 }
 
+FrameStep ClockStep() { return {FrameScale, AnimStep}; }
+
 void ApplyRequestedState() {
   if (Fade < 0.5f && NextState != 0) {
     GameState = NextState;

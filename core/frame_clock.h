@@ -15,8 +15,18 @@ extern float& AnimStep;      // 0.4 x FrameScale
 extern uint32_t& LastTick;   // tick count at the start of the previous frame
 extern bool& ClockStarted;
 
+// What an update reads of its frame, built once a frame from the clock and
+// handed down: the frame's length in frame units and the animation frames an
+// actor advances in it. The defaults are a frame of one frame unit.
+struct FrameStep {
+  float frameScale = 1.0f;
+  float animStep = 0.4f;
+};
+
 // Measures this frame against the previous one and sets FrameScale and AnimStep.
 void AdvanceClock();
+// The step of the frame the clock last measured.
+FrameStep ClockStep();
 // Moves to the requested screen once the fade has passed its middle.
 void ApplyRequestedState();
 

@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "core/frame_clock.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/screens.h"
@@ -119,8 +120,9 @@ void UpdateMenuBackground() {
   if (!TheMenuGhost) TheMenuGhost = std::make_unique<MenuGhost>();
   MenuGhost& ghost = *TheMenuGhost;
   // Two updates a frame: the ghost drifts at double speed.
-  ghost.update();
-  ghost.update();
+  const FrameStep step = ClockStep();
+  ghost.update(step);
+  ghost.update(step);
 
   DrawQuarters();
   CountDown();

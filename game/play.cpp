@@ -1,5 +1,6 @@
 #include "game/play.h"
 
+#include "core/frame_clock.h"
 #include "game/frame.h"
 #include "game/input.h"
 #include "game/level_flow.h"
@@ -23,7 +24,7 @@ bool RunPlayUpdate() {
   } else if (CurrentLevel != nullptr) {
     if (PlayHeld) DiscardBoundKeys();
     KeyPoll();
-    UpdateLevel(*CurrentLevel);
+    UpdateLevel(*CurrentLevel, ClockStep());
   }
   PlayHeld = false;
   return RunLevelChecks();

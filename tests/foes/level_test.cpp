@@ -23,7 +23,7 @@ class FoesLevelTest : public FoesTest {
     record.linkId = linkId;
   }
 
-  void RunFrame() { UpdateLevel(*CurrentLevel); }
+  void RunFrame() { UpdateLevel(*level, step); }
 };
 
 TEST_F(FoesLevelTest, EveryFoeCountsOffOnceAndDogsNever) {

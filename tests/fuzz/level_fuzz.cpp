@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // whatever the file put in front of it.
   level->playingPlayer().command(CmdThrow);
   level->playingPlayer().command(CmdRight);
-  for (int frame = 0; frame < 4; ++frame) UpdateLevel(*level);
+  for (int frame = 0; frame < 4; ++frame) UpdateLevel(*level, ClockStep());
   CurrentLevel = nullptr;
   return 0;
 }

@@ -45,7 +45,7 @@ TEST_F(LevelObjectTest, ANewLevelIsEmptyWithItsFrameOfWalls) {
   EXPECT_EQ(level->grid[40][30], 0);
   EXPECT_EQ(level->grid[0][30], 1);
   EXPECT_EQ(level->grid[40][29], 1);
-  EXPECT_TRUE(CellBlocked(799.9f, 599.9f));
+  EXPECT_TRUE(CellBlocked(*level, 799.9f, 599.9f));
 }
 
 TEST_F(LevelObjectTest, TheTablesStartAsNewCreatures) {

@@ -112,7 +112,7 @@ TEST_P(LevelFile, PlayerStartsOnAFreeCellInsideTheField) {
     if (PictureTexture(level->loaded[i]->pictures[0]) == &PlayerFrames[82]) ++players;
   EXPECT_EQ(players, 1);
   const Player& p = level->playingPlayer();
-  EXPECT_FALSE(CellBlocked(p.x, p.y)) << p.x << ", " << p.y;
+  EXPECT_FALSE(CellBlocked(*level, p.x, p.y)) << p.x << ", " << p.y;
   EXPECT_FALSE(Edge(CellIndex(p.x), CellIndex(p.y)));
 }
 
@@ -186,10 +186,12 @@ TEST_P(LevelFile, WallsAreTheSolidThingsOnTheMap) {
   for (const Actor* r : solid) {
     if (PictureTexture(r->pictures[0]) == &FenceTextures[2]) {
       // A gate is open between its posts.
-      EXPECT_TRUE(CellBlocked(r->x - 40, r->y - 1) && CellBlocked(r->x + 40, r->y - 1)) << r->x << ", " << r->y;
-      EXPECT_FALSE(CellBlocked(r->x, r->y - 1)) << r->x << ", " << r->y;
+      EXPECT_TRUE(CellBlocked(*level, r->x - 40, r->y - 1) && CellBlocked(*level, r->x + 40, r->y - 1))
+          << r->x << ", " << r->y;
+      EXPECT_FALSE(CellBlocked(*level, r->x, r->y - 1)) << r->x << ", " << r->y;
     } else {
-      EXPECT_TRUE(CellBlocked(r->x, r->y - 1)) << "a solid thing the player walks through at " << r->x << ", " << r->y;
+      EXPECT_TRUE(CellBlocked(*level, r->x, r->y - 1))
+          << "a solid thing the player walks through at " << r->x << ", " << r->y;
     }
   }
 }
