@@ -8,26 +8,14 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
-#include <vector>
 
 #include "game/frame.h"
-#include "gfx/catalogue.h"
-#include "gfx/texture.h"
-#include "gfx/texture_arrays.h"
 #include "world/classify.h"
 #include "world/level.h"
 #include "world/level_update.h"
 #include "world/loader.h"
 
 namespace {
-
-void RegisterCatalogue() {
-  const std::vector<CatalogueEntry>& entries = Catalogue();
-  for (std::size_t n = 0; n < entries.size(); ++n) {
-    TextureRegistry[n] = TextureArrayOf(entries[n].array).at(entries[n].index);
-  }
-  TextureCount = static_cast<int32_t>(entries.size());
-}
 
 std::string Record(int first, float x, float y, int ownId, int linkId) {
   char line[160];
@@ -91,31 +79,25 @@ class LevelFile {
 };
 
 void LoadAndClassify(benchmark::State& state) {
-  RegisterCatalogue();
   LevelFile file;
   std::unique_ptr<Level> level(NewLevel());
-  CurrentLevel = level.get();
   for (auto _ : state) {
-    LoadLevel(file.path());
-    ClassifyActors();
+    LoadLevel(*level, file.path());
+    ClassifyActors(*level);
     benchmark::DoNotOptimize(level->foesLeft);
   }
   if (level->loadedCount != 1024 || level->foesLeft != 4 * 64 + 256) state.SkipWithError("level");
-  CurrentLevel = nullptr;
 }
 BENCHMARK(LoadAndClassify)->Unit(benchmark::kMicrosecond);
 
 // The whole level start: a new level, its file and the sorting.
 void LevelStart(benchmark::State& state) {
-  RegisterCatalogue();
   LevelFile file;
   for (auto _ : state) {
     std::unique_ptr<Level> level(NewLevel());
-    CurrentLevel = level.get();
-    LoadLevel(file.path());
-    ClassifyActors();
+    LoadLevel(*level, file.path());
+    ClassifyActors(*level);
     benchmark::DoNotOptimize(level->foesLeft);
-    CurrentLevel = nullptr;
   }
 }
 BENCHMARK(LevelStart)->Unit(benchmark::kMicrosecond);
@@ -123,16 +105,14 @@ BENCHMARK(LevelStart)->Unit(benchmark::kMicrosecond);
 // One play update of every actor (the game's own): the player, the water,
 // 64 dogs, souls, ghosts, phantoms and horrors, and 256 tombs.
 void UpdateFullLevel(benchmark::State& state) {
-  RegisterCatalogue();
   LevelFile file;
   std::unique_ptr<Level> level(NewLevel());
   CurrentLevel = level.get();
-  LoadLevel(file.path());
-  ClassifyActors();
-  FrameScale = 1.0f;
-  AnimStep = 0.4f;
+  LoadLevel(*level, file.path());
+  ClassifyActors(*level);
+  const FrameStep step{1.0f, 0.4f};
   for (auto _ : state) {
-    UpdateLevel(*level);
+    UpdateLevel(*level, step);
     benchmark::ClobberMemory();
   }
   // Nothing leaves play here: no throws, and the player stands clear of the

@@ -1,14 +1,7 @@
 #include "core/frame_clock.h"
 
+#include "core/run_state.h"
 #include "platform/platform.h"
-
-uint32_t GameState = StateLoading;
-uint32_t NextState = 0;
-float Fade = 0.5f;
-float FrameScale = 1.0f;
-float AnimStep = 0.5f;
-uint32_t LastTick = 0;
-bool ClockStarted = false;
 
 void AdvanceClock() {
   if (!ClockStarted) {
@@ -27,6 +20,8 @@ void AdvanceClock() {
   LastTick = now;
 }
 
+FrameStep ClockStep() { return {FrameScale, AnimStep}; }
+
 void ApplyRequestedState() {
   if (Fade < 0.5f && NextState != 0) {
     GameState = NextState;
@@ -34,12 +29,4 @@ void ApplyRequestedState() {
   }
 }
 
-void ResetFrameState() {
-  GameState = StateLoading;
-  NextState = 0;
-  Fade = 0.5f;
-  FrameScale = 1.0f;
-  AnimStep = 0.5f;
-  LastTick = 0;
-  ClockStarted = false;
-}
+void ResetFrameState() { CoreRun.Clock = {}; }

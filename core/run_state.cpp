@@ -1,13 +1,21 @@
 #include "core/run_state.h"
 
-#include "core/input_device.h"
+// Both the record and the references to its members are constant-initialised:
+// they are in place before any code of the program runs.
+constinit CoreRunState CoreRun;
 
-void ResetCoreRunState() {
-  ResetFrameState();
-  Settings = GameSettings{};
-  FirstActivation = true;
-  ShutdownDone = false;
-  EffectsVolume = 1.0f;
-  MusicVolume = 0.6f;
-  LastInputDevice = InputDevice::Keyboard;
-}
+constinit uint32_t& GameState = CoreRun.Clock.GameState;
+constinit uint32_t& NextState = CoreRun.Clock.NextState;
+constinit float& Fade = CoreRun.Clock.Fade;
+constinit float& FrameScale = CoreRun.Clock.FrameScale;
+constinit float& AnimStep = CoreRun.Clock.AnimStep;
+constinit uint32_t& LastTick = CoreRun.Clock.LastTick;
+constinit bool& ClockStarted = CoreRun.Clock.ClockStarted;
+constinit GameSettings& Settings = CoreRun.Settings;
+constinit bool& FirstActivation = CoreRun.FirstActivation;
+constinit bool& ShutdownDone = CoreRun.ShutdownDone;
+constinit float& EffectsVolume = CoreRun.EffectsVolume;
+constinit float& MusicVolume = CoreRun.MusicVolume;
+constinit InputDevice& LastInputDevice = CoreRun.LastInputDevice;
+
+void ResetCoreRunState() { CoreRun = {}; }

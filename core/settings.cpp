@@ -1,6 +1,5 @@
 #include "core/settings.h"
 
-GameSettings Settings;
 uint32_t ScreenWidth = 800;
 uint32_t ScreenHeight = 600;
 float ScaleX = 1.0f;
@@ -10,7 +9,3 @@ float PictureTop = 0.0f;
 uint32_t TilesX = 2;
 uint32_t TilesY = 2;
 uint32_t TileSize = 512;
-bool FirstActivation = true;
-bool ShutdownDone = false;
-float EffectsVolume = 1.0f;
-float MusicVolume = 0.6f;

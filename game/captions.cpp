@@ -10,9 +10,6 @@
 #include "sound/sound.h"
 #include "sound/voice_lines.h"
 
-int CaptionSlot = -1;
-float CaptionTime = 0;
-
 namespace {
 
 // Long enough to read: a second and a half, and a little more per letter.
@@ -36,9 +33,4 @@ const char* CaptionText() {
   const VoiceLine* line = VoiceLineOfSlot(CaptionSlot);
   if (!Config.captions || CaptionTime <= 0 || line == nullptr) return nullptr;
   return Language == GameLanguage::English ? line->english : line->russian;
-}
-
-void ResetCaptions() {
-  CaptionSlot = -1;
-  CaptionTime = 0;
 }

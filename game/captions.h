@@ -8,11 +8,10 @@
 void DrawCaption();
 // The words the caption shows now, null while none shows.
 const char* CaptionText();
-// The caption's line and how long it still shows, in frame units.
-extern int CaptionSlot;
-extern float CaptionTime;
+// The caption's line and how long it still shows, in frame units; members of
+// GameRun (game/run_state.h).
+extern int& CaptionSlot;
+extern float& CaptionTime;
 // Where it is written, in play-field units.
 constexpr float CaptionTop = 556;
 constexpr float CaptionHeight = 22;
-
-void ResetCaptions();

@@ -17,12 +17,6 @@
 #include "world/random.h"
 #include "world/splash.h"
 
-uint32_t LevelNumber = 0;
-float StartDelay = 0;
-int32_t CarriedCourage = 3;
-int32_t CarriedCharges = 3;
-LevelOutcome FadingOutcome = LevelOutcome::None;
-
 namespace {
 
 constexpr uint32_t LastLevel = 30;
@@ -68,8 +62,8 @@ void ReplaceLevel() {
   // The cached background shows the scenery of the level last drawn.
   if (LevelNumber != BackgroundLevel) Settings.rebuildBackground = 1;
   // A level number that names no file gives an empty level, like a missing file.
-  if (LevelNumber <= LastLevel) LoadLevel(LevelPaths[LevelNumber]);
-  ClassifyActors();
+  if (LevelNumber <= LastLevel) LoadLevel(*CurrentLevel, LevelPaths[LevelNumber]);
+  ClassifyActors(*CurrentLevel);
 }
 
 namespace {

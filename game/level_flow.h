@@ -1,16 +1,17 @@
 #pragma once
 #include <cstdint>
 
-// The level being played and what is carried from one level to the next.
+// The level being played and what is carried from one level to the next,
+// members of GameRun (game/run_state.h).
 
-extern uint32_t LevelNumber;     // 0 training, 1 to 30 numbered levels
-extern float StartDelay;         // a fresh level stands still until this reaches 0
-extern int32_t CarriedCourage;   // courage given to the player when a level is loaded
-extern int32_t CarriedCharges;   // charges given to the player when a level is loaded
+extern uint32_t& LevelNumber;    // 0 training, 1 to 30 numbered levels
+extern float& StartDelay;        // a fresh level stands still until this reaches 0
+extern int32_t& CarriedCourage;  // courage given to the player when a level is loaded
+extern int32_t& CarriedCharges;  // charges given to the player when a level is loaded
 
 // Why the running fade darkens the level, for the line shown during it.
 enum class LevelOutcome : uint8_t { None, Cleared, CourageGone, Restarted };
-extern LevelOutcome FadingOutcome;
+extern LevelOutcome& FadingOutcome;
 
 // Chapter of a numbered level: levels 1-10 are chapter 0, 11-20 chapter 1,
 // 21-30 chapter 2. The training level (and anything out of range) gives -1.

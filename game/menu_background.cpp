@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "core/frame_clock.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/screens.h"
@@ -10,10 +11,6 @@
 #include "sound/sound_table.h"
 #include "world/menu_ghost.h"
 #include "world/random.h"
-
-float SpookTimer[SpookCount] = {};
-int32_t SpookX[SpookCount] = {};
-float ChatterTimer = 0;
 
 namespace {
 
@@ -123,8 +120,9 @@ void UpdateMenuBackground() {
   if (!TheMenuGhost) TheMenuGhost = std::make_unique<MenuGhost>();
   MenuGhost& ghost = *TheMenuGhost;
   // Two updates a frame: the ghost drifts at double speed.
-  ghost.update();
-  ghost.update();
+  const FrameStep step = ClockStep();
+  ghost.update(step);
+  ghost.update(step);
 
   DrawQuarters();
   CountDown();
@@ -138,13 +136,4 @@ void UpdateMenuBackground() {
   SetWhite();
 }
 
-void ResetScreens() {
-  LoadingPhase = 0;
-  HoverBox = {};
-  for (int i = 0; i < SpookCount; ++i) {
-    SpookTimer[i] = 0;
-    SpookX[i] = 0;
-  }
-  ChatterTimer = 0;
-  TheMenuGhost.reset();
-}
+void ForgetMenuGhost() { TheMenuGhost.reset(); }

@@ -15,8 +15,6 @@
 #include "gfx/texture_arrays.h"
 #include "platform/platform.h"
 
-HoverRect HoverBox;
-
 namespace {
 
 constexpr float Open = std::numeric_limits<float>::infinity();

@@ -6,8 +6,6 @@
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
 
-float LoadingPhase = 0;
-
 void DrawLoadingScreen() {
   // The pulse steps per frame, whatever the frame's length.
   LoadingPhase += 0.3f;

@@ -8,6 +8,7 @@
 #include "game/frame.h"
 #include "game/mouse.h"
 #include "game/options_pages.h"
+#include "game/run_state.h"
 #include "game/screens.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
@@ -21,15 +22,7 @@ constexpr int MusicItem = 2;
 // A slider moves by a tenth of its range per press.
 constexpr float VolumeStep = 0.1f;
 
-struct Selection {
-  bool leading = false;  // the controller, not the pointer, places the highlight
-  int pointerX = 0;      // where the pointer was when the controller took over
-  int pointerY = 0;
-  uint32_t screen = 0;
-  OptionsPage page = OptionsPage::Sound;
-  int index = 0;
-};
-Selection Nav;
+constinit MenuSelection& Nav = GameRun.Nav;
 
 struct Items {
   MenuItem at[MaxItems];
@@ -134,4 +127,4 @@ bool MenuNavPoint(float& px, float& py) {
   return true;
 }
 
-void ResetMenuNav() { Nav = Selection{}; }
+void ResetMenuNav() { Nav = {}; }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "game/options_pages.h"
+
 // The menus from a game controller: the d-pad moves a selection over the items
 // of the screen, shown with the hover highlight, and A chooses the selected
 // item as a click on it would. The pointer takes the highlight back as soon
@@ -19,3 +21,15 @@ int MenuNavSelected();
 bool MenuNavPoint(float& px, float& py);
 // Back to the start of a run: the pointer leads (tests).
 void ResetMenuNav();
+
+// The selection, kept in GameRun (game/run_state.h).
+struct MenuSelection {
+  bool leading = false;  // the controller, not the pointer, places the highlight
+  int pointerX = 0;      // where the pointer was when the controller took over
+  int pointerY = 0;
+  uint32_t screen = 0;
+  OptionsPage page = OptionsPage::Sound;
+  int index = 0;
+
+  bool operator==(const MenuSelection&) const = default;
+};

@@ -2,12 +2,13 @@
 
 #include "core/config.h"
 #include "core/frame_clock.h"
+#include "game/run_state.h"
 #include "gfx/text.h"
 #include "platform/language.h"
 
 namespace {
 
-bool NoteShown = false;
+constinit bool& NoteShown = GameRun.MenuNoteShown;
 
 constexpr float NoteTop = 540;
 constexpr float NoteHeight = 16;
@@ -28,5 +29,3 @@ void DrawMenuNote() {
   DrawTextShadowed(header, 400, NoteTop, NoteHeight, TextAlign::Centre, 1, 0.85f, 0.5f);
   DrawTextShadowed(note, 400, NoteTop + NoteHeight * 1.4f, NoteHeight, TextAlign::Centre, 1, 1, 1);
 }
-
-void ResetMenuNote() { NoteShown = false; }

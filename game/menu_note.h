@@ -4,4 +4,3 @@
 // main menu (a player who starts the game from the desktop never sees
 // standard error), until the main menu is left once.
 void DrawMenuNote();
-void ResetMenuNote();

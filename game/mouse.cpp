@@ -6,8 +6,6 @@
 #include "game/menu_clicks.h"
 #include "game/menu_pointer.h"
 
-bool SliderDrag = false;
-
 namespace {
 
 // The click of each screen that takes one; a screen not named takes none.

@@ -12,4 +12,4 @@ constexpr float ClickFadeLimit = 0.3f;
 
 // The button went down on an options screen: pointer moves drag the volume
 // sliders until it comes up.
-extern bool SliderDrag;
+extern bool& SliderDrag;  // a member of GameRun (game/run_state.h)

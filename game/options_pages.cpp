@@ -8,6 +8,7 @@
 #include "core/screen_info.h"
 #include "game/input.h"
 #include "game/key_labels.h"
+#include "game/run_state.h"
 #include "gfx/assets.h"
 #include "gfx/draw.h"
 #include "gfx/menu_layout.h"
@@ -16,8 +17,6 @@
 #include "platform/language.h"
 #include "sound/sound.h"
 
-OptionsPage ShownOptionsPage = OptionsPage::Sound;
-int AwaitedAction = -1;
 void (*ApplyDisplaySettings)() = nullptr;
 
 namespace {
@@ -25,7 +24,7 @@ namespace {
 constexpr int ActionCount = 5;
 constexpr int32_t ActionBindings[ActionCount] = {BindLeft, BindRight, BindUp, BindDown, BindThrow};
 // The key whose press was bound: its release must not choose the row again.
-int SwallowedKey = -1;
+constinit int& SwallowedKey = GameRun.SwallowedKey;
 
 // The rows of the second page, in the order of its items after back.
 enum SettingRow { LanguageSetting = 1, DisplaySetting, AspectSetting, CaptionsSetting };
@@ -227,10 +226,4 @@ int32_t BindingOfAction(int action) { return action >= 0 && action < ActionCount
 void DrawOptionsPage() {
   if (CurrentOptionsPage() == OptionsPage::Settings) DrawSettingMarks();
   if (CurrentOptionsPage() == OptionsPage::Keys) DrawActionKeys();
-}
-
-void ResetOptionsPages() {
-  ShownOptionsPage = OptionsPage::Sound;
-  AwaitedAction = -1;
-  SwallowedKey = -1;
 }

@@ -7,7 +7,8 @@
 // Every choice is written to zezad.ini at once.
 
 enum class OptionsPage : uint8_t { Sound, Settings, Keys };
-extern OptionsPage ShownOptionsPage;
+// ShownOptionsPage and AwaitedAction are members of GameRun (game/run_state.h).
+extern OptionsPage& ShownOptionsPage;
 
 // The page the options show, Sound on every other screen.
 OptionsPage CurrentOptionsPage();
@@ -23,7 +24,7 @@ void StepSetting(int item, int direction);
 
 // The keys page waits for a key for action 0 to 4 (left, right, up, down,
 // throw), or -1 while it does not.
-extern int AwaitedAction;
+extern int& AwaitedAction;
 // A key pressed while an action waits: Escape gives up, any other key is
 // bound to it alone and taken from any other action. True when the key was
 // taken this way (its release then does nothing).
@@ -39,4 +40,3 @@ void DrawOptionsPage();
 // Set by the application: puts the window in the shape the settings now say
 // (full screen or a window, the aspect rule). Null in tests.
 extern void (*ApplyDisplaySettings)();
-void ResetOptionsPages();

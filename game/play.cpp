@@ -1,15 +1,17 @@
 #include "game/play.h"
 
+#include "core/frame_clock.h"
 #include "game/frame.h"
 #include "game/input.h"
 #include "game/level_flow.h"
+#include "game/run_state.h"
 #include "world/level.h"
 #include "world/level_update.h"
 
 namespace {
 
 // Play stood still since the last update (another screen, the pause menu).
-bool PlayHeld = true;
+constinit bool& PlayHeld = GameRun.PlayHeld;
 
 }  // namespace
 
@@ -22,7 +24,7 @@ bool RunPlayUpdate() {
   } else if (CurrentLevel != nullptr) {
     if (PlayHeld) DiscardBoundKeys();
     KeyPoll();
-    UpdateLevel(*CurrentLevel);
+    UpdateLevel(*CurrentLevel, ClockStep());
   }
   PlayHeld = false;
   return RunLevelChecks();

@@ -12,6 +12,7 @@
 #include "world/actor.h"
 #include "world/in_use.h"
 #include "world/level.h"
+#include "world/level_tables.h"
 #include "world/splash.h"
 
 namespace {
@@ -79,13 +80,11 @@ void DrawTable(const Record (&table)[Capacity], Count count, int pass, float ban
                [&](const Record& actor) { DrawActor(&actor, pass, bandTop, bandBottom, glow); });
 }
 
+// The spirits and their tombs glow; dogs and the player do not.
 void DrawCreatures(const Level& level, int pass, float bandTop, float bandBottom) {
-  DrawTable(level.souls, level.soulCount, pass, bandTop, bandBottom, true);
-  DrawTable(level.ghosts, level.ghostCount, pass, bandTop, bandBottom, true);
-  DrawTable(level.tombs, level.tombCount, pass, bandTop, bandBottom, true);
-  DrawTable(level.horrors, level.horrorCount, pass, bandTop, bandBottom, true);
-  DrawTable(level.phantoms, level.phantomCount, pass, bandTop, bandBottom, true);
-  DrawTable(level.dogs, level.dogCount, pass, bandTop, bandBottom, false);
+  ForEachTable(level, DrawOrder{}, [&](Table table, const auto& records, int32_t count) {
+    DrawTable(records, count, pass, bandTop, bandBottom, table != Table::Dogs);
+  });
   DrawActor(&level.playingPlayer(), pass, bandTop, bandBottom, false);
 }
 
@@ -112,6 +111,11 @@ void DrawBackgroundCache() {
     // texel gives the same picture for half the work.
     DrawTexture(texture, x, y, w, h, false);
   });
+}
+
+Texture* PictureTexture(PictureNumber number) {
+  if (number == NoPicture || number >= static_cast<PictureNumber>(MaxTextures)) return nullptr;
+  return TextureRegistry[number];
 }
 
 Texture* StripPicture(const Texture* first, int frame) {
@@ -151,7 +155,7 @@ void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bo
   if (!shadow && !sprite) return;
   const int facing = actor->facing;
   if (facing < 0 || facing > 4) return;
-  Texture* picture = StripPicture(actor->textures[facing], static_cast<int>(std::trunc(actor->frame)));
+  Texture* picture = StripPicture(PictureTexture(actor->pictures[facing]), static_cast<int>(std::trunc(actor->frame)));
   if (shadow && picture != nullptr) {
     // The picture turned upside down and squeezed to half height, hung so
     // that its foot row (70 of 100 from the top) meets the actor's feet.
@@ -174,8 +178,6 @@ void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bo
   }
   SetWhite();
 }
-
-uint32_t BackgroundLevel = NoBackgroundLevel;
 
 void DrawPlayField() {
   SetWhite();

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "world/picture_numbers.h"
+
 class Actor;
 struct Texture;
 
@@ -19,6 +21,10 @@ void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bo
 // The same, smoothly (shadows, glows, blending) or not, whatever the setting.
 void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bool glow, bool smooth);
 
+// The texture a level's picture number names, as the asset loading numbered
+// them; null for no picture and for a number the loading never gave.
+Texture* PictureTexture(PictureNumber number);
+
 // The picture frame number `frame` of the strip that starts at `first`. A frame
 // past the end of the strip shows the strip's last picture; a texture that lies
 // in no texture array gives null.
@@ -27,7 +33,7 @@ Texture* StripPicture(const Texture* first, int frame);
 // The level whose scenery the background cache holds; none before the first
 // capture. A level other than this one needs a fresh capture when it loads.
 constexpr uint32_t NoBackgroundLevel = UINT32_MAX;
-extern uint32_t BackgroundLevel;
+extern uint32_t& BackgroundLevel;  // a member of GameRun (game/run_state.h)
 
 // The cached background: the screen tiles captured at the level's start,
 // stretched over the play field.

@@ -1,27 +1,34 @@
 #include "game/run_state.h"
 
-#include "game/still_picture.h"
-
 #include "core/run_state.h"
 #include "gfx/run_state.h"
 #include "save/run_state.h"
 #include "sound/run_state.h"
 #include "world/run_state.h"
 
+// Constant-initialised, as in core/run_state.cpp.
+constinit GameRunState GameRun;
+
+constinit uint32_t& LevelNumber = GameRun.LevelNumber;
+constinit float& StartDelay = GameRun.StartDelay;
+constinit int32_t& CarriedCourage = GameRun.CarriedCourage;
+constinit int32_t& CarriedCharges = GameRun.CarriedCharges;
+constinit LevelOutcome& FadingOutcome = GameRun.FadingOutcome;
+constinit float& LoadingPhase = GameRun.LoadingPhase;
+constinit float (&SpookTimer)[SpookCount] = GameRun.SpookTimer;
+constinit int32_t (&SpookX)[SpookCount] = GameRun.SpookX;
+constinit float& ChatterTimer = GameRun.ChatterTimer;
+constinit HoverRect& HoverBox = GameRun.HoverBox;
+constinit uint32_t& BackgroundLevel = GameRun.BackgroundLevel;
+constinit OptionsPage& ShownOptionsPage = GameRun.ShownOptionsPage;
+constinit int& AwaitedAction = GameRun.AwaitedAction;
+constinit bool& SliderDrag = GameRun.SliderDrag;
+constinit int& CaptionSlot = GameRun.CaptionSlot;
+constinit float& CaptionTime = GameRun.CaptionTime;
+
 void ResetGameRunState() {
-  LevelNumber = 0;
-  StartDelay = 0;
-  CarriedCourage = 3;
-  CarriedCharges = 3;
-  FadingOutcome = LevelOutcome::None;
-  ResetScreens();
-  ResetStillPicture();
-  ResetMenuNav();
-  ResetOptionsPages();
-  ResetCaptions();
-  ResetMenuNote();
-  SliderDrag = false;
-  BackgroundLevel = NoBackgroundLevel;
+  GameRun = {};
+  ForgetMenuGhost();
 }
 
 void ResetRunState() {

@@ -2,23 +2,50 @@
 #include "game/captions.h"
 #include "game/level_flow.h"
 #include "game/menu_nav.h"
-#include "game/menu_note.h"
 #include "game/mouse.h"
 #include "game/options_pages.h"
 #include "game/playfield.h"
 #include "game/screens.h"
+#include "game/still_picture.h"
 
-// The run state of this layer, back to its start-of-run values with
-// ResetGameRunState.
-//   level_flow.h: LevelNumber, StartDelay, CarriedCourage, CarriedCharges
-//   screens.h:    LoadingPhase, SpookTimer, SpookX, ChatterTimer, HoverBox and
-//                 the menu ghost
-//   menu_nav.h:   the keyboard and pad selection of the menus
-//   mouse.h:      SliderDrag
-//   options_pages.h: the options' page and the key an action waits for
-//   captions.h:   the caption shown;  menu_note.h: whether the note was shown
-//   playfield.h:  BackgroundLevel
-// KeyBindings come from the settings file at start-up and stay.
+// The run state of this layer in one record whose member values are the start
+// of a run; the game reads the members by their own names (LevelNumber,
+// HoverBox, ...), the files that keep a part to themselves by a name of their
+// own, and ResetGameRunState assigns GameRun = {}. Outside the record:
+//   the menu ghost, an object on the heap (screens.h), dropped by the reset;
+//   KeyBindings, read from the settings file at start-up, and WatchingReplay,
+//   set while the program plays a replay: a reset keeps both.
+struct GameRunState {
+  uint32_t LevelNumber = 0;
+  float StartDelay = 0;
+  int32_t CarriedCourage = 3;
+  int32_t CarriedCharges = 3;
+  LevelOutcome FadingOutcome = LevelOutcome::None;
+  bool PlayHeld = true;  // play.cpp: play stood still since its last update
+
+  float LoadingPhase = 0;
+  float SpookTimer[SpookCount] = {};
+  int32_t SpookX[SpookCount] = {};
+  float ChatterTimer = 0;
+  HoverRect HoverBox;
+  uint32_t BackgroundLevel = NoBackgroundLevel;
+
+  StillPicture ShownPicture;       // still_picture.cpp: the picture shown last
+  bool ShownPictureKnown = false;  // and whether it is known at all
+  MenuSelection Nav;               // menu_nav.cpp
+  OptionsPage ShownOptionsPage = OptionsPage::Sound;
+  int AwaitedAction = -1;
+  int SwallowedKey = -1;  // options_pages.cpp: the key whose release is ignored
+  bool SliderDrag = false;
+  int CaptionSlot = -1;
+  float CaptionTime = 0;
+  bool MenuNoteShown = false;  // menu_note.cpp: the settings file's note was read
+
+  bool operator==(const GameRunState&) const = default;
+};
+
+extern GameRunState GameRun;
+
 void ResetGameRunState();
 
 // Every layer's run state back to its start-of-run values: the real start-up,

@@ -16,17 +16,22 @@ void UpdateHoverHighlight();
 // frame, without drawing.
 void FindHoverHighlight();
 
+// LoadingPhase, the spooks' timers and places, ChatterTimer and HoverBox are
+// members of GameRun (game/run_state.h).
+
 // Phase of the loading picture's brightness pulse.
-extern float LoadingPhase;
+extern float& LoadingPhase;
 
 // The four decorative ghosts of the menu background and the menu ghost's
 // chatter: countdowns in frame units, restarted at random.
 constexpr int SpookCount = 4;
-extern float SpookTimer[SpookCount];
-extern int32_t SpookX[SpookCount];
-extern float ChatterTimer;
+extern float (&SpookTimer)[SpookCount];
+extern int32_t (&SpookX)[SpookCount];
+extern float& ChatterTimer;
 // The ghost that drifts across the menus; made on the first menu frame.
 MenuGhost* MenuGhostOrNull();
+// The menu ghost goes; the next menu frame makes a new one (start of a run).
+void ForgetMenuGhost();
 
 // The rectangle the hover highlight draws in the next frame, when strength is
 // above 0.
@@ -36,8 +41,10 @@ struct HoverRect {
   float right = 0;
   float bottom = 0;
   float strength = 0;
+
+  bool operator==(const HoverRect&) const = default;
 };
-extern HoverRect HoverBox;
+extern HoverRect& HoverBox;
 
 // An item of a menu screen, as the point at the centre of its highlight: the
 // highlight and the click regions both take that point as the item.
@@ -48,6 +55,3 @@ struct MenuItem {
 // The items of a menu screen in the order of its highlights (the back button
 // first, then from the top down); returns how many were written.
 int MenuItemsOf(uint32_t screen, MenuItem* items, int capacity);
-
-// Everything above back to its start-of-run values (tests).
-void ResetScreens();

@@ -6,6 +6,8 @@
 #include "game/level_flow.h"
 #include "platform/replay_file.h"
 #include "world/level.h"
+#include "world/level_tables.h"
+#include "world/random.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ uint64_t FoldTable(uint64_t sum, const T (&table)[N], int32_t count) {
 uint64_t FoldGameState(uint64_t sum) {
   sum = Fold(sum, GameState);
   sum = Fold(sum, LevelNumber);
+  sum = Fold(sum, PlayRandom.state);
   const Level* level = CurrentLevel;
   if (level == nullptr) return sum;
   const Player& player = level->playingPlayer();
@@ -41,9 +44,7 @@ uint64_t FoldGameState(uint64_t sum) {
   sum = Fold(sum, player.courage);
   sum = Fold(sum, player.charges);
   sum = Fold(sum, level->foesLeft);
-  sum = FoldTable(sum, level->dogs, level->dogCount);
-  sum = FoldTable(sum, level->souls, level->soulCount);
-  sum = FoldTable(sum, level->ghosts, level->ghostCount);
-  sum = FoldTable(sum, level->phantoms, level->phantomCount);
-  return FoldTable(sum, level->horrors, level->horrorCount);
+  ForEachTable(*level, AllTables{},
+               [&](Table, const auto& records, int32_t count) { sum = FoldTable(sum, records, count); });
+  return sum;
 }

@@ -5,6 +5,7 @@
 #include "core/settings.h"
 #include "game/captions.h"
 #include "game/level_flow.h"
+#include "game/run_state.h"
 #include "game/screens.h"
 #include "sound/sound.h"
 #include "world/hud_pulses.h"
@@ -12,34 +13,8 @@
 
 namespace {
 
-// Everything a still screen's picture depends on that can change while it shows.
-struct StillPicture {
-  uint32_t state = 0;
-  uint32_t level = 0;
-  HoverRect hover;
-  float effects = 0;
-  float music = 0;
-  uint8_t smooth = 0;
-  uint32_t width = 0;
-  uint32_t height = 0;
-  // The training's panels follow the player and the foes left.
-  const Level* field = nullptr;
-  float playerX = 0;
-  float playerY = 0;
-  int32_t foes = 0;
-
-  bool operator==(const StillPicture& other) const {
-    return state == other.state && level == other.level && hover.left == other.hover.left &&
-           hover.top == other.hover.top && hover.right == other.hover.right &&
-           hover.bottom == other.hover.bottom && hover.strength == other.hover.strength &&
-           effects == other.effects && music == other.music && smooth == other.smooth &&
-           width == other.width && height == other.height &&
-           field == other.field && playerX == other.playerX && playerY == other.playerY && foes == other.foes;
-  }
-};
-
-StillPicture Shown;
-bool Known = false;
+constinit StillPicture& Shown = GameRun.ShownPicture;
+constinit bool& Known = GameRun.ShownPictureKnown;
 
 // A heads-up pulse counts itself down in the drawing of a numbered level's
 // panels (the training has none), and so does a caption; the last frame of
@@ -86,8 +61,3 @@ void NotePictureDrawn() {
 }
 
 void RedrawPicture() { Known = false; }
-
-void ResetStillPicture() {
-  Shown = StillPicture{};
-  Known = false;
-}

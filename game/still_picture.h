@@ -1,4 +1,9 @@
 #pragma once
+#include <cstdint>
+
+#include "game/screens.h"
+
+struct Level;
 
 // The screens where nothing moves by itself: the pause menu, its options and
 // the leave dialog over the frozen play field, and the chapter result once it
@@ -13,5 +18,23 @@ bool PictureUnchanged();
 void NotePictureDrawn();
 // The window needs the picture again (an expose, a resize).
 void RedrawPicture();
-// Forgets the last picture (start of a run, tests).
-void ResetStillPicture();
+
+// Everything a still screen's picture depends on that can change while it
+// shows; the one shown last is kept in GameRun (game/run_state.h).
+struct StillPicture {
+  uint32_t state = 0;
+  uint32_t level = 0;
+  HoverRect hover;
+  float effects = 0;
+  float music = 0;
+  uint8_t smooth = 0;
+  uint32_t width = 0;
+  uint32_t height = 0;
+  // The training's panels follow the player and the foes left.
+  const Level* field = nullptr;
+  float playerX = 0;
+  float playerY = 0;
+  int32_t foes = 0;
+
+  bool operator==(const StillPicture&) const = default;
+};

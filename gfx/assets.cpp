@@ -14,9 +14,6 @@
 #include "platform/language.h"
 #include "platform/platform.h"
 
-float LoadProgress = 1.0f;
-float PaintDebt = 0;
-
 namespace {
 
 char NameRing[NameRingSlots][NameSlotBytes];

@@ -8,10 +8,10 @@
 // off, those of the loading screen and the menus, the rest afterwards.
 
 // The loading bar: 1 at program start, 0.7 more per unit of loading, 0 once
-// loading is over.
-extern float LoadProgress;
+// loading is over. This and PaintDebt are members of GfxRun (gfx/run_state.h).
+extern float& LoadProgress;
 // Units counted since the last forced repaint of the loading screen.
-extern float PaintDebt;
+extern float& PaintDebt;
 
 constexpr int NameRingSlots = 32;
 constexpr size_t NameSlotBytes = 1024;

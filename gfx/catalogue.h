@@ -102,17 +102,3 @@ constexpr int DogStripFrames = 31;
 constexpr int PhantomStripFrames = 46;
 constexpr int TombStripFrames = 31;
 constexpr int WaterStripFrames = 20;
-
-// Numbers by which loaded level records are recognised: the first texture of
-// the player, of each creature kind, of a waypoint and of each kind of tomb.
-constexpr int PlayerNumber = 12;
-constexpr int SoulNumber = 176;
-constexpr int GhostNumber = 232;
-constexpr int HorrorNumber = 276;
-constexpr int DogNumber = 320;
-constexpr int PhantomNumber = 442;
-constexpr int WaypointNumber = 551;
-constexpr int GhostTombNumber = 552;
-constexpr int SoulTombNumber = 553;
-constexpr int HorrorTombNumber = 554;
-constexpr int PhantomTombNumber = 555;

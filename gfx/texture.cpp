@@ -8,8 +8,6 @@
 #include "gfx/draw.h"
 #include "platform/bmp.h"
 
-Texture* TextureRegistry[MaxTextures];
-int32_t TextureCount = 0;
 uint8_t* PixelStaging = nullptr;
 
 Texture::~Texture() {

@@ -23,10 +23,11 @@ struct Texture {
 
 constexpr int32_t MaxTextures = 4000;
 
-// Entry n points at the texture whose number is n, in load order.
-extern Texture* TextureRegistry[MaxTextures];
+// Entry n points at the texture whose number is n, in load order. This and
+// TextureCount are members of GfxRun (gfx/run_state.h).
+extern Texture* (&TextureRegistry)[MaxTextures];
 // The next free number; only LoadTexture changes it.
-extern int32_t TextureCount;
+extern int32_t& TextureCount;
 
 // Colour-plus-alpha texels are packed here before upload. The asset loading
 // allocates it (PixelStagingBytes) for the whole loading pass; pictures with

@@ -9,9 +9,7 @@
 #include "core/settings.h"
 #include "platform/small_file.h"
 
-bool TrainingDone = false;
 bool SaveFileInUse = true;
-ChapterRecord ChapterProgress[ChapterCount];
 
 namespace {
 

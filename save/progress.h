@@ -14,16 +14,19 @@ struct ChapterRecord {
   int32_t continueCharges = 0;  // charges carried into the continue point
   int32_t continueCourage = 0;  // courage carried into the continue point
   int32_t continueLevel = 0;    // level to continue at; 0 nothing to continue
+
+  bool operator==(const ChapterRecord&) const = default;
 };
 
 constexpr int ChapterCount = 3;
 constexpr const char* SaveFileName = "game_save.sav";
 
-extern bool TrainingDone;
+// TrainingDone and ChapterProgress are members of SaveRun (save/run_state.h).
+extern bool& TrainingDone;
 // False while a replay plays: the save file is neither read nor written, so a
 // replay starts from the defaults and leaves the player's progress alone.
 extern bool SaveFileInUse;
-extern ChapterRecord ChapterProgress[ChapterCount];
+extern ChapterRecord (&ChapterProgress)[ChapterCount];
 
 // Reads game_save.sav (its first few kilobytes) into the saved values; false
 // when there is none or it cannot be read. One that is there but cannot be

@@ -1,6 +1,9 @@
 #include "save/run_state.h"
 
-void ResetSaveRunState() {
-  TrainingDone = false;
-  for (ChapterRecord& record : ChapterProgress) record = ChapterRecord{};
-}
+// Constant-initialised, as in core/run_state.cpp.
+constinit SaveRunState SaveRun;
+
+constinit bool& TrainingDone = SaveRun.TrainingDone;
+constinit ChapterRecord (&ChapterProgress)[ChapterCount] = SaveRun.ChapterProgress;
+
+void ResetSaveRunState() { SaveRun = {}; }

@@ -1,7 +1,17 @@
 #pragma once
 #include "save/progress.h"
 
-// The run state of this layer, back to its start-of-run values with
-// ResetSaveRunState.
-//   progress.h: TrainingDone, ChapterProgress
+// The run state of this layer in one record whose member values are the start
+// of a run; the game reads the members by their own names, and
+// ResetSaveRunState is SaveRun = {}. SaveFileInUse stays outside: the way the
+// program was started (a replay or not) sets it, and a reset keeps it.
+struct SaveRunState {
+  bool TrainingDone = false;
+  ChapterRecord ChapterProgress[ChapterCount] = {};
+
+  bool operator==(const SaveRunState&) const = default;
+};
+
+extern SaveRunState SaveRun;
+
 void ResetSaveRunState();

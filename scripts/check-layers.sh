@@ -3,6 +3,9 @@
 # above it. The layers, lowest first:
 #   platform < core < gfx, sound, save < world < game < app < testkit
 # gfx, sound and save stand side by side and do not include one another.
+# The world stands on core and sound alone: it keeps picture numbers, and the
+# game, which draws and saves, turns them into textures; so world/ includes
+# no gfx/ or save/ header and its library links neither.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +22,13 @@ rank() {
   esac
 }
 
+# Folders below a layer that it may still not use.
+barred() {
+  case "$1" in
+    world) echo "gfx save" ;;
+  esac
+}
+
 status=0
 for dir in platform core gfx sound save world game app testkit; do
   [ -d "$dir" ] || continue
@@ -28,11 +38,20 @@ for dir in platform core gfx sound save world game app testkit; do
     theirs=$(rank "$target")
     [ "$theirs" -lt 0 ] && continue
     [ "$target" = "$dir" ] && continue
-    if [ "$theirs" -ge "$mine" ]; then
+    if [ "$theirs" -ge "$mine" ] || [[ " $(barred "$dir") " == *" $target "* ]]; then
       echo "$file:$line: $dir/ must not include $target/: ${text#*#include }" >&2
       status=1
     fi
   done < <(grep -rHnE --include="*.cpp" --include="*.h" '^#include "[a-z_]+/' "$dir" || true)
+done
+
+for dir in world; do
+  for target in $(barred "$dir"); do
+    if grep -nE "^zezad_module\(zezad_${dir} ${dir} .*zezad_${target}\b" CMakeLists.txt >&2; then
+      echo "CMakeLists.txt: zezad_${dir} must not link zezad_${target}" >&2
+      status=1
+    fi
+  done
 done
 
 if grep -n -- '--start-group' CMakeLists.txt >&2; then

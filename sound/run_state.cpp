@@ -1,6 +1,9 @@
 #include "sound/run_state.h"
 
-void ResetSoundRunState() {
-  CurrentMusicVolume = 0.0f;
-  StartedVoiceLine = -1;
-}
+// Constant-initialised, as in core/run_state.cpp.
+constinit SoundRunState SoundRun;
+
+constinit float& CurrentMusicVolume = SoundRun.CurrentMusicVolume;
+constinit int& StartedVoiceLine = SoundRun.StartedVoiceLine;
+
+void ResetSoundRunState() { SoundRun = {}; }

@@ -10,8 +10,6 @@
 #include "sound/sound_device.h"
 #include "sound/sound_table.h"
 
-float CurrentMusicVolume = 0.0f;
-
 namespace {
 
 SoundDevice* InstalledDevice = nullptr;
@@ -106,8 +104,6 @@ void StartMusic() {
   device.PlayMusicLooped(State.music);
   device.SetMusicVolume(0);
 }
-
-int StartedVoiceLine = -1;
 
 void PlaySound(int index, float x) {
   // A caption shows the line even where no sound is heard.

@@ -4,7 +4,9 @@
 // sound is off (no audio device); an effect slot whose file did not load
 // stays silent.
 
-extern float CurrentMusicVolume;  // the music volume last applied by the frame
+// CurrentMusicVolume and StartedVoiceLine are members of SoundRun
+// (sound/run_state.h).
+extern float& CurrentMusicVolume;  // the music volume last applied by the frame
 
 // Opens the audio device, loads the 46 effects and starts the music; shows a
 // message when there is no device or an effect file does not load.
@@ -18,7 +20,7 @@ void StartMusic();
 void PlaySound(int index, float x);
 // The slot of the voice line PlaySound was last asked for, with or without a
 // sound device, until the captions take it (-1 then).
-extern int StartedVoiceLine;
+extern int& StartedVoiceLine;
 void SetMusicVolume(float v);
 
 // Channel levels (0 to 255) of an effect from a source at play-field x: full

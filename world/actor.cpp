@@ -6,13 +6,14 @@
 
 #include "core/frame_clock.h"
 #include "world/level.h"
+#include "world/level_tables.h"
 
 void Actor::command(int) {}
 
-void Actor::update() {}
+void Actor::update(Level&, const FrameStep&) {}
 
 void Actor::copyPlacement(const Actor& source) {
-  for (int slot = 0; slot < 5; ++slot) textures[slot] = source.textures[slot];
+  for (int slot = 0; slot < 5; ++slot) pictures[slot] = source.pictures[slot];
   x = source.x;
   y = source.y;
   layer = source.layer;
@@ -41,8 +42,8 @@ void Actor::setAnimation(AnimSpan* span) {
   restartAnimation();
 }
 
-void Actor::steer() {
-  const float step = speed * FrameScale;
+void Actor::steer(const FrameStep& frameStep) {
+  const float step = speed * frameStep.frameScale;
   const float dx = targetX - x;
   const float dy = targetY - y;
   const float distX = std::fabs(dx);
@@ -76,17 +77,17 @@ void Actor::steer() {
   if (distX > distY) facing = facingH;
 }
 
-bool Actor::advanceFrame(const AnimSpan& span, float& frame) {
+bool Actor::advanceFrame(const AnimSpan& span, float& frame, float animStep) {
   if (span.first == span.last) return false;
   if (span.first < span.last) {
-    if (std::trunc(frame) <= span.last) frame += AnimStep;
+    if (std::trunc(frame) <= span.last) frame += animStep;
     if (std::trunc(frame) > span.last) {
       frame = static_cast<float>(span.last);
       return true;
     }
     return false;
   }
-  if (std::trunc(frame) >= span.last) frame -= AnimStep;
+  if (std::trunc(frame) >= span.last) frame -= animStep;
   if (std::trunc(frame) < span.last) {
     frame = static_cast<float>(span.last);
     return true;
@@ -94,7 +95,7 @@ bool Actor::advanceFrame(const AnimSpan& span, float& frame) {
   return false;
 }
 
-void Actor::stepAnimation() {
+void Actor::stepAnimation(const FrameStep& step) {
   if (anim == nullptr) return;
   if (markReached) markPulse = false;
   // The mark is tested before the advance: the pulse comes in the update after
@@ -103,7 +104,7 @@ void Actor::stepAnimation() {
     markReached = true;
     markPulse = true;
   }
-  if (!animDone) animDone = advanceFrame(*anim, frame);
+  if (!animDone) animDone = advanceFrame(*anim, frame, step.animStep);
 }
 
 namespace {
@@ -125,17 +126,18 @@ void NearestIn(Creature (&table)[N], int32_t count, float px, float py, float& b
 
 }  // namespace
 
-Actor* FindNearestCreature(float px, float py, float radius) {
-  if (CurrentLevel == nullptr) return nullptr;
-  Level& level = *CurrentLevel;
+Actor* FindNearestCreature(Level& level, float px, float py, float radius) {
   float best = radius;
   Actor* result = nullptr;
-  NearestIn(level.dogs, level.dogCount, px, py, best, result);
-  NearestIn(level.souls, level.soulCount, px, py, best, result);
-  NearestIn(level.ghosts, level.ghostCount, px, py, best, result);
-  NearestIn(level.phantoms, level.phantomCount, px, py, best, result);
-  NearestIn(level.horrors, level.horrorCount, px, py, best, result);
+  ForEachTable(level, CreatureTables{}, [&](Table, auto& records, int32_t count) {
+    NearestIn(records, count, px, py, best, result);
+  });
   return result;
+}
+
+Actor* FindNearestCreature(float px, float py, float radius) {
+  if (CurrentLevel == nullptr) return nullptr;
+  return FindNearestCreature(*CurrentLevel, px, py, radius);
 }
 
 int CellIndex(float p) {
@@ -145,10 +147,9 @@ int CellIndex(float p) {
   return static_cast<int>(p) / CellSize;
 }
 
-bool CellIsWall(int cx, int cy) {
-  if (CurrentLevel == nullptr) return true;
+bool CellIsWall(const Level& level, int cx, int cy) {
   if (cx < 0 || cx >= GridColumns || cy < 0 || cy >= GridRows) return true;
-  return CurrentLevel->grid[cx][cy] != 0;
+  return level.grid[cx][cy] != 0;
 }
 
-bool CellBlocked(float px, float py) { return CellIsWall(CellIndex(px), CellIndex(py)); }
+bool CellBlocked(const Level& level, float px, float py) { return CellIsWall(level, CellIndex(px), CellIndex(py)); }

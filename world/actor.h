@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
 
-struct Texture;
+#include "core/frame_clock.h"
+#include "world/picture_numbers.h"
+
+struct Level;
 
 // A mark value that no frame number ever reaches.
 constexpr int32_t NoMark = -2000;
@@ -45,18 +48,19 @@ class Actor {
   Actor& operator=(const Actor&) = delete;
 
   virtual void command(int code);
-  virtual void update();
+  // One play update in the given level and frame.
+  virtual void update(Level& level, const FrameStep& step);
   // Takes the placement of a record loaded from a level file.
   virtual void copyPlacement(const Actor& source);
 
-  // One step of speed x FrameScale toward (targetX, targetY), landing on it
-  // exactly once it is closer than a step on both axes.
-  void steer();
+  // One step of speed x the frame's scale toward (targetX, targetY), landing
+  // on it exactly once it is closer than a step on both axes.
+  void steer(const FrameStep& step);
   // Animation bookkeeping every update begins with: mark pulse, then advance.
-  void stepAnimation();
-  // Moves frame one AnimStep along span; true once it has passed last (and
+  void stepAnimation(const FrameStep& step);
+  // Moves frame one animStep along span; true once it has passed last (and
   // frame is clamped back to last). A span with first == last never arrives.
-  static bool advanceFrame(const AnimSpan& span, float& frame);
+  static bool advanceFrame(const AnimSpan& span, float& frame, float animStep);
   void restartAnimation();
   void setAnimation(AnimSpan* span);
 
@@ -78,9 +82,10 @@ class Actor {
   int32_t kindTag = 0;
   bool removed = false;
   bool leaving = false;
-  // Frame 0 of the picture strip drawn for each facing (0..4); frame f of a
-  // strip is the f-th Texture after it in the same texture array.
-  Texture* textures[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+  // The picture number of frame 0 of the strip drawn for each facing (0..4);
+  // the game draws frame f of a strip as the f-th picture after it in the
+  // same texture array.
+  PictureNumber pictures[5] = {NoPicture, NoPicture, NoPicture, NoPicture, NoPicture};
   int32_t layer = 0;
   float scale = 1.0f;
   float yOffset = 0;
@@ -93,15 +98,17 @@ class Actor {
   bool moving = false;
 };
 
-// The nearest creature (dogs, souls, ghosts, phantoms, horrors of the current
-// level, in that order) strictly closer than radius to (px, py), skipping those
-// that are leaving; ties keep the one found first. Null when there is none.
+// The nearest creature (of the level's CreatureTables: dogs, souls, ghosts,
+// phantoms, horrors, in that order) strictly closer than radius to (px, py),
+// skipping those that are leaving; ties keep the one found first. Null when
+// there is none (and, for the current level, when there is no level).
+Actor* FindNearestCreature(Level& level, float px, float py, float radius);
 Actor* FindNearestCreature(float px, float py, float radius);
 
-// Map cells of the current level's grid. CellIndex gives the column or row of
-// a play-field coordinate, trunc(p) / 20 (far-off values land outside the
-// grid); a cell outside the grid counts as a wall.
+// Map cells of a level's grid. CellIndex gives the column or row of a
+// play-field coordinate, trunc(p) / 20 (far-off values land outside the grid);
+// a cell outside the grid counts as a wall.
 int CellIndex(float p);
-bool CellIsWall(int cx, int cy);
+bool CellIsWall(const Level& level, int cx, int cy);
 // True when the map cell holding (px, py) is a wall.
-bool CellBlocked(float px, float py);
+bool CellBlocked(const Level& level, float px, float py);

@@ -1,24 +1,14 @@
 #include "world/classify.h"
 
-#include "gfx/texture_arrays.h"
 #include "world/level.h"
+#include "world/level_tables.h"
+#include "world/picture_numbers.h"
 
 namespace {
 
-// The first textures by which records are recognised: each creature's Down
-// strip (the ghost's and horror's begin at frame 3), the phantom's only strip,
-// the waypoint marker and the first frame of every tomb animation.
-const Texture* const PlayerKey = &PlayerFrames[PlayerStripFrames * StripDown];
-const Texture* const DogKey = &DogFrames[DogStripFrames * StripDown];
-const Texture* const SoulKey = &SoulFrames[CreatureStripFrames * StripDown];
-const Texture* const GhostKey = &GhostFrames[CreatureStripFrames * StripDown + 3];
-const Texture* const PhantomKey = &PhantomFrames[0];
-const Texture* const HorrorKey = &HorrorFrames[CreatureStripFrames * StripDown + 3];
-const Texture* const WaypointKey = &PointTexture;
-
-bool IsTomb(const Texture* first) {
-  return first == &GhostTombFrames[0] || first == &PhantomTombFrames[0] ||
-         first == &HorrorTombFrames[0] || first == &SoulTombFrames[0];
+bool IsTomb(PictureNumber first) {
+  return first == GhostTombNumber || first == PhantomTombNumber || first == HorrorTombNumber ||
+         first == SoulTombNumber;
 }
 
 // Takes the record into the next free entry of a table. A table that is full
@@ -49,29 +39,22 @@ void GiveWaypoint(const Actor& waypoint, Creature (&table)[N], int32_t count) {
 }
 
 void TakeCreature(Level& level, Actor& record) {
-  const Texture* first = record.textures[0];
-  if (first == nullptr) return;
-  if (first == PlayerKey) {
+  const PictureNumber first = record.pictures[0];
+  if (first == PlayerNumber) {
     // Several player records: the last one in the file wins.
     level.playingPlayer().copyPlacement(record);
     record.removed = true;
-  } else if (first == DogKey) {
-    Take(level.dogs, level.dogCount, record);
-    record.removed = true;
-  } else if (first == SoulKey || first == GhostKey || first == PhantomKey || first == HorrorKey) {
-    bool taken = false;
-    if (first == SoulKey) taken = Take(level.souls, level.soulCount, record);
-    if (first == GhostKey) taken = Take(level.ghosts, level.ghostCount, record);
-    if (first == PhantomKey) taken = Take(level.phantoms, level.phantomCount, record);
-    if (first == HorrorKey) taken = Take(level.horrors, level.horrorCount, record);
-    if (taken) level.foesLeft += 1;
-    record.removed = true;
+    return;
   }
+  ForEachTable(level, CreatureTables{}, [&](Table table, auto& records, int32_t& count) {
+    if (first != TablePicture(table)) return;
+    if (Take(records, count, record) && IsFoeTable(table)) level.foesLeft += 1;
+    record.removed = true;
+  });
 }
 
 void TakeTombOrWaypoint(Level& level, Actor& record) {
-  const Texture* first = record.textures[0];
-  if (first == nullptr) return;
+  const PictureNumber first = record.pictures[0];
   if (IsTomb(first)) {
     record.removed = true;
     if (level.tombCount < 0 || level.tombCount >= TombCapacity) return;
@@ -79,22 +62,20 @@ void TakeTombOrWaypoint(Level& level, Actor& record) {
     tomb.copyPlacement(record);
     level.tombCount += 1;
     level.foesLeft += 1;
-    LinkTomb(tomb, level.ghosts, level.ghostCount);
-    LinkTomb(tomb, level.horrors, level.horrorCount);
-    LinkTomb(tomb, level.phantoms, level.phantomCount);
-    LinkTomb(tomb, level.souls, level.soulCount);
-  } else if (first == WaypointKey) {
+    ForEachTable(level, TombLinkOrder{}, [&](Table, auto& records, int32_t count) {
+      LinkTomb(tomb, records, count);
+    });
+  } else if (first == WaypointNumber) {
     record.removed = true;
-    GiveWaypoint(record, level.souls, level.soulCount);
-    GiveWaypoint(record, level.dogs, level.dogCount);
+    ForEachTable(level, WaypointOrder{}, [&](Table, auto& records, int32_t count) {
+      GiveWaypoint(record, records, count);
+    });
   }
 }
 
 }  // namespace
 
-void ClassifyActors() {
-  if (CurrentLevel == nullptr) return;
-  Level& level = *CurrentLevel;
+void ClassifyActors(Level& level) {
   level.foesLeft = 0;
   const uint32_t count = level.loadedCount < static_cast<uint32_t>(LoadedCapacity)
                              ? level.loadedCount

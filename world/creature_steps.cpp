@@ -19,21 +19,21 @@ float Distance(float ax, float ay, float bx, float by) {
 
 bool SendsAway(int code) { return code == CmdThrow || code == CmdTomb; }
 
-bool GrowBack(Actor& creature) {
+bool GrowBack(Actor& creature, const FrameStep& step) {
   if (!(creature.fullScale > creature.scale)) return false;
-  creature.scale += 0.01f * FrameScale;
+  creature.scale += 0.01f * step.frameScale;
   return true;
 }
 
-void Swell(Actor& creature, float& pulse, float baseScale) {
+void Swell(Actor& creature, const FrameStep& step, float& pulse, float baseScale) {
   if (!(pulse >= 0)) return;
-  pulse -= 0.05f * FrameScale;
+  pulse -= 0.05f * step.frameScale;
   const float c = pulse;
   creature.scale = baseScale * (c > 0.75f ? 3.0f - 2.0f * c : 1.0f + c / 1.5f);
 }
 
-void Moan(float& moanTime, float x) {
-  moanTime -= FrameScale;
+void Moan(const FrameStep& step, float& moanTime, float x) {
+  moanTime -= step.frameScale;
   if (moanTime <= 0) {
     moanTime = 500.0f;
     PlayMoanSound(x);
@@ -47,7 +47,7 @@ void PlayCatchSound(float x) { PlaySound(SoundGhostFright + RandomUpTo(SoundGhos
 
 float FirstMoanTime() { return static_cast<float>(PlayRandomBelow(1000)); }
 
-void CountOffFoe() { CurrentLevel->foesLeft -= 1; }
+void CountOffFoe(Level& level) { level.foesLeft -= 1; }
 
 bool StartVanishing(Actor& spirit, AnimSpan& vanish, int code) {
   if (!SendsAway(code)) return false;
@@ -56,22 +56,22 @@ bool StartVanishing(Actor& spirit, AnimSpan& vanish, int code) {
   return true;
 }
 
-void FollowAnimation(Actor& spirit, AnimSpan& floatOut, AnimSpan& floatBack, const AnimSpan& vanish) {
+void FollowAnimation(Actor& spirit, Level& level, AnimSpan& floatOut, AnimSpan& floatBack, const AnimSpan& vanish) {
   if (spirit.anim == &floatOut) {
     spirit.setAnimation(&floatBack);
   } else if (spirit.anim == &floatBack) {
     spirit.setAnimation(&floatOut);
   } else if (spirit.anim == &vanish) {
     spirit.removed = true;
-    CountOffFoe();
+    CountOffFoe(level);
   }
 }
 
-void ChaseSpeed(float& speed, bool chasing, float top, float floor, float brake) {
+void ChaseSpeed(float& speed, const FrameStep& step, bool chasing, float top, float floor, float brake) {
   if (chasing) {
-    if (speed < top) speed += FrameScale;
+    if (speed < top) speed += step.frameScale;
   } else {
     if (speed > 3.0f) speed = 3.0f;
-    if (speed > floor) speed -= brake * FrameScale;
+    if (speed > floor) speed -= brake * step.frameScale;
   }
 }

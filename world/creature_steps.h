@@ -1,6 +1,7 @@
 #pragma once
-#include "core/frame_clock.h"
 #include "world/actor.h"
+
+struct Level;
 
 // Steps the creature classes share. The spirits (ghosts, horrors, phantoms and
 // souls) swell after a catch, moan now and then and vanish when hit; souls and
@@ -19,20 +20,20 @@ bool SendsAway(int code);
 
 // A creature that has shrunk grows back by 0.01 per frame unit and does
 // nothing else meanwhile; true while it grows.
-bool GrowBack(Actor& creature);
+bool GrowBack(Actor& creature, const FrameStep& step);
 // A swell runs pulse from 1 to just below 0 over 20 frame units; the size
 // goes from baseScale up to 1.5 times it (pulse 1 to 0.75) and back.
-void Swell(Actor& creature, float& pulse, float baseScale);
+void Swell(Actor& creature, const FrameStep& step, float& pulse, float baseScale);
 // Counts down to the next moan; moans every 500 frame units.
-void Moan(float& moanTime, float x);
+void Moan(const FrameStep& step, float& moanTime, float x);
 // One of the moans (also a soul's cry when it is hit).
 void PlayMoanSound(float x);
 // The cry of a creature that has just caught the player.
 void PlayCatchSound(float x);
 // The first moan comes after a random whole number of 0 to 999 frame units.
 float FirstMoanTime();
-// A foe has left play for good: one fewer for the current level to finish.
-void CountOffFoe();
+// A foe has left play for good: one fewer for its level to finish.
+void CountOffFoe(Level& level);
 
 // A spirit hit by water or released by its tomb starts vanishing (a second
 // hit starts it over); false, and nothing changes, for any other code.
@@ -40,18 +41,18 @@ bool StartVanishing(Actor& spirit, AnimSpan& vanish, int code);
 // When a spirit's animation ends: the floating pair alternates (a span paired
 // with itself just restarts), and the end of vanish takes the spirit out of
 // play and counts it off.
-void FollowAnimation(Actor& spirit, AnimSpan& floatOut, AnimSpan& floatBack, const AnimSpan& vanish);
+void FollowAnimation(Actor& spirit, Level& level, AnimSpan& floatOut, AnimSpan& floatBack, const AnimSpan& vanish);
 
 // The steps every spirit's update opens with, up to its step toward the
 // target: false when it is still growing back and the update ends there.
 template <class Spirit>
-bool BeginSpiritUpdate(Spirit& spirit, AnimSpan& floatOut, AnimSpan& floatBack) {
-  spirit.stepAnimation();
-  if (GrowBack(spirit)) return false;
-  Swell(spirit, spirit.pulse, spirit.baseScale);
-  Moan(spirit.moanTime, spirit.x);
-  if (spirit.animDone) FollowAnimation(spirit, floatOut, floatBack, spirit.vanish);
-  spirit.steer();
+bool BeginSpiritUpdate(Spirit& spirit, Level& level, const FrameStep& step, AnimSpan& floatOut, AnimSpan& floatBack) {
+  spirit.stepAnimation(step);
+  if (GrowBack(spirit, step)) return false;
+  Swell(spirit, step, spirit.pulse, spirit.baseScale);
+  Moan(step, spirit.moanTime, spirit.x);
+  if (spirit.animDone) FollowAnimation(spirit, level, floatOut, floatBack, spirit.vanish);
+  spirit.steer(step);
   return true;
 }
 
@@ -68,7 +69,7 @@ void CatchPlayer(Spirit& spirit, Actor& player, float holdOff) {
 // Speed of a phantom, or of a soul or dog off its route: while chasing it
 // gains a pixel per frame unit each frame unit up to top; otherwise the speed
 // is cut to 3 and then runs down by brake per frame unit while above floor.
-void ChaseSpeed(float& speed, bool chasing, float top, float floor, float brake);
+void ChaseSpeed(float& speed, const FrameStep& step, bool chasing, float top, float floor, float brake);
 
 // A walker placed on the level starts with both route ends and its leaving
 // point on its placement, heading for point A (which a waypoint linked to it
@@ -107,16 +108,16 @@ bool TurnAtRouteEnd(Walker& walker) {
 // cruise elsewhere. Off the route and no longer chasing, it heads back to the
 // leaving point and, once exactly there, on toward that end again.
 template <class Walker>
-void FollowRoute(Walker& walker, float easing, float cruise) {
+void FollowRoute(Walker& walker, const FrameStep& step, float easing, float cruise) {
   const float endX = walker.toB ? walker.pointBX : walker.pointAX;
   const float endY = walker.toB ? walker.pointBY : walker.pointAY;
   if (!walker.offRoute) {
     walker.leaveX = walker.x;
     walker.leaveY = walker.y;
     if (InsideSquare(walker.x, walker.y, endX, endY, 80.0f)) {
-      if (walker.speed > 1.0f) walker.speed -= easing * FrameScale;
+      if (walker.speed > 1.0f) walker.speed -= easing * step.frameScale;
     } else if (walker.speed < cruise) {
-      walker.speed += easing * FrameScale;
+      walker.speed += easing * step.frameScale;
     }
   } else if (!walker.chasing) {
     if (walker.x == walker.leaveX && walker.y == walker.leaveY) {

@@ -1,6 +1,5 @@
 #include "world/dog.h"
 
-#include "core/frame_clock.h"
 #include "sound/sound.h"
 #include "sound/sound_table.h"
 #include "world/creature_steps.h"
@@ -36,12 +35,12 @@ void Dog::command(int code) {
   PlaySound(SoundDogWhimper, x);
 }
 
-void Dog::update() {
-  stepAnimation();
+void Dog::update(Level& level, const FrameStep& step) {
+  stepAnimation(step);
 
   if (leaving) {
-    steer();
-    if (speed < 12.0f) speed += 0.5f * FrameScale;
+    steer(step);
+    if (speed < 12.0f) speed += 0.5f * step.frameScale;
     if (animDone) setAnimation(&run);
     if (x > 800.0f) removed = true;
     return;
@@ -57,9 +56,9 @@ void Dog::update() {
     }
   }
 
-  Player& player = CurrentLevel->playingPlayer();
+  Player& player = level.playingPlayer();
   if (cooldown > 0) {
-    cooldown -= FrameScale;
+    cooldown -= step.frameScale;
   } else if (InsideSquare(player.x, player.y, x, y, catchRange)) {
     player.command(CmdScare);
     cooldown = 30.0f;
@@ -70,13 +69,13 @@ void Dog::update() {
   }
 
   // The dog sits down wherever it is when its rest is due, even in a chase.
-  restTime -= FrameScale;
+  restTime -= step.frameScale;
   if (restTime <= 0) {
     restTime = 400.0f;
     setAnimation(&sitDown);
     sitTime = 100.0f;
   }
-  sitTime -= FrameScale;
+  sitTime -= step.frameScale;
   if (sitTime <= 0 && anim == &sitDown) {
     sitTime = 10000.0f;
     setAnimation(&standUp);
@@ -107,10 +106,10 @@ void Dog::update() {
   // No moving while it sits, gets up or barks.
   if (anim == &sitDown || anim == &standUp || anim == &bark) return;
 
-  steer();
+  steer(step);
 
   // Unlike a soul, a dog keeps its speed at the route ends.
   TurnAtRouteEnd(*this);
-  FollowRoute(*this, 0.1f, 3.0f);
-  if (offRoute) ChaseSpeed(speed, chasing, 5.0f, 1.0f, 0.02f);
+  FollowRoute(*this, step, 0.1f, 3.0f);
+  if (offRoute) ChaseSpeed(speed, step, chasing, 5.0f, 1.0f, 0.02f);
 }

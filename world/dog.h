@@ -10,7 +10,7 @@ class Dog : public Actor {
   Dog();
 
   void command(int code) override;
-  void update() override;
+  void update(Level& level, const FrameStep& step) override;
   void copyPlacement(const Actor& source) override;
 
   float pointAX = 0;  // one route end; a waypoint linked to the dog moves it

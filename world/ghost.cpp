@@ -1,6 +1,5 @@
 #include "world/ghost.h"
 
-#include "core/frame_clock.h"
 #include "world/creature_steps.h"
 #include "world/level.h"
 
@@ -31,12 +30,12 @@ void Ghost::copyPlacement(const Actor& source) {
 
 void Ghost::command(int code) { StartVanishing(*this, vanish, code); }
 
-void Ghost::update() {
-  if (!BeginSpiritUpdate(*this, floatOut, floatBack)) return;
+void Ghost::update(Level& level, const FrameStep& step) {
+  if (!BeginSpiritUpdate(*this, level, step, floatOut, floatBack)) return;
 
-  Player& player = CurrentLevel->playingPlayer();
+  Player& player = level.playingPlayer();
   if (cooldown > 0) {
-    cooldown -= FrameScale;
+    cooldown -= step.frameScale;
   } else if (anim != &vanish) {
     if (Distance(x, y, player.x, player.y) < sightRadius) {
       chasing = true;
@@ -54,8 +53,8 @@ void Ghost::update() {
   // cooldown stops at 0 or a little below after the first catch, so a ghost
   // that never caught anyone keeps accelerating toward its last target.
   if (chasing || cooldown == 0) {
-    if (speed < topSpeed) speed += 0.2f * FrameScale;
+    if (speed < topSpeed) speed += 0.2f * step.frameScale;
   } else if (speed > 0.1f) {
-    speed -= 0.05f * FrameScale;
+    speed -= 0.05f * step.frameScale;
   }
 }

@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "core/shutdown.h"
 #include "platform/platform.h"
+#include "world/level_tables.h"
 
 Level* CurrentLevel = nullptr;
 
@@ -23,7 +24,6 @@ Actor* NewDefaultRecord() { return new (std::nothrow) Actor; }
 }  // namespace
 
 Actor* (*AllocateLoadedRecord)() = NewDefaultRecord;
-bool MemoryMessageShown = false;
 
 void ReportMemoryShortage() {
   if (MemoryMessageShown) return;
@@ -31,14 +31,12 @@ void ReportMemoryShortage() {
   ThePlatform().ShowMessageBox(MessageCaption, OutOfMemoryMessage);
 }
 
-// The tables are made in the order of their fields (the dogs draw their rest
-// times as they are built), and the resets follow that order too, so that the
-// random draws go to the same creatures on every run.
+// The tables are made in the order of their fields, then reset in the reset
+// order: both draw from the play stream.
 Level::Level() {
-  for (Soul& soul : souls) soul.reset();
-  for (Ghost& ghost : ghosts) ghost.reset();
-  for (Phantom& phantom : phantoms) phantom.reset();
-  for (Horror& horror : horrors) horror.reset();
+  ForEachTable(*this, ResetOrder{}, [](Table, auto& records, int32_t&) {
+    for (auto& record : records) record.reset();
+  });
   for (Actor*& record : loaded) record = nullptr;
   ResetLevel(*this);
 }
@@ -58,12 +56,7 @@ Level* NewLevel() {
 void ResetLevel(Level& level) {
   level.loadedCount = 0;
   level.foesLeft = 0;
-  level.dogCount = 0;
-  level.soulCount = 0;
-  level.ghostCount = 0;
-  level.phantomCount = 0;
-  level.horrorCount = 0;
-  level.tombCount = 0;
+  ForEachTable(level, AllTables{}, [](Table, auto&, int32_t& count) { count = 0; });
 
   FreeLoaded(level);
   // A record that gets no memory stays empty; the level is read up to it.

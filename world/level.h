@@ -23,6 +23,8 @@ constexpr int LoadedCapacity = 1024;
 // One play field: the wall grid, the typed creature tables, and the records
 // loaded from its level file (the scenery, plus the records handed over to the
 // tables). A level is always on the heap, and is replaced, never reset in play.
+// The tables are walked through ForEachTable (world/level_tables.h), which
+// names each order the game walks them in.
 struct Level {
   Level();
   ~Level();
@@ -70,4 +72,4 @@ extern Actor* (*AllocateLoadedRecord)();
 // The memory message, shown the first time memory runs short and not again:
 // a shortage tends to fail a whole run of records at once.
 void ReportMemoryShortage();
-extern bool MemoryMessageShown;
+extern bool& MemoryMessageShown;  // a member of WorldRun (world/run_state.h)

@@ -2,13 +2,11 @@
 
 #include <charconv>
 #include <cstdint>
-#include <iterator>
 #include <limits>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
-#include "gfx/texture.h"
 #include "platform/files.h"
 #include "world/level.h"
 
@@ -103,15 +101,9 @@ class NumberReader {
   const char* end_;
 };
 
-// Registry numbers at or beyond the registry's size name no picture.
-Texture* TextureByNumber(uint32_t number) {
-  if (number == 0 || number >= std::size(TextureRegistry)) return nullptr;
-  return TextureRegistry[number];
-}
-
 // One record of 15 values, read completely before it is stored.
 struct Record {
-  uint32_t textures[5] = {};
+  PictureNumber pictures[5] = {};
   float x = 0;
   float y = 0;
   int32_t layer = 0;
@@ -125,10 +117,10 @@ struct Record {
 };
 
 bool ReadRecord(NumberReader& in, Record& r) {
-  for (uint32_t& number : r.textures) {
+  for (PictureNumber& number : r.pictures) {
     if (!in.readUnsigned(number)) return false;
   }
-  // The facing picks one of the five texture slots.
+  // The facing picks one of the five picture slots.
   return in.readFloat(r.x) && in.readFloat(r.y) && in.readSigned(r.layer) &&
          in.readSigned(r.mirror) && in.readUnsigned(r.facing) && r.facing < 5 &&
          in.readFloat(r.yOffset) && in.readFloat(r.scale) && in.readBit(r.shadow) &&
@@ -136,7 +128,7 @@ bool ReadRecord(NumberReader& in, Record& r) {
 }
 
 void Store(const Record& r, Actor& actor) {
-  for (int slot = 0; slot < 5; ++slot) actor.textures[slot] = TextureByNumber(r.textures[slot]);
+  for (int slot = 0; slot < 5; ++slot) actor.pictures[slot] = r.pictures[slot];
   actor.x = r.x;
   actor.y = r.y;
   actor.layer = r.layer;
@@ -172,11 +164,10 @@ void ReadLevelText(Level& level, const char* text, std::size_t size) {
   }
 }
 
-bool LoadLevel(const char* path) {
-  if (CurrentLevel == nullptr) return false;
-  ResetLevel(*CurrentLevel);
+bool LoadLevel(Level& level, const char* path) {
+  ResetLevel(level);
   std::vector<uint8_t> contents;
   if (!ReadWholeFile(path, contents)) return false;
-  ReadLevelText(*CurrentLevel, reinterpret_cast<const char*>(contents.data()), contents.size());
+  ReadLevelText(level, reinterpret_cast<const char*>(contents.data()), contents.size());
   return true;
 }

@@ -8,10 +8,10 @@ struct Level;
 constexpr int LevelPathCount = 31;
 extern const char* const LevelPaths[LevelPathCount];
 
-// Resets the current level and reads the level file into it: the wall grid
-// and the loaded records in file order. False when the file cannot be opened
-// (the level is then empty).
-bool LoadLevel(const char* path);
+// Resets the level and reads the level file into it: the wall grid and the
+// loaded records in file order. False when the file cannot be opened (the
+// level is then empty).
+bool LoadLevel(Level& level, const char* path);
 
 // Reads the text of a level file into a level that has just been reset.
 // Reading stops at the end of the text, at the first value that cannot be

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "core/frame_clock.h"
-
 namespace {
 
 constexpr float Path[7][2] = {{900, -150}, {700, 50}, {450, -50}, {250, 50},
@@ -21,8 +19,8 @@ MenuGhost::MenuGhost() {
   y = targetY = points[0][1];
 }
 
-void MenuGhost::update() {
-  phase += 0.05f * FrameScale;
+void MenuGhost::update(const FrameStep& step) {
+  phase += 0.05f * step.frameScale;
   bob = std::sin(phase);
 
   if (nextPoint >= 0 && nextPoint < MaxPoints && x == points[nextPoint][0] &&
@@ -36,5 +34,5 @@ void MenuGhost::update() {
     targetX = points[nextPoint][0];
     targetY = points[nextPoint][1];
   }
-  steer();
+  steer(step);
 }

@@ -11,7 +11,10 @@ class MenuGhost : public Actor {
 
   MenuGhost();
 
-  void update() override;
+  // The menu's own update, without a level; the play update stays the plain
+  // actor's, which does nothing.
+  using Actor::update;
+  void update(const FrameStep& step);
 
   float bob = 0;    // sin(phase); the menu draws the ghost 20 x bob lower
   float phase = 0;

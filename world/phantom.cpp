@@ -1,6 +1,5 @@
 #include "world/phantom.h"
 
-#include "core/frame_clock.h"
 #include "world/creature_steps.h"
 #include "world/level.h"
 
@@ -35,14 +34,14 @@ void Phantom::copyPlacement(const Actor& source) {
 
 void Phantom::command(int code) { StartVanishing(*this, vanish, code); }
 
-void Phantom::update() {
+void Phantom::update(Level& level, const FrameStep& step) {
   // The hover span is its own partner: it restarts whenever it ends.
-  if (!BeginSpiritUpdate(*this, hover, hover)) return;
+  if (!BeginSpiritUpdate(*this, level, step, hover, hover)) return;
 
-  Player& player = CurrentLevel->playingPlayer();
+  Player& player = level.playingPlayer();
   if (cooldown > 0) {
     chasing = false;
-    cooldown -= FrameScale;
+    cooldown -= step.frameScale;
     targetX = guardX;
     targetY = guardY;
   } else if (anim != &vanish) {
@@ -65,7 +64,7 @@ void Phantom::update() {
   // One strip of pictures, drawn from slot 0 whatever the level gave it.
   facing = 0;
 
-  ChaseSpeed(speed, chasing, 10.0f, 0.05f, 0.05f);
+  ChaseSpeed(speed, step, chasing, 10.0f, 0.05f, 0.05f);
   // The brake stops at its floor: a long frame would take the speed below
   // zero and send the phantom away from its post, and rounding would leave it
   // crawling too slowly ever to arrive.

@@ -9,7 +9,7 @@ class Phantom : public Actor {
   Phantom();
 
   void command(int code) override;
-  void update() override;
+  void update(Level& level, const FrameStep& step) override;
   void copyPlacement(const Actor& source) override;
   // The level resets every phantom it makes; the reset draws the time of the
   // first moan.

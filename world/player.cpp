@@ -6,6 +6,7 @@
 #include "sound/sound.h"
 #include "sound/sound_table.h"
 #include "world/hud_pulses.h"
+#include "world/level.h"
 #include "world/random.h"
 #include "world/splash.h"
 
@@ -34,7 +35,7 @@ void Player::command(int code) {
     case CmdRight:
     case CmdDown:
     case CmdUp:
-      step(code);
+      walk(code);
       break;
     case CmdThrow:
       throwWater();
@@ -50,7 +51,7 @@ void Player::command(int code) {
   }
 }
 
-void Player::step(int code) {
+void Player::walk(int code) {
   int cx = CellIndex(x);
   int cy = CellIndex(y);
   switch (code) {
@@ -59,7 +60,8 @@ void Player::step(int code) {
     case CmdDown: ++cy; break;
     default: --cy; break;
   }
-  if (CellIsWall(cx, cy)) return;
+  // Commands come from the input, which acts on the level in play.
+  if (CurrentLevel == nullptr || CellIsWall(*CurrentLevel, cx, cy)) return;
   moving = true;
   clickWalk = false;
   // Held keys repeat the command every frame, so the target keeps running
@@ -130,34 +132,36 @@ void Player::frighten() {
 void Player::continueAnimation() {
   if (anim == nullptr) return;
   frame = std::trunc(frame);
-  advanceFrame(*anim, frame);
+  // Called by commands, which come from the input between the updates: the
+  // step is the one of the frame the clock last measured.
+  advanceFrame(*anim, frame, AnimStep);
   animDone = false;
   markPulse = false;
   markReached = false;
 }
 
-void Player::update() {
-  stepAnimation();
+void Player::update(Level& level, const FrameStep& step) {
+  stepAnimation(step);
 
   if (clickWalk) {
     moving = x < targetX - 9 || x > targetX + 9 || y < targetY - 9 || y > targetY + 9;
   }
   if (moving) {
-    if (speed < WalkSpeed) speed += 0.1f * FrameScale;
+    if (speed < WalkSpeed) speed += 0.1f * step.frameScale;
   } else {
-    if (speed > CoastSpeed) speed -= 0.1f * FrameScale;
+    if (speed > CoastSpeed) speed -= 0.1f * step.frameScale;
   }
 
   const float oldX = x;
   const float oldY = y;
   moving = false;
-  steer();
+  steer(step);
 
   // Walls: keep whichever axis of the move is free.
-  if (CellBlocked(x, y)) {
-    if (!CellBlocked(x, oldY)) {
+  if (CellBlocked(level, x, y)) {
+    if (!CellBlocked(level, x, oldY)) {
       y = oldY;
-    } else if (!CellBlocked(oldX, y)) {
+    } else if (!CellBlocked(level, oldX, y)) {
       x = oldX;
     } else {
       x = oldX;
@@ -166,7 +170,7 @@ void Player::update() {
   }
 
   if (frightTime > 0) {
-    frightTime -= FrameScale;
+    frightTime -= step.frameScale;
   } else {
     frightTime = 0;
   }

@@ -11,7 +11,7 @@ class Player : public Actor {
   Player();
 
   void command(int code) override;
-  void update() override;
+  void update(Level& level, const FrameStep& step) override;
 
   // The current span plays on from its whole frame number, with every
   // animation flag cleared.
@@ -34,7 +34,7 @@ class Player : public Actor {
   AnimSpan cross{21, 38, 36};
 
  private:
-  void step(int code);
+  void walk(int code);
   void throwWater();
   void touchTomb();
   void frighten();

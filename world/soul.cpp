@@ -1,6 +1,5 @@
 #include "world/soul.h"
 
-#include "core/frame_clock.h"
 #include "world/creature_steps.h"
 #include "world/level.h"
 
@@ -39,15 +38,15 @@ void Soul::command(int code) {
   if (StartVanishing(*this, vanish, code)) PlayMoanSound(x);
 }
 
-void Soul::update() {
-  if (!BeginSpiritUpdate(*this, floatOut, floatBack)) return;
+void Soul::update(Level& level, const FrameStep& step) {
+  if (!BeginSpiritUpdate(*this, level, step, floatOut, floatBack)) return;
 
   // A soul leaves each end of its route slowly.
   if (TurnAtRouteEnd(*this)) speed = 1.0f;
-  FollowRoute(*this, 0.2f, 5.0f);
+  FollowRoute(*this, step, 0.2f, 5.0f);
 
-  Player& player = CurrentLevel->playingPlayer();
-  if (cooldown > 0) cooldown -= FrameScale;
+  Player& player = level.playingPlayer();
+  if (cooldown > 0) cooldown -= step.frameScale;
   if (cooldown > 0) {
     chasing = false;
   } else if (anim != &vanish) {
@@ -67,5 +66,5 @@ void Soul::update() {
     }
   }
 
-  if (offRoute) ChaseSpeed(speed, chasing, 10.0f, 2.0f, 0.02f);
+  if (offRoute) ChaseSpeed(speed, step, chasing, 10.0f, 2.0f, 0.02f);
 }

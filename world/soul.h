@@ -10,7 +10,7 @@ class Soul : public Actor {
   Soul();
 
   void command(int code) override;
-  void update() override;
+  void update(Level& level, const FrameStep& step) override;
   void copyPlacement(const Actor& source) override;
   // The level resets every soul it makes; the reset draws the time of the
   // first moan.

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/frame_clock.h"
 #include "world/level.h"
 #include "world/player.h"
 
@@ -16,23 +15,22 @@ constexpr float SunkScale = 0.05f;
 
 Tomb::Tomb() { setAnimation(&tombLoop); }
 
-void Tomb::update() {
-  stepAnimation();
+void Tomb::update(Level& level, const FrameStep& step) {
+  stepAnimation(step);
   if (animDone) setAnimation(&tombLoop);
 
   if (opened) {
     if (scale > SunkScale) {
-      scale -= SinkRate * FrameScale;
+      scale -= SinkRate * step.frameScale;
     } else {
       removed = true;
       leaving = true;
-      if (CurrentLevel != nullptr) CurrentLevel->foesLeft -= 1;
+      level.foesLeft -= 1;
     }
     return;
   }
 
-  if (CurrentLevel == nullptr) return;
-  Player& player = CurrentLevel->playingPlayer();
+  Player& player = level.playingPlayer();
   if (std::fabs(player.x - x) < TouchRange && std::fabs(player.y - y) < TouchRange) {
     if (linked != nullptr) linked->command(CmdTomb);
     // The player may ignore the touch (frightened or already crossing); the

@@ -7,7 +7,7 @@ class Tomb : public Actor {
  public:
   Tomb();
 
-  void update() override;
+  void update(Level& level, const FrameStep& step) override;
 
   AnimSpan tombLoop{0, 30, NoMark};
   bool opened = false;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "../support/creature_fixture.h"
-#include "gfx/texture.h"
 #include "world/actor.h"
 #include "world/random.h"
 
@@ -43,7 +42,7 @@ TEST_F(ActorTest, SteerMovesSharesTheStepAndLands) {
     a.targetX = c.target.x;
     a.targetY = c.target.y;
     for (const Point& p : c.path) {
-      a.steer();
+      a.steer(step);
       EXPECT_FLOAT_EQ(a.x, p.x);
       EXPECT_FLOAT_EQ(a.y, p.y);
     }
@@ -57,17 +56,17 @@ TEST_F(ActorTest, SteerLandsExactlyOnTheTarget) {
   a.y = 93.7f;
   a.targetX = 251.37f;
   a.targetY = 33.3f;
-  for (int i = 0; i < 200; ++i) a.steer();
+  for (int i = 0; i < 200; ++i) a.steer(step);
   EXPECT_EQ(a.x, a.targetX);
   EXPECT_EQ(a.y, a.targetY);
 }
 
-TEST_F(ActorTest, SteerScalesTheStepByFrameScale) {
-  FrameScale = 2.0f;
+TEST_F(ActorTest, SteerScalesTheStepByTheFrameScale) {
+  step.frameScale = 2.0f;
   Actor a;
   a.speed = 3;
   a.targetX = 100;
-  a.steer();
+  a.steer(step);
   EXPECT_FLOAT_EQ(a.x, 6);
 }
 
@@ -77,10 +76,10 @@ TEST_F(ActorTest, FacingFollowsTheFartherAxisAfterThreeSteps) {
   a.facing = FacingUp;
   a.targetX = -100;  // left, and a little down
   a.targetY = 30;
-  a.steer();
+  a.steer(step);
   // One step from the turning point at (0, 0): not yet re-evaluated.
   EXPECT_EQ(a.facing, FacingUp);
-  for (int i = 0; i < 3; ++i) a.steer();
+  for (int i = 0; i < 3; ++i) a.steer(step);
   EXPECT_EQ(a.facing, FacingLeft);
   EXPECT_EQ(a.facingH, FacingLeft);
   EXPECT_EQ(a.facingV, FacingDown);
@@ -96,7 +95,7 @@ TEST_F(ActorTest, JitteringAroundAPointKeepsTheFacing) {
   for (int i = 0; i < 20; ++i) {
     a.targetX = (i % 2 == 0) ? 201 : 199;
     a.targetY = 200;
-    a.steer();
+    a.steer(step);
     EXPECT_EQ(a.facing, FacingDown);
   }
 }
@@ -107,7 +106,7 @@ TEST_F(ActorTest, EqualDistancesKeepTheFacing) {
   a.facing = FacingUp;
   a.targetX = 100;
   a.targetY = 100;
-  for (int i = 0; i < 10; ++i) a.steer();
+  for (int i = 0; i < 10; ++i) a.steer(step);
   EXPECT_EQ(a.facing, FacingUp);
   EXPECT_EQ(a.facingH, FacingRight);
   EXPECT_EQ(a.facingV, FacingDown);
@@ -116,7 +115,7 @@ TEST_F(ActorTest, EqualDistancesKeepTheFacing) {
 // Updates until advanceFrame reports arrival; -1 when it never does.
 int UpdatesToArrival(const AnimSpan& span, float& frame, int limit) {
   for (int n = 1; n <= limit; ++n) {
-    if (Actor::advanceFrame(span, frame)) return n;
+    if (Actor::advanceFrame(span, frame, 0.4f)) return n;
   }
   return -1;
 }
@@ -152,21 +151,21 @@ TEST_F(ActorTest, AnimationFlagsThroughStepAnimation) {
   Actor a;
   AnimSpan span{0, 3, 0};  // the mark is the first frame
   a.setAnimation(&span);
-  a.stepAnimation();
+  a.stepAnimation(step);
   EXPECT_TRUE(a.markPulse);
   EXPECT_TRUE(a.markReached);
-  a.stepAnimation();
+  a.stepAnimation(step);
   EXPECT_FALSE(a.markPulse);
   EXPECT_TRUE(a.markReached);
   int updates = 2;
   while (!a.animDone && updates < 100) {
-    a.stepAnimation();
+    a.stepAnimation(step);
     ++updates;
   }
   EXPECT_TRUE(a.animDone);
   EXPECT_EQ(a.frame, 3);
   // Done stays done; the frame is left alone.
-  a.stepAnimation();
+  a.stepAnimation(step);
   EXPECT_TRUE(a.animDone);
   EXPECT_EQ(a.frame, 3);
   a.restartAnimation();
@@ -183,7 +182,7 @@ TEST_F(ActorTest, MarkPulseComesTheUpdateAfterTheFrameReachesTheMark) {
   bool framePassedNine = false;
   for (int n = 0; n < 40; ++n) {
     const bool onMark = std::trunc(a.frame) == 9;
-    a.stepAnimation();
+    a.stepAnimation(step);
     if (a.markPulse) {
       ++pulses;
       // The frame was already on the mark before this update moved it.
@@ -198,7 +197,7 @@ TEST_F(ActorTest, MarkPulseComesTheUpdateAfterTheFrameReachesTheMark) {
 TEST_F(ActorTest, NoAnimationMeansNoBookkeeping) {
   Actor a;
   a.frame = 7;
-  a.stepAnimation();
+  a.stepAnimation(step);
   a.restartAnimation();
   EXPECT_EQ(a.frame, 7);
   EXPECT_FALSE(a.animDone);
@@ -227,8 +226,7 @@ TEST_F(ActorTest, RandomUpToFavoursZero) {
 
 TEST_F(ActorTest, CopyPlacementTakesThePlacementOnly) {
   Actor source;
-  Texture pictures[5];
-  for (int i = 0; i < 5; ++i) source.textures[i] = &pictures[i];
+  for (int i = 0; i < 5; ++i) source.pictures[i] = PictureNumber(100 + i);
   source.x = 12;
   source.y = 34;
   source.layer = 2;
@@ -248,7 +246,7 @@ TEST_F(ActorTest, CopyPlacementTakesThePlacementOnly) {
   receiver.setAnimation(&span);
   receiver.speed = 3;
   receiver.copyPlacement(source);
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(receiver.textures[i], &pictures[i]);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(receiver.pictures[i], PictureNumber(100 + i));
   EXPECT_EQ(receiver.x, 12);
   EXPECT_EQ(receiver.y, 34);
   EXPECT_EQ(receiver.targetX, 12);
@@ -282,21 +280,21 @@ TEST_F(ActorTest, NearestCreatureSearchOrderTiesAndRadius) {
   l.horrors[0].x = 100;
   l.horrors[0].y = 105;  // ties with ghost 1, found later
 
-  EXPECT_EQ(FindNearestCreature(100, 100, 200), &l.ghosts[1]);
+  EXPECT_EQ(FindNearestCreature(l, 100, 100, 200), &l.ghosts[1]);
   l.ghosts[1].leaving = true;
-  EXPECT_EQ(FindNearestCreature(100, 100, 200), &l.horrors[0]);
+  EXPECT_EQ(FindNearestCreature(l, 100, 100, 200), &l.horrors[0]);
   l.horrors[0].leaving = true;
-  EXPECT_EQ(FindNearestCreature(100, 100, 200), &l.dogs[0]);
+  EXPECT_EQ(FindNearestCreature(l, 100, 100, 200), &l.dogs[0]);
   // Strictly closer than the radius.
-  EXPECT_EQ(FindNearestCreature(100, 100, 10), nullptr);
-  EXPECT_EQ(FindNearestCreature(100, 100, 10.001f), &l.dogs[0]);
+  EXPECT_EQ(FindNearestCreature(l, 100, 100, 10), nullptr);
+  EXPECT_EQ(FindNearestCreature(l, 100, 100, 10.001f), &l.dogs[0]);
   // Only the used part of a table is searched, and tombs never.
   l.dogCount = 0;
   l.ghostCount = 0;
   l.tombCount = 1;
   l.tombs[0].x = 100;
   l.tombs[0].y = 100;
-  EXPECT_EQ(FindNearestCreature(100, 100, 200), nullptr);
+  EXPECT_EQ(FindNearestCreature(l, 100, 100, 200), nullptr);
 }
 
 TEST_F(ActorTest, MapCellTest) {
@@ -318,13 +316,11 @@ TEST_F(ActorTest, MapCellTest) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);
-    EXPECT_EQ(CellBlocked(c.x, c.y), c.blocked);
+    EXPECT_EQ(CellBlocked(*level, c.x, c.y), c.blocked);
   }
-  EXPECT_TRUE(CellIsWall(41, 0));
-  EXPECT_TRUE(CellIsWall(0, 31));
-  EXPECT_FALSE(CellIsWall(40, 30));
-  CurrentLevel = nullptr;
-  EXPECT_TRUE(CellBlocked(100, 100));
+  EXPECT_TRUE(CellIsWall(*level, 41, 0));
+  EXPECT_TRUE(CellIsWall(*level, 0, 31));
+  EXPECT_FALSE(CellIsWall(*level, 40, 30));
 }
 
 }  // namespace

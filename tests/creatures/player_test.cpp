@@ -36,7 +36,7 @@ class PlayerTest : public CreatureTest {
   std::vector<std::string> runSpans(int updates) {
     std::vector<std::string> seen{spanName(player().anim)};
     for (int i = 0; i < updates; ++i) {
-      player().update();
+      Update(player());
       const std::string name = spanName(player().anim);
       if (name != seen.back()) seen.push_back(name);
     }
@@ -105,7 +105,7 @@ TEST_F(PlayerTest, WallCornerKeepsTheFreeAxis) {
   p.targetX = 101;
   p.targetY = 101;
   p.speed = 7;  // one step lands on the target
-  p.update();
+  Update(p);
   EXPECT_EQ(p.x, 95);
   EXPECT_EQ(p.y, 101);
 
@@ -114,7 +114,7 @@ TEST_F(PlayerTest, WallCornerKeepsTheFreeAxis) {
   p.x = 95;
   p.y = 95;
   p.speed = 7;
-  p.update();
+  Update(p);
   EXPECT_EQ(p.x, 95);
   EXPECT_EQ(p.y, 95);
 
@@ -126,7 +126,7 @@ TEST_F(PlayerTest, WallCornerKeepsTheFreeAxis) {
   p.targetX = 101;
   p.targetY = 101;
   p.speed = 7;
-  p.update();
+  Update(p);
   EXPECT_EQ(p.x, 101);
   EXPECT_EQ(p.y, 95);
 }
@@ -137,7 +137,7 @@ TEST_F(PlayerTest, HeldKeyRampsTheSpeedAndReleaseCoastsOntoTheTarget) {
   for (int i = 0; i < 40; ++i) {
     const float before = p.speed;
     p.command(CmdRight);
-    p.update();
+    Update(p);
     if (before < 5) {
       EXPECT_FLOAT_EQ(p.speed, before + 0.1f);
     }
@@ -146,10 +146,10 @@ TEST_F(PlayerTest, HeldKeyRampsTheSpeedAndReleaseCoastsOntoTheTarget) {
   EXPECT_LT(p.speed, 5.1f);
   const float lastTarget = p.targetX;
   EXPECT_LE(lastTarget - p.x, 10.0f);
-  for (int i = 0; i < 10; ++i) p.update();
+  for (int i = 0; i < 10; ++i) Update(p);
   EXPECT_EQ(p.x, lastTarget);
   EXPECT_LT(p.speed, 5.0f);
-  for (int i = 0; i < 40; ++i) p.update();
+  for (int i = 0; i < 40; ++i) Update(p);
   EXPECT_LE(p.speed, 2.0f);
   EXPECT_GT(p.speed, 1.9f);
 }
@@ -159,10 +159,10 @@ TEST_F(PlayerTest, ClickWalkMovesWhileMoreThanNinePixelsAway) {
   p.clickWalk = true;
   p.targetX = 260;
   p.speed = 2;
-  p.update();
+  Update(p);
   EXPECT_FLOAT_EQ(p.speed, 2.1f);
   p.targetX = p.x + 9;
-  p.update();
+  Update(p);
   EXPECT_FLOAT_EQ(p.speed, 2.0f);
 }
 
@@ -214,7 +214,7 @@ TEST_F(PlayerTest, ThrowReleasesTheWaterAtTheMarkFrame) {
 
   int updates = 0;
   while (p.anim != &p.throwSpan && updates < 100) {
-    p.update();
+    Update(p);
     ++updates;
   }
   ASSERT_EQ(p.anim, &p.throwSpan);
@@ -223,7 +223,7 @@ TEST_F(PlayerTest, ThrowReleasesTheWaterAtTheMarkFrame) {
   EXPECT_FALSE(g.leaving);
 
   while (p.target != nullptr && updates < 200) {
-    p.update();
+    Update(p);
     ++updates;
   }
   // Released in the update after the frame moved onto 9.
@@ -252,7 +252,7 @@ TEST_F(PlayerTest, TargetReleasedDuringTheRaiseCostsNoCharge) {
   Splash.frame = 25;
   p.command(CmdThrow);
   ASSERT_EQ(p.target, &g);
-  p.update();
+  Update(p);
   g.command(CmdTomb);
   ASSERT_TRUE(g.leaving);
   EXPECT_EQ(runSpans(100), (Spans{"raiseStart", "raise", "hold"}));
@@ -334,12 +334,12 @@ TEST_F(PlayerTest, Fright) {
   EXPECT_LE(sound.played[0], 40);
 
   // Within five frame units a second fright, and every other command, is ignored.
-  for (int i = 0; i < 4; ++i) p.update();
+  for (int i = 0; i < 4; ++i) Update(p);
   p.command(CmdScare);
   p.command(CmdRight);
   EXPECT_EQ(p.courage, 2);
   EXPECT_FALSE(p.moving);
-  p.update();
+  Update(p);
   EXPECT_LE(p.frightTime, 0);
   p.command(CmdScare);
   EXPECT_EQ(p.courage, 1);
@@ -406,7 +406,7 @@ TEST_F(PlayerTest, TombTouchDuringTheRaiseEndsInTheCross) {
   Player& p = player();
   p.command(CmdThrow);  // nobody in front: raises without throwing
   ASSERT_EQ(p.anim, &p.raiseStart);
-  p.update();
+  Update(p);
   p.command(CmdTomb);
   EXPECT_TRUE(p.crossing);
   EXPECT_EQ(p.anim, &p.raiseStart);

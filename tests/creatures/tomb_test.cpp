@@ -24,7 +24,7 @@ class TombTest : public CreatureTest {
 };
 
 TEST_F(TombTest, LoopsItsAnimationUntilTouched) {
-  for (int i = 0; i < 200; ++i) tomb().update();
+  for (int i = 0; i < 200; ++i) Update(tomb());
   EXPECT_EQ(tomb().anim, &tomb().tombLoop);
   EXPECT_FALSE(tomb().animDone);
   EXPECT_FALSE(tomb().opened);
@@ -42,7 +42,7 @@ TEST_F(TombTest, TouchIsAStrictSquareOfFifty) {
     player().crossing = false;
     player().x = t.x + c.dx;
     player().y = t.y + c.dy;
-    t.update();
+    Update(t);
     EXPECT_EQ(t.opened, c.touched);
     EXPECT_EQ(player().crossing, c.touched);
   }
@@ -55,7 +55,7 @@ TEST_F(TombTest, TouchReleasesTheLinkedCreatureAndSinksOver48Updates) {
   level->foesLeft = 2;
   player().x = 420;
   player().y = 310;
-  tomb().update();
+  Update(tomb());
   EXPECT_TRUE(tomb().opened);
   EXPECT_TRUE(g.leaving);
   EXPECT_TRUE(player().crossing);
@@ -64,7 +64,7 @@ TEST_F(TombTest, TouchReleasesTheLinkedCreatureAndSinksOver48Updates) {
   int sinking = 0;
   while (!tomb().removed && sinking < 100) {
     const float before = tomb().scale;
-    tomb().update();
+    Update(tomb());
     if (!tomb().removed) {
       ++sinking;
       EXPECT_FLOAT_EQ(tomb().scale, before - 0.02f);
@@ -80,12 +80,12 @@ TEST_F(TombTest, OpensEvenForAPlayerThatIgnoresTheTouch) {
   player().frightTime = 3;
   player().x = 400;
   player().y = 300;
-  tomb().update();
+  Update(tomb());
   EXPECT_TRUE(tomb().opened);
   EXPECT_FALSE(player().crossing);
   // Nothing linked: nothing vanishes, the tomb still sinks.
   EXPECT_EQ(tomb().linked, nullptr);
-  for (int i = 0; i < 60 && !tomb().removed; ++i) tomb().update();
+  for (int i = 0; i < 60 && !tomb().removed; ++i) Update(tomb());
   EXPECT_TRUE(tomb().removed);
   EXPECT_EQ(level->foesLeft, -1);
 }
@@ -95,10 +95,10 @@ TEST_F(TombTest, ASinkingTombNeverReleasesTwice) {
   tomb().linked = &g;
   player().x = 400;
   player().y = 300;
-  tomb().update();
+  Update(tomb());
   g.leaving = false;
   player().crossing = false;
-  for (int i = 0; i < 10; ++i) tomb().update();
+  for (int i = 0; i < 10; ++i) Update(tomb());
   EXPECT_FALSE(g.leaving);
   EXPECT_FALSE(player().crossing);
 }
@@ -117,7 +117,6 @@ TEST(MenuGhostTest, StartsOnTheFirstPointOfItsPath) {
 }
 
 TEST(MenuGhostTest, OnePassTakes975FrameUnitsAtTwoUpdatesPerFrame) {
-  FrameScale = 1.0f;
   MenuGhost m;
   int updates = 0;
   int lastPoint = m.nextPoint;
@@ -125,7 +124,7 @@ TEST(MenuGhostTest, OnePassTakes975FrameUnitsAtTwoUpdatesPerFrame) {
   float lowestBob = 0;
   float highestBob = 0;
   while (wraps < 2 && updates < 10000) {
-    m.update();
+    m.update(FrameStep{});
     ++updates;
     lowestBob = std::fmin(lowestBob, m.bob);
     highestBob = std::fmax(highestBob, m.bob);

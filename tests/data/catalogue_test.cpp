@@ -3,6 +3,7 @@
 #include <set>
 
 #include "gfx/catalogue.h"
+#include "world/picture_numbers.h"
 
 namespace {
 
@@ -103,18 +104,24 @@ TEST(Catalogue, DirectionalNumbering) {
     EXPECT_EQ(CatalogueNumber(A::HorrorTombFrames, f), 552 + 4 * f + 2);
 }
 
+// The level recognises its creatures, tombs and waypoints by these numbers, so
+// they must stay the catalogue places of those pictures.
 TEST(Catalogue, NamedNumbers) {
-  EXPECT_EQ(CatalogueNumber(A::PlayerFrames, 82), PlayerNumber);
-  EXPECT_EQ(CatalogueNumber(A::SoulFrames, 28), SoulNumber);
-  EXPECT_EQ(CatalogueNumber(A::GhostFrames, 31), GhostNumber);
-  EXPECT_EQ(CatalogueNumber(A::HorrorFrames, 31), HorrorNumber);
-  EXPECT_EQ(CatalogueNumber(A::DogFrames, 62), DogNumber);
-  EXPECT_EQ(CatalogueNumber(A::PhantomFrames, 0), PhantomNumber);
-  EXPECT_EQ(CatalogueNumber(A::PointTexture, 0), WaypointNumber);
-  EXPECT_EQ(CatalogueNumber(A::GhostTombFrames, 0), GhostTombNumber);
-  EXPECT_EQ(CatalogueNumber(A::SoulTombFrames, 0), SoulTombNumber);
-  EXPECT_EQ(CatalogueNumber(A::HorrorTombFrames, 0), HorrorTombNumber);
-  EXPECT_EQ(CatalogueNumber(A::PhantomTombFrames, 0), PhantomTombNumber);
+  const struct {
+    A array;
+    int index;
+    PictureNumber number;
+  } cases[] = {
+      {A::PlayerFrames, 82, PlayerNumber},       {A::SoulFrames, 28, SoulNumber},
+      {A::GhostFrames, 31, GhostNumber},         {A::HorrorFrames, 31, HorrorNumber},
+      {A::DogFrames, 62, DogNumber},             {A::PhantomFrames, 0, PhantomNumber},
+      {A::PointTexture, 0, WaypointNumber},      {A::GhostTombFrames, 0, GhostTombNumber},
+      {A::SoulTombFrames, 0, SoulTombNumber},    {A::HorrorTombFrames, 0, HorrorTombNumber},
+      {A::PhantomTombFrames, 0, PhantomTombNumber},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CatalogueNumber(c.array, c.index), static_cast<int>(c.number)) << TextureArrayName(c.array);
+  }
   EXPECT_EQ(CatalogueNumber(A::GraveTextures, 12), 500);
 }
 

@@ -41,7 +41,7 @@ TEST_F(DogTest, TrotsBetweenItsEndsAtUpToThree) {
   int updates = 0;
   float fastest = 0;
   while (!(dog.x == 100.0f && dog.y == 300.0f)) {
-    dog.update();
+    Update(dog);
     ASSERT_LT(++updates, 500);
     fastest = std::max(fastest, dog.speed);
     EXPECT_LT(dog.speed, 3.15f);
@@ -79,14 +79,14 @@ TEST_F(DogTest, BitesAPlayerStrictlyInsideItsSquare) {
 TEST_F(DogTest, AfterABiteBarksOnTheSpotAndWaits30Units) {
   Dog& dog = Standing();
   PutPlayer(410, 300);
-  dog.update();
+  Update(dog);
   ASSERT_EQ(player().courage, 2);
 
   int barking = 0;
   int updates = 0;
   while (player().courage == 2) {
     PutPlayer(dog.x + 10, dog.y);
-    dog.update();
+    Update(dog);
     ASSERT_LT(++updates, 100);
     if (dog.anim == &dog.bark && player().courage == 2) {
       ++barking;
@@ -102,20 +102,20 @@ TEST_F(DogTest, AfterABiteBarksOnTheSpotAndWaits30Units) {
 
 TEST_F(DogTest, BarkEndsInARestPeriodAndTheWayBack) {
   Dog& dog = Routed(100, 300);
-  for (int i = 0; i < 20; ++i) dog.update();
+  for (int i = 0; i < 20; ++i) Update(dog);
   const float leftAtX = dog.x;
   PutPlayer(leftAtX - 15, 300);
-  dog.update();
+  Update(dog);
   ASSERT_EQ(dog.anim, &dog.bark);
   PutPlayer(FarX, FarY);
-  while (dog.anim == &dog.bark) dog.update();
+  while (dog.anim == &dog.bark) Update(dog);
   EXPECT_EQ(dog.anim, &dog.run);
   EXPECT_FALSE(dog.chasing);
   EXPECT_EQ(dog.restTime, 399.0f);  // 400, less this update's unit
   // Back on its leaving point it takes up the route toward A again.
   int updates = 0;
   while (dog.offRoute) {
-    dog.update();
+    Update(dog);
     ASSERT_LT(++updates, 200);
   }
   EXPECT_EQ(dog.x, leftAtX);
@@ -138,14 +138,14 @@ TEST_F(DogTest, GivesUpAPlayerMoreThan60AwayWithABark) {
     Place(dog, 400, 300);
     dog.restTime = 1000;
     PutPlayer(450, 300);
-    dog.update();
+    Update(dog);
     ASSERT_TRUE(dog.chasing);
     // Put the dog between the leaving point and the player.
     dog.x = dog.targetX = 400 + c.fromLeave - c.gap;
     PutPlayer(400 + c.fromLeave, 300);
     ForgetSounds();
     const float x = dog.x;
-    dog.update();
+    Update(dog);
     EXPECT_EQ(dog.anim == &dog.bark, c.barks);
     EXPECT_EQ(dog.chasing, c.chasing);
     EXPECT_TRUE(dog.offRoute);
@@ -155,7 +155,7 @@ TEST_F(DogTest, GivesUpAPlayerMoreThan60AwayWithABark) {
       EXPECT_EQ(dog.x, x);
       EXPECT_EQ(dog.targetX, c.chasing ? player().x : x);
       while (dog.anim == &dog.bark) {
-        dog.update();
+        Update(dog);
         if (dog.anim == &dog.bark) {
           EXPECT_EQ(dog.x, x);
         }
@@ -169,15 +169,15 @@ TEST_F(DogTest, GivesUpAPlayerMoreThan60AwayWithABark) {
 
 TEST_F(DogTest, SitsDownForARestThenGetsUp) {
   Dog& dog = Routed(100, 300);
-  for (int i = 0; i < 10; ++i) dog.update();
+  for (int i = 0; i < 10; ++i) Update(dog);
   dog.restTime = 1;
-  dog.update();
+  Update(dog);
   ASSERT_EQ(dog.anim, &dog.sitDown);
   EXPECT_EQ(dog.restTime, 400.0f);
   const float x = dog.x;
   int seated = 1;
   while (dog.anim == &dog.sitDown) {
-    dog.update();
+    Update(dog);
     ASSERT_LT(++seated, 200);
     EXPECT_EQ(dog.x, x);
   }
@@ -186,7 +186,7 @@ TEST_F(DogTest, SitsDownForARestThenGetsUp) {
   EXPECT_EQ(dog.sitTime, 10000.0f);
   int standing = 0;
   while (dog.anim == &dog.standUp) {
-    dog.update();
+    Update(dog);
     ASSERT_LT(++standing, 100);
     if (dog.anim == &dog.standUp) {
       EXPECT_EQ(dog.x, x);
@@ -200,19 +200,19 @@ TEST_F(DogTest, SitsDownForARestThenGetsUp) {
 TEST_F(DogTest, ASeatedDogGetsUpWhenThePlayerComesNear) {
   Dog& dog = Standing();
   dog.restTime = 1;
-  dog.update();
-  dog.update();
+  Update(dog);
+  Update(dog);
   ASSERT_EQ(dog.anim, &dog.sitDown);
   PutPlayer(450, 300);
-  dog.update();
+  Update(dog);
   EXPECT_TRUE(dog.chasing);
   EXPECT_EQ(dog.sitTime, 0.0f);
   EXPECT_EQ(dog.anim, &dog.sitDown);
-  dog.update();
+  Update(dog);
   EXPECT_EQ(dog.anim, &dog.standUp);
   int standing = 0;
   while (dog.anim == &dog.standUp) {
-    dog.update();
+    Update(dog);
     ASSERT_LT(++standing, 100);
     if (dog.anim == &dog.standUp) {
       EXPECT_EQ(dog.x, 400.0f);
@@ -246,7 +246,7 @@ TEST_F(DogTest, WaterOrTombSendsItOffTheRightEdge) {
     int updates = 0;
     while (!dog.removed) {
       PutPlayer(dog.x, dog.y);  // no more biting
-      dog.update();
+      Update(dog);
       ASSERT_LT(++updates, 200);
       EXPECT_LE(dog.speed, 12.0f);
       EXPECT_EQ(dog.anim, &dog.run);

@@ -15,7 +15,7 @@ void FoesTest::MeetPlayer(Actor& creature, float dx, float dy) {
   PutPlayer(400 + dx, 300 + dy);
   player().courage = 3;
   ForgetSounds();
-  creature.update();
+  Update(creature);
 }
 
 std::vector<int> FoesTest::SoundsIn(int first, int last) {
@@ -31,7 +31,7 @@ int FoesTest::Settle(Actor& creature, int limit) {
   PutPlayer(FarX, FarY);
   int updates = 0;
   do {
-    creature.update();
+    Update(creature);
     ++updates;
   } while (creature.scale < creature.fullScale && updates < limit);
   return updates;

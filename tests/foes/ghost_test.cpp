@@ -66,9 +66,9 @@ TEST_F(GhostTest, HorrorHuntsAcrossTheWholeField) {
   Horror& horror = CurrentLevel->horrors[0];
   Place(horror, 10, 10);
   PutPlayer(790, 590);
-  horror.update();
+  Update(horror);
   EXPECT_TRUE(horror.chasing);
-  for (int i = 0; i < 100; ++i) horror.update();
+  for (int i = 0; i < 100; ++i) Update(horror);
   EXPECT_NEAR(horror.speed, 1.5f, 0.2f);
   EXPECT_LE(horror.speed, 1.5f + 0.2f);
 }
@@ -103,7 +103,7 @@ TEST_F(GhostTest, AfterACatchHoldsOffAndKeepsHeadingForTheCatchPoint) {
   Place(ghost, 400, 300);
   Settle(ghost);
   PutPlayer(430, 300);
-  ghost.update();
+  Update(ghost);
   ASSERT_EQ(player().courage, 2);
   const float catchX = ghost.targetX;
   ASSERT_EQ(catchX, 430.0f);
@@ -112,7 +112,7 @@ TEST_F(GhostTest, AfterACatchHoldsOffAndKeepsHeadingForTheCatchPoint) {
   int updates = 0;
   while (ghost.cooldown > 0 && updates < 200) {
     PutPlayer(ghost.x + 10, ghost.y + 10);
-    ghost.update();
+    Update(ghost);
     ++updates;
     EXPECT_EQ(ghost.targetX, catchX);
     EXPECT_EQ(ghost.targetY, 300.0f);
@@ -125,7 +125,7 @@ TEST_F(GhostTest, AfterACatchHoldsOffAndKeepsHeadingForTheCatchPoint) {
 
   // Cooldown over: it sees and catches again.
   PutPlayer(ghost.x + 10, ghost.y + 10);
-  ghost.update();
+  Update(ghost);
   EXPECT_EQ(player().courage, 1);
   EXPECT_EQ(ghost.targetX, player().x);
 }
@@ -137,8 +137,7 @@ TEST_F(GhostTest, SwellsToHalfAgainItsSizeOver20UnitsAndGrowsBack) {
   } cases[] = {{1.0f, 20}, {2.0f, 10}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.frameScale);
-    FrameScale = c.frameScale;
-    AnimStep = 0.4f * c.frameScale;
+    step = {c.frameScale, 0.4f * c.frameScale};
     Ghost ghost;
     ghost.reset();
     Place(ghost, 400, 300, 2.0f);
@@ -150,7 +149,7 @@ TEST_F(GhostTest, SwellsToHalfAgainItsSizeOver20UnitsAndGrowsBack) {
     float largest = 0;
     int swelling = 0;
     while (ghost.pulse >= 0) {
-      ghost.update();
+      Update(ghost);
       largest = std::max(largest, ghost.scale);
       ++swelling;
     }
@@ -164,7 +163,7 @@ TEST_F(GhostTest, SwellsToHalfAgainItsSizeOver20UnitsAndGrowsBack) {
     const float x = ghost.x;
     int growing = 0;
     while (ghost.scale < ghost.fullScale) {
-      ghost.update();
+      Update(ghost);
       ASSERT_LT(++growing, 10);
     }
     EXPECT_EQ(ghost.x, x);
@@ -178,17 +177,17 @@ TEST_F(GhostTest, AFreshGhostPausesWhileItGrowsBackAfterItsFirstUpdate) {
   Ghost& ghost = CurrentLevel->ghosts[0];
   Place(ghost, 400, 300);
   ghost.targetX = 600;
-  ghost.update();
+  Update(ghost);
   EXPECT_NEAR(ghost.scale, 1.0f - 0.05f / 1.5f, 1e-5f);
   const float x = ghost.x;
   const float moan = ghost.moanTime;
   for (int i = 0; i < 4; ++i) {
-    ghost.update();
+    Update(ghost);
     EXPECT_EQ(ghost.x, x);
     EXPECT_EQ(ghost.moanTime, moan);
   }
   EXPECT_GE(ghost.scale, ghost.fullScale);
-  ghost.update();
+  Update(ghost);
   EXPECT_GT(ghost.x, x);
 }
 
@@ -199,7 +198,7 @@ TEST_F(GhostTest, SpeedRisesWhileHuntingAndFallsOnceItHasCaughtAndLostSight) {
   PutPlayer(550, 300);
   for (int i = 0; i < 12; ++i) {
     PutPlayer(ghost.x + 150, 300);
-    ghost.update();
+    Update(ghost);
   }
   EXPECT_GE(ghost.speed, 3.3f);
   EXPECT_LT(ghost.speed, 3.3f + 0.2f);
@@ -207,13 +206,13 @@ TEST_F(GhostTest, SpeedRisesWhileHuntingAndFallsOnceItHasCaughtAndLostSight) {
   // A ghost that has never caught keeps speeding toward the last sighting.
   PutPlayer(FarX, FarY);
   ghost.speed = 1.0f;
-  ghost.update();
+  Update(ghost);
   EXPECT_FALSE(ghost.chasing);
   EXPECT_FLOAT_EQ(ghost.speed, 1.2f);
 
   // After a catch, out of sight, it slows down toward 0.1.
   ghost.cooldown = -0.5f;
-  for (int i = 0; i < 40; ++i) ghost.update();
+  for (int i = 0; i < 40; ++i) Update(ghost);
   EXPECT_LE(ghost.speed, 0.1f);
   EXPECT_GT(ghost.speed, 0.04f);
 }
@@ -224,12 +223,12 @@ TEST_F(GhostTest, MoansEvery500FrameUnits) {
   Settle(ghost);
   ghost.moanTime = 1.0f;
   ForgetSounds();
-  ghost.update();
+  Update(ghost);
   EXPECT_EQ(ghost.moanTime, 500.0f);
   EXPECT_EQ(SoundsIn(11, 19).size(), 1u);
-  for (int i = 0; i < 499; ++i) ghost.update();
+  for (int i = 0; i < 499; ++i) Update(ghost);
   EXPECT_TRUE(SoundsIn(11, 19).empty());
-  ghost.update();
+  Update(ghost);
   EXPECT_EQ(SoundsIn(11, 19).size(), 1u);
 }
 
@@ -240,7 +239,7 @@ TEST_F(GhostTest, FloatAnimationsAlternate) {
   AnimSpan* seen = ghost.anim;
   int switches = 0;
   for (int i = 0; i < 60; ++i) {
-    ghost.update();
+    Update(ghost);
     if (ghost.anim != seen) {
       EXPECT_TRUE(ghost.anim == &ghost.floatOut || ghost.anim == &ghost.floatBack);
       seen = ghost.anim;
@@ -279,7 +278,7 @@ TEST_F(GhostTest, WaterOrTombMakesItVanishAndCountOffOneFoe) {
     PutPlayer(ghost.x, ghost.y + 10);
     int updates = 0;
     while (!ghost.removed && updates < 100) {
-      ghost.update();
+      Update(ghost);
       ++updates;
       EXPECT_LE(std::trunc(ghost.frame), 11.0f);
       EXPECT_EQ(player().courage, 3);
@@ -310,13 +309,12 @@ TEST_F(GhostTest, VanishingNeverShowsAPictureBeyondItsStrip) {
       Texture* last = &strip.array[CreatureStripFrames * facing - 1];
       Ghost& ghost = *strip.creature;
       ghost.removed = ghost.leaving = false;
-      ghost.textures[facing] = first;
       ghost.facing = facing;
       ghost.command(CmdThrow);
       while (!ghost.removed) {
-        ghost.update();
+        Update(ghost);
         ghost.facing = facing;
-        Texture* picture = StripPicture(ghost.textures[facing], static_cast<int>(std::trunc(ghost.frame)));
+        Texture* picture = StripPicture(first, static_cast<int>(std::trunc(ghost.frame)));
         ASSERT_NE(picture, nullptr);
         EXPECT_GE(picture, first);
         EXPECT_LE(picture, last);
@@ -333,7 +331,7 @@ TEST_F(GhostTest, ASecondHitRestartsTheVanishing) {
   Ghost& ghost = CurrentLevel->ghosts[0];
   Place(ghost, 400, 300);
   ghost.command(CmdThrow);
-  for (int i = 0; i < 5; ++i) ghost.update();
+  for (int i = 0; i < 5; ++i) Update(ghost);
   EXPECT_GT(ghost.frame, 5.0f);
   ghost.command(CmdTomb);
   EXPECT_EQ(ghost.frame, 5.0f);
@@ -345,14 +343,14 @@ TEST_F(GhostTest, HitWhileSwellingKeepsSwellingAndMoaning) {
   Place(ghost, 400, 300);
   Settle(ghost);
   ghost.pulse = 1.0f;
-  ghost.update();
+  Update(ghost);
   ghost.command(CmdThrow);
   ghost.moanTime = 2.0f;
   ForgetSounds();
   const float before = ghost.scale;
-  ghost.update();
+  Update(ghost);
   EXPECT_GT(ghost.scale, before);
-  ghost.update();
+  Update(ghost);
   EXPECT_EQ(SoundsIn(11, 19).size(), 1u);
 }
 

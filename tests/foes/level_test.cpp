@@ -1,9 +1,9 @@
 #include "foes_fixture.h"
-#include "gfx/texture_arrays.h"
 #include "world/classify.h"
 #include "world/dog.h"
 #include "world/ghost.h"
 #include "world/level_update.h"
+#include "world/picture_numbers.h"
 #include "world/soul.h"
 #include "world/tomb.h"
 
@@ -13,9 +13,9 @@ namespace {
 // and run through the play frame's own level update.
 class FoesLevelTest : public FoesTest {
  protected:
-  void Add(Texture* first, float px, float py, int ownId = 0, int linkId = 0) {
+  void Add(PictureNumber first, float px, float py, int ownId = 0, int linkId = 0) {
     Actor& record = *CurrentLevel->loaded[CurrentLevel->loadedCount++];
-    record.textures[0] = first;
+    record.pictures[0] = first;
     record.x = px;
     record.y = py;
     record.layer = 2;
@@ -23,17 +23,17 @@ class FoesLevelTest : public FoesTest {
     record.linkId = linkId;
   }
 
-  void RunFrame() { UpdateLevel(*CurrentLevel); }
+  void RunFrame() { UpdateLevel(*level, step); }
 };
 
 TEST_F(FoesLevelTest, EveryFoeCountsOffOnceAndDogsNever) {
-  Add(&PlayerFrames[PlayerStripFrames * StripDown], 100, 500);
-  Add(&GhostFrames[CreatureStripFrames * StripDown + 3], 600, 100, 7);
-  Add(&GhostTombFrames[0], 300, 500, 0, 7);
-  Add(&SoulFrames[CreatureStripFrames * StripDown], 400, 300, 3);
-  Add(&PointTexture, 200, 300, 0, 3);
-  Add(&DogFrames[DogStripFrames * StripDown], 700, 500);
-  ClassifyActors();
+  Add(PlayerNumber, 100, 500);
+  Add(GhostNumber, 600, 100, 7);
+  Add(GhostTombNumber, 300, 500, 0, 7);
+  Add(SoulNumber, 400, 300, 3);
+  Add(WaypointNumber, 200, 300, 0, 3);
+  Add(DogNumber, 700, 500);
+  ClassifyActors(*CurrentLevel);
   Level& level = *CurrentLevel;
   ASSERT_EQ(level.ghostCount, 1);
   ASSERT_EQ(level.soulCount, 1);

@@ -58,7 +58,7 @@ TEST_F(PhantomTest, TheSquareStaysOnThePostNotOnThePhantom) {
   Phantom& phantom = Posted();
   phantom.x = phantom.targetX = 480;  // lured to the edge of its square
   PutPlayer(560, 300);                // beside it, but outside the square
-  phantom.update();
+  Update(phantom);
   EXPECT_FALSE(phantom.chasing);
   EXPECT_EQ(phantom.targetX, 400.0f);
   EXPECT_EQ(phantom.targetY, 300.0f);
@@ -69,7 +69,7 @@ TEST_F(PhantomTest, ReachesTenPixelsPerUnitAfterTenUnitsOfRushing) {
   phantom.speed = 0;
   for (int i = 1; i <= 12; ++i) {
     PutPlayer(499, 399);
-    phantom.update();
+    Update(phantom);
     EXPECT_TRUE(phantom.chasing);
     EXPECT_FLOAT_EQ(phantom.speed, std::min(i, 10));
   }
@@ -83,11 +83,10 @@ TEST_F(PhantomTest, BrakesToTheFloorAndArrivesAtItsPost) {
     Phantom& phantom = Posted();
     phantom.x = 400 + 120;
     phantom.speed = 3;
-    FrameScale = scale;
-    AnimStep = 0.4f * scale;
+    step = {scale, 0.4f * scale};
     float lowest = phantom.speed;
     for (int i = 0; i < 4000 && phantom.x != 400; ++i) {
-      phantom.update();
+      Update(phantom);
       lowest = std::min(lowest, phantom.speed);
       ASSERT_LE(phantom.x, 520.0f);
     }
@@ -117,14 +116,14 @@ TEST_F(PhantomTest, CatchWithdrawsToThePostAndIgnoresThePlayerFor50Units) {
 
   Phantom& phantom = Posted();
   PutPlayer(430, 300);
-  phantom.update();
+  Update(phantom);
   ASSERT_EQ(player().courage, 2);
   EXPECT_TRUE(phantom.chasing);
   // From the next update on it heads home, speed cut to 3, whatever the player does.
   int updates = 0;
   while (phantom.cooldown > 0) {
     PutPlayer(phantom.x + 5, phantom.y);
-    phantom.update();
+    Update(phantom);
     ++updates;
     ASSERT_LT(updates, 100);
     EXPECT_FALSE(phantom.chasing);
@@ -135,7 +134,7 @@ TEST_F(PhantomTest, CatchWithdrawsToThePostAndIgnoresThePlayerFor50Units) {
   EXPECT_EQ(player().courage, 2);
   EXPECT_GE(updates, 50);
   PutPlayer(phantom.x + 5, phantom.y);
-  phantom.update();
+  Update(phantom);
   EXPECT_EQ(player().courage, 1);
 }
 
@@ -143,11 +142,11 @@ TEST_F(PhantomTest, AlwaysDrawsFromSlotZero) {
   Phantom& phantom = CurrentLevel->phantoms[0];
   Place(phantom, 400, 300);
   phantom.facing = FacingUp;
-  phantom.update();
+  Update(phantom);
   EXPECT_EQ(phantom.facing, 0);
   PutPlayer(480, 380);
   for (int i = 0; i < 10; ++i) {
-    phantom.update();
+    Update(phantom);
     EXPECT_EQ(phantom.facing, 0);
   }
 }
@@ -162,7 +161,7 @@ TEST_F(PhantomTest, HoverLoopsAndWaterOrTombMakesItVanish) {
     phantom.command(CmdScare);
     EXPECT_EQ(phantom.anim, &phantom.hover);
     for (int i = 0; i < 120; ++i) {
-      phantom.update();
+      Update(phantom);
       ASSERT_EQ(phantom.anim, &phantom.hover);
       EXPECT_LE(std::trunc(phantom.frame), 38.0f);
     }
@@ -174,7 +173,7 @@ TEST_F(PhantomTest, HoverLoopsAndWaterOrTombMakesItVanish) {
     PutPlayer(phantom.x, phantom.y);
     int updates = 0;
     while (!phantom.removed) {
-      phantom.update();
+      Update(phantom);
       ASSERT_LT(++updates, 100);
       EXPECT_LE(std::trunc(phantom.frame), 45.0f);
     }

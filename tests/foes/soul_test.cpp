@@ -33,7 +33,7 @@ TEST_F(SoulTest, FloatsBetweenItsEndsSlowingNearEach) {
   Soul& soul = Routed(100, 300);
   // It starts on B with target B: the first update turns it toward A,
   // leaving the end at 1 and gaining 0.2 in the same update.
-  soul.update();
+  Update(soul);
   EXPECT_FALSE(soul.toB);
   EXPECT_EQ(soul.targetX, 100.0f);
   EXPECT_FLOAT_EQ(soul.speed, 1.2f);
@@ -43,7 +43,7 @@ TEST_F(SoulTest, FloatsBetweenItsEndsSlowingNearEach) {
   float previousSpeed = soul.speed;
   int updates = 0;
   while (!(soul.x == 100.0f && soul.y == 300.0f)) {
-    soul.update();
+    Update(soul);
     ASSERT_LT(++updates, 400);
     fastest = std::max(fastest, soul.speed);
     EXPECT_EQ(soul.leaveX, soul.x);  // renewed every update on the route
@@ -63,7 +63,7 @@ TEST_F(SoulTest, FloatsBetweenItsEndsSlowingNearEach) {
 
   updates = 0;
   while (!(soul.x == 400.0f && soul.y == 300.0f)) {
-    soul.update();
+    Update(soul);
     ASSERT_LT(++updates, 400);
   }
   EXPECT_FALSE(soul.toB);
@@ -74,7 +74,7 @@ TEST_F(SoulTest, WithoutAWaypointItFloatsOnTheSpot) {
   Soul& soul = CurrentLevel->souls[0];
   Place(soul, 400, 300);
   for (int i = 0; i < 50; ++i) {
-    soul.update();
+    Update(soul);
     EXPECT_EQ(soul.x, 400.0f);
     EXPECT_EQ(soul.y, 300.0f);
     EXPECT_FLOAT_EQ(soul.speed, 1.0f);
@@ -103,12 +103,12 @@ TEST_F(SoulTest, NoticesAPlayerStrictlyInsideTheSquareAroundTheLeavingPoint) {
 TEST_F(SoulTest, ChaseIsBoundToTheLeavingPointThenItComesBackAndResumes) {
   Soul& soul = Routed(100, 300);
   Settle(soul);
-  while (soul.x > 300.0f) soul.update();
+  while (soul.x > 300.0f) Update(soul);
 
   // The player appears beside the route: the soul leaves it where it stands
   // and gives chase.
   PutPlayer(soul.x + 30, soul.y + 60);
-  soul.update();
+  Update(soul);
   ASSERT_TRUE(soul.chasing);
   ASSERT_TRUE(soul.offRoute);
   const float leftAtX = soul.x;
@@ -117,7 +117,7 @@ TEST_F(SoulTest, ChaseIsBoundToTheLeavingPointThenItComesBackAndResumes) {
   EXPECT_EQ(soul.leaveY, leftAtY);
   for (int i = 0; i < 3; ++i) {
     PutPlayer(leftAtX + 30, leftAtY + 75);
-    soul.update();
+    Update(soul);
     EXPECT_TRUE(soul.chasing);
     EXPECT_EQ(soul.targetX, player().x);
     EXPECT_EQ(soul.leaveX, leftAtX);  // frozen off the route
@@ -128,12 +128,12 @@ TEST_F(SoulTest, ChaseIsBoundToTheLeavingPointThenItComesBackAndResumes) {
   // The player runs out of the square: the soul drifts back to the leaving
   // point at no more than 3, and takes up its route toward A again.
   PutPlayer(FarX, FarY);
-  soul.update();
+  Update(soul);
   EXPECT_FALSE(soul.chasing);
   EXPECT_LE(soul.speed, 3.0f);
   int updates = 0;
   while (soul.offRoute) {
-    soul.update();
+    Update(soul);
     ASSERT_LT(++updates, 300);
     if (soul.offRoute) {
       EXPECT_EQ(soul.targetX, leftAtX);
@@ -170,14 +170,14 @@ TEST_F(SoulTest, CatchSendsItBackAndBlindsItFor30Units) {
   Soul& soul = Routed(100, 300);
   Settle(soul);
   PutPlayer(soul.x - 10, soul.y);
-  soul.update();
+  Update(soul);
   ASSERT_EQ(player().courage, 2);
   // The player stays beside it; it catches again only once the 30 units are
   // over (plus the update it spends growing back after the swell).
   int updates = 0;
   while (player().courage == 2) {
     PutPlayer(soul.x - 10, soul.y);
-    soul.update();
+    Update(soul);
     ASSERT_LT(++updates, 100);
     if (soul.cooldown > 0) {
       EXPECT_FALSE(soul.chasing);
@@ -198,7 +198,7 @@ TEST_F(SoulTest, HitMidChaseCriesOnceAndVanishesOnItsWay) {
     Place(soul, 400, 300);
     Settle(soul);
     PutPlayer(460, 300);
-    soul.update();
+    Update(soul);
     ASSERT_TRUE(soul.chasing);
     CurrentLevel->foesLeft = 4;
     ForgetSounds();
@@ -214,7 +214,7 @@ TEST_F(SoulTest, HitMidChaseCriesOnceAndVanishesOnItsWay) {
     int updates = 0;
     while (!soul.removed) {
       PutPlayer(470, 300);
-      soul.update();
+      Update(soul);
       ASSERT_LT(++updates, 100);
       EXPECT_EQ(soul.targetX, 460.0f);
     }

@@ -11,59 +11,71 @@
 
 namespace {
 
-// The run state as numbers, in a fixed order.
-std::vector<double> RunState() {
-  // clang-format off
-  return {double(GameState), double(NextState), Fade, FrameScale, AnimStep, double(LastTick),
-          double(ClockStarted), double(Settings.smoothGraphics), double(Settings.rebuildBackground),
-          double(Settings.loading), double(FirstActivation), double(ShutdownDone), EffectsVolume,
-          MusicVolume, double(TextureCount), LoadProgress, PaintDebt, CurrentMusicVolume,
-          double(TrainingDone), double(ChapterProgress[2].bestMedal), double(CurrentLevel != nullptr),
-          double(MemoryMessageShown), CourageFlash, ChargeFlash, LevelFlash, double(LevelNumber),
-          StartDelay, double(CarriedCourage), double(CarriedCharges), double(SliderDrag),
-          double(BackgroundLevel), LoadingPhase, HoverBox.strength, SpookTimer[3],
-          double(SpookX[1]), ChatterTimer};
-  // clang-format on
+// Every member of every record away from its start value, as a run leaves it.
+void RunTheGameAWhile(Texture& picture) {
+  CoreRun = {.Clock = {.GameState = StatePauseMenu,
+                       .NextState = StateMainMenu,
+                       .Fade = 0.9f,
+                       .FrameScale = 2,
+                       .AnimStep = 0.8f,
+                       .LastTick = 77,
+                       .ClockStarted = true},
+             .Settings = {0, 0, 0},
+             .FirstActivation = false,
+             .ShutdownDone = true,
+             .EffectsVolume = 0.2f,
+             .MusicVolume = 0.3f,
+             .LastInputDevice = InputDevice::Pad};
+  GfxRun = {.TextureRegistry = {nullptr, &picture}, .TextureCount = 12, .LoadProgress = 40, .PaintDebt = 3};
+  SoundRun = {.CurrentMusicVolume = 0.5f, .StartedVoiceLine = 21};
+  SaveRun = {.TrainingDone = true, .ChapterProgress = {{}, {}, {.bestMedal = 3, .continueLevel = 24}}};
+  WorldRun = {.MemoryMessageShown = true, .CourageFlash = -1, .ChargeFlash = 0.5f, .LevelFlash = 0};
+  GameRun = {.LevelNumber = 12,
+             .StartDelay = 20,
+             .CarriedCourage = 1,
+             .CarriedCharges = 2,
+             .FadingOutcome = LevelOutcome::Cleared,
+             .PlayHeld = false,
+             .LoadingPhase = 4,
+             .SpookTimer = {0, 0, 0, 50},
+             .SpookX = {0, 60},
+             .ChatterTimer = 70,
+             .HoverBox = {.strength = 2},
+             .BackgroundLevel = 12,
+             .ShownPicture = {.state = StatePauseMenu, .hover = {.strength = 1}},
+             .ShownPictureKnown = true,
+             .Nav = {.leading = true, .index = 2},
+             .ShownOptionsPage = OptionsPage::Keys,
+             .AwaitedAction = 3,
+             .SwallowedKey = 40,
+             .SliderDrag = true,
+             .CaptionSlot = 22,
+             .CaptionTime = 45,
+             .MenuNoteShown = true};
+  CurrentLevel = NewLevel();
+  Splash.x = Splash.targetY = 300;
 }
 
-// A fresh test process holds the start-of-run values; a run changes them all
-// and the reset brings every one back.
+// Whether each record holds its start values: core, gfx, sound, save, world,
+// game.
+std::vector<bool> RecordsAtTheStart() {
+  return {CoreRun == CoreRunState{}, GfxRun == GfxRunState{},     SoundRun == SoundRunState{},
+          SaveRun == SaveRunState{}, WorldRun == WorldRunState{}, GameRun == GameRunState{}};
+}
+
+// The reset assigns each record its start values, so that a member added to a
+// record is reset with it; the level and the splash, outside the records, are
+// put back on their own.
 TEST(RunState, ResetBringsBackTheStartOfTheRun) {
-  const std::vector<double> start = RunState();
-  GameState = StatePauseMenu;
-  NextState = StateMainMenu;
-  Fade = 0.9f;
-  FrameScale = AnimStep = 2;
-  LastTick = 77;
-  ClockStarted = true;
-  Settings = {0, 0, 0};
-  FirstActivation = false;
-  ShutdownDone = true;
-  EffectsVolume = MusicVolume = 0.2f;
-  TextureCount = 12;
-  LoadProgress = 40;
-  PaintDebt = 3;
-  CurrentMusicVolume = 0.5f;
-  TrainingDone = true;
-  ChapterProgress[2].bestMedal = 3;
-  CurrentLevel = NewLevel();
-  MemoryMessageShown = true;
-  CourageFlash = ChargeFlash = LevelFlash = -1;
-  LevelNumber = 12;
-  StartDelay = 20;
-  CarriedCourage = CarriedCharges = 1;
-  SliderDrag = true;
-  BackgroundLevel = 12;
-  LoadingPhase = 4;
-  HoverBox.strength = 2;
-  SpookTimer[3] = 50;
-  SpookX[1] = 60;
-  ChatterTimer = 70;
-  ASSERT_NE(RunState(), start);
+  Texture picture;
+  RunTheGameAWhile(picture);
+  ASSERT_EQ(RecordsAtTheStart(), std::vector<bool>(6, false));
 
   ResetRunState();
-  EXPECT_EQ(RunState(), start);
+  EXPECT_EQ(RecordsAtTheStart(), std::vector<bool>(6, true));
+  EXPECT_EQ(CurrentLevel, nullptr);
   EXPECT_FLOAT_EQ(Splash.x, -100);
+  EXPECT_FLOAT_EQ(Splash.targetY, -100);
 }
 
 }  // namespace

@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/fuzz/registered_catalogue.h"
 #include "world/classify.h"
 #include "world/level.h"
 #include "world/loader.h"
@@ -76,7 +75,7 @@ Counts Load(const std::string& text, Level*& level) {
   ResetLevel(*current);
   CurrentLevel = current.get();
   ReadLevelText(*current, text.data(), text.size());
-  ClassifyActors();
+  ClassifyActors(*current);
   level = current.get();
   return {current->loadedCount, current->dogCount,     current->soulCount, current->ghostCount,
           current->phantomCount, current->horrorCount, current->tombCount};
@@ -94,7 +93,7 @@ Kind KindOf(const std::vector<std::string>& head, const Record& record) {
   if (c.tombs) return Kind::Tomb;
   const Actor& read = *level->loaded[0];
   if (!read.removed) return Kind::Scenery;
-  return level->playingPlayer().textures[0] == read.textures[0] ? Kind::Player : Kind::Waypoint;
+  return level->playingPlayer().pictures[0] == read.pictures[0] ? Kind::Player : Kind::Waypoint;
 }
 
 // The n-th copy of a record, spread over the field with its own numbers.
@@ -157,7 +156,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <shipped Levels folder> <seed folder>\n", argv[0]);
     return 2;
   }
-  RegisterCatalogue();
   std::map<Kind, std::vector<Record>> byKind;
   LevelText largest;
   std::vector<fs::path> files;

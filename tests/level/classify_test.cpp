@@ -12,7 +12,7 @@ using ClassifyTest = LevelTest;
 
 enum class Kind { Scenery, Player, Dog, Soul, Ghost, Phantom, Horror, Tomb, Waypoint };
 
-TEST_F(ClassifyTest, RecognitionByTheExactFirstTexture) {
+TEST_F(ClassifyTest, RecognitionByTheExactFirstPicture) {
   // clang-format off
   struct Case {
     uint32_t number;
@@ -35,7 +35,7 @@ TEST_F(ClassifyTest, RecognitionByTheExactFirstTexture) {
     const Player& before = level->playingPlayer();
     const float playerX = before.x;
     read(LevelText({{c.number, 123, 45}}));
-    ClassifyActors();
+    ClassifyActors(*level);
     const Actor& record = *level->loaded[0];
     EXPECT_EQ(record.removed, c.kind != Kind::Scenery);
     EXPECT_EQ(level->playingPlayer().x, c.kind == Kind::Player ? 123 : playerX);
@@ -53,12 +53,12 @@ TEST_F(ClassifyTest, RecognitionByTheExactFirstTexture) {
 
 TEST_F(ClassifyTest, HandedOverRecordsArePlacedAndMarked) {
   read(LevelText({{232, 150, 160, 4}, {488, 10, 10}, {176, 300, 310}, {552, 500, 510}}));
-  ClassifyActors();
+  ClassifyActors(*level);
   const Ghost& g = level->ghosts[0];
   EXPECT_EQ(g.x, 150);
   EXPECT_EQ(g.targetY, 160);
   EXPECT_EQ(g.ownId, 4);
-  EXPECT_EQ(g.textures[0], &GhostFrames[31]);
+  EXPECT_EQ(g.pictures[0], GhostNumber);
   EXPECT_EQ(level->souls[0].pointBX, 300);
   EXPECT_FALSE(level->souls[0].shadow);
   EXPECT_EQ(level->tombs[0].x, 500);
@@ -78,13 +78,13 @@ TEST_F(ClassifyTest, FoesAreSoulsGhostsPhantomsHorrorsAndTombs) {
   records.push_back({551, 420, 100});
   records.push_back({488, 420, 100});
   read(LevelText(records));
-  ClassifyActors();
+  ClassifyActors(*level);
   EXPECT_EQ(level->foesLeft, 9);
   EXPECT_EQ(level->dogCount, 1);
   EXPECT_EQ(level->tombCount, 4);
 
   // A second run hands nothing over again; only the foe count starts afresh.
-  ClassifyActors();
+  ClassifyActors(*level);
   EXPECT_EQ(level->foesLeft, 0);
   EXPECT_EQ(level->ghostCount, 3);
   EXPECT_EQ(level->tombCount, 4);
@@ -92,7 +92,7 @@ TEST_F(ClassifyTest, FoesAreSoulsGhostsPhantomsHorrorsAndTombs) {
 
 TEST_F(ClassifyTest, TheLastPlayerRecordWinsAndNoneKeepsTheNewPlayer) {
   read(LevelText({{12, 100, 100}, {12, 200, 220}}));
-  ClassifyActors();
+  ClassifyActors(*level);
   EXPECT_EQ(level->playingPlayer().x, 200);
   EXPECT_EQ(level->playingPlayer().y, 220);
   EXPECT_EQ(level->players[0].x, 0);
@@ -101,7 +101,7 @@ TEST_F(ClassifyTest, TheLastPlayerRecordWinsAndNoneKeepsTheNewPlayer) {
   level.reset(NewLevel());
   CurrentLevel = level.get();
   read(LevelText({{488, 100, 100}}));
-  ClassifyActors();
+  ClassifyActors(*level);
   EXPECT_EQ(level->playingPlayer().x, 0);
   EXPECT_EQ(level->playingPlayer().anim, &level->playingPlayer().idle);
 }
@@ -121,7 +121,7 @@ TEST_F(ClassifyTest, TombsLinkToTheLastMatchingCreature) {
       {442, 410, 100, 5},
       {232, 500, 100, 0},
   }));
-  ClassifyActors();
+  ClassifyActors(*level);
   EXPECT_EQ(level->tombs[0].linked, &level->souls[0]);
   EXPECT_EQ(level->tombs[1].linked, &level->horrors[0]);  // horrors come after ghosts
   EXPECT_EQ(level->tombs[2].linked, nullptr);
@@ -141,7 +141,7 @@ TEST_F(ClassifyTest, WaypointsGiveSoulsAndDogsTheirFarEnd) {
       {551, 555, 66, 0},      // link 0 reaches creatures with own id 0
       {320, 400, 100, 0},
   }));
-  ClassifyActors();
+  ClassifyActors(*level);
   EXPECT_EQ(level->souls[0].pointAX, 333);
   EXPECT_EQ(level->souls[0].pointAY, 444);
   EXPECT_EQ(level->souls[1].pointAX, 333);
@@ -163,7 +163,7 @@ TEST_F(ClassifyTest, RecordsBeyondATablesCapacityAreDropped) {
   for (int i = 0; i < CreatureCapacity + 2; ++i) records.push_back({320, float(i), 20});
   for (int i = 0; i < TombCapacity + 3; ++i) records.push_back({552, float(i), 30, 0, 65});
   read(LevelText(records));
-  ClassifyActors();
+  ClassifyActors(*level);
   EXPECT_EQ(level->ghostCount, CreatureCapacity);
   EXPECT_EQ(level->dogCount, CreatureCapacity);
   EXPECT_EQ(level->tombCount, TombCapacity);
@@ -177,10 +177,10 @@ TEST_F(ClassifyTest, RecordsBeyondATablesCapacityAreDropped) {
 }
 
 TEST_F(ClassifyTest, AnEmptyLevelHasNothingToSort) {
-  ClassifyActors();
+  ClassifyActors(*level);
   EXPECT_EQ(level->foesLeft, 0);
   CurrentLevel = nullptr;
-  ClassifyActors();
+  ClassifyActors(*level);
 }
 
 }  // namespace

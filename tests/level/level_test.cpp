@@ -26,7 +26,7 @@ void ExpectEmpty(const Level& l) {
     EXPECT_TRUE(record->shadow);
     EXPECT_EQ(record->mirror, 1);
     EXPECT_EQ(record->x, 0);
-    EXPECT_EQ(record->textures[0], nullptr);
+    EXPECT_EQ(record->pictures[0], NoPicture);
     EXPECT_FALSE(record->removed);
   }
   for (int cx = 0; cx < GridColumns; ++cx) {
@@ -45,7 +45,7 @@ TEST_F(LevelObjectTest, ANewLevelIsEmptyWithItsFrameOfWalls) {
   EXPECT_EQ(level->grid[40][30], 0);
   EXPECT_EQ(level->grid[0][30], 1);
   EXPECT_EQ(level->grid[40][29], 1);
-  EXPECT_TRUE(CellBlocked(799.9f, 599.9f));
+  EXPECT_TRUE(CellBlocked(*level, 799.9f, 599.9f));
 }
 
 TEST_F(LevelObjectTest, TheTablesStartAsNewCreatures) {

@@ -8,22 +8,9 @@
 #include <vector>
 
 #include "game/frame.h"
-#include "gfx/catalogue.h"
-#include "gfx/texture.h"
-#include "gfx/texture_arrays.h"
 #include "world/level.h"
 #include "world/loader.h"
-
-// The registry as the asset loading leaves it, without loading any picture:
-// number n points at the array element of catalogue entry n.
-inline void RegisterCatalogue() {
-  ResetTextureRegistry();
-  const std::vector<CatalogueEntry>& entries = Catalogue();
-  for (std::size_t n = 0; n < entries.size(); ++n) {
-    TextureRegistry[n] = TextureArrayOf(entries[n].array).at(entries[n].index);
-  }
-  TextureCount = static_cast<int32_t>(entries.size());
-}
+#include "world/picture_numbers.h"
 
 // One record of a level file.
 struct RecordText {
@@ -70,20 +57,18 @@ inline std::string LevelText(const std::vector<RecordText>& records) {
   return text;
 }
 
-// A fresh current level with the registry filled in.
+// A fresh current level.
 class LevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FrameScale = 1.0f;
     AnimStep = 0.4f;
-    RegisterCatalogue();
     level.reset(NewLevel());
     CurrentLevel = level.get();
   }
   void TearDown() override {
     CurrentLevel = nullptr;
     level.reset();
-    ResetTextureRegistry();
   }
 
   // Resets the level and reads the text into it.

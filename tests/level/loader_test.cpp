@@ -14,7 +14,7 @@ const std::string Fixtures = ZEZAD_SOURCE_DIR "/tests/level/fixtures/";
 
 TEST_F(LoaderTest, LoadsAFixtureFile) {
   const std::string path = Fixtures + "small.it";
-  ASSERT_TRUE(LoadLevel(path.c_str()));
+  ASSERT_TRUE(LoadLevel(*level, path.c_str()));
   EXPECT_EQ(level->loadedCount, 4u);
   EXPECT_EQ(level->grid[10][5], 1);
   EXPECT_EQ(level->grid[10][7], 1);
@@ -22,11 +22,11 @@ TEST_F(LoaderTest, LoadsAFixtureFile) {
   EXPECT_EQ(level->grid[11][5], 0);
 
   const Actor& ghost = *level->loaded[1];
-  EXPECT_EQ(ghost.textures[0], &GhostFrames[31]);
-  EXPECT_EQ(ghost.textures[1], &GhostFrames[3]);    // number 230: Left, frame 3
-  EXPECT_EQ(ghost.textures[2], &GhostFrames[17]);   // 231: Right, frame 3
-  EXPECT_EQ(ghost.textures[3], &GhostFrames[31]);
-  EXPECT_EQ(ghost.textures[4], &GhostFrames[45]);   // 233: Up, frame 3
+  EXPECT_EQ(ghost.pictures[0], GhostNumber);
+  EXPECT_EQ(ghost.pictures[1], 230u);  // Left, frame 3
+  EXPECT_EQ(ghost.pictures[2], 231u);  // Right, frame 3
+  EXPECT_EQ(ghost.pictures[3], GhostNumber);
+  EXPECT_EQ(ghost.pictures[4], 233u);  // Up, frame 3
   EXPECT_FLOAT_EQ(ghost.x, 150.5f);
   EXPECT_FLOAT_EQ(ghost.y, 120);
   EXPECT_EQ(ghost.layer, 2);
@@ -43,11 +43,11 @@ TEST_F(LoaderTest, LoadsAFixtureFile) {
   EXPECT_EQ(ghost.anim, nullptr);
 
   const Actor& grave = *level->loaded[3];
-  EXPECT_EQ(grave.textures[0], &GraveTextures[0]);
+  EXPECT_EQ(grave.pictures[0], 488u);
   EXPECT_FALSE(grave.shadow);
   EXPECT_FLOAT_EQ(grave.scale, 1.25f);
 
-  ClassifyActors();
+  ClassifyActors(*level);
   EXPECT_EQ(level->ghostCount, 1);
   EXPECT_EQ(level->tombCount, 1);
   EXPECT_EQ(level->foesLeft, 2);
@@ -57,16 +57,13 @@ TEST_F(LoaderTest, LoadsAFixtureFile) {
 
 TEST_F(LoaderTest, AMissingFileLeavesAnEmptyLevel) {
   const std::string path = Fixtures + "small.it";
-  ASSERT_TRUE(LoadLevel(path.c_str()));
+  ASSERT_TRUE(LoadLevel(*level, path.c_str()));
   level->grid[5][5] = 1;
-  EXPECT_FALSE(LoadLevel((Fixtures + "no_such_level.it").c_str()));
+  EXPECT_FALSE(LoadLevel(*level, (Fixtures + "no_such_level.it").c_str()));
   EXPECT_EQ(level->loadedCount, 0u);
   EXPECT_EQ(level->grid[5][5], 0);
   EXPECT_EQ(level->grid[10][5], 0);
   EXPECT_EQ(level->grid[0][5], 1);
-
-  CurrentLevel = nullptr;
-  EXPECT_FALSE(LoadLevel(path.c_str()));
 }
 
 TEST_F(LoaderTest, RecordsRunToTheEndOfTheText) {
@@ -126,7 +123,7 @@ TEST_F(LoaderTest, ValuesTheFormatAllows) {
   read(GridText() + "+488 0 0 0 0 -3.5e1 .5 -7 -1 4 1e-3 2. 0 -2147483647 +2147483647\n");
   ASSERT_EQ(level->loadedCount, 1u);
   const Actor& a = *level->loaded[0];
-  EXPECT_EQ(a.textures[0], &GraveTextures[0]);
+  EXPECT_EQ(a.pictures[0], 488u);
   EXPECT_FLOAT_EQ(a.x, -35);
   EXPECT_FLOAT_EQ(a.y, 0.5f);
   EXPECT_EQ(a.layer, -7);
@@ -139,17 +136,18 @@ TEST_F(LoaderTest, ValuesTheFormatAllows) {
   EXPECT_EQ(a.linkId, 2147483647);
 }
 
-TEST_F(LoaderTest, TextureNumbersOutsideTheRegistryLeaveTheSlotEmpty) {
+// The drawing, not the loader, finds that a number names no picture.
+TEST_F(LoaderTest, PictureNumbersAreKeptAsWritten) {
   RecordText r{232, 1, 2};
-  r.others[0] = 3999;  // an empty registry entry
-  r.others[1] = 4000;  // beyond the registry
+  r.others[0] = 3999;
+  r.others[1] = 4000;
   r.others[2] = 4294967295u;
   r.others[3] = 0;
   read(LevelText({r}));
   ASSERT_EQ(level->loadedCount, 1u);
   const Actor& a = *level->loaded[0];
-  EXPECT_EQ(a.textures[0], &GhostFrames[31]);  // Down, frame 3
-  for (int slot = 1; slot < 5; ++slot) EXPECT_EQ(a.textures[slot], nullptr) << slot;
+  const PictureNumber expected[5] = {GhostNumber, 3999, 4000, 4294967295u, NoPicture};
+  for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(a.pictures[slot], expected[slot]) << slot;
 }
 
 TEST_F(LoaderTest, GridValuesAreReadColumnByColumnAndOnlyZeroOrOne) {

@@ -13,7 +13,7 @@ using LevelUpdateTest = LevelTest;
 // A loaded record that notes each update in a shared log.
 struct LoggedRecord : Actor {
   LoggedRecord(std::vector<int>& log, int id) : log(log), id(id) {}
-  void update() override { log.push_back(id); }
+  void update(Level&, const FrameStep&) override { log.push_back(id); }
   std::vector<int>& log;
   int id;
 };
@@ -28,14 +28,14 @@ TEST_F(LevelUpdateTest, UpdatesTheLoadedRecordsInUseThatAreStillInPlay) {
   for (int id = 0; id < 4; ++id) Replace(*level, id, new LoggedRecord(log, id));
   level->loaded[1]->removed = true;
   level->loadedCount = 3;
-  UpdateLevel(*level);
+  UpdateLevel(*level, FrameStep{});
   EXPECT_EQ(log, (std::vector<int>{0, 2}));
 }
 
 TEST_F(LevelUpdateTest, AdvancesTheWaterAnimationByTwoSteps) {
   Splash.frame = 1;
-  UpdateLevel(*level);
-  EXPECT_FLOAT_EQ(Splash.frame, 1 + 2 * AnimStep);
+  UpdateLevel(*level, FrameStep{});
+  EXPECT_FLOAT_EQ(Splash.frame, 1 + 2 * FrameStep{}.animStep);
 }
 
 }  // namespace

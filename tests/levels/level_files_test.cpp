@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "game/playfield.h"
 #include "gfx/catalogue.h"
 #include "gfx/texture_arrays.h"
 #include "tests/levels/shipped_levels.h"
@@ -108,10 +109,10 @@ class LevelFile : public testing::TestWithParam<int> {
 TEST_P(LevelFile, PlayerStartsOnAFreeCellInsideTheField) {
   int players = 0;
   for (uint32_t i = 0; i < level->loadedCount; ++i)
-    if (level->loaded[i]->textures[0] == &PlayerFrames[82]) ++players;
+    if (PictureTexture(level->loaded[i]->pictures[0]) == &PlayerFrames[82]) ++players;
   EXPECT_EQ(players, 1);
   const Player& p = level->playingPlayer();
-  EXPECT_FALSE(CellBlocked(p.x, p.y)) << p.x << ", " << p.y;
+  EXPECT_FALSE(CellBlocked(*level, p.x, p.y)) << p.x << ", " << p.y;
   EXPECT_FALSE(Edge(CellIndex(p.x), CellIndex(p.y)));
 }
 
@@ -129,17 +130,17 @@ TEST_P(LevelFile, TiesEveryTombAndWaypointToItsCreature) {
     const Tomb& t = level->tombs[i];
     ASSERT_NE(t.linked, nullptr) << "tomb " << i << " names " << t.linkId;
     EXPECT_EQ(t.linked->ownId, t.linkId);
-    const Texture* kind = t.textures[0];
+    const Texture* kind = PictureTexture(t.pictures[0]);
     const Actor* c = t.linked;
-    bool match = (kind == &GhostTombFrames[0] && c->textures[0] == &GhostFrames[31]) ||
-                 (kind == &HorrorTombFrames[0] && c->textures[0] == &HorrorFrames[31]) ||
-                 (kind == &SoulTombFrames[0] && c->textures[0] == &SoulFrames[28]) ||
-                 (kind == &PhantomTombFrames[0] && c->textures[0] == &PhantomFrames[0]);
+    bool match = (kind == &GhostTombFrames[0] && PictureTexture(c->pictures[0]) == &GhostFrames[31]) ||
+                 (kind == &HorrorTombFrames[0] && PictureTexture(c->pictures[0]) == &HorrorFrames[31]) ||
+                 (kind == &SoulTombFrames[0] && PictureTexture(c->pictures[0]) == &SoulFrames[28]) ||
+                 (kind == &PhantomTombFrames[0] && PictureTexture(c->pictures[0]) == &PhantomFrames[0]);
     EXPECT_TRUE(match) << "tomb " << i << " stands for another kind of creature";
   }
   for (uint32_t i = 0; i < level->loadedCount; ++i) {
     const Actor& r = *level->loaded[i];
-    if (r.textures[0] != &PointTexture) continue;
+    if (PictureTexture(r.pictures[0]) != &PointTexture) continue;
     int ends = 0;
     for (int s = 0; s < level->soulCount; ++s)
       if (level->souls[s].ownId == r.linkId && level->souls[s].pointAX == r.x && level->souls[s].pointAY == r.y) ++ends;
@@ -168,7 +169,7 @@ TEST_P(LevelFile, WallsAreTheSolidThingsOnTheMap) {
   std::vector<const Actor*> solid;
   for (uint32_t i = 0; i < level->loadedCount; ++i) {
     const Actor* r = level->loaded[i];
-    if (!r->removed && IsSolid(r->textures[0])) solid.push_back(r);
+    if (!r->removed && IsSolid(PictureTexture(r->pictures[0]))) solid.push_back(r);
   }
   for (int cx = 0; cx < 40; ++cx) {
     for (int cy = 0; cy < 30; ++cy) {
@@ -183,12 +184,14 @@ TEST_P(LevelFile, WallsAreTheSolidThingsOnTheMap) {
     }
   }
   for (const Actor* r : solid) {
-    if (r->textures[0] == &FenceTextures[2]) {
+    if (PictureTexture(r->pictures[0]) == &FenceTextures[2]) {
       // A gate is open between its posts.
-      EXPECT_TRUE(CellBlocked(r->x - 40, r->y - 1) && CellBlocked(r->x + 40, r->y - 1)) << r->x << ", " << r->y;
-      EXPECT_FALSE(CellBlocked(r->x, r->y - 1)) << r->x << ", " << r->y;
+      EXPECT_TRUE(CellBlocked(*level, r->x - 40, r->y - 1) && CellBlocked(*level, r->x + 40, r->y - 1))
+          << r->x << ", " << r->y;
+      EXPECT_FALSE(CellBlocked(*level, r->x, r->y - 1)) << r->x << ", " << r->y;
     } else {
-      EXPECT_TRUE(CellBlocked(r->x, r->y - 1)) << "a solid thing the player walks through at " << r->x << ", " << r->y;
+      EXPECT_TRUE(CellBlocked(*level, r->x, r->y - 1))
+          << "a solid thing the player walks through at " << r->x << ", " << r->y;
     }
   }
 }
@@ -198,7 +201,7 @@ TEST_P(LevelFile, TreesKeepTheirCrownsOnScreen) {
   // close to the top of the field shows a trunk whose crown is cut away.
   for (uint32_t i = 0; i < level->loadedCount; ++i) {
     const Actor* r = level->loaded[i];
-    if (r->removed || !In(r->textures[0], TreeTextures, 7)) continue;
+    if (r->removed || !In(PictureTexture(r->pictures[0]), TreeTextures, 7)) continue;
     EXPECT_GE(r->y + r->yOffset - 70 * r->scale, -25 * r->scale) << "a tree at " << r->x << ", " << r->y;
   }
 }

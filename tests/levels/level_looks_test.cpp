@@ -131,7 +131,7 @@ class LevelLooks : public testing::TestWithParam<int> {
     std::optional<Box> all;
     for (int f = first; f <= last; ++f) {
       actor.frame = static_cast<float>(f);
-      if (actor.facing >= 0 && actor.facing <= 4) Load(StripPicture(actor.textures[actor.facing], f));
+      if (actor.facing >= 0 && actor.facing <= 4) Load(StripPicture(PictureTexture(actor.pictures[actor.facing]), f));
       // Pass 1 with the widest band draws ground and upright sprites alike,
       // and no shadow.
       DrawActor(&actor, 1, 0, 1000, false);
@@ -178,7 +178,7 @@ class LevelLooks : public testing::TestWithParam<int> {
     std::vector<Actor*> all;
     for (uint32_t i = 0; i < level->loadedCount; ++i) {
       Actor* r = level->loaded[i];
-      if (!r->removed && r->layer == 2 && r->textures[0] != &PointTexture) all.push_back(r);
+      if (!r->removed && r->layer == 2 && PictureTexture(r->pictures[0]) != &PointTexture) all.push_back(r);
     }
     return all;
   }
@@ -206,7 +206,7 @@ TEST_P(LevelLooks, UprightSceneryIsNotCutByTheScreensEdge) {
   for (Actor* r : UprightScenery()) {
     std::optional<Box> box = Shown(*r);
     if (!box) continue;
-    EXPECT_TRUE(OnScreen(*box)) << "scenery " << r->textures[0]->number << " at " << r->x << ", " << r->y
+    EXPECT_TRUE(OnScreen(*box)) << "scenery " << r->pictures[0] << " at " << r->x << ", " << r->y
                                 << " shows " << *box;
   }
 }
@@ -218,7 +218,7 @@ TEST_P(LevelLooks, NoTreeStandsOnAnotherThing) {
   std::vector<std::pair<Box, std::string>> things;
   std::vector<Actor*> trees;
   for (Actor* r : UprightScenery()) {
-    const Texture* t = r->textures[0];
+    const Texture* t = PictureTexture(r->pictures[0]);
     if (In(t, TreeTextures, 7)) {
       trees.push_back(r);
       continue;
@@ -291,7 +291,7 @@ TEST_P(RoomyStart, PanelsOverBareGroundAndNoCreatureNearHer) {
     if (!box) continue;
     for (const Box& p : panels)
       EXPECT_FALSE(box->Overlaps(p, Texel))
-          << "scenery " << r->textures[0]->number << " at " << r->x << ", " << r->y << " under the panel " << p;
+          << "scenery " << r->pictures[0] << " at " << r->x << ", " << r->y << " under the panel " << p;
   }
   const Actor& her = level->playingPlayer();
   ForEachFigure([&](Actor& a, const std::string& name) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gfx/catalogue.h"
+#include "world/picture_numbers.h"
 #include "tools/levels/level_source.h"
 
 namespace {

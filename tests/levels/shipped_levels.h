@@ -19,8 +19,8 @@ inline std::filesystem::path ShippedLevelFile(int n) {
 // start does; false when its file cannot be read.
 inline bool StartShippedLevel(int n) {
   CurrentLevel = NewLevel();
-  if (!LoadLevel(LevelPaths[n])) return false;
-  ClassifyActors();
+  if (!LoadLevel(*CurrentLevel, LevelPaths[n])) return false;
+  ClassifyActors(*CurrentLevel);
   return true;
 }
 

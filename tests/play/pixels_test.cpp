@@ -81,7 +81,7 @@ class PixelTest : public PlayFixture {
     post.x = x;
     post.y = y;
     Solid(TreeTextures[0], {255, 255, 255, alpha}, true);
-    post.textures[0] = &TreeTextures[0];
+    post.pictures[0] = Registered(TreeTextures[0]);
     CurrentLevel->loadedCount = 1;
     CurrentLevel->playingPlayer().x = 400;  // no training panel
   }

@@ -39,7 +39,7 @@ void PlayFixture::SetUp() {
   // Every frame is exactly one frame unit, the first one too.
   ClockStarted = true;
   LastTick = sim->Platform().now;
-  // The two pictures that make a ghost and a player of a level record.
+  // The pictures of the ghost and the player of WriteLevelWithGhost.
   TextureRegistry[12] = &PlayerFrames[82];
   TextureRegistry[232] = &GhostFrames[31];
   TextureCount = 737;
@@ -47,9 +47,21 @@ void PlayFixture::SetUp() {
 
 void PlayFixture::TearDown() {
   for (Texture* texture : named_) texture->glName = 0;
+  for (PictureNumber number : registered_) TextureRegistry[number] = nullptr;
   ResetGameGlobals();
   sim.reset();
   folder_.reset();
+}
+
+PictureNumber PlayFixture::Registered(Texture& texture) {
+  for (PictureNumber n = 1; n < PictureNumber(MaxTextures); ++n) {
+    if (TextureRegistry[n] == &texture) return n;
+  }
+  PictureNumber number = 3000;
+  while (TextureRegistry[number] != nullptr) ++number;
+  TextureRegistry[number] = &texture;
+  registered_.push_back(number);
+  return number;
 }
 
 Level& PlayFixture::FreshLevel() {

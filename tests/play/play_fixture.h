@@ -9,6 +9,7 @@
 #include "../support/temp_dir.h"
 #include "testkit/draw_recorder.h"
 #include "testkit/simulation.h"
+#include "world/picture_numbers.h"
 
 struct Level;
 struct Texture;
@@ -29,6 +30,10 @@ class PlayFixture : public ::testing::Test {
   void WriteLevelWithGhost(int number);
   // Gives a texture a name, so that it draws; taken back after the test.
   Texture& Named(Texture& texture, uint32_t name);
+  // The number under which the registry holds a texture, as a level record
+  // names its pictures; a texture it does not hold gets a number past the
+  // catalogue's, taken back after the test.
+  PictureNumber Registered(Texture& texture);
   // The textured quads drawn so far.
   std::vector<DrawRecorder::Call> Quads() const;
   // The textured quads that used this texture.
@@ -40,6 +45,7 @@ class PlayFixture : public ::testing::Test {
  private:
   std::unique_ptr<TempWorkDir> folder_;
   std::vector<Texture*> named_;
+  std::vector<PictureNumber> registered_;
 };
 
 // Rectangle (x, y, w, h) of a recorded quad.

@@ -40,7 +40,7 @@ class PlayFieldTest : public PlayFixture {
     ghost.layer = 2;
     ghost.facing = 0;
     ghost.frame = 0;
-    ghost.textures[0] = &Named(picture, name);
+    ghost.pictures[0] = Registered(Named(picture, name));
     level.ghostCount = std::max(level.ghostCount, index + 1);
     return ghost;
   }
@@ -153,6 +153,17 @@ TEST_F(PlayFieldTest, GroundActorsAreDrawnInPass1AndRemovedOrNullActorsNever) {
   EXPECT_EQ(Quads().size(), 1u);
 }
 
+// A level file may name any number; only those the loading gave draw.
+TEST_F(PlayFieldTest, PictureNumbersThatNameNoTextureDrawNothing) {
+  EXPECT_EQ(PictureTexture(GhostNumber), &GhostFrames[31]);
+  for (PictureNumber number : {NoPicture, PictureNumber(3999), PictureNumber(4000), PictureNumber(4294967295u)}) {
+    EXPECT_EQ(PictureTexture(number), nullptr) << number;
+  }
+  Upright(0, 300, GhostFrames[31], 101).pictures[0] = 3999;
+  DrawPlayField();
+  EXPECT_TRUE(QuadsOf(GhostFrames[31]).empty());
+}
+
 TEST_F(PlayFieldTest, StripFramesStayInsideTheirStrip) {
   // Pictures that were loaded carry their number.
   PlayerFrames[122].number = 172;
@@ -215,7 +226,7 @@ TEST_F(PlayFieldTest, CaptureFrameCopiesBackgroundAndSceneryWithoutCreatures) {
   tree.layer = 2;
   tree.x = 200;
   tree.y = 200;
-  tree.textures[0] = &Named(TreeTextures[0], 301);
+  tree.pictures[0] = Registered(Named(TreeTextures[0], 301));
   CurrentLevel->loadedCount = 1;
   Upright(0, 300, GhostFrames[31], 101);
   Settings.smoothGraphics = 0;

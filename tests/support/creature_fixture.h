@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/frame_clock.h"
 #include "game/frame.h"
 #include "game/run_state.h"
 #include "sound/sound.h"
@@ -52,7 +53,10 @@ class CreatureTest : public ::testing::Test {
   }
 
   Player& player() { return level->playingPlayer(); }
+  // One play update of an actor in the level, at the fixture's step.
+  void Update(Actor& actor) { actor.update(*level, step); }
 
   RecordingSound sound;
   std::unique_ptr<Level> level;
+  FrameStep step;  // one frame unit
 };

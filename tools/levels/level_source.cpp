@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "gfx/catalogue.h"
+#include "world/picture_numbers.h"
 
 namespace levelc {
 namespace {

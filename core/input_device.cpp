@@ -1,3 +1,0 @@
-#include "core/input_device.h"
-
-InputDevice LastInputDevice = InputDevice::Keyboard;
