@@ -1,6 +1,5 @@
 #pragma once
 #include <cstddef>
-
 #include <cstdint>
 
 // Loads every picture of the catalogue in its fixed order on the first frame,

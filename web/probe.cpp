@@ -92,5 +92,4 @@ EMSCRIPTEN_KEEPALIVE int zezad_foes_left() { return CurrentLevel ? CurrentLevel-
 EMSCRIPTEN_KEEPALIVE float zezad_foe_x() { return NearestFoe() ? NearestFoe()->x : -1; }
 
 EMSCRIPTEN_KEEPALIVE float zezad_foe_y() { return NearestFoe() ? NearestFoe()->y : -1; }
-
 }
