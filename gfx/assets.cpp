@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "core/settings.h"
+#include "gfx/assets_menus.h"
 #include "gfx/catalogue.h"
 #include "gfx/font.h"
 #include "gfx/texture.h"
@@ -17,8 +19,45 @@ namespace {
 char NameRing[NameRingSlots][NameSlotBytes];
 int NextNameSlot = 0;
 
-void LoadPicture(TextureArray array, int index, const char* colour, const char* alpha) {
-  if (Texture* texture = TextureArrayOf(array).at(index)) LoadTexture(colour, *texture, alpha);
+// A picture numbered in its turn and loaded later.
+struct PutOff {
+  Texture* texture;
+  const char* colour;
+  const char* alpha;
+};
+
+bool PlayLater = false;
+std::vector<PutOff> PutOffPictures;
+size_t NextPutOff = 0;
+size_t PutOffTotal = 0;
+std::unique_ptr<uint8_t[]> PutOffStaging;
+// By texture number: the picture waits among the put-off ones.
+bool Waiting[MaxTextures] = {};
+
+bool IsWaiting(const Texture& texture) {
+  return texture.number >= 0 && texture.number < MaxTextures && Waiting[texture.number];
+}
+
+void SetWaiting(const Texture& texture, bool waiting) {
+  if (texture.number >= 0 && texture.number < MaxTextures) Waiting[texture.number] = waiting;
+}
+
+// The file is still on its way to the browser's file system.
+bool StillComing(const char* path) {
+  return *path != 0 && GameFileComing != nullptr && GameFileComing(GamePath(path).c_str());
+}
+
+// Loaded now, or numbered now and put off.
+void LoadPicture(TextureArray array, int index, const char* colour, const char* alpha, bool now = true) {
+  Texture* texture = TextureArrayOf(array).at(index);
+  if (!texture) return;
+  if (now) {
+    LoadTexture(colour, *texture, alpha);
+    return;
+  }
+  NumberTexture(*texture);
+  SetWaiting(*texture, true);
+  PutOffPictures.push_back({texture, colour, alpha});
 }
 
 // One opaque copy of the menu picture per background tile, column by column;
@@ -26,7 +65,8 @@ void LoadPicture(TextureArray array, int index, const char* colour, const char* 
 void LoadBackgroundCache() {
   const int tiles = static_cast<int>(TilesX * TilesY);
   for (int n = 0; n < tiles; ++n)
-    LoadPicture(TextureArray::BackgroundCache, BackgroundCacheIndex(n, TilesX, TilesY), BackgroundCacheFile, "");
+    LoadPicture(TextureArray::BackgroundCache, BackgroundCacheIndex(n, TilesX, TilesY), BackgroundCacheFile, "",
+                !PlayLater);
 }
 
 // The picture read again into its texture, under the number it has.
@@ -78,7 +118,8 @@ bool LoadPictureCatalogue() {
   const auto& catalogue = Catalogue();
   for (size_t n = LoadingPictureNumber + 1; n < catalogue.size(); ++n) {
     const CatalogueEntry& entry = catalogue[n];
-    LoadPicture(entry.array, entry.index, entry.colour.c_str(), entry.alpha.c_str());
+    LoadPicture(entry.array, entry.index, entry.colour.c_str(), entry.alpha.c_str(),
+                !PlayLater || DrawnBeforePlay(entry));
     if (entry.barUnits > 0) AdvanceLoading(static_cast<float>(entry.barUnits));
   }
   LoadBackgroundCache();
@@ -89,21 +130,56 @@ bool LoadPictureCatalogue() {
   PixelStaging = nullptr;
   staging.reset();
   ReleasePictureBuffers();
+  PutOffTotal = PutOffPictures.size();
   Settings.loading = 0;
   LoadProgress = 0;
   return true;
+}
+
+void PutOffPlayPictures() { PlayLater = true; }
+
+bool PlayPicturesPending() { return NextPutOff < PutOffPictures.size(); }
+
+float PlayPicturesShare() {
+  if (PutOffTotal == 0 || !PlayPicturesPending()) return 1;
+  return static_cast<float>(NextPutOff) / static_cast<float>(PutOffTotal);
+}
+
+bool LoadPlayPictures(uint32_t budgetMs) {
+  if (!PlayPicturesPending()) return false;
+  if (!PutOffStaging) PutOffStaging = std::make_unique<uint8_t[]>(PixelStagingBytes);
+  PixelStaging = PutOffStaging.get();
+  const uint32_t start = ThePlatform().Ticks();
+  do {
+    const PutOff& picture = PutOffPictures[NextPutOff];
+    if (StillComing(picture.colour) || StillComing(picture.alpha)) break;
+    uint32_t width = 0;
+    uint32_t height = 0;
+    LoadUnnumberedTexture(picture.colour, *picture.texture, picture.alpha, width, height);
+    SetWaiting(*picture.texture, false);
+    ++NextPutOff;
+  } while (PlayPicturesPending() && ThePlatform().Ticks() - start < budgetMs);
+  PixelStaging = nullptr;
+  if (PlayPicturesPending()) return true;
+  PutOffPictures = {};
+  NextPutOff = 0;
+  PutOffStaging.reset();
+  ReleasePictureBuffers();
+  return false;
 }
 
 void UploadPicturesAgain() {
   if (Settings.loading) return;
   auto staging = std::make_unique<uint8_t[]>(PixelStagingBytes);
   PixelStaging = staging.get();
+  // A picture loaded while the context was away has no name either: every
+  // one whose turn has come is read again (a missing file stays missing).
   for (const CatalogueEntry& entry : Catalogue()) {
     Texture* texture = TextureArrayOf(entry.array).at(entry.index);
-    if (texture && texture->glName != 0) UploadAgain(*texture, entry.colour.c_str(), entry.alpha.c_str());
+    if (texture && !IsWaiting(*texture)) UploadAgain(*texture, entry.colour.c_str(), entry.alpha.c_str());
   }
   for (Texture& tile : BackgroundCache)
-    if (tile.glName != 0) UploadAgain(tile, BackgroundCacheFile, "");
+    if (tile.number >= FirstCacheNumber && !IsWaiting(tile)) UploadAgain(tile, BackgroundCacheFile, "");
   if (FontAtlas.glName != 0) {
     FontAtlas.glName = 0;
     LoadFont();
@@ -118,12 +194,14 @@ void ReloadLanguagePictures() {
   auto staging = std::make_unique<uint8_t[]>(PixelStagingBytes);
   PixelStaging = staging.get();
   for (const CatalogueEntry& entry : Catalogue()) {
-    // Only the pictures with words differ between the languages.
+    // Only the pictures with words differ between the languages; one still
+    // put off is loaded in the language of its turn.
     if (!HasEnglishCopy(entry.colour.c_str())) continue;
     uint32_t width = 0;
     uint32_t height = 0;
     // Under the number the picture already has.
-    if (Texture* texture = TextureArrayOf(entry.array).at(entry.index))
+    Texture* texture = TextureArrayOf(entry.array).at(entry.index);
+    if (texture && !IsWaiting(*texture))
       LoadUnnumberedTexture(entry.colour.c_str(), *texture, entry.alpha.c_str(), width, height);
   }
   PixelStaging = nullptr;

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 // Loads every picture of the catalogue in its fixed order on the first frame,
-// moving the loading bar as it goes.
+// moving the loading bar as it goes; or, where the play's pictures are put
+// off, those of the loading screen and the menus, the rest afterwards.
 
 // The loading bar: 1 at program start, 0.7 more per unit of loading, 0 once
 // loading is over. This and PaintDebt are members of GfxRun (gfx/run_state.h).
@@ -25,10 +27,24 @@ void AdvanceLoading(float units);
 // when done.
 bool LoadPictureCatalogue();
 
+// From here on the loading loads only the pictures the loading screen and the
+// menus draw (gfx/assets_menus.h); every other picture, the background tiles
+// included, gets its number in the same order and waits for
+// LoadPlayPictures (the browser, whose menu takes clicks sooner so).
+void PutOffPlayPictures();
+// Pictures numbered but not loaded yet.
+bool PlayPicturesPending();
+// The share of the put-off pictures loaded, from 0 to 1 (1 when none were).
+float PlayPicturesShare();
+// Loads the put-off pictures in their order for about budgetMs (at least
+// one), each under its number, and stops early at one whose file is still on
+// its way; false once none is left.
+bool LoadPlayPictures(uint32_t budgetMs);
+
 // The drawing context was lost and given back with none of its textures:
 // every picture loaded is read and uploaded again under its own number (the
-// font's atlas too), and the background tiles are drawn anew. Nothing while
-// the loading runs.
+// font's atlas too), and the background tiles are drawn anew; pictures still
+// put off are loaded later as usual. Nothing while the loading runs.
 void UploadPicturesAgain();
 
 // After the language changed: every picture that has an English copy is

@@ -61,10 +61,14 @@ BmpImage colour, alpha;
 
 }  // namespace
 
-bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath) {
+void NumberTexture(Texture& texture) {
   texture.number = TextureCount;
   if (TextureCount >= 0 && TextureCount < MaxTextures) TextureRegistry[TextureCount] = &texture;
   ++TextureCount;
+}
+
+bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath) {
+  NumberTexture(texture);
   uint32_t width, height;
   return LoadUnnumberedTexture(colourPath, texture, alphaPath, width, height);
 }

@@ -41,6 +41,9 @@ extern uint8_t* PixelStaging;
 // when loading fails. A picture with alpha is not uploaded when its partner
 // differs in size or it has more than PixelStagingTexels pixels.
 bool LoadTexture(const char* colourPath, Texture& texture, const char* alphaPath);
+// Gives the texture the next number, as LoadTexture does, without loading it:
+// a picture loaded later under the number it would have had.
+void NumberTexture(Texture& texture);
 // The same for a picture outside the numbering (the font): takes no number
 // and leaves the registry as it is; gives the picture's size (0 on failure).
 bool LoadUnnumberedTexture(const char* colourPath, Texture& texture, const char* alphaPath, uint32_t& width,

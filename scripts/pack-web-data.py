@@ -6,11 +6,14 @@ the list of [path, size] in the same order. A Russian player gets no English
 file and an English player no Russian file that has an English copy.
 
 The browser unpacks a package while it arrives and the game starts
-meanwhile, so the order is the one the game needs the files in: the loading
-picture first (the loading screen shows as soon as it is there), then the
-other pictures in the order given in LOAD_ORDER (one path a line, relative
-to the folder above Data/), then the sounds, which the browser decodes while
-the pictures load, then the rest.
+meanwhile, so the order is the one the game needs the files in: the pictures
+the loading screen and the menus draw, as LOAD_ORDER lists them before its
+empty line (one path a line, relative to the folder above Data/; the loading
+picture first, so that the loading screen shows as soon as it is there),
+then the small files the end of the loading reads (the font's metrics, the
+levels), then the play's pictures in the order LOAD_ORDER lists them after
+the empty line, which the browser loads while the menu is up, then the
+sounds, which it decodes meanwhile.
 
 The browser decodes pictures and sounds itself, so they travel in formats
 it reads, and smaller: a picture as lossless WebP where that saves at least
@@ -64,19 +67,28 @@ def language_files(files, language):
     english = {path for path in files if path.startswith(ENGLISH)}
     if language == 'ru':
         return [path for path in files if path not in english]
-    copied = {'Data/' + path[len(ENGLISH):] for path in english}
+    copied = {base_path(path) for path in english}
     return [path for path in files if path not in copied]
 
 
-def rank(order):
-    """Sort key: the loading picture, the pictures in load order, the
-    sounds, the rest. An English copy goes where the file it copies goes."""
+def base_path(path):
+    """The file an English copy copies, or the path itself."""
+    return 'Data/' + path[len(ENGLISH):] if path.startswith(ENGLISH) else path
+
+
+def rank(menus, play):
+    """Sort key: the menus' pictures in load order, the other files that are
+    neither pictures nor sounds, the play's pictures in load order, the
+    sounds. An English copy goes where the file it copies goes."""
     def key(path):
-        base = 'Data/' + path[len(ENGLISH):] if path.startswith(ENGLISH) else path
-        picture = base.lower().endswith('.bmp')
-        sound = base.lower().endswith(('.wav', '.ogg'))
-        group = 0 if picture else 1 if sound else 2
-        return (group, order.get(base, len(order)), base)
+        base = base_path(path)
+        if base in menus:
+            return (0, menus[base], base)
+        if base.lower().endswith(('.wav', '.ogg')):
+            return (3, 0, base)
+        if base.lower().endswith('.bmp'):
+            return (2, play.get(base, len(play)), base)
+        return (1, 0, base)
     return key
 
 
@@ -93,9 +105,10 @@ def conversion(path):
     return None, None
 
 
-def convert_all(files, cache_dir):
+def convert_all(files, cache_dir, menus=()):
     """{path: (file to send, format or None)}, converting what is missing or
-    older than its source, several at a time."""
+    older than its source, several at a time. The pictures of the loading
+    screen and the menus stay BMP: the menu then waits for no decoder."""
     sent, jobs = {}, []
     for path, source in files.items():
         kind, command = conversion(path)
@@ -123,7 +136,7 @@ def convert_all(files, cache_dir):
         width, height = struct.unpack('<ii', bmp[18:26])
         pixels = abs(width * height)
         saved = len(zlib.compress(bmp, 6)) - os.path.getsize(source)
-        return saved >= WEBP_SAVING * max(pixels, 1)
+        return base_path(path) not in menus and saved >= WEBP_SAVING * max(pixels, 1)
     with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 2) as pool:
         list(pool.map(run, jobs))
         kept = dict(zip(sent, pool.map(worth_it, list(sent))))
@@ -164,14 +177,18 @@ def main():
     files = data_files(data_dir)
     if len(sys.argv) > 5:
         files.update(data_files(os.path.join(sys.argv[5], 'Data')))
-    sent = convert_all(files, cache_dir)
-    order = {}
+    menus, play = {}, {}
     if len(sys.argv) > 4:
         with open(sys.argv[4]) as f:
+            part = menus
             for line in f:
-                order.setdefault(line.strip(), len(order))
+                if not line.strip():
+                    part = play
+                elif line.strip() not in menus:
+                    part.setdefault(line.strip(), len(part))
+    sent = convert_all(files, cache_dir, menus)
     for language in LANGUAGES:
-        write_package(sent, sorted(language_files(files, language), key=rank(order)), out_dir, language)
+        write_package(sent, sorted(language_files(files, language), key=rank(menus, play)), out_dir, language)
     if len(sys.argv) > 5:
         write_favicon(os.path.join(sys.argv[5], 'icons', '64.png'), out_dir)
     for old in ('zezad-data.bin.gz', 'zezad-data.json'):

@@ -8,15 +8,49 @@
 #include "app/glview.h"
 #include "core/command_line.h"
 #include "core/config.h"
+#include "core/frame_clock.h"
+#include "core/settings.h"
 #include "gfx/assets.h"
 #include "gfx/web/webgl_backend.h"
 #include "platform/web/web_platform.h"
+
+namespace {
+
+WebPlatform Page;
+
+// The main menu shows before the play's pictures are in. They load a little
+// between the menu's frames, in larger steps once play is asked for, and the
+// frame that would change to play waits, the page's loading line over the
+// darkened picture, until they and every other file of the data are there.
+constexpr uint32_t MenuStepMs = 8;
+constexpr uint32_t PlayStepMs = 100;
+bool AllIn = false;
+bool LineShown = false;
+
+bool BeforeFrame() {
+  if (AllIn || Settings.loading) return true;
+  const bool asked = NextState != 0 && !ShowsMenuBackground(NextState);
+  // Play's own screens, or the frame whose fade has passed its middle and
+  // changes to one.
+  const bool starts = (asked && Fade < 0.5f) || (GameState != StateLoading && !ShowsMenuBackground(GameState));
+  LoadPlayPictures(asked || starts ? PlayStepMs : MenuStepMs);
+  AllIn = !PlayPicturesPending() && Page.DataArrived();
+  if (AllIn || !starts) {
+    if (LineShown) Page.ShowLoadingLine(-1);
+    LineShown = false;
+    return true;
+  }
+  Page.ShowLoadingLine(static_cast<int>(100 * PlayPicturesShare()));
+  LineShown = true;
+  return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Emscripten's runtime starts with every permission masked, so files the
   // game makes would be unreadable; a page wants the ordinary mask.
   umask(022);
-  static WebPlatform platform;
   // zezad.ini comes back from IndexedDB before main. The page's only
   // argument is the language it chose (its address, the player's choice
   // or the browser's languages).
@@ -27,11 +61,13 @@ int main(int argc, char** argv) {
   // other than the page's only when the options chose it (web/pre.js).
   StoredConfig.language = Config.language;
   static GLview view;
-  SetPlatform(&platform);
-  platform.SetContextRestored([] {
+  SetPlatform(&Page);
+  PutOffPlayPictures();
+  Page.SetBeforeFrame(BeforeFrame);
+  Page.SetContextRestored([] {
     ForgetWebGlObjects();
     UploadPicturesAgain();
   });
-  platform.RunDialog(view);
+  Page.RunDialog(view);
   return 0;
 }

@@ -217,9 +217,10 @@ Module['preRun'].push(function() {
       return canvas;
     });
   }
-  var decodeWebP = null, decodes = [];
+  // Started before the data arrive, so that its own start-up is done by
+  // the time the first picture comes.
+  var decodeWebP = startDecoder(), decodes = [];
   function decodePicture(path, name, bytes) {
-    if (!decodeWebP) decodeWebP = startDecoder();
     decodes.push(decodeWebP(bytes).then(function(bmp) {
       FS.writeFile(path, bmp, { canOwn: true });
     }, function(e) {
@@ -287,7 +288,7 @@ Module['preRun'].push(function() {
           return Promise.all(decodes);
         }
         take(r.value);
-        return performance.now() - lastPause < 50 ? pump() : pause().then(pump);
+        return performance.now() - lastPause < 10 ? pump() : pause().then(pump);
       });
     }
     return pump();
@@ -308,20 +309,24 @@ Module['preRun'].push(function() {
     requests.package,
     savesBack,
   ]);
-  Module['dataArrived'] = ready.then(function(results) {
+  ready.then(function(results) {
     FS.mkdir(home + '/Data');
     FS.mount(MEMFS, {}, home + '/Data');
     results[0].forEach(function(entry) { pending.add(entry[0]); });
     FS.chdir(home);
+    // The program starts now (a mark for the time to the menu).
+    performance.mark('zezad-main');
     removeRunDependency('zezad-saves');
     return unpack(results[1], results[0]);
   }).then(function() {
     Module['dataMs'] = performance.now() - started;
+    Module['dataDone'] = true;
     if (Module['dataUnpacked']) Module['dataUnpacked']();
     if (!Module['gameShown']) status('');
   }).catch(function(e) {
     status(say('dataFailed', e.message));
     console.log(e);
     Array.from(pending).forEach(arrived);
+    Module['dataDone'] = true;
   });
 });

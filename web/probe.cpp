@@ -1,6 +1,7 @@
 // Read-only figures the page's tests ask the running game for: the screen,
-// whether the loading still runs, whether the main menu takes clicks, and
-// where the heroine stands, and the foes she has left to meet.
+// whether the loading still runs, the fade, whether the main menu takes
+// clicks, which pictures are loaded, where the heroine stands, and the foes
+// she has left to meet.
 #include <emscripten.h>
 
 #include <cmath>
@@ -8,10 +9,20 @@
 #include "core/input_device.h"
 #include "core/settings.h"
 #include "game/frame.h"
+#include "gfx/assets.h"
+#include "gfx/catalogue.h"
+#include "gfx/texture_arrays.h"
 #include "world/actor.h"
 #include "world/level.h"
 
 namespace {
+
+// The texture is one of the drawing context the page has now.
+// clang-format off
+EM_JS(int, LiveTexture, (unsigned name), {
+  return name && GL.textures[name] && GLctx.isTexture(GL.textures[name]) ? 1 : 0;
+});
+// clang-format on
 
 // What the heroine has to meet next: the creature nearest her, or, with
 // none about, the nearest grave still closed, if any.
@@ -45,6 +56,29 @@ EMSCRIPTEN_KEEPALIVE int zezad_menu_ready() {
   return !Settings.loading && GameState == StateMainMenu && NextState == 0 && Fade <= 0;
 }
 
+// Pictures of the catalogue and background tiles loaded ahead that have no
+// texture in the page's drawing context now (each file of the data has a
+// picture, so every one counts).
+EMSCRIPTEN_KEEPALIVE int zezad_pictures_not_uploaded() {
+  int missing = 0;
+  for (const CatalogueEntry& entry : Catalogue()) {
+    const Texture* texture = TextureArrayOf(entry.array).at(entry.index);
+    if (texture && !LiveTexture(texture->glName)) ++missing;
+  }
+  for (int n = 0; n < int(TilesX * TilesY); ++n) {
+    const Texture* tile = TextureArrayOf(TextureArray::BackgroundCache).at(BackgroundCacheIndex(n, TilesX, TilesY));
+    if (tile && !LiveTexture(tile->glName)) ++missing;
+  }
+  return missing;
+}
+
+// The play's pictures still to load after the menu has come.
+EMSCRIPTEN_KEEPALIVE int zezad_play_pictures_pending() { return PlayPicturesPending(); }
+
+// The fade of a screen change: clicks are taken below 0.3, and it is over
+// below 0.
+EMSCRIPTEN_KEEPALIVE float zezad_fade() { return Fade; }
+
 EMSCRIPTEN_KEEPALIVE float zezad_player_x() { return CurrentLevel ? CurrentLevel->playingPlayer().x : -1; }
 
 EMSCRIPTEN_KEEPALIVE float zezad_player_y() { return CurrentLevel ? CurrentLevel->playingPlayer().y : -1; }
@@ -58,5 +92,4 @@ EMSCRIPTEN_KEEPALIVE int zezad_foes_left() { return CurrentLevel ? CurrentLevel-
 EMSCRIPTEN_KEEPALIVE float zezad_foe_x() { return NearestFoe() ? NearestFoe()->x : -1; }
 
 EMSCRIPTEN_KEEPALIVE float zezad_foe_y() { return NearestFoe() ? NearestFoe()->y : -1; }
-
 }

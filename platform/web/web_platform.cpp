@@ -69,8 +69,12 @@ EM_ASYNC_JS(void, DataFileArrival, (const char* path), {
   await Module['dataArrival'](UTF8ToString(path));
 });
 
-EM_ASYNC_JS(void, AllDataArrived, (), {
-  await Module['dataArrived'];
+EM_JS(int, AllDataArrived, (), {
+  return Module['dataDone'] ? 1 : 0;
+});
+
+EM_JS(void, SetLoadingLine, (int percent), {
+  if (Module['setStatus']) Module['setStatus'](percent < 0 ? '' : Module['say']('loadingShare', percent));
 });
 // clang-format on
 
@@ -219,11 +223,10 @@ void WebPlatform::RunDialog(WindowEvents& events) {
 
   events.OnInitDialog();
   events.OnShowWindow(true);
-  // The frames run from the browser's own calls, which cannot wait: every
-  // file is there before they begin.
-  AllDataArrived();
+  // The frames run from the browser's own calls, which cannot wait: a file
+  // still on its way is only told apart from there on (web/main.cpp holds
+  // play back until every file is there).
   AwaitGameFile = nullptr;
-  GameFileComing = nullptr;
   if (ended_) {
     Finish();
     return;
@@ -235,9 +238,14 @@ void WebPlatform::RunDialog(WindowEvents& events) {
 void WebPlatform::Tick() {
   if (finished_) return;
   PollGamepad();
-  if (!ended_ && timerRunning_) events_->OnTimer();
+  const bool run = !beforeFrame_ || beforeFrame_();
+  if (!ended_ && timerRunning_ && run) events_->OnTimer();
   if (ended_) Finish();
 }
+
+bool WebPlatform::DataArrived() { return AllDataArrived() != 0; }
+
+void WebPlatform::ShowLoadingLine(int percent) { SetLoadingLine(percent); }
 
 void WebPlatform::Finish() {
   if (finished_) return;

@@ -13,7 +13,19 @@ class WebPlatform : public Platform, public WindowShell {
   // Registers the page's event handlers, runs the window's start-up and first
   // frame (the picture loading, which shows its bar by yielding to the
   // browser at repaints), then leaves the frames to the browser and returns.
+  // The data may still be arriving when the frames begin.
   void RunDialog(WindowEvents& events);
+
+  // Called before each of the browser's frames, with the frame timer running
+  // or not; false holds the frame back: nothing runs or is drawn, and the
+  // page keeps the picture it shows.
+  void SetBeforeFrame(bool (*beforeFrame)()) { beforeFrame_ = beforeFrame; }
+  // Every file of the game's data has arrived (or the package failed, and
+  // the missing ones never will).
+  bool DataArrived();
+  // The page's own line over the picture: the share loaded, in per cent, or
+  // nothing for a negative share.
+  void ShowLoadingLine(int percent);
 
   uint32_t Ticks() override;
   bool AsyncKeyState(int virtualKey) override { return input_.Query(virtualKey); }
@@ -83,4 +95,5 @@ class WebPlatform : public Platform, public WindowShell {
   bool contextLost_ = false;
   bool noWebGl_ = false;  // the page has said why the game cannot start
   void (*contextRestored_)() = nullptr;
+  bool (*beforeFrame_)() = nullptr;
 };

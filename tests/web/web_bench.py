@@ -9,7 +9,8 @@ Prints, for each language, the bytes of a first visit as they crossed the
 network (every response of the page's load, headers left out); the seconds
 from opening the page to a main menu that takes clicks, on the local server
 and with Chromium's network throttled to 50 Mbit/s (median of RUNS fresh
-first visits, 5 by default); and the share of a core Chromium spends, all its
+first visits, 5 by default), with the median time of each step on the way
+(STEPS); and the share of a core Chromium spends, all its
 processes together, over 10 s on the main menu and on the pause menu.
 """
 import os
@@ -31,14 +32,65 @@ MBIT = 1e6 / 8
 LANGUAGES = os.environ.get('ZEZAD_BENCH_LANGUAGES', 'ru en').split()
 
 
+# The steps of a first visit, in the page's own clock (milliseconds from the
+# page being opened): a script the page runs before its own notes when each
+# step is first seen, looking every few milliseconds and at every display
+# frame; the program's start is the page's own mark, the files' arrival the
+# browser's resource timing.
+STEPS = [
+    ('main', 'the program starts (its runtime ready, the saves back)'),
+    ('shown', 'the game\'s loading screen up'),
+    ('wasm', 'zezad.wasm arrived'),
+    ('package', 'the data package arrived'),
+    ('data', 'the data unpacked'),
+    ('loaded', 'the loading done'),
+    ('menu', 'the menu shown'),
+    ('clicks', 'the menu takes clicks (fade under 0.3)'),
+    ('ready', 'the fade over'),
+    ('pictures', 'every picture loaded: play can start'),
+]
+WATCH_STEPS = """
+(function() {
+  var seen = window.zezadSteps = {};
+  function note(name, now) { if (!(name in seen) && now) seen[name] = performance.now(); }
+  function look() {
+    var m = window.Module;
+    if (!m || ('pictures' in seen && 'data' in seen)) return;
+    note('shown', m.gameShown);
+    note('data', m.dataMs !== undefined);
+    if (!m.calledRun) return;
+    var loaded = !m._zezad_loading(), menu = m._zezad_game_state() === 1;
+    note('loaded', loaded);
+    note('menu', loaded && menu);
+    note('clicks', loaded && menu && m._zezad_fade() < 0.3);
+    note('ready', m._zezad_menu_ready());
+    note('pictures', 'ready' in seen && !m._zezad_play_pictures_pending());
+  }
+  setInterval(look, 4);
+  (function frame() { look(); requestAnimationFrame(frame); })();
+})();
+"""
+FILE_STEPS = """
+var steps = Object.assign({}, window.zezadSteps);
+performance.getEntriesByType('resource').forEach(function(e) {
+  if (/zezad\\.wasm$/.test(e.name)) steps.wasm = e.responseEnd;
+  if (/\\.bin\\.gz$/.test(e.name)) steps.package = e.responseEnd;
+});
+performance.getEntriesByName('zezad-main').forEach(function(e) { steps.main = e.startTime; });
+return steps;
+"""
+
+
 def menu_ready(driver):
     return driver.execute_script('return window.Module && Module.calledRun ? Module._zezad_menu_ready() : 0')
 
 
 def first_visit(server, language, throttle=None):
-    """Seconds to a clickable main menu and bytes sent, in a fresh profile."""
+    """Seconds to a clickable main menu, bytes sent and the steps' times (in
+    seconds), in a fresh profile."""
     driver = chromium()
     try:
+        driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': WATCH_STEPS})
         if throttle:
             driver.execute_cdp_cmd('Network.enable', {})
             driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
@@ -48,10 +100,15 @@ def first_visit(server, language, throttle=None):
         if not wait_for(lambda: menu_ready(driver), 120, step=0.02):
             raise RuntimeError('no main menu')
         seconds = time.monotonic() - started
+        # The play's pictures and the sounds may still be on their way.
+        if not wait_for(lambda: driver.execute_script('return Module.dataDone && "pictures" in zezadSteps'), 120,
+                        step=0.05):
+            raise RuntimeError('the data never all arrived and loaded')
         sent = driver.execute_script("""
             var entries = performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'));
             return entries.reduce(function(sum, e) { return sum + e.encodedBodySize; }, 0);""")
-        return seconds, sent
+        steps = {name: ms / 1000 for name, ms in driver.execute_script(FILE_STEPS).items()}
+        return seconds, sent, steps
     finally:
         quit_chromium(driver)
 
@@ -125,6 +182,11 @@ def main():
                 seconds = statistics.median(r[0] for r in runs)
                 print(f'{language}, {name}: menu takes clicks after {seconds:.2f} s '
                       f'(runs {", ".join(f"{r[0]:.2f}" for r in runs)}); {runs[0][1]} bytes sent')
+                for step, words in STEPS:
+                    times = [r[2][step] for r in runs if step in r[2]]
+                    if times:
+                        print(f'    {statistics.median(times):5.2f} s  {words} '
+                              f'({", ".join(f"{t:.2f}" for t in times)})')
         main_menu, pause_menu = idle_menus(server)
         print(f'idle: main menu {100 * main_menu:.0f} % of a core, pause menu {100 * pause_menu:.0f} %')
     finally:

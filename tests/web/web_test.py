@@ -3,9 +3,10 @@
 the game item starts the training, the arrow keys move the heroine, and a
 saved option survives a reload of the page. The page has no dead end (no
 exit, a lost WebGL context comes back, a browser without WebGL is told what
-to do), speaks the player's language and downloads only its data, lets one
-tab play at a time, starts with no network after a first visit, and a phone
-plays the training by taps alone. The WebGL drawing is held against the
+to do), speaks the player's language and downloads only its data, shows its
+menu before the play's pictures are in and starts play only once they are,
+lets one tab play at a time, starts with no network after a first visit, and
+a phone plays the training by taps alone. The WebGL drawing is held against the
 native OpenGL 1.1 drawing of the same cases (draw_compare.py).
 
 usage: web_test.py [BUILD_WEB_DIR]   (build-web/ of the repository by default)
@@ -372,9 +373,17 @@ class BrowserGame(GamePage):
             message = wait_for(self.message, 20)
             self.assertIsNotNone(message)
             self.assertIn('another tab', message[1])
-        finally:
+            # The playing tab closes: the waiting one plays by itself.
             self.driver.switch_to.window(second)
             self.driver.close()
+            second = None
+            self.driver.switch_to.window(first)
+            self.wait_menu()
+            self.assertIsNone(self.message())
+        finally:
+            if second:
+                self.driver.switch_to.window(second)
+                self.driver.close()
             self.driver.switch_to.window(first)
 
     def test_w_a_visit_without_network_starts_the_game(self):
@@ -398,6 +407,59 @@ class BrowserGame(GamePage):
             self.open_menu()
         finally:
             self.server.start()
+
+
+class PlayBeforeItsPictures(GamePage):
+    """On a slower link the main menu comes as soon as its own pictures are
+    in, and takes clicks while the play's pictures still arrive and load.
+    The training asked for at once waits for them, the page's loading line
+    showing, and no frame of play is drawn before every picture is uploaded,
+    even with the drawing context lost and given back meanwhile."""
+
+    # Every few milliseconds and at every display frame: whether a screen of
+    # play showed with pictures still to come, and whether the page's own
+    # loading line showed once the game had started.
+    WATCH = """
+        window.zezadWatch = {early: false, line: false};
+        (function look() {
+          var m = window.Module, w = window.zezadWatch;
+          if (m && m.calledRun && m._zezad_game_state() >= 14 && m._zezad_play_pictures_pending()) w.early = true;
+          if (m && m.calledRun && document.getElementById('status').textContent) w.line = true;
+          requestAnimationFrame(look);
+        })();
+        setInterval(function() {
+          var m = window.Module;
+          if (m && m.calledRun && m._zezad_game_state() >= 14 && m._zezad_play_pictures_pending())
+            window.zezadWatch.early = true;
+        }, 4);"""
+
+    def test_the_menu_before_the_play_pictures(self):
+        self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': self.WATCH})
+        self.driver.execute_cdp_cmd('Network.enable', {})
+        self.driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
+            'offline': False, 'latency': 20, 'downloadThroughput': 5e6 / 8, 'uploadThroughput': 1e6 / 8})
+        self.open_menu()
+        self.assertTrue(self.js('return Module._zezad_play_pictures_pending()'))
+        self.assertGreater(self.js('return Module._zezad_pictures_not_uploaded()'), 0)
+        self.js("window.zezadWatch.line = false;"
+                "window.zezadLose = Module.canvas.getContext('webgl').getExtension('WEBGL_lose_context');"
+                "zezadLose.loseContext();")
+        time.sleep(0.3)
+        self.js('zezadLose.restoreContext();')
+        self.assertTrue(self.js('return Module._zezad_play_pictures_pending()'), 'all pictures in before play')
+        self.click(700, 425)
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_OPTIONS, 5), self.state())
+        self.click(525, 125)
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_MAIN_MENU, 5), self.state())
+        self.wait_menu()
+        self.click(700, 375)
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, MENU_TIMEOUT), self.state())
+        watch = self.js('return window.zezadWatch')
+        self.assertFalse(watch['early'], 'play showed before its pictures were in')
+        self.assertTrue(watch['line'], 'no loading line while play waited')
+        self.assertEqual(self.js('return Module._zezad_pictures_not_uploaded()'), 0)
+        time.sleep(1)
+        self.assertGreater(self.canvas_brightness(), 8)
 
 
 class LargePage(GamePage):

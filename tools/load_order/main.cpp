@@ -1,24 +1,41 @@
-// Prints the pictures in the order the game loads them, one path a line
-// (forward slashes, relative to the working folder): the browser build packs
-// its data in this order, so that the loading finds each picture arrived.
+// Prints the pictures in the order the browser's loading reads them, one path
+// a line (forward slashes, relative to the working folder): first those the
+// loading screen and the menus draw, with the font, then an empty line, then
+// the play's pictures (the background tiles copy a menu picture). The
+// browser build packs its data in this order, so that the loading finds each
+// picture arrived.
 #include <algorithm>
 #include <cstdio>
 #include <string>
 
+#include "gfx/assets_menus.h"
 #include "gfx/catalogue.h"
 
-int main() {
+namespace {
+
+void Print(std::string path) {
+  if (path.empty()) return;
+  std::replace(path.begin(), path.end(), '\\', '/');
+  std::printf("%s\n", path.c_str());
+}
+
+void PrintEntries(bool beforePlay) {
   for (const CatalogueEntry& entry : Catalogue()) {
-    for (std::string path : {entry.colour, entry.alpha}) {
-      if (path.empty()) continue;
-      std::replace(path.begin(), path.end(), '\\', '/');
-      std::printf("%s\n", path.c_str());
-    }
+    if (DrawnBeforePlay(entry) != beforePlay) continue;
+    Print(entry.colour);
+    Print(entry.alpha);
   }
-  // The background cache, then the font, follow the catalogue.
-  for (std::string path : {std::string(BackgroundCacheFile), std::string(FontAtlasFile)}) {
-    std::replace(path.begin(), path.end(), '\\', '/');
-    std::printf("%s\n", path.c_str());
-  }
+}
+
+}  // namespace
+
+int main() {
+  PrintEntries(true);
+  // The font and the glow follow the catalogue.
+  Print(FontAtlasFile);
+  Print(FontMetricsFile);
+  Print(BlurFile);
+  std::printf("\n");
+  PrintEntries(false);
   return 0;
 }
