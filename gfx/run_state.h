@@ -6,7 +6,9 @@
 // of a run; the game reads the members by their own names (TextureRegistry,
 // LoadProgress, ...), and ResetGfxRunState is GfxRun = {}. The textures
 // themselves (the texture arrays, the font's atlas) stay outside: they hold
-// the drawing context's names and live as long as it does.
+// the drawing context's names and live as long as it does. So does the
+// browser's queue of pictures still to load after the menu (gfx/assets.cpp),
+// which points into them.
 struct GfxRunState {
   Texture* TextureRegistry[MaxTextures] = {};
   int32_t TextureCount = 0;
