@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/window_shell.h"
 #include "platform/viewport.h"
+#include "platform/window_shell.h"
 
 // Places the 800x600 picture on the window by the aspect rule: the drawn
 // size (ScreenWidth, ScreenHeight, the background tiles) from the drawable

@@ -22,8 +22,7 @@ class RecordingKeeper {
   static constexpr std::chrono::milliseconds KeepPeriod{2000};
 
   // While it lives, this is the run's recording, found by WriteRunningRecording.
-  RecordingKeeper(std::string path, ReplayRecorder& recorder,
-                  std::chrono::milliseconds period = KeepPeriod);
+  RecordingKeeper(std::string path, ReplayRecorder& recorder, std::chrono::milliseconds period = KeepPeriod);
   ~RecordingKeeper();
   RecordingKeeper(const RecordingKeeper&) = delete;
   RecordingKeeper& operator=(const RecordingKeeper&) = delete;

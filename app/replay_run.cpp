@@ -163,8 +163,7 @@ int PlayReplay(const LaunchOptions& options) {
       return stop;
     };
   }
-  ReplayPlatform platform(replay, hooks, options.verify ? nullptr : &window,
-                          options.verify ? nullptr : &window);
+  ReplayPlatform platform(replay, hooks, options.verify ? nullptr : &window, options.verify ? nullptr : &window);
   SetPlatform(&platform);
   if (options.verify) {
     GLview view;

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/offscreen_context.h"
-
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/loading.h"

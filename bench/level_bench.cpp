@@ -2,12 +2,12 @@
 // and one update of every actor of a level whose tables are all full.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "game/frame.h"
 #include "world/classify.h"
@@ -19,8 +19,7 @@ namespace {
 
 std::string Record(int first, float x, float y, int ownId, int linkId) {
   char line[160];
-  std::snprintf(line, sizeof line, "%d 0 0 0 0 %.2f %.2f 2 1 3 0 1 1 %d %d\n", first, x, y,
-                ownId, linkId);
+  std::snprintf(line, sizeof line, "%d 0 0 0 0 %.2f %.2f 2 1 3 0 1 1 %d %d\n", first, x, y, ownId, linkId);
   return line;
 }
 
@@ -51,8 +50,7 @@ std::string FullLevelText() {
   }
   for (int i = 0; i < TombCapacity; ++i) {
     const int tombKinds[] = {552, 553, 554, 555};
-    add(Record(tombKinds[i % 4], 200 + (i % 28) * 20.0f, 320 + (i / 28) * 20.0f, 0,
-               65 + i % 256));
+    add(Record(tombKinds[i % 4], 200 + (i % 28) * 20.0f, 320 + (i / 28) * 20.0f, 0, 65 + i % 256));
   }
   for (int i = 0; i < 128; ++i) add(Record(551, 100 + i * 5.0f, 250, 0, 1 + i));
   while (records < LoadedCapacity) add(Record(488 + records % 35, 20.0f * (records % 40), 580, 0, 0));

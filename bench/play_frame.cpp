@@ -7,8 +7,8 @@
 
 #include <array>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include "bench/costliest_level.h"
@@ -44,8 +44,7 @@ struct Game {
   uint32_t started = UINT32_MAX;
 
   Game(uint32_t width, uint32_t height) {
-    if (!sdl.Init() || !sdl.OpenWindow(static_cast<int>(width), static_cast<int>(height)) ||
-        !sdl.CreateGLContext()) {
+    if (!sdl.Init() || !sdl.OpenWindow(static_cast<int>(width), static_cast<int>(height)) || !sdl.CreateGLContext()) {
       return;
     }
     sim = std::make_unique<Simulation>(SimulationSetup{33, width, height, SimulationDrawing::OpenGl});

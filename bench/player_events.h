@@ -44,4 +44,3 @@ inline void Key(SDL_Keycode key, bool down) {
   event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
   SDL_PushEvent(&event);
 }
-

@@ -75,8 +75,7 @@ class CountingPlatform : public SdlPlatform {
 // when the main menu stands, then lets the menu run for a while and closes.
 class Probe : public WindowEvents {
  public:
-  Probe(GLview& view, CountingPlatform& platform, Figures& figures, Clock::time_point start,
-        double menuSeconds)
+  Probe(GLview& view, CountingPlatform& platform, Figures& figures, Clock::time_point start, double menuSeconds)
       : view_(view), platform_(platform), figures_(figures), start_(start), menuSeconds_(menuSeconds) {}
 
   void OnInitDialog() override { view_.OnInitDialog(); }
@@ -187,8 +186,7 @@ bool Measure(double menuSeconds, Figures& figures) {
   close(channel[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  return got == ssize_t(sizeof figures) && WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-         figures.clickableMs >= 0;
+  return got == ssize_t(sizeof figures) && WIFEXITED(status) && WEXITSTATUS(status) == 0 && figures.clickableMs >= 0;
 }
 
 // Start-up until the main menu takes clicks. The time is that of the whole

@@ -27,8 +27,12 @@ struct SpritePair {
     folder = mkdtemp(pattern.data());
     colour = (folder / "sprite.bmp").string();
     alpha = (folder / "sprite_a.bmp").string();
-    testbmp::Write(colour, testbmp::Make24(128, 128, [](int x, int y) { return uint32_t(x * 2) << 16 | uint32_t(y * 2) << 8 | 90; }));
-    testbmp::Write(alpha, testbmp::Make24(128, 128, [](int x, int y) { return (x - 64) * (x - 64) + (y - 64) * (y - 64) < 3600 ? 0xFFFFFFu : 0u; }));
+    testbmp::Write(colour, testbmp::Make24(128, 128, [](int x, int y) {
+                     return uint32_t(x * 2) << 16 | uint32_t(y * 2) << 8 | 90;
+                   }));
+    testbmp::Write(alpha, testbmp::Make24(128, 128, [](int x, int y) {
+                     return (x - 64) * (x - 64) + (y - 64) * (y - 64) < 3600 ? 0xFFFFFFu : 0u;
+                   }));
   }
   ~SpritePair() {
     std::error_code ignored;

@@ -109,16 +109,9 @@ std::string UsageText() {
 
 std::optional<int> AnswerWithoutRunning(const CommandLine& line) {
   switch (line.action) {
-    case LaunchAction::Help:
-      std::fputs(UsageText().c_str(), stdout);
-      return 0;
-    case LaunchAction::Version:
-      std::printf("zezad %s\n", GameVersion);
-      return 0;
-    case LaunchAction::Error:
-      std::fprintf(stderr, "%s\n%s", line.error.c_str(), UsageText().c_str());
-      return 2;
-    default:
-      return std::nullopt;
+    case LaunchAction::Help: std::fputs(UsageText().c_str(), stdout); return 0;
+    case LaunchAction::Version: std::printf("zezad %s\n", GameVersion); return 0;
+    case LaunchAction::Error: std::fprintf(stderr, "%s\n%s", line.error.c_str(), UsageText().c_str()); return 2;
+    default: return std::nullopt;
   }
 }

@@ -27,7 +27,8 @@ void LoadConfig(const LaunchOptions& options) {
   HadFile = result.status == FileReadStatus::Read;
   KeepUnreadFile = result.status == FileReadStatus::Unreadable || text.size() > ConfigReadLimit;
   if (result.status == FileReadStatus::Unreadable) {
-    std::fprintf(stderr, "Zezad: %s cannot be read (%s); playing with the default settings, the file is left as it is\n",
+    std::fprintf(stderr,
+                 "Zezad: %s cannot be read (%s); playing with the default settings, the file is left as it is\n",
                  ConfigPath, std::strerror(result.error));
   } else if (text.size() > ConfigReadLimit) {
     std::fprintf(stderr, "Zezad: %s is larger than %zu bytes; only its start is read, the file is left as it is\n",

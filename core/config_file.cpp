@@ -154,8 +154,12 @@ GameConfig ParseConfig(const std::string& text, std::vector<std::string>& proble
     if (line.empty() || line[0] == '#' || line[0] == ';') continue;
     auto problem = [&](const std::string& what) {
       if (problems.size() < MaxReportedLines)
-        problems.push_back(
-            std::string("zezad.ini:").append(std::to_string(lineNumber)).append(": ").append(what).append(": ").append(line));
+        problems.push_back(std::string("zezad.ini:")
+                               .append(std::to_string(lineNumber))
+                               .append(": ")
+                               .append(what)
+                               .append(": ")
+                               .append(line));
       else
         ++unreported;
     };

@@ -23,8 +23,8 @@ void NoteUnder(const MenuPlace& item, const DialogLine& line) {
   if (line.text.empty()) return;
   const MenuPlace place = OnScreen(item);
   const float* colour = ColourOf(line);
-  DrawFittedLine(line.text, CentreX(place), TopForBaseline(CentreY(place) + ItemNoteBaseline, NoteHeight),
-                 NoteHeight, LineWidth, colour[0], colour[1], colour[2]);
+  DrawFittedLine(line.text, CentreX(place), TopForBaseline(CentreY(place) + ItemNoteBaseline, NoteHeight), NoteHeight,
+                 LineWidth, colour[0], colour[1], colour[2]);
 }
 
 // The chapter's saved level, or 0 when it is none of this chapter's.
@@ -59,15 +59,17 @@ DialogLine LeaveLine() {
   const int32_t kept = ContinueLevelAfterLeaving();
   const int32_t forgotten = ContinueLevelLeavingForgets();
   if (forgotten != 0 && kept != 0) {
-    std::string text = WithNumber(Words("Глава продолжится с уровня {}, ", "The chapter will go on from level {}, "), kept);
+    std::string text =
+        WithNumber(Words("Глава продолжится с уровня {}, ", "The chapter will go on from level {}, "), kept);
     return {text + WithNumber(Words("а не с уровня {}!", "not from level {}!"), forgotten), true};
   }
   if (forgotten != 0)
-    return {WithNumber(Words("Глава больше не продолжится с уровня {}!",
-                             "The chapter will no longer go on from level {}!"),
-                       forgotten),
-            true};
-  if (kept != 0) return {WithNumber(Words("Глава продолжится с уровня {}.", "The chapter will go on from level {}."), kept)};
+    return {
+        WithNumber(Words("Глава больше не продолжится с уровня {}!", "The chapter will no longer go on from level {}!"),
+                   forgotten),
+        true};
+  if (kept != 0)
+    return {WithNumber(Words("Глава продолжится с уровня {}.", "The chapter will go on from level {}."), kept)};
   if (ChapterOf(LevelNumber) >= 0)
     return {Words("С первого уровня главы ничего не сохраняется.", "A chapter's first level keeps nothing.")};
   return {Words("Из обучения ничего не сохраняется.", "Nothing of the training is kept.")};
@@ -81,6 +83,6 @@ void DrawContinueNotes() {
 void DrawLeaveLine() {
   const DialogLine line = LeaveLine();
   const float* colour = ColourOf(line);
-  DrawFittedLine(line.text, OverlayLeft + OverlaySize / 2, OverlayTop + LeaveLineTop, NoteHeight, LineWidth,
-                 colour[0], colour[1], colour[2]);
+  DrawFittedLine(line.text, OverlayLeft + OverlaySize / 2, OverlayTop + LeaveLineTop, NoteHeight, LineWidth, colour[0],
+                 colour[1], colour[2]);
 }

@@ -18,7 +18,6 @@
 #include "platform/language.h"
 #include "world/level.h"
 
-
 namespace {
 
 constexpr float DigitY = 5;
@@ -136,10 +135,10 @@ std::string KeysOrDash(int32_t binding) {
 std::vector<std::string> TrainingWalkLines() {
   if (LastInputDevice == InputDevice::Pad) return {Say("Крестовина или левый стик", "D-pad or left stick")};
   if (LastInputDevice == InputDevice::Touch) return {Say("Коснитесь места, куда ей идти", "Tap where she should go")};
-  return {std::string(Say("Вверх: ", "Up: ")) + KeysOrDash(BindUp) + "   " + Say("Вниз: ", "Down: ") +
-              KeysOrDash(BindDown),
-          std::string(Say("Влево: ", "Left: ")) + KeysOrDash(BindLeft) + "   " + Say("Вправо: ", "Right: ") +
-              KeysOrDash(BindRight)};
+  return {
+      std::string(Say("Вверх: ", "Up: ")) + KeysOrDash(BindUp) + "   " + Say("Вниз: ", "Down: ") + KeysOrDash(BindDown),
+      std::string(Say("Влево: ", "Left: ")) + KeysOrDash(BindLeft) + "   " + Say("Вправо: ", "Right: ") +
+          KeysOrDash(BindRight)};
 }
 
 std::string TrainingThrowText() {

@@ -163,8 +163,8 @@ int32_t ContinueLevelLeavingForgets() {
 }
 
 bool TrainingFinished() {
-  return LevelNumber == 0 && GameState == StatePlaying && Fade <= 0 &&
-         CurrentLevel != nullptr && CurrentLevel->foesLeft == 0;
+  return LevelNumber == 0 && GameState == StatePlaying && Fade <= 0 && CurrentLevel != nullptr &&
+         CurrentLevel->foesLeft == 0;
 }
 
 void LeaveTraining() {

@@ -24,8 +24,9 @@ void DrawMenuNote() {
     return;
   }
   NoteShown = true;
-  const char* header = Language == GameLanguage::English ? "A line of zezad.ini was not used; its default stays:"
-                                                         : "Строка zezad.ini не принята, действует значение по умолчанию:";
+  const char* header = Language == GameLanguage::English
+                           ? "A line of zezad.ini was not used; its default stays:"
+                           : "Строка zezad.ini не принята, действует значение по умолчанию:";
   DrawTextShadowed(header, 400, NoteTop, NoteHeight, TextAlign::Centre, 1, 0.85f, 0.5f);
   DrawTextShadowed(note, 400, NoteTop + NoteHeight * 1.4f, NoteHeight, TextAlign::Centre, 1, 1, 1);
 }

@@ -80,9 +80,7 @@ void DrawMenuPanel() {
   DrawTexture(MenuTextures[MenuPanel], 200, 100, 400, 400);
   SetColour(1, 0.9f, 0.1f, 1);
   switch (ScreenInfoOf(GameState).panel) {
-    case PanelKind::Options:
-      DrawOptions();
-      break;
+    case PanelKind::Options: DrawOptions(); break;
     case PanelKind::Continue:
       DrawOverlay(MenuTextures[ContinueOverlay]);
       DrawContinueNotes();
@@ -91,15 +89,12 @@ void DrawMenuPanel() {
       DrawOverlay(MenuTextures[GameMenuOverlay]);
       DrawBestMedals();
       break;
-    case PanelKind::Pause:
-      DrawOverlay(MenuTextures[PauseOverlay]);
-      break;
+    case PanelKind::Pause: DrawOverlay(MenuTextures[PauseOverlay]); break;
     case PanelKind::LeaveLevel:
       DrawOverlay(MenuTextures[ExitOverlay]);
       DrawLeaveLine();
       break;
-    case PanelKind::None:
-      break;
+    case PanelKind::None: break;
   }
   SetWhite();
 }

@@ -74,9 +74,7 @@ void Choose(int row, int word) {
       ReloadVoices();
       return;
     }
-    case DisplaySetting:
-      StoredConfig.fullscreen = Config.fullscreen = word == 0;
-      break;
+    case DisplaySetting: StoredConfig.fullscreen = Config.fullscreen = word == 0; break;
     case AspectSetting: {
       constexpr AspectRule Rules[3] = {AspectRule::Stretch, AspectRule::Keep, AspectRule::Integer};
       StoredConfig.aspect = Config.aspect = Rules[word];

@@ -74,10 +74,8 @@ void DrawScenery(const Level& level, int pass, float bandTop, float bandBottom, 
 }
 
 template <typename Record, size_t Capacity, typename Count>
-void DrawTable(const Record (&table)[Capacity], Count count, int pass, float bandTop,
-               float bandBottom, bool glow) {
-  ForEachInUse(table, count,
-               [&](const Record& actor) { DrawActor(&actor, pass, bandTop, bandBottom, glow); });
+void DrawTable(const Record (&table)[Capacity], Count count, int pass, float bandTop, float bandBottom, bool glow) {
+  ForEachInUse(table, count, [&](const Record& actor) { DrawActor(&actor, pass, bandTop, bandBottom, glow); });
 }
 
 // The spirits and their tombs glow; dogs and the player do not.
@@ -150,8 +148,8 @@ void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bo
   const float x = actor->x;
   const float y = actor->y + actor->yOffset;
   const bool shadow = actor->layer == 2 && pass == 2 && actor->shadow && smooth;
-  const bool sprite = (actor->layer == 2 && bandTop <= actor->y && actor->y < bandBottom) ||
-                      (actor->layer == 1 && pass == 1);
+  const bool sprite =
+      (actor->layer == 2 && bandTop <= actor->y && actor->y < bandBottom) || (actor->layer == 1 && pass == 1);
   if (!shadow && !sprite) return;
   const int facing = actor->facing;
   if (facing < 0 || facing > 4) return;

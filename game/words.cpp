@@ -13,8 +13,8 @@ std::string WithNumber(const char* text, int number) {
   return line;
 }
 
-void DrawFittedLine(std::string_view line, float x, float top, float height, float maxWidth, float r, float g,
-                    float b, float a, bool shadowed) {
+void DrawFittedLine(std::string_view line, float x, float top, float height, float maxWidth, float r, float g, float b,
+                    float a, bool shadowed) {
   const float width = TextWidth(line, height);
   // Smaller about the same middle, so the line stays where it was placed.
   const float fitted = width > maxWidth && width > 0 ? height * maxWidth / width : height;

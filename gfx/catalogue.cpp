@@ -82,8 +82,7 @@ std::vector<CatalogueEntry> Build() {
   using A = TextureArray;
   Builder b;
   b.add(A::MenuTextures, 5, "Data\\Menu\\Loading.bmp", "");
-  for (int i = 0; i < 4; ++i)
-    b.add(A::MenuTextures, i, "Data\\Menu\\main" + std::to_string(i + 1) + ".bmp", "");
+  for (int i = 0; i < 4; ++i) b.add(A::MenuTextures, i, "Data\\Menu\\main" + std::to_string(i + 1) + ".bmp", "");
   b.add(A::MenuTextures, 4, "Data\\Menu\\GhostTitle_col.bmp", "Data\\Menu\\GhostTitle_alp.bmp", 4);
   for (int i = 0; i < 4; ++i)
     b.add(A::BackgroundTextures, i, "Data\\Background\\graveyard" + std::to_string(i) + ".bmp", "");
@@ -99,8 +98,8 @@ std::vector<CatalogueEntry> Build() {
     b.add(A::PhantomFrames, f, "Data\\Phantom\\col0" + Padded(f, 3) + ".bmp",
           "Data\\Phantom\\alp0" + Padded(f, 3) + ".bmp", 1);
   for (int g = 0; g < 35; ++g)
-    b.add(A::GraveTextures, g, "Data\\Graves\\col" + Padded(g, 2) + ".bmp",
-          "Data\\Graves\\alp" + Padded(g, 2) + ".bmp", 1);
+    b.add(A::GraveTextures, g, "Data\\Graves\\col" + Padded(g, 2) + ".bmp", "Data\\Graves\\alp" + Padded(g, 2) + ".bmp",
+          1);
   for (int t = 0; t < 7; ++t)
     b.add(A::TreeTextures, t, "Data\\Decor\\tree" + std::to_string(t) + "col.bmp",
           "Data\\Decor\\tree" + std::to_string(t) + "alp.bmp", 1);
@@ -144,10 +143,9 @@ std::vector<CatalogueEntry> Build() {
     b.bar(2);
   }
   for (int f = 0; f < WaterStripFrames; ++f)
-    b.add(A::WaterFrames, f, "Data\\Water\\col0" + Padded(f, 3) + ".bmp",
-          "Data\\Water\\alp0" + Padded(f, 3) + ".bmp", 1);
-  for (int n = 0; n < 10; ++n)
-    b.add(A::DigitTextures, n, "Data\\Menu\\Text\\Num" + std::to_string(n) + ".bmp", Same);
+    b.add(A::WaterFrames, f, "Data\\Water\\col0" + Padded(f, 3) + ".bmp", "Data\\Water\\alp0" + Padded(f, 3) + ".bmp",
+          1);
+  for (int n = 0; n < 10; ++n) b.add(A::DigitTextures, n, "Data\\Menu\\Text\\Num" + std::to_string(n) + ".bmp", Same);
   b.bar(4);
 
   b.add(A::BlurTexture, 0, BlurFile, Same);

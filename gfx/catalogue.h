@@ -54,10 +54,10 @@ bool TextureArrayByName(const std::string& name, TextureArray& array);
 // the game addresses files; an empty alpha path means the picture is opaque.
 struct CatalogueEntry {
   TextureArray array;
-  int index;            // element of the array
-  std::string colour;   // colour bitmap
-  std::string alpha;    // alpha bitmap; may equal colour (alpha from its red)
-  int barUnits;         // loading-bar units applied after this picture
+  int index;           // element of the array
+  std::string colour;  // colour bitmap
+  std::string alpha;   // alpha bitmap; may equal colour (alpha from its red)
+  int barUnits;        // loading-bar units applied after this picture
 };
 
 // Every picture in load order; element n has registry number n. Element 0 is

@@ -57,8 +57,7 @@ class DrawBackend {
   // the rectangle, so that a large display costs no more to draw than the
   // viewport. Screen copies, reads and scissor boxes follow the viewport.
   // Called after SetBaseState.
-  virtual void SetPicturePlacement(int left, int bottom, int width, int height, int surfaceWidth,
-                                   int surfaceHeight) {
+  virtual void SetPicturePlacement(int left, int bottom, int width, int height, int surfaceWidth, int surfaceHeight) {
     (void)left, (void)bottom, (void)width, (void)height, (void)surfaceWidth, (void)surfaceHeight;
   }
   // Paints the surface outside the picture black.

@@ -16,8 +16,8 @@ struct FontGlyph {
 
 struct FontMetrics {
   int32_t atlasWidth = 0, atlasHeight = 0;
-  int32_t lineHeight = 0;  // 0: no font
-  int32_t ascent = 0;      // from the top of the line to the baseline
+  int32_t lineHeight = 0;         // 0: no font
+  int32_t ascent = 0;             // from the top of the line to the baseline
   std::vector<FontGlyph> glyphs;  // by code point
 };
 

@@ -119,8 +119,7 @@ class GlBackend : public DrawBackend {
     glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, originX_ + x, originY_ + y, width, height, 0);
   }
 
-  void SetPicturePlacement(int left, int bottom, int width, int height, int surfaceWidth,
-                           int surfaceHeight) override {
+  void SetPicturePlacement(int left, int bottom, int width, int height, int surfaceWidth, int surfaceHeight) override {
     shown_ = {left, bottom, width, height};
     surfaceWidth_ = surfaceWidth;
     surfaceHeight_ = surfaceHeight;
@@ -183,8 +182,8 @@ class GlBackend : public DrawBackend {
   int surfaceHeight_ = 600;
   struct Box {
     int x = 0, y = 0, width = 800, height = 600;
-  } shown_;                   // where the picture shows, rows from the bottom
-  bool scaled_ = false;       // drawn at the corner, smaller than it shows
+  } shown_;              // where the picture shows, rows from the bottom
+  bool scaled_ = false;  // drawn at the corner, smaller than it shows
   GLuint presentTexture_ = 0;
   static constexpr int PresentTextureSide = 1024;
 
@@ -350,8 +349,7 @@ class GlBackend : public DrawBackend {
   }
 
   void Scissor(int x, int y, int width, int height) {
-    if (scissorKnown_ && scissor_.x == x && scissor_.y == y && scissor_.width == width &&
-        scissor_.height == height)
+    if (scissorKnown_ && scissor_.x == x && scissor_.y == y && scissor_.width == width && scissor_.height == height)
       return;
     glScissor(x, y, width, height);
     scissor_ = {x, y, width, height};

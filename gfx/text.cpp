@@ -33,9 +33,7 @@ float ScaleFor(float height) {
 
 }  // namespace
 
-float TextWidth(std::string_view utf8, float height) {
-  return float(Advance64(utf8)) * ScaleFor(height) / 64;
-}
+float TextWidth(std::string_view utf8, float height) { return float(Advance64(utf8)) * ScaleFor(height) / 64; }
 
 void DrawText(std::string_view utf8, float x, float top, float height, TextAlign align, float r, float g, float b,
               float a) {

@@ -168,9 +168,7 @@ void ReleasePictureBuffers() {
   ReleaseBmpReadBuffer();
 }
 
-size_t PictureBufferBytes() {
-  return colour.rgb.capacity() + alpha.rgb.capacity() + BmpReadBufferBytes();
-}
+size_t PictureBufferBytes() { return colour.rgb.capacity() + alpha.rgb.capacity() + BmpReadBufferBytes(); }
 
 void DrawTexture(Texture& texture, float x, float y, float w, float h) {
   DrawTexture(texture, x, y, w, h, Settings.smoothGraphics != 0);
@@ -191,9 +189,7 @@ void DrawTexture(Texture& texture, float x, float y, float w, float h, bool smoo
   draw.TexturedQuad(x, y, w, h, texture.content);
 }
 
-void DrawWordsPicture(Texture& texture, float x, float y, float w, float h) {
-  DrawTexture(texture, x, y, w, h, true);
-}
+void DrawWordsPicture(Texture& texture, float x, float y, float w, float h) { DrawTexture(texture, x, y, w, h, true); }
 
 void SetAlphaState() { SetAlphaState(Settings.smoothGraphics != 0); }
 

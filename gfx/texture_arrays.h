@@ -5,24 +5,24 @@
 // The named homes of every picture. Elements that are never loaded keep
 // glName 0 and draw nothing. Strip layouts: index = frames x direction + frame
 // with directions Left 0, Right 1, Down 2, Up 3.
-extern Texture PlayerFrames[164];   // 4 x 41
-extern Texture SoulFrames[56];      // 4 x 14
-extern Texture GhostFrames[56];     // 4 x 14; frames 0 to 2 are never loaded
-extern Texture HorrorFrames[56];    // as GhostFrames
-extern Texture DogFrames[124];      // 4 x 31
-extern Texture PhantomFrames[46];   // one strip
-extern Texture MenuTextures[32];    // menu and information pictures; 31 is never loaded
+extern Texture PlayerFrames[164];  // 4 x 41
+extern Texture SoulFrames[56];     // 4 x 14
+extern Texture GhostFrames[56];    // 4 x 14; frames 0 to 2 are never loaded
+extern Texture HorrorFrames[56];   // as GhostFrames
+extern Texture DogFrames[124];     // 4 x 31
+extern Texture PhantomFrames[46];  // one strip
+extern Texture MenuTextures[32];   // menu and information pictures; 31 is never loaded
 extern Texture DigitTextures[10];
 extern Texture BackgroundTextures[4];
 extern Texture GraveTextures[35];
 extern Texture TreeTextures[7];
 extern Texture RoadTextures[6];
-extern Texture PlantTextures[5];    // flowers0, flowers1, grass0, grass1, grass2
+extern Texture PlantTextures[5];  // flowers0, flowers1, grass0, grass1, grass2
 extern Texture StoneTextures[3];
 extern Texture BenchTextures[3];
-extern Texture FenceTextures[3];    // fence 0, fence 1, gate
+extern Texture FenceTextures[3];  // fence 0, fence 1, gate
 extern Texture DecorTombTexture;
-extern Texture PointTexture;        // waypoint marker
+extern Texture PointTexture;  // waypoint marker
 extern Texture GhostTombFrames[31];
 extern Texture SoulTombFrames[31];
 extern Texture HorrorTombFrames[31];
@@ -35,25 +35,25 @@ extern Texture BlurTexture;
 extern Texture GlowTexture;
 constexpr int GlowMagnification = 4;
 extern Texture BlankTexture;
-extern Texture BackgroundCache[32]; // index = row x TilesX + column
-extern Texture OptionTextures[8];   // the options' further pages; OptionPicture
+extern Texture BackgroundCache[32];  // index = row x TilesX + column
+extern Texture OptionTextures[8];    // the options' further pages; OptionPicture
 
 // The places of MenuTextures.
 enum MenuPicture : int {
-  MenuQuarterTopLeft = 0,      // the menu background in four quarters
+  MenuQuarterTopLeft = 0,  // the menu background in four quarters
   MenuQuarterTopRight = 1,
   MenuQuarterBottomLeft = 2,
   MenuQuarterBottomRight = 3,
   MenuGhostPicture = 4,
   LoadingPicture = 5,
   FrightPicture = 6,
-  InfoPanelLeft = 7,           // heads-up panels: a heart and a drop, the foe count
+  InfoPanelLeft = 7,  // heads-up panels: a heart and a drop, the foe count
   InfoPanelRight = 8,
-  TrainingPanel1 = 9,          // the training's panels, in the order they show
+  TrainingPanel1 = 9,  // the training's panels, in the order they show
   TrainingPanel2 = 10,
   TrainingPanel3 = 11,
   TrainingPanel4 = 12,
-  MenuForeground = 13,         // over the top-left quarter
+  MenuForeground = 13,  // over the top-left quarter
   MenuPanel = 14,
   ContinueOverlay = 15,
   ExitOverlay = 16,
@@ -64,18 +64,18 @@ enum MenuPicture : int {
   StatusPicture1 = 21,
   StatusPicture2 = 22,
   InfoPanelRightAlternate = 23,
-  ChapterResultFirst = 24,     // chapters 0 to 2, in order
-  MedalPictureFirst = 27,      // medals 1 to 3 at MedalPictureFirst - 1 + medal
+  ChapterResultFirst = 24,  // chapters 0 to 2, in order
+  MedalPictureFirst = 27,   // medals 1 to 3 at MedalPictureFirst - 1 + medal
   TrainingPanel5 = 30,
 };
 
 // The places of OptionTextures.
 enum OptionPicture : int {
-  SettingsOverlay = 0,         // language, display, aspect, captions, keys
-  KeysOverlay = 1,             // the five actions and the default keys
-  MoreOptionsPicture = 2,      // the first page's way on to the others
-  TrainingKeysPanel1 = 3,      // training panels 1 and 3 with empty key caps, for
-  TrainingKeysPanel3 = 4,      // the names of changed keys or a controller's buttons
+  SettingsOverlay = 0,     // language, display, aspect, captions, keys
+  KeysOverlay = 1,         // the five actions and the default keys
+  MoreOptionsPicture = 2,  // the first page's way on to the others
+  TrainingKeysPanel1 = 3,  // training panels 1 and 3 with empty key caps, for
+  TrainingKeysPanel3 = 4,  // the names of changed keys or a controller's buttons
 };
 
 // The picture of medal 1 to 3, and the result picture of chapter 0 to 2.
@@ -87,9 +87,7 @@ struct TextureSpan {
   Texture* textures;
   int capacity;
   // The element at index, or nullptr outside the array.
-  Texture* at(int index) const {
-    return index >= 0 && index < capacity ? textures + index : nullptr;
-  }
+  Texture* at(int index) const { return index >= 0 && index < capacity ? textures + index : nullptr; }
 };
 
 // The array a catalogue entry names.

@@ -11,7 +11,7 @@ struct BmpHeader {
   bool topDown = false;
   uint32_t bits = 0;
   uint32_t compression = 0;
-  uint32_t colours = 0;      // palette entries the file names; 0 for all
+  uint32_t colours = 0;        // palette entries the file names; 0 for all
   uint32_t paletteStride = 4;  // 3 in the oldest header
 };
 

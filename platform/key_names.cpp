@@ -55,7 +55,8 @@ struct Table {
     for (const NamedKey& k : Names) names[size_t(k.code)] = k.name;
     for (int c = '0'; c <= '9'; ++c) names[size_t(c)] = std::string(1, char(c));
     for (int c = 'A'; c <= 'Z'; ++c) names[size_t(c)] = std::string(1, char(c));
-    for (int i = 0; i < 10; ++i) names[size_t(vk::Numpad0) + size_t(i)] = std::string("Keypad ").append(std::to_string(i));
+    for (int i = 0; i < 10; ++i)
+      names[size_t(vk::Numpad0) + size_t(i)] = std::string("Keypad ").append(std::to_string(i));
     for (int i = 0; i < 24; ++i) names[size_t(vk::F1) + size_t(i)] = std::string("F").append(std::to_string(i + 1));
   }
 };

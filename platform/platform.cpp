@@ -1,9 +1,9 @@
 #include "platform/platform.h"
 
-#include "platform/window_shell.h"
-
 #include <chrono>
 #include <cstdio>
+
+#include "platform/window_shell.h"
 
 namespace {
 

@@ -28,9 +28,7 @@ int FieldCount(ReplayKind kind) {
   }
 }
 
-bool KnownKind(uint8_t kind) {
-  return kind >= uint8_t(ReplayKind::Tick) && kind <= uint8_t(ReplayKind::StartLevel);
-}
+bool KnownKind(uint8_t kind) { return kind >= uint8_t(ReplayKind::Tick) && kind <= uint8_t(ReplayKind::StartLevel); }
 
 void PutFixed(std::string& out, uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(char((value >> (8 * i)) & 0xff));

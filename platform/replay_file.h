@@ -9,24 +9,24 @@
 // layout is described in tests/replays/README.md.
 
 enum class ReplayKind : uint8_t {
-  Tick = 1,       // the game read the clock: a = milliseconds since the previous read
-  InitDialog,     // the window was made
-  Show,           // the window was shown (its first frame runs then)
-  Activate,       // a = activation state
-  Paint,          // a paint request from the window system
-  Timer,          // the frame timer: one frame
-  Close,          // a close request
-  Size,           // a = width, b = height of the window
-  KeyDown,        // a = virtual key, b = 1 when Alt was held
-  KeyUp,          // the same
-  PadDown,        // a = controller button
+  Tick = 1,    // the game read the clock: a = milliseconds since the previous read
+  InitDialog,  // the window was made
+  Show,        // the window was shown (its first frame runs then)
+  Activate,    // a = activation state
+  Paint,       // a paint request from the window system
+  Timer,       // the frame timer: one frame
+  Close,       // a close request
+  Size,        // a = width, b = height of the window
+  KeyDown,     // a = virtual key, b = 1 when Alt was held
+  KeyUp,       // the same
+  PadDown,     // a = controller button
   PadUp,
-  Pointer,        // the pointer is now at (a, b) in window pixels
+  Pointer,  // the pointer is now at (a, b) in window pixels
   LButtonDown,
   LButtonUp,
   RButtonDown,
   MouseMove,
-  StartLevel,     // a = level, b = charges, c = courage: a level started the way the menus start one
+  StartLevel,  // a = level, b = charges, c = courage: a level started the way the menus start one
 };
 
 struct ReplayItem {
@@ -43,9 +43,9 @@ struct ReplayBinding {
 
 struct Replay {
   uint32_t playSeed = 0;
-  uint16_t width = 800;   // the window's size when the run began
+  uint16_t width = 800;  // the window's size when the run began
   uint16_t height = 600;
-  uint8_t aspect = 0;     // the aspect rule in force (AspectRule's value)
+  uint8_t aspect = 0;                   // the aspect rule in force (AspectRule's value)
   std::vector<ReplayBinding> bindings;  // every bound key
   std::vector<ReplayItem> items;
   uint64_t checksum = 0;  // of the game's state, frame by frame, at the end of the run

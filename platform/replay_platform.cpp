@@ -101,8 +101,8 @@ void ReplayPlatform::Play(const ReplayItem& item) {
 }
 
 void ReplayPlatform::Fail(const std::string& problem) {
-  if (problem_.empty()) problem_ = problem + " (entry " + std::to_string(next_) + " of " +
-                                   std::to_string(replay_.items.size()) + ")";
+  if (problem_.empty())
+    problem_ = problem + " (entry " + std::to_string(next_) + " of " + std::to_string(replay_.items.size()) + ")";
 }
 
 // Shown on a window, a frame starts no sooner than it did in the recording.

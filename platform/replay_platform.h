@@ -25,8 +25,7 @@ struct ReplayHooks {
 // one they run as fast as they can and nothing is shown.
 class ReplayPlatform : public Platform, public WindowShell {
  public:
-  ReplayPlatform(const Replay& replay, ReplayHooks hooks, Platform* shown = nullptr,
-                 WindowShell* shownShell = nullptr);
+  ReplayPlatform(const Replay& replay, ReplayHooks hooks, Platform* shown = nullptr, WindowShell* shownShell = nullptr);
 
   // Plays the whole replay and returns the exit code the game ended with.
   int RunDialog(WindowEvents& events);
@@ -85,8 +84,7 @@ class ReplayPlatform : public Platform, public WindowShell {
 // writes down what the game was given, for a replay of the run.
 class ReplayRecorder : public Platform, public WindowShell, public WindowEvents {
  public:
-  ReplayRecorder(Platform& platform, WindowShell& shell, WindowEvents& window,
-                 std::function<void()> afterFrame);
+  ReplayRecorder(Platform& platform, WindowShell& shell, WindowEvents& window, std::function<void()> afterFrame);
 
   // What was recorded so far; the header is the caller's to fill.
   Replay& Recording() { return replay_; }

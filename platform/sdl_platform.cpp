@@ -102,8 +102,7 @@ bool SdlPlatform::OpenWindow(int width, int height) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   window_ = SDL_CreateWindow("Zezad", 0, 0, width, height,
-                             SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
-                                 SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     std::fprintf(stderr, "Zezad: no window of %dx%d could be made (%s)\n", width, height, SDL_GetError());
     return false;
@@ -189,28 +188,18 @@ double SdlPlatform::FramePeriodMs() {
 void SdlPlatform::Dispatch(const SDL_Event& event) {
   WindowEvents& view = *events_;
   switch (event.type) {
-    case SDL_QUIT:
-      view.OnClose();
-      break;
+    case SDL_QUIT: view.OnClose(); break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-          view.OnClose();
-          break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-          view.OnActivate(WindowActive);
-          break;
+        case SDL_WINDOWEVENT_CLOSE: view.OnClose(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: view.OnActivate(WindowActive); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           input_.FocusLost();
           view.OnActivate(WindowInactive);
           break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-          minimised_ = true;
-          break;
+        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-          minimised_ = false;
-          break;
+        case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
         case SDL_WINDOWEVENT_EXPOSED:
           if (!minimised_) view.OnPaint();
           break;
@@ -218,19 +207,18 @@ void SdlPlatform::Dispatch(const SDL_Event& event) {
           RememberWindowSize(uint32_t(event.window.data1), uint32_t(event.window.data2));
           view.OnSize(uint32_t(event.window.data1), uint32_t(event.window.data2));
           break;
-        default:
-          break;
+        default: break;
       }
       break;
     case SDL_KEYDOWN:
       if (!event.key.repeat) {
         input_.KeyDown(VirtualKeyFromSdl(event.key.keysym.sym, event.key.keysym.scancode),
-                (event.key.keysym.mod & KMOD_ALT) != 0);
+                       (event.key.keysym.mod & KMOD_ALT) != 0);
       }
       break;
     case SDL_KEYUP:
       input_.KeyUp(VirtualKeyFromSdl(event.key.keysym.sym, event.key.keysym.scancode),
-            (event.key.keysym.mod & KMOD_ALT) != 0);
+                   (event.key.keysym.mod & KMOD_ALT) != 0);
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) view.OnLButtonDown();
@@ -239,35 +227,25 @@ void SdlPlatform::Dispatch(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) view.OnLButtonUp();
       break;
-    case SDL_MOUSEMOTION:
-      view.OnMouseMove();
-      break;
-    case SDL_SYSWMEVENT:
-      NoteX11Event(event);
-      break;
+    case SDL_MOUSEMOTION: view.OnMouseMove(); break;
+    case SDL_SYSWMEVENT: NoteX11Event(event); break;
     case SDL_CONTROLLERDEVICEADDED:
       if (!controller_) controller_ = SDL_GameControllerOpen(event.cdevice.which);
       break;
     case SDL_CONTROLLERDEVICEREMOVED:
-      if (controller_ &&
-          SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) == event.cdevice.which) {
+      if (controller_ && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_)) == event.cdevice.which) {
         SDL_GameControllerClose(controller_);
         controller_ = nullptr;
         input_.ControllerGone();
       }
       break;
-    case SDL_CONTROLLERBUTTONDOWN:
-      input_.PadDown(PadButtonFromController(event.cbutton.button));
-      break;
-    case SDL_CONTROLLERBUTTONUP:
-      input_.PadUp(PadButtonFromController(event.cbutton.button));
-      break;
+    case SDL_CONTROLLERBUTTONDOWN: input_.PadDown(PadButtonFromController(event.cbutton.button)); break;
+    case SDL_CONTROLLERBUTTONUP: input_.PadUp(PadButtonFromController(event.cbutton.button)); break;
     case SDL_CONTROLLERAXISMOTION:
       if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) input_.Stick(0, event.caxis.value);
       if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) input_.Stick(1, event.caxis.value);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -295,7 +273,8 @@ void SdlPlatform::ShowMessageBox(const char* caption, const char* text) {
 
 void SdlPlatform::Present() {
   if (!window_ || !context_) return;
-  const double now = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  const double now =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
   // The loading bar repaints far more often than a display can show. Where
   // the swap waits for the vertical blank, showing each would make the
   // loading take a display period per repaint, so a repaint that comes within
@@ -383,8 +362,7 @@ void SdlPlatform::DeleteGLContext() {
 void SdlPlatform::SetWindowIcon(const char* bmpPath) {
   BmpImage image;
   if (!window_ || !ReadBmp(bmpPath, image)) return;
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, int(image.width), int(image.height), 24,
-                                                     SDL_PIXELFORMAT_RGB24);
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, int(image.width), int(image.height), 24, SDL_PIXELFORMAT_RGB24);
   if (!icon) return;
   size_t rowBytes = size_t(image.width) * 3;
   uint8_t* pixels = static_cast<uint8_t*>(icon->pixels);

@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -57,8 +57,7 @@ enum class Replace { Done, Failed, WriteInPlace };
 
 // Writes a temporary file of a unique name beside the target and renames it
 // over the target. `old` is the target's status, null when there is none yet.
-Replace ReplaceThroughTemporary(const std::string& target, const struct stat* old,
-                                std::string_view contents) {
+Replace ReplaceThroughTemporary(const std::string& target, const struct stat* old, std::string_view contents) {
   std::string temporary = target + TemporaryMark + std::string(TemporaryUnique, 'X');
   const int fd = mkstemp(temporary.data());
   if (fd < 0) {
@@ -69,9 +68,8 @@ Replace ReplaceThroughTemporary(const std::string& target, const struct stat* ol
   bool sameOwner = true;
   if (old != nullptr) {
     struct stat made {};
-    sameOwner = fstat(fd, &made) == 0 &&
-                ((made.st_uid == old->st_uid && made.st_gid == old->st_gid) ||
-                 fchown(fd, old->st_uid, old->st_gid) == 0);
+    sameOwner = fstat(fd, &made) == 0 && ((made.st_uid == old->st_uid && made.st_gid == old->st_gid) ||
+                                          fchown(fd, old->st_uid, old->st_gid) == 0);
   }
   ok = ok && sameOwner && fchmod(fd, old != nullptr ? old->st_mode & 07777 : NewFileMode()) == 0;
   ok = ok && fsync(fd) == 0;
@@ -156,12 +154,9 @@ bool RewriteFile(const char* path, std::string_view contents) {
   std::unique_ptr<char, decltype(&std::free)> target(realpath(name.c_str(), nullptr), &std::free);
   if (target == nullptr) return false;
   switch (ReplaceThroughTemporary(target.get(), &old, contents)) {
-    case Replace::Done:
-      return true;
-    case Replace::WriteInPlace:
-      return WriteInPlace(fd, contents);
-    case Replace::Failed:
-      break;
+    case Replace::Done: return true;
+    case Replace::WriteInPlace: return WriteInPlace(fd, contents);
+    case Replace::Failed: break;
   }
   return false;
 }

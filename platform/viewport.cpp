@@ -63,7 +63,8 @@ WindowSize DrawnSize(int width, int height) {
   // cheapest scaling there is and the sharpest; the largest that fits is
   // taken, as long as it keeps at least as many pixels as the play field has
   // units, so the art loses no more than it does at 800x600.
-  const int first = std::max((width + MaxDrawnWidth - 1) / MaxDrawnWidth, (height + MaxDrawnHeight - 1) / MaxDrawnHeight);
+  const int first =
+      std::max((width + MaxDrawnWidth - 1) / MaxDrawnWidth, (height + MaxDrawnHeight - 1) / MaxDrawnHeight);
   for (int k = first; int64_t(width / k) * (height / k) >= 800 * 600; ++k)
     if (width % k == 0 && height % k == 0) return {uint32_t(width / k), uint32_t(height / k)};
   // The picture's own proportions, shrunk until both sides fit.

@@ -55,9 +55,7 @@ class ValueReader {
 
  private:
   static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-  static bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-  }
+  static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
   bool Stop() {
     stopped_ = true;
@@ -118,8 +116,8 @@ void Append(std::string& out, int32_t value) {
 void Append(std::string& out, float value) {
   if (value == 0.0f) value = 0.0f;  // no "-0"
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                                    std::chars_format::general, 6);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::general, 6);
   out.append(buffer, result.ptr);
   out += ' ';
 }

@@ -48,9 +48,7 @@ std::string ProgramTitle() {
   return name;
 }
 
-void ShowSoundMessage(const std::string& text) {
-  ThePlatform().ShowMessageBox(ProgramTitle().c_str(), text.c_str());
-}
+void ShowSoundMessage(const std::string& text) { ThePlatform().ShowMessageBox(ProgramTitle().c_str(), text.c_str()); }
 
 int MixerVolume(float volume) {
   if (!(volume > 0.0f)) return 0;

@@ -78,8 +78,7 @@ int Simulation::Boot() {
   ResetTextureRegistry();
   Draw().SetBaseState(static_cast<int>(setup_.screenWidth), static_cast<int>(setup_.screenHeight));
   FinishStartup();
-  return StepUntil([] { return GameState == StateMainMenu && NextState == 0 && Fade <= 0; },
-                   BootFrameLimit);
+  return StepUntil([] { return GameState == StateMainMenu && NextState == 0 && Fade <= 0; }, BootFrameLimit);
 }
 
 int Simulation::StartLevel(uint32_t level, int32_t charges, int32_t courage, bool waitForStart) {
@@ -191,9 +190,7 @@ SimulationState Simulation::State() const {
 
 Level* Simulation::CurrentLevelOrNull() const { return CurrentLevel; }
 
-Player* Simulation::PlayingPlayer() const {
-  return CurrentLevel == nullptr ? nullptr : &CurrentLevel->playingPlayer();
-}
+Player* Simulation::PlayingPlayer() const { return CurrentLevel == nullptr ? nullptr : &CurrentLevel->playingPlayer(); }
 
 FakePlatform& Simulation::Platform() { return parts_->platform; }
 

@@ -29,8 +29,8 @@ enum class SimulationDrawing {
 };
 
 struct SimulationSetup {
-  uint32_t frameMs = 33;         // fixed frame length; 33 ms is one frame unit
-  uint32_t screenWidth = 800;    // the screen the game draws for, in pixels
+  uint32_t frameMs = 33;       // fixed frame length; 33 ms is one frame unit
+  uint32_t screenWidth = 800;  // the screen the game draws for, in pixels
   uint32_t screenHeight = 600;
   SimulationDrawing drawing = SimulationDrawing::None;
 };
@@ -41,7 +41,7 @@ struct SimulationState {
   uint32_t levelNumber = 0;
   float fade = 0;
   float startDelay = 0;
-  bool running = false;      // playing, no transition, start delay over
+  bool running = false;  // playing, no transition, start delay over
   float playerX = 0;
   float playerY = 0;
   int32_t courage = 0;
@@ -49,7 +49,7 @@ struct SimulationState {
   float frightTime = 0;
   bool throwing = false;
   int32_t foesLeft = 0;
-  uint64_t frames = 0;       // frames run since the simulation was made
+  uint64_t frames = 0;  // frames run since the simulation was made
 };
 
 class Simulation {

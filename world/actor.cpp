@@ -64,8 +64,8 @@ void Actor::steer(const FrameStep& frameStep) {
 
   // The facing is re-evaluated only after more than three steps of travel, so
   // a creature jittering around a point keeps the way it faces.
-  const bool travelled = x - 3 * stepX > turnX || turnX > x + 3 * stepX ||
-                         y - 3 * stepY > turnY || turnY > y + 3 * stepY;
+  const bool travelled =
+      x - 3 * stepX > turnX || turnX > x + 3 * stepX || y - 3 * stepY > turnY || turnY > y + 3 * stepY;
   if (!travelled) return;
   turnX = x;
   turnY = y;
@@ -110,8 +110,7 @@ void Actor::stepAnimation(const FrameStep& step) {
 namespace {
 
 template <typename Creature, std::size_t N>
-void NearestIn(Creature (&table)[N], int32_t count, float px, float py, float& best,
-               Actor*& result) {
+void NearestIn(Creature (&table)[N], int32_t count, float px, float py, float& best, Actor*& result) {
   const std::size_t used = count < 0 ? 0 : std::min(static_cast<std::size_t>(count), N);
   for (std::size_t i = 0; i < used; ++i) {
     Actor& creature = table[i];
@@ -129,9 +128,8 @@ void NearestIn(Creature (&table)[N], int32_t count, float px, float py, float& b
 Actor* FindNearestCreature(Level& level, float px, float py, float radius) {
   float best = radius;
   Actor* result = nullptr;
-  ForEachTable(level, CreatureTables{}, [&](Table, auto& records, int32_t count) {
-    NearestIn(records, count, px, py, best, result);
-  });
+  ForEachTable(level, CreatureTables{},
+               [&](Table, auto& records, int32_t count) { NearestIn(records, count, px, py, best, result); });
   return result;
 }
 

@@ -7,8 +7,7 @@
 namespace {
 
 bool IsTomb(PictureNumber first) {
-  return first == GhostTombNumber || first == PhantomTombNumber || first == HorrorTombNumber ||
-         first == SoulTombNumber;
+  return first == GhostTombNumber || first == PhantomTombNumber || first == HorrorTombNumber || first == SoulTombNumber;
 }
 
 // Takes the record into the next free entry of a table. A table that is full
@@ -62,14 +61,11 @@ void TakeTombOrWaypoint(Level& level, Actor& record) {
     tomb.copyPlacement(record);
     level.tombCount += 1;
     level.foesLeft += 1;
-    ForEachTable(level, TombLinkOrder{}, [&](Table, auto& records, int32_t count) {
-      LinkTomb(tomb, records, count);
-    });
+    ForEachTable(level, TombLinkOrder{}, [&](Table, auto& records, int32_t count) { LinkTomb(tomb, records, count); });
   } else if (first == WaypointNumber) {
     record.removed = true;
-    ForEachTable(level, WaypointOrder{}, [&](Table, auto& records, int32_t count) {
-      GiveWaypoint(record, records, count);
-    });
+    ForEachTable(level, WaypointOrder{},
+                 [&](Table, auto& records, int32_t count) { GiveWaypoint(record, records, count); });
   }
 }
 

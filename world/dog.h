@@ -17,7 +17,7 @@ class Dog : public Actor {
   float pointAY = 0;
   float pointBX = 0;  // the other end: the dog's placement
   float pointBY = 0;
-  float leaveX = 0;   // on the route the dog's position, off it where it left
+  float leaveX = 0;  // on the route the dog's position, off it where it left
   float leaveY = 0;
   float noticeRadius = 120.0f;  // chases while the player is closer to the leaving point
   float catchRange = 20.0f;     // half-size of the bite square
@@ -27,9 +27,9 @@ class Dog : public Actor {
   float sitTime = 0;            // how long it stays seated
   bool chasing = false;
   bool offRoute = false;
-  bool toB = false;             // heading for point B; else point A
+  bool toB = false;                  // heading for point B; else point A
   AnimSpan sitDown{21, 29, NoMark};  // held on its last picture while seated
   AnimSpan standUp{29, 21, NoMark};
-  AnimSpan run{7, 20, NoMark};       // restarted whenever it ends
+  AnimSpan run{7, 20, NoMark};  // restarted whenever it ends
   AnimSpan bark{0, 6, NoMark};
 };

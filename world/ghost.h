@@ -21,10 +21,10 @@ class Ghost : public Actor {
   AnimSpan vanish{5, 11, NoMark};    // at its end the ghost leaves play
   float sightRadius = 170.0f;        // hunts while the player is strictly closer
   float topSpeed = 3.3f;
-  float moanTime = 0;                // frame units until the next moan
-  float catchRange = 50.0f;          // half-size of the catch square
-  float cooldown = 0;                // no hunting or catching after a catch
+  float moanTime = 0;        // frame units until the next moan
+  float catchRange = 50.0f;  // half-size of the catch square
+  float cooldown = 0;        // no hunting or catching after a catch
   bool chasing = false;
-  float pulse = 0;                   // swelling after a catch: 1 down to below 0
-  float baseScale = 1.0f;            // the placed scale; the swelling multiplies it
+  float pulse = 0;         // swelling after a catch: 1 down to below 0
+  float baseScale = 1.0f;  // the placed scale; the swelling multiplies it
 };

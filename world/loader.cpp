@@ -11,17 +11,14 @@
 #include "world/level.h"
 
 const char* const LevelPaths[LevelPathCount] = {
-    "Data\\Levels\\training.it", "Data\\Levels\\lev1.it",  "Data\\Levels\\lev2.it",
-    "Data\\Levels\\lev3.it",     "Data\\Levels\\lev4.it",  "Data\\Levels\\lev5.it",
-    "Data\\Levels\\lev6.it",     "Data\\Levels\\lev7.it",  "Data\\Levels\\lev8.it",
-    "Data\\Levels\\lev9.it",     "Data\\Levels\\lev10.it", "Data\\Levels\\lev11.it",
-    "Data\\Levels\\lev12.it",    "Data\\Levels\\lev13.it", "Data\\Levels\\lev14.it",
-    "Data\\Levels\\lev15.it",    "Data\\Levels\\lev16.it", "Data\\Levels\\lev17.it",
-    "Data\\Levels\\lev18.it",    "Data\\Levels\\lev19.it", "Data\\Levels\\lev20.it",
-    "Data\\Levels\\lev21.it",    "Data\\Levels\\lev22.it", "Data\\Levels\\lev23.it",
-    "Data\\Levels\\lev24.it",    "Data\\Levels\\lev25.it", "Data\\Levels\\lev26.it",
-    "Data\\Levels\\lev27.it",    "Data\\Levels\\lev28.it", "Data\\Levels\\lev29.it",
-    "Data\\Levels\\lev30.it",
+    "Data\\Levels\\training.it", "Data\\Levels\\lev1.it",  "Data\\Levels\\lev2.it",  "Data\\Levels\\lev3.it",
+    "Data\\Levels\\lev4.it",     "Data\\Levels\\lev5.it",  "Data\\Levels\\lev6.it",  "Data\\Levels\\lev7.it",
+    "Data\\Levels\\lev8.it",     "Data\\Levels\\lev9.it",  "Data\\Levels\\lev10.it", "Data\\Levels\\lev11.it",
+    "Data\\Levels\\lev12.it",    "Data\\Levels\\lev13.it", "Data\\Levels\\lev14.it", "Data\\Levels\\lev15.it",
+    "Data\\Levels\\lev16.it",    "Data\\Levels\\lev17.it", "Data\\Levels\\lev18.it", "Data\\Levels\\lev19.it",
+    "Data\\Levels\\lev20.it",    "Data\\Levels\\lev21.it", "Data\\Levels\\lev22.it", "Data\\Levels\\lev23.it",
+    "Data\\Levels\\lev24.it",    "Data\\Levels\\lev25.it", "Data\\Levels\\lev26.it", "Data\\Levels\\lev27.it",
+    "Data\\Levels\\lev28.it",    "Data\\Levels\\lev29.it", "Data\\Levels\\lev30.it",
 };
 
 namespace {
@@ -58,20 +55,16 @@ class NumberReader {
     token = withoutPlus(token);
     if (token.empty()) return false;
     for (char c : token) {
-      const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' ||
-                           c == '+' || c == '-';
+      const bool allowed = (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-';
       if (!allowed) return false;
     }
     const auto [end, error] =
-        std::from_chars(token.data(), token.data() + token.size(), value,
-                        std::chars_format::general);
+        std::from_chars(token.data(), token.data() + token.size(), value, std::chars_format::general);
     return error == std::errc() && end == token.data() + token.size();
   }
 
  private:
-  static bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-  }
+  static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
   // A leading plus sign is allowed once, before a digit or a point.
   static std::string_view withoutPlus(std::string_view token) {
@@ -121,10 +114,9 @@ bool ReadRecord(NumberReader& in, Record& r) {
     if (!in.readUnsigned(number)) return false;
   }
   // The facing picks one of the five picture slots.
-  return in.readFloat(r.x) && in.readFloat(r.y) && in.readSigned(r.layer) &&
-         in.readSigned(r.mirror) && in.readUnsigned(r.facing) && r.facing < 5 &&
-         in.readFloat(r.yOffset) && in.readFloat(r.scale) && in.readBit(r.shadow) &&
-         in.readSigned(r.ownId) && in.readSigned(r.linkId);
+  return in.readFloat(r.x) && in.readFloat(r.y) && in.readSigned(r.layer) && in.readSigned(r.mirror) &&
+         in.readUnsigned(r.facing) && r.facing < 5 && in.readFloat(r.yOffset) && in.readFloat(r.scale) &&
+         in.readBit(r.shadow) && in.readSigned(r.ownId) && in.readSigned(r.linkId);
 }
 
 void Store(const Record& r, Actor& actor) {

@@ -4,8 +4,7 @@
 
 namespace {
 
-constexpr float Path[7][2] = {{900, -150}, {700, 50}, {450, -50}, {250, 50},
-                              {100, 200},  {-50, 250}, {-300, 100}};
+constexpr float Path[7][2] = {{900, -150}, {700, 50}, {450, -50}, {250, 50}, {100, 200}, {-50, 250}, {-300, 100}};
 
 }  // namespace
 
@@ -23,8 +22,7 @@ void MenuGhost::update(const FrameStep& step) {
   phase += 0.05f * step.frameScale;
   bob = std::sin(phase);
 
-  if (nextPoint >= 0 && nextPoint < MaxPoints && x == points[nextPoint][0] &&
-      y == points[nextPoint][1]) {
+  if (nextPoint >= 0 && nextPoint < MaxPoints && x == points[nextPoint][0] && y == points[nextPoint][1]) {
     nextPoint += 1;
     if (nextPoint >= pointCount || nextPoint >= MaxPoints) {
       nextPoint = 0;

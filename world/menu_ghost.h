@@ -16,7 +16,7 @@ class MenuGhost : public Actor {
   using Actor::update;
   void update(const FrameStep& step);
 
-  float bob = 0;    // sin(phase); the menu draws the ghost 20 x bob lower
+  float bob = 0;  // sin(phase); the menu draws the ghost 20 x bob lower
   float phase = 0;
   int32_t pointCount = 7;
   int32_t nextPoint = 0;

@@ -15,15 +15,15 @@ class Phantom : public Actor {
   // first moan.
   void reset();
 
-  float guardX = 0;          // the post: centre of the guarded square
+  float guardX = 0;  // the post: centre of the guarded square
   float guardY = 0;
-  float guardRange = 100.0f; // half-size of the guarded square
-  float catchRange = 40.0f;  // half-size of the catch square
-  float cooldown = 0;        // back to the post, ignoring the player
+  float guardRange = 100.0f;  // half-size of the guarded square
+  float catchRange = 40.0f;   // half-size of the catch square
+  float cooldown = 0;         // back to the post, ignoring the player
   float moanTime = 0;
   bool chasing = false;
-  AnimSpan hover{0, 38, NoMark};   // restarted whenever it ends
-  AnimSpan vanish{39, 45, NoMark}; // at its end the phantom leaves play
+  AnimSpan hover{0, 38, NoMark};    // restarted whenever it ends
+  AnimSpan vanish{39, 45, NoMark};  // at its end the phantom leaves play
   float pulse = 0;
   float baseScale = 1.0f;
 };

@@ -34,20 +34,11 @@ void Player::command(int code) {
     case CmdLeft:
     case CmdRight:
     case CmdDown:
-    case CmdUp:
-      walk(code);
-      break;
-    case CmdThrow:
-      throwWater();
-      break;
-    case CmdTomb:
-      touchTomb();
-      break;
-    case CmdScare:
-      frighten();
-      break;
-    default:
-      break;
+    case CmdUp: walk(code); break;
+    case CmdThrow: throwWater(); break;
+    case CmdTomb: touchTomb(); break;
+    case CmdScare: frighten(); break;
+    default: break;
   }
 }
 

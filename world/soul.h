@@ -20,7 +20,7 @@ class Soul : public Actor {
   float pointAY = 0;
   float pointBX = 0;  // the other end: the soul's placement
   float pointBY = 0;
-  float leaveX = 0;   // on the route the soul's position, off it where it left
+  float leaveX = 0;  // on the route the soul's position, off it where it left
   float leaveY = 0;
   float sightRange = 80.0f;  // half-size of the noticing square around the leaving point
   float catchRange = 20.0f;  // half-size of the catch square
@@ -28,7 +28,7 @@ class Soul : public Actor {
   float moanTime = 0;
   bool chasing = false;
   bool offRoute = false;
-  bool toB = false;   // heading for point B; else point A
+  bool toB = false;  // heading for point B; else point A
   AnimSpan floatOut{3, 6, NoMark};
   AnimSpan floatBack{6, 3, NoMark};
   AnimSpan vanish{7, 13, NoMark};

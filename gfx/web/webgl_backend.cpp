@@ -1,11 +1,11 @@
 // The drawing backend of the browser build: WebGL 1 with one small shader
 // that does what the fixed-function pipeline did for the game's quads.
+#include "gfx/web/webgl_backend.h"
+
 #include <GLES2/gl2.h>
 #include <emscripten/html5.h>
 
 #include <unordered_map>
-
-#include "gfx/web/webgl_backend.h"
 
 #include "gfx/draw.h"
 
@@ -150,8 +150,7 @@ class WebGlBackend : public DrawBackend {
     if (!Ready()) return;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const GLenum format = rgba ? GL_RGBA : GL_RGB;
-    glTexImage2D(GL_TEXTURE_2D, 0, format, GLsizei(width), GLsizei(height), 0, format, GL_UNSIGNED_BYTE,
-                 pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, GLsizei(width), GLsizei(height), 0, format, GL_UNSIGNED_BYTE, pixels);
     hasAlpha_[bound_] = rgba;
   }
 

@@ -36,9 +36,7 @@ constexpr Named NamedKeys[] = {
 };
 // clang-format on
 
-bool StartsWith(const char* text, const char* prefix) {
-  return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
-}
+bool StartsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
 
 // The number after prefix when it is all digits and within [low, high].
 int NumberAfter(const char* text, const char* prefix, int low, int high) {
@@ -81,9 +79,7 @@ bool KeyScrollsPage(int virtualKey) {
     case vk::Down:
     case vk::Space:
     case vk::Return:
-    case vk::Back:
-      return true;
-    default:
-      return false;
+    case vk::Back: return true;
+    default: return false;
   }
 }

@@ -125,12 +125,8 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
       FocusCanvas();
       Instance->MouseButton(e->button, true, x, y);
       return EM_TRUE;
-    case EMSCRIPTEN_EVENT_MOUSEUP:
-      Instance->MouseButton(e->button, false, x, y);
-      return EM_FALSE;
-    default:
-      Instance->MouseMove(x, y);
-      return EM_FALSE;
+    case EMSCRIPTEN_EVENT_MOUSEUP: Instance->MouseButton(e->button, false, x, y); return EM_FALSE;
+    default: Instance->MouseMove(x, y); return EM_FALSE;
   }
 }
 
@@ -447,8 +443,7 @@ void WebPlatform::PollGamepad() {
   if (emscripten_sample_gamepad_data() != EMSCRIPTEN_RESULT_SUCCESS) return;
   EmscriptenGamepadEvent pad;
   const bool connected = emscripten_get_num_gamepads() > 0 &&
-                         emscripten_get_gamepad_status(0, &pad) == EMSCRIPTEN_RESULT_SUCCESS &&
-                         pad.connected;
+                         emscripten_get_gamepad_status(0, &pad) == EMSCRIPTEN_RESULT_SUCCESS && pad.connected;
   if (!connected) {
     if (padConnected_) input_.ControllerGone();
     padConnected_ = false;

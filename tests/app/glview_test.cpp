@@ -116,9 +116,8 @@ TEST_F(GLviewTest, StartupRunsInItsOrderAndTheFirstPaintRunsAFrame) {
   std::ofstream("game_save.sav") << "0\n";  // smooth graphics off
   Show();
   EXPECT_EQ(Settings.smoothGraphics, 0);
-  EXPECT_EQ(platform->events,
-            (std::vector<std::string>{"display mode", "place window", "create context", "open sound",
-                                      "projection 800x600", "upload", "start timer"}));
+  EXPECT_EQ(platform->events, (std::vector<std::string>{"display mode", "place window", "create context", "open sound",
+                                                        "projection 800x600", "upload", "start timer"}));
   EXPECT_TRUE(platform->messages.empty());
   EXPECT_EQ(MainWindow, view.get());
   EXPECT_EQ(platform->icon, "Data\\icon.bmp");
@@ -232,8 +231,8 @@ TEST_F(GLviewTest, CloseRequestEndsTheProgramInAnyState) {
 
 TEST_F(GLviewTest, EnterNeverClosesAndEscapeClosesOnlyTheMainMenu) {
   Show();
-  for (uint32_t state : {StateLoading, StateMainMenu, StateOptions, StateGameMenu, StateChapterResult,
-                         StatePlaying, StatePauseMenu}) {
+  for (uint32_t state :
+       {StateLoading, StateMainMenu, StateOptions, StateGameMenu, StateChapterResult, StatePlaying, StatePauseMenu}) {
     GameState = state;
     view->OnKeyDown(vk::Return);
     EXPECT_FALSE(platform->dialogEnded) << state;
@@ -317,8 +316,8 @@ TEST(ScreenMetrics, TilesCoverTheScreen) {
   struct Case {
     uint32_t w, h, tileSize, tilesX, tilesY;
   } cases[] = {
-      {800, 600, 512, 2, 2},    {1024, 768, 512, 2, 2},    {1025, 768, 512, 3, 2},
-      {1920, 1080, 512, 4, 3},  {2560, 1600, 512, 5, 4},  // 20 tiles still fit
+      {800, 600, 512, 2, 2},    {1024, 768, 512, 2, 2},   {1025, 768, 512, 3, 2},
+      {1920, 1080, 512, 4, 3},  {2560, 1600, 512, 5, 4},   // 20 tiles still fit
       {3840, 2160, 1024, 4, 3}, {7680, 4320, 2048, 4, 3},  // too many tiles: larger ones
   };
   for (const Case& c : cases) {

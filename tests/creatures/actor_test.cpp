@@ -28,7 +28,10 @@ TEST_F(ActorTest, SteerMovesSharesTheStepAndLands) {
   const SteerCase cases[] = {
       {"straight run then landing", 3, {100, 100}, {110, 100}, {{103, 100}, {106, 100}, {109, 100}, {110, 100}}},
       {"within a step on both axes lands at once", 5, {100, 100}, {103, 104}, {{103, 104}}},
-      {"step shared by remaining distance", 4, {100, 100}, {103, 104},
+      {"step shared by remaining distance",
+       4,
+       {100, 100},
+       {103, 104},
        {{100 + 4 * 3 / 7.0f, 100 + 4 * 4 / 7.0f}, {103, 104}}},
       {"moving up and left shrinks both", 2, {50, 50}, {40, 40}, {{49, 49}, {48, 48}}},
       {"standing on the target does not move", 0, {30, 30}, {30, 30}, {{30, 30}, {30, 30}}},
@@ -126,10 +129,10 @@ TEST_F(ActorTest, AdvanceFrameArrivesOneWholeFrameAfterTheLastPicture) {
     int updates;
     float frameAtEnd;
   } cases[] = {
-      {{0, 3, NoMark}, 10, 3},   // past 4.0 after ten steps of 0.4
+      {{0, 3, NoMark}, 10, 3},    // past 4.0 after ten steps of 0.4
       {{18, 19, NoMark}, 6, 19},  // five steps of 0.4 end just short of 20
       {{20, 18, NoMark}, 6, 18},
-      {{3, 0, NoMark}, 10, 0},    // trunc(-0.4) is 0: down to below -1
+      {{3, 0, NoMark}, 10, 0},  // trunc(-0.4) is 0: down to below -1
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.span.first * 100 + c.span.last);
@@ -303,16 +306,13 @@ TEST_F(ActorTest, MapCellTest) {
     float y;
     bool blocked;
   } cases[] = {
-      {100, 100, false},
-      {19.9f, 100, true},    // column 0
-      {20, 100, false},
-      {799.9f, 599.9f, true},  // cell (39, 29)
-      {810, 100, false},     // column 40 lies outside the field but is free
-      {-5, 100, true},       // trunc(-5) / 20 is column 0, a wall
-      {-25, 100, true},      // column -1: outside the grid
-      {100, 640, true},      // row 32: outside the grid
-      {1e30f, 100, true},
-      {NAN, 100, true},
+      {100, 100, false},  {19.9f, 100, true},      // column 0
+      {20, 100, false},   {799.9f, 599.9f, true},  // cell (39, 29)
+      {810, 100, false},                           // column 40 lies outside the field but is free
+      {-5, 100, true},                             // trunc(-5) / 20 is column 0, a wall
+      {-25, 100, true},                            // column -1: outside the grid
+      {100, 640, true},                            // row 32: outside the grid
+      {1e30f, 100, true}, {NAN, 100, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x);

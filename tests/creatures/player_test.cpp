@@ -173,14 +173,10 @@ TEST_F(PlayerTest, ThrowLooksFiftyPixelsAheadWithinTwoHundred) {
     float dx, dy;
     bool found;
   } cases[] = {
-      {"240 ahead to the right", FacingRight, 240, 0, true},
-      {"250 ahead to the right", FacingRight, 250, 0, false},
-      {"240 ahead to the left", FacingLeft, -240, 0, true},
-      {"240 behind", FacingLeft, 240, 0, false},
-      {"240 ahead downward", FacingDown, 0, 240, true},
-      {"240 ahead upward", FacingUp, 0, -240, true},
-      {"250 ahead upward", FacingUp, 0, -250, false},
-      {"no facing, 199 away", FacingNone, 199, 0, true},
+      {"240 ahead to the right", FacingRight, 240, 0, true}, {"250 ahead to the right", FacingRight, 250, 0, false},
+      {"240 ahead to the left", FacingLeft, -240, 0, true},  {"240 behind", FacingLeft, 240, 0, false},
+      {"240 ahead downward", FacingDown, 0, 240, true},      {"240 ahead upward", FacingUp, 0, -240, true},
+      {"250 ahead upward", FacingUp, 0, -250, false},        {"no facing, 199 away", FacingNone, 199, 0, true},
       {"no facing, 200 away", FacingNone, 200, 0, false},
   };
   for (const Case& c : cases) {
@@ -302,8 +298,7 @@ TEST_F(PlayerTest, LastChargePutsTheWaterAway) {
   p.charges = 1;
   placeGhost(300, 300);
   p.command(CmdThrow);
-  EXPECT_EQ(runSpans(200),
-            (Spans{"raiseStart", "raise", "hold", "throw", "lower", "lowerEnd", "idle"}));
+  EXPECT_EQ(runSpans(200), (Spans{"raiseStart", "raise", "hold", "throw", "lower", "lowerEnd", "idle"}));
   EXPECT_EQ(p.charges, 0);
   placeGhost(300, 300);
   p.command(CmdThrow);
@@ -410,8 +405,7 @@ TEST_F(PlayerTest, TombTouchDuringTheRaiseEndsInTheCross) {
   p.command(CmdTomb);
   EXPECT_TRUE(p.crossing);
   EXPECT_EQ(p.anim, &p.raiseStart);
-  EXPECT_EQ(runSpans(300),
-            (Spans{"raiseStart", "raise", "lower", "lowerEnd", "idle", "cross", "idle"}));
+  EXPECT_EQ(runSpans(300), (Spans{"raiseStart", "raise", "lower", "lowerEnd", "idle", "cross", "idle"}));
   EXPECT_FALSE(p.crossing);
   EXPECT_EQ(p.charges, 3);
 }

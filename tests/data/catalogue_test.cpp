@@ -100,8 +100,7 @@ TEST(Catalogue, DirectionalNumbering) {
     }
   for (int f = 0; f <= 30; ++f)
     for (int d = 0; d < 4; ++d) EXPECT_EQ(CatalogueNumber(A::DogFrames, 31 * d + f), 318 + 4 * f + d);
-  for (int f = 0; f <= 30; ++f)
-    EXPECT_EQ(CatalogueNumber(A::HorrorTombFrames, f), 552 + 4 * f + 2);
+  for (int f = 0; f <= 30; ++f) EXPECT_EQ(CatalogueNumber(A::HorrorTombFrames, f), 552 + 4 * f + 2);
 }
 
 // The level recognises its creatures, tombs and waypoints by these numbers, so
@@ -112,11 +111,16 @@ TEST(Catalogue, NamedNumbers) {
     int index;
     PictureNumber number;
   } cases[] = {
-      {A::PlayerFrames, 82, PlayerNumber},       {A::SoulFrames, 28, SoulNumber},
-      {A::GhostFrames, 31, GhostNumber},         {A::HorrorFrames, 31, HorrorNumber},
-      {A::DogFrames, 62, DogNumber},             {A::PhantomFrames, 0, PhantomNumber},
-      {A::PointTexture, 0, WaypointNumber},      {A::GhostTombFrames, 0, GhostTombNumber},
-      {A::SoulTombFrames, 0, SoulTombNumber},    {A::HorrorTombFrames, 0, HorrorTombNumber},
+      {A::PlayerFrames, 82, PlayerNumber},
+      {A::SoulFrames, 28, SoulNumber},
+      {A::GhostFrames, 31, GhostNumber},
+      {A::HorrorFrames, 31, HorrorNumber},
+      {A::DogFrames, 62, DogNumber},
+      {A::PhantomFrames, 0, PhantomNumber},
+      {A::PointTexture, 0, WaypointNumber},
+      {A::GhostTombFrames, 0, GhostTombNumber},
+      {A::SoulTombFrames, 0, SoulTombNumber},
+      {A::HorrorTombFrames, 0, HorrorTombNumber},
       {A::PhantomTombFrames, 0, PhantomTombNumber},
   };
   for (const auto& c : cases) {
@@ -153,7 +157,7 @@ TEST(Catalogue, LoadingBarUnits) {
   EXPECT_EQ(LoadingTotalUnits, 661);
   EXPECT_EQ(CatalogueEntryAt(0)->barUnits, 0);
   EXPECT_EQ(CatalogueEntryAt(5)->barUnits, 4);
-  EXPECT_EQ(CatalogueEntryAt(13)->barUnits, 4);   // after the Up picture of frame 0
+  EXPECT_EQ(CatalogueEntryAt(13)->barUnits, 4);  // after the Up picture of frame 0
   EXPECT_EQ(CatalogueEntryAt(12)->barUnits, 0);
   EXPECT_EQ(CatalogueEntryAt(555)->barUnits, 2);  // after the fourth tomb of a frame
   EXPECT_EQ(CatalogueEntryAt(730)->barUnits, 4);

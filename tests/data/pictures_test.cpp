@@ -103,10 +103,8 @@ bool CarriesLight(TextureArray array) {
     case TextureArray::GhostTombFrames:
     case TextureArray::SoulTombFrames:
     case TextureArray::HorrorTombFrames:
-    case TextureArray::PhantomTombFrames:
-      return true;
-    default:
-      return false;
+    case TextureArray::PhantomTombFrames: return true;
+    default: return false;
   }
 }
 
@@ -142,9 +140,9 @@ TEST_F(Pictures, GlowsAreLightTheAlphaTestDrops) {
   };
   const Case cases[] = {
       {TextureArray::SoulFrames, CreatureStripFrames * StripDown, 64, 71},  // below the orb
-      {TextureArray::SoulTombFrames, 0, 80, 78},                           // beside the lantern
-      {TextureArray::GhostTombFrames, 0, 57, 33},                          // the wisp above the stone
-      {TextureArray::PhantomTombFrames, 0, 46, 87},                        // mist at the foot
+      {TextureArray::SoulTombFrames, 0, 80, 78},                            // beside the lantern
+      {TextureArray::GhostTombFrames, 0, 57, 33},                           // the wisp above the stone
+      {TextureArray::PhantomTombFrames, 0, 46, 87},                         // mist at the foot
   };
   for (const Case& c : cases) {
     const CatalogueEntry* e = CatalogueEntryAt(CatalogueNumber(c.array, c.index));
@@ -403,8 +401,7 @@ TEST_F(Pictures, GraphicsChoicesHaveRoundButtons) {
     for (double y : {275.0, 325.0}) {
       SCOPED_TRACE(y);
       EXPECT_FALSE(options.anyLit(66, y - 4, 74, y + 4));
-      for (double a = 0; a < 6.28; a += 0.5)
-        EXPECT_GE(options.at(70 + 9 * std::cos(a), y + 9 * std::sin(a)), 40) << a;
+      for (double a = 0; a < 6.28; a += 0.5) EXPECT_GE(options.at(70 + 9 * std::cos(a), y + 9 * std::sin(a)), 40) << a;
     }
     // Their notes end inside the panel's inner frame line at x 387.
     EXPECT_FALSE(options.anyLit(384, 250, 400, 350));
@@ -474,7 +471,7 @@ TEST_F(Pictures, FontAtlasHoldsEveryGlyphItsMetricsName) {
 // Menu pictures without a word on them; every other one has an English copy.
 bool Wordless(int index) {
   switch (index) {
-    case 0:   // the menu background's quarters without text
+    case 0:  // the menu background's quarters without text
     case 2:
     case 4:   // the menu ghost
     case 6:   // the fright screen
@@ -483,10 +480,8 @@ bool Wordless(int index) {
     case 14:  // the menu panel
     case 27:  // medals
     case 28:
-    case 29:
-      return true;
-    default:
-      return false;
+    case 29: return true;
+    default: return false;
   }
 }
 

@@ -19,9 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string BuiltPath(const char* tablePath) {
-  return std::string(ZEZAD_BINARY_DIR) + "/" + GamePath(tablePath);
-}
+std::string BuiltPath(const char* tablePath) { return std::string(ZEZAD_BINARY_DIR) + "/" + GamePath(tablePath); }
 
 class GeneratedSounds : public ::testing::Test {
  protected:
@@ -155,10 +153,9 @@ TEST_F(GeneratedSounds, GeneratorIsDeterministic) {
   const fs::path folder = name;
   fs::create_directory(folder / "home");
   const std::string command =
-      "env -u XDG_RUNTIME_DIR -u XDG_CONFIG_HOME -u PULSE_RUNTIME_PATH HOME=" + (folder / "home").string() +
-      " " + ZEZAD_BINARY_DIR + "/tools/sounds/make_sounds " + (folder / "Sounds").string() + " espeak-ng " +
-      (folder / "work").string() + " " +
-      (folder / "en").string();
+      "env -u XDG_RUNTIME_DIR -u XDG_CONFIG_HOME -u PULSE_RUNTIME_PATH HOME=" + (folder / "home").string() + " " +
+      ZEZAD_BINARY_DIR + "/tools/sounds/make_sounds " + (folder / "Sounds").string() + " espeak-ng " +
+      (folder / "work").string() + " " + (folder / "en").string();
   ASSERT_EQ(std::system(command.c_str()), 0);
   std::set<std::string> files(std::begin(SoundFiles), std::end(SoundFiles));
   files.insert(MusicFile);
@@ -169,7 +166,8 @@ TEST_F(GeneratedSounds, GeneratorIsDeterministic) {
   }
   for (int slot = FirstVoiceSound; slot < SoundCount; ++slot) {
     const fs::path name = fs::path(GamePath(SoundFiles[slot])).filename();
-    EXPECT_TRUE(Contents(folder / "en" / name) == Contents(fs::path(ZEZAD_BINARY_DIR) / "Data" / "en" / "Sounds" / name))
+    EXPECT_TRUE(Contents(folder / "en" / name) ==
+                Contents(fs::path(ZEZAD_BINARY_DIR) / "Data" / "en" / "Sounds" / name))
         << name;
   }
   fs::remove_all(folder);

@@ -16,8 +16,8 @@
 //                                  the generated data.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -38,8 +38,8 @@ bool ReadPpm(const char* path, Image& image) {
   if (!f) return false;
   int maxValue = 0;
   bool ok = std::fscanf(f, "P6 %d %d %d", &image.width, &image.height, &maxValue) == 3 &&
-            (maxValue == 255 || maxValue == 65535) && image.width > 0 && image.height > 0 &&
-            image.width <= 16384 && image.height <= 16384 && std::fgetc(f) != EOF;
+            (maxValue == 255 || maxValue == 65535) && image.width > 0 && image.height > 0 && image.width <= 16384 &&
+            image.height <= 16384 && std::fgetc(f) != EOF;
   if (ok) {
     // Samples of 16 bits (big-endian) are cut to their high byte.
     size_t bytes = maxValue == 255 ? 1 : 2;
@@ -203,6 +203,7 @@ int main(int argc, char** argv) {
     if (x < 0 || y < 0 || w < 8 || h < 8 || x + w > image.width || y + h > image.height) return 2;
     return CheckSeams(image, x, y, w, h);
   }
-  std::fprintf(stderr, "usage: screen_check loading SHOT.ppm LOADING.bmp | picture|seam SHOT.ppm X Y W H | make-bmp PATH\n");
+  std::fprintf(stderr,
+               "usage: screen_check loading SHOT.ppm LOADING.bmp | picture|seam SHOT.ppm X Y W H | make-bmp PATH\n");
   return 2;
 }

@@ -129,8 +129,8 @@ TEST_F(DogTest, GivesUpAPlayerMoreThan60AwayWithABark) {
     bool barks, chasing;  // after the update
   } cases[] = {
       {60, 100, false, true},
-      {61, 100, true, true},    // chases again at once, but holds still for the bark
-      {61, 130, true, false},   // out of notice: stops and will go back
+      {61, 100, true, true},   // chases again at once, but holds still for the bark
+      {61, 130, true, false},  // out of notice: stops and will go back
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.gap << ", " << c.fromLeave);

@@ -39,10 +39,8 @@ TEST_F(GhostTest, HuntsOnlyAPlayerStrictlyInsideItsSight) {
     float dx, dy;
     bool hunts;
   } cases[] = {
-      {169.9f, 0, true},
-      {170.0f, 0, false},
-      {0, -169.9f, true},
-      {102.0f, 136.0f, false},  // 170 along the diagonal
+      {169.9f, 0, true},      {170.0f, 0, false},
+      {0, -169.9f, true},     {102.0f, 136.0f, false},  // 170 along the diagonal
       {101.0f, 136.0f, true},
   };
   for (const Case& c : cases) {
@@ -79,11 +77,7 @@ TEST_F(GhostTest, CatchesInsideASquareNotACircle) {
     bool caught;
   } cases[] = {
       {49, 49, true},  // 69 pixels away, still inside the square
-      {-49.9f, 0, true},
-      {0, 49.9f, true},
-      {50, 0, false},
-      {0, -50, false},
-      {50, 50, false},
+      {-49.9f, 0, true}, {0, 49.9f, true}, {50, 0, false}, {0, -50, false}, {50, 50, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);

@@ -33,12 +33,7 @@ TEST_F(PhantomTest, RushesAtAPlayerStrictlyInsideTheGuardedSquare) {
     float dx, dy;
     bool rushes;
   } cases[] = {
-      {99, 99, true},
-      {-99, -99, true},
-      {99.9f, 0, true},
-      {100, 0, false},
-      {0, -100, false},
-      {-100, 99, false},
+      {99, 99, true}, {-99, -99, true}, {99.9f, 0, true}, {100, 0, false}, {0, -100, false}, {-100, 99, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);

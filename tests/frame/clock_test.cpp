@@ -24,11 +24,11 @@ TEST_F(ClockTest, ElapsedTimeIsClampedAndSurvivesTheWrap) {
     uint32_t from, to;
     float scale;
   } cases[] = {
-      {1000, 1000, 0.03f},           // clock at rest
-      {1000, 1001, 1.0f / 33.0f},    // the shortest measurable frame
+      {1000, 1000, 0.03f},         // clock at rest
+      {1000, 1001, 1.0f / 33.0f},  // the shortest measurable frame
       {1000, 1033, 1.0f},
       {1000, 1066, 2.0f},
-      {1000, 6000, 2.0f},            // a long pause counts two units
+      {1000, 6000, 2.0f},                // a long pause counts two units
       {0xFFFFFFF0u, 0x00000011u, 1.0f},  // 33 ms across the wrap
   };
   for (const Case& c : cases) {

@@ -55,8 +55,8 @@ class MusicRuleTest : public ::testing::Test {
 TEST_F(MusicRuleTest, QuietSettingSilencesEveryScreenAndKeepsTheRamp) {
   MusicVolume = 0.05f;
   CurrentMusicVolume = 0.3f;
-  for (uint32_t state : {StateLoading, StateMainMenu, StateOptions, StateGameMenu, StateChapterResult,
-                         StatePlaying, StatePauseOptions, StatePauseMenu}) {
+  for (uint32_t state : {StateLoading, StateMainMenu, StateOptions, StateGameMenu, StateChapterResult, StatePlaying,
+                         StatePauseOptions, StatePauseMenu}) {
     EXPECT_EQ(Apply(state), 0) << state;
     EXPECT_FLOAT_EQ(CurrentMusicVolume, 0.3f);
   }
@@ -89,11 +89,9 @@ TEST_F(MusicRuleTest, MenusFadeInSlowlyThenFaster) {
   struct Case {
     float before, after;
   } cases[] = {
-      {0.0f, 0.001f},   // below a third of the setting
-      {0.19f, 0.191f},
-      {0.2f, 0.205f},   // from a third on
-      {0.59f, 0.595f},
-      {0.7f, 0.68f},    // above the setting: down by 0.02
+      {0.0f, 0.001f},                   // below a third of the setting
+      {0.19f, 0.191f}, {0.2f, 0.205f},  // from a third on
+      {0.59f, 0.595f}, {0.7f, 0.68f},   // above the setting: down by 0.02
   };
   for (const Case& c : cases) {
     CurrentMusicVolume = c.before;

@@ -77,7 +77,7 @@ Counts Load(const std::string& text, Level*& level) {
   ReadLevelText(*current, text.data(), text.size());
   ClassifyActors(*current);
   level = current.get();
-  return {current->loadedCount, current->dogCount,     current->soulCount, current->ghostCount,
+  return {current->loadedCount,  current->dogCount,    current->soulCount, current->ghostCount,
           current->phantomCount, current->horrorCount, current->tombCount};
 }
 
@@ -109,8 +109,7 @@ Record Placed(const Record& record, int n, int ownId, int linkId) {
 // Each creature kind `creatures` times, tombs `tombs` times (cycling through
 // the shipped tomb records, each tied to a creature), a waypoint for every
 // dog and soul, then scenery up to `total` records.
-std::vector<Record> Tables(const std::map<Kind, std::vector<Record>>& byKind, int creatures, int tombs,
-                           int total) {
+std::vector<Record> Tables(const std::map<Kind, std::vector<Record>>& byKind, int creatures, int tombs, int total) {
   std::vector<Record> records;
   records.push_back(Placed(byKind.at(Kind::Player).front(), 0, 0, 0));
   int ownId = 1;

@@ -38,8 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const ChapterRecord& record = ChapterProgress[chapter];
     Check(record.bestMedal >= 0 && record.bestMedal <= 3);
     Check(record.lastMedal == 0);
-    for (int32_t count : {record.lastCharges, record.bestCharges, record.continueCharges,
-                          record.continueCourage}) {
+    for (int32_t count : {record.lastCharges, record.bestCharges, record.continueCharges, record.continueCourage}) {
       Check(count >= 0 && count <= 9);
     }
     Check(record.continueLevel == 0 ||

@@ -154,8 +154,8 @@ TEST_F(GlDrawTest, DrawingOnlyTheContentChangesNoPixel) {
   };
   const Case cases[] = {
       {1, 800, 10.3f, 20.7f, 128, 128, {1, 1, 1, 1}},
-      {1, 800, 300.5f, 100.25f, -153.6f, 153.6f, {1, 1, 1, 1}},  // mirrored, scaled
-      {1, 800, 500.1f, 400.9f, 97.3f, -48.65f, {0, 0, 0, 0.5f}}, // a shadow
+      {1, 800, 300.5f, 100.25f, -153.6f, 153.6f, {1, 1, 1, 1}},   // mirrored, scaled
+      {1, 800, 500.1f, 400.9f, 97.3f, -48.65f, {0, 0, 0, 0.5f}},  // a shadow
       {1, 800, 600, 50, 200, 200, {0.33f, 0.4f, 0.44f, 0.1f}},
       {1, 700, 731.3f, 555.5f, -100, 100, {1, 1, 1, 1}},
       {0, 800, 10.3f, 20.7f, 128, 128, {1, 1, 1, 1}},
@@ -164,7 +164,8 @@ TEST_F(GlDrawTest, DrawingOnlyTheContentChangesNoPixel) {
   };
   std::vector<uint8_t> trimmed(800 * 600 * 4), whole(800 * 600 * 4);
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "smooth " << c.smooth << ", viewport " << c.viewportWidth << ", at " << c.x << ", " << c.y << " size " << c.w << " x " << c.h);
+    SCOPED_TRACE(testing::Message() << "smooth " << c.smooth << ", viewport " << c.viewportWidth << ", at " << c.x
+                                    << ", " << c.y << " size " << c.w << " x " << c.h);
     Settings.smoothGraphics = c.smooth;
     Draw().SetBaseState(c.viewportWidth, c.viewportWidth * 3 / 4);
     SetAlphaState();

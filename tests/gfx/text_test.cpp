@@ -74,9 +74,10 @@ TEST(FontMetricsFile, ReadsAGoodFile) {
   EXPECT_EQ(FindGlyph(m, 'B'), nullptr);
   // Carriage returns, blank lines and glyphs in any order read the same.
   FontMetrics crlf;
-  ASSERT_TRUE(ParseFontMetrics("zezad-font 1\r\n\r\natlas 64 32\r\nline 20 16\r\nglyph 66 0 0 1 1 0 0 64\r\n"
-                               "glyph 65 0 0 1 1 0 0 64\r\n",
-                               crlf));
+  ASSERT_TRUE(
+      ParseFontMetrics("zezad-font 1\r\n\r\natlas 64 32\r\nline 20 16\r\nglyph 66 0 0 1 1 0 0 64\r\n"
+                       "glyph 65 0 0 1 1 0 0 64\r\n",
+                       crlf));
   ASSERT_EQ(crlf.glyphs.size(), 2u);
   EXPECT_EQ(crlf.glyphs[0].code, U'A');
 }
@@ -253,7 +254,7 @@ TEST_F(FontLoadTest, LoadsOutsideTheNumberingAndRefusesFilesThatDisagree) {
 
   struct Case {
     const char* name;
-    int atlasWidth;  // 0: no atlas file
+    int atlasWidth;       // 0: no atlas file
     std::string metrics;  // empty: no metrics file
   };
   const std::string truncated = std::string(GoodMetrics).substr(0, 40);

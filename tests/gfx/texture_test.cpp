@@ -140,7 +140,9 @@ TEST_F(TextureTest, QuadsCoverOnlyThePicturesContent) {
   // 10 x 8, rows counted from the top; stored rows run bottom first, so v
   // counts from the bottom row.
   testbmp::Write("Data/c.bmp", testbmp::Make24(10, 8, [](int x, int y) { return x == 2 && y == 1 ? 0x010000u : 0u; }));
-  testbmp::Write("Data/a.bmp", testbmp::Make24(10, 8, [](int x, int y) { return x >= 4 && x <= 6 && y >= 3 && y <= 5 ? 0xFF0000u : 0u; }));
+  testbmp::Write("Data/a.bmp", testbmp::Make24(10, 8, [](int x, int y) {
+                   return x >= 4 && x <= 6 && y >= 3 && y <= 5 ? 0xFF0000u : 0u;
+                 }));
   testbmp::Write("Data/zero.bmp", testbmp::Solid(10, 8, 0));
   testbmp::Write("Data/full.bmp", testbmp::Solid(10, 8, 0xFFFFFF));
   struct Case {

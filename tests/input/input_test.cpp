@@ -26,12 +26,12 @@ TEST_F(InputTest, DefaultBindings) {
   // W, A, S and D walk as the arrows do.
   for (int key = 0; key < 256; ++key) {
     // The controller's buttons hold keys of their own.
-    const int32_t expected = key == vk::Space || key == vk::PadA                 ? BindThrow
-                             : key == vk::Left || key == 'A' || key == vk::PadLeft  ? BindLeft
-                             : key == vk::Up || key == 'W' || key == vk::PadUp      ? BindUp
+    const int32_t expected = key == vk::Space || key == vk::PadA                     ? BindThrow
+                             : key == vk::Left || key == 'A' || key == vk::PadLeft   ? BindLeft
+                             : key == vk::Up || key == 'W' || key == vk::PadUp       ? BindUp
                              : key == vk::Right || key == 'D' || key == vk::PadRight ? BindRight
-                             : key == vk::Down || key == 'S' || key == vk::PadDown  ? BindDown
-                                                                                   : BindNone;
+                             : key == vk::Down || key == 'S' || key == vk::PadDown   ? BindDown
+                                                                                     : BindNone;
     EXPECT_EQ(KeyBindings[key], expected) << key;
   }
   EXPECT_EQ(CommandOfBinding(BindLeft), CmdLeft);
@@ -47,8 +47,7 @@ TEST_F(InputTest, EscapeByScreen) {
     uint32_t gameState;
     uint32_t nextState;
   };
-  const Case cases[] = {{2, 2, 1}, {5, 5, 1},   {15, 16, 0}, {17, 16, 0}, {16, 14, 0},
-                        {14, 16, 0}, {1, 1, 0}, {3, 3, 1}};
+  const Case cases[] = {{2, 2, 1}, {5, 5, 1}, {15, 16, 0}, {17, 16, 0}, {16, 14, 0}, {14, 16, 0}, {1, 1, 0}, {3, 3, 1}};
   for (Case c : cases) {
     SCOPED_TRACE(c.state);
     GameState = c.state;
@@ -211,12 +210,9 @@ TEST_F(InputTest, RightClickPicksWithin50AndThrowsWithin300) {
     bool throws;
   };
   const Case cases[] = {
-      {"on the dog, near", 500, 300, 500, 300, true},
-      {"49 px from the dog", 500, 300, 549, 300, true},
-      {"50 px from the dog", 500, 300, 550, 300, false},
-      {"dog 299 px away", 699, 300, 699, 300, true},
-      {"dog 300 px away", 700, 300, 700, 300, false},
-      {"dog 300 px away diagonally", 580, 540, 580, 540, false},
+      {"on the dog, near", 500, 300, 500, 300, true},    {"49 px from the dog", 500, 300, 549, 300, true},
+      {"50 px from the dog", 500, 300, 550, 300, false}, {"dog 299 px away", 699, 300, 699, 300, true},
+      {"dog 300 px away", 700, 300, 700, 300, false},    {"dog 300 px away diagonally", 580, 540, 580, 540, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,11 +1,11 @@
-#include "core/command_line.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "core/command_line.h"
 
 namespace {
 

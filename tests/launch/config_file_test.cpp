@@ -1,5 +1,3 @@
-#include "core/config_file.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +8,7 @@
 
 #include "../support/temp_dir.h"
 #include "core/config.h"
+#include "core/config_file.h"
 #include "game/input.h"
 #include "platform/files.h"
 #include "platform/keys.h"
@@ -25,7 +24,7 @@ TEST(ConfigFile, DefaultsWalkWithWasdAndTheArrows) {
   EXPECT_TRUE(config.fullscreen);
   EXPECT_FALSE(config.captions);
   EXPECT_FALSE(config.languageChosen);
-  const std::pair<int, int32_t> bound[] = {{vk::Space, 6}, {vk::Left, 1}, {'A', 1}, {vk::Right, 2}, {'D', 2},
+  const std::pair<int, int32_t> bound[] = {{vk::Space, 6}, {vk::Left, 1}, {'A', 1},      {vk::Right, 2}, {'D', 2},
                                            {vk::Up, 3},    {'W', 3},      {vk::Down, 4}, {'S', 4}};
   int count = 0;
   for (int32_t b : config.keys) count += b != 0;

@@ -1,10 +1,9 @@
-#include "platform/viewport.h"
-
 #include <gtest/gtest.h>
 
 #include "app/picture_place.h"
 #include "core/settings.h"
 #include "game/menu_pointer.h"
+#include "platform/viewport.h"
 #include "testkit/draw_recorder.h"
 #include "testkit/fake_platform.h"
 
@@ -42,8 +41,8 @@ TEST(Viewport, WindowIsTheLargestMultipleInMostOfTheDesktop) {
   struct Case {
     int w, h, wantW, wantH;
   } cases[] = {
-      {1920, 1080, 800, 600},    {3840, 2160, 2400, 1800}, {1778, 1334, 1600, 1200},
-      {1777, 1334, 800, 600},    {800, 600, 720, 540},     {0, 0, 800, 600},
+      {1920, 1080, 800, 600}, {3840, 2160, 2400, 1800}, {1778, 1334, 1600, 1200},
+      {1777, 1334, 800, 600}, {800, 600, 720, 540},     {0, 0, 800, 600},
   };
   for (const Case& c : cases) {
     const PixelRect r = WindowedSize(c.w, c.h);
@@ -60,13 +59,13 @@ TEST(Viewport, WindowsAreFittedToTheDesktop) {
     int width, height, boundsWidth, boundsHeight;
     uint32_t fittedWidth, fittedHeight;
   } cases[] = {
-      {1000, 750, 1024, 768, 1000, 750},   // fits: as asked
+      {1000, 750, 1024, 768, 1000, 750},  // fits: as asked
       {16384, 16384, 1024, 768, 768, 768},
       {8192, 8192, 1920, 1050, 1050, 1050},
       {20000, 100, 1024, 768, 1024, 5},
       {100, 20000, 1024, 768, 3, 768},
       {65535, 65535, 1024, 768, 768, 768},
-      {65535, 1, 1024, 768, 1024, 1},     // never thinner than a pixel
+      {65535, 1, 1024, 768, 1024, 1},  // never thinner than a pixel
       {0, 0, 1024, 768, 1, 1},
   };
   for (const auto& c : cases) {
@@ -81,12 +80,12 @@ TEST(Viewport, FramesAreDrawnAtMost1024x768) {
     int w, h;
     uint32_t wantW, wantH;
   } cases[] = {
-      {800, 600, 800, 600},    {1024, 768, 1024, 768},  {1920, 1080, 960, 540},  {3840, 2160, 960, 540},
-      {1600, 1200, 800, 600},  {2400, 1800, 800, 600},  {1920, 1200, 960, 600},  {2048, 1536, 1024, 768},
+      {800, 600, 800, 600},    {1024, 768, 1024, 768},  {1920, 1080, 960, 540}, {3840, 2160, 960, 540},
+      {1600, 1200, 800, 600},  {2400, 1800, 800, 600},  {1920, 1200, 960, 600}, {2048, 1536, 1024, 768},
       {1440, 1080, 1024, 768},  // half would be 720x540, fewer pixels than the play field
       {2560, 1440, 1024, 576},  // a third is not whole
-      {1366, 768, 1024, 576},   {3200, 1800, 1024, 576}, {1000, 1000, 768, 768},  {640, 480, 640, 480},
-      {4812, 3606, 802, 601},   // a fifth is not whole, a sixth is and keeps enough pixels
+      {1366, 768, 1024, 576},  {3200, 1800, 1024, 576}, {1000, 1000, 768, 768}, {640, 480, 640, 480},
+      {4812, 3606, 802, 601},  // a fifth is not whole, a sixth is and keeps enough pixels
   };
   for (const Case& c : cases) {
     const WindowSize s = DrawnSize(c.w, c.h);
@@ -105,11 +104,11 @@ TEST(Viewport, CommonDisplaysTakeTheFastPathUnderKeepAndInteger) {
     int shownW, shownH;
     uint32_t drawnW, drawnH;
   } cases[] = {
-      {AspectRule::Keep, 1024, 768, 1024, 768, 1024, 768},    {AspectRule::Keep, 1366, 768, 1024, 768, 1024, 768},
-      {AspectRule::Keep, 1280, 720, 960, 720, 960, 720},      {AspectRule::Keep, 1920, 1080, 1440, 1080, 1024, 768},
-      {AspectRule::Keep, 2560, 1440, 1920, 1440, 960, 720},   {AspectRule::Keep, 3840, 2160, 2880, 2160, 960, 720},
-      {AspectRule::Keep, 1920, 1200, 1600, 1200, 800, 600},   {AspectRule::Keep, 1200, 700, 933, 700, 933, 700},
-      {AspectRule::Integer, 1920, 1080, 800, 600, 800, 600},  {AspectRule::Integer, 2560, 1440, 1600, 1200, 800, 600},
+      {AspectRule::Keep, 1024, 768, 1024, 768, 1024, 768},     {AspectRule::Keep, 1366, 768, 1024, 768, 1024, 768},
+      {AspectRule::Keep, 1280, 720, 960, 720, 960, 720},       {AspectRule::Keep, 1920, 1080, 1440, 1080, 1024, 768},
+      {AspectRule::Keep, 2560, 1440, 1920, 1440, 960, 720},    {AspectRule::Keep, 3840, 2160, 2880, 2160, 960, 720},
+      {AspectRule::Keep, 1920, 1200, 1600, 1200, 800, 600},    {AspectRule::Keep, 1200, 700, 933, 700, 933, 700},
+      {AspectRule::Integer, 1920, 1080, 800, 600, 800, 600},   {AspectRule::Integer, 2560, 1440, 1600, 1200, 800, 600},
       {AspectRule::Integer, 3840, 2160, 2400, 1800, 800, 600},
   };
   for (const Case& c : cases) {
@@ -197,9 +196,9 @@ TEST_F(PointerOnPicture, PointerUnitsFollowTheShownPicture) {
   struct Case {
     WindowSize window, drawable;
     AspectRule rule;
-    int x, y;             // pointer, in window units
+    int x, y;  // pointer, in window units
     bool inside;
-    float wantX, wantY;   // play field
+    float wantX, wantY;  // play field
   } cases[] = {
       // HiDPI, integer: 3 x 800x600 pixels centred on 2880x2160, half as many units.
       {{1440, 1080}, {2880, 2160}, AspectRule::Integer, 120, 90, true, 0, 0},

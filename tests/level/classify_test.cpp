@@ -110,10 +110,10 @@ TEST_F(ClassifyTest, TombsLinkToTheLastMatchingCreature) {
   // Searched in the order ghosts, horrors, phantoms, souls; the tombs come
   // before their creatures in the file, which the two passes allow.
   read(LevelText({
-      {552, 10, 10, 0, 12},   // ghost 12 and soul 12: the soul wins
-      {553, 20, 10, 0, 0},    // link 0 is not excluded
-      {554, 30, 10, 0, 99},   // no creature 99
-      {555, 40, 10, 0, 5},    // two phantoms with own id 5: the later one
+      {552, 10, 10, 0, 12},  // ghost 12 and soul 12: the soul wins
+      {553, 20, 10, 0, 0},   // link 0 is not excluded
+      {554, 30, 10, 0, 99},  // no creature 99
+      {555, 40, 10, 0, 5},   // two phantoms with own id 5: the later one
       {232, 100, 100, 12},
       {176, 200, 100, 12},
       {276, 300, 100, 0},

@@ -108,7 +108,7 @@ TEST_F(LevelObjectTest, ALevelStartDrawsTheSameWhateverTheMenusDrew) {
 }
 
 TEST_F(LevelObjectTest, ResetEmptiesALoadedLevelAndIsRepeatable) {
-  read(LevelText({{232, 100, 100}, {488, 300, 300}}) );
+  read(LevelText({{232, 100, 100}, {488, 300, 300}}));
   level->grid[10][10] = 1;
   level->foesLeft = 4;
   level->ghostCount = 3;

@@ -29,9 +29,9 @@ struct RecordText {
 
   std::string text() const {
     std::ostringstream out;
-    out << first << ' ' << others[0] << ' ' << others[1] << ' ' << others[2] << ' ' << others[3]
-        << ' ' << x << ' ' << y << ' ' << layer << ' ' << mirror << ' ' << facing << ' '
-        << yOffset << ' ' << scale << ' ' << shadow << ' ' << ownId << ' ' << linkId << '\n';
+    out << first << ' ' << others[0] << ' ' << others[1] << ' ' << others[2] << ' ' << others[3] << ' ' << x << ' ' << y
+        << ' ' << layer << ' ' << mirror << ' ' << facing << ' ' << yOffset << ' ' << scale << ' ' << shadow << ' '
+        << ownId << ' ' << linkId << '\n';
     return out.str();
   }
 };

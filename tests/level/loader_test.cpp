@@ -175,7 +175,7 @@ TEST_F(LoaderTest, GridValuesAreReadColumnByColumnAndOnlyZeroOrOne) {
   EXPECT_EQ(level->grid[2][5], 1);
   EXPECT_EQ(level->grid[2][6], 0);
   EXPECT_EQ(level->grid[2][7], 0);
-  EXPECT_EQ(level->grid[3][0], 1);   // still the frame
+  EXPECT_EQ(level->grid[3][0], 1);  // still the frame
   EXPECT_EQ(level->grid[5][5], 0);
 }
 

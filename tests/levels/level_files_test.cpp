@@ -39,8 +39,8 @@ bool In(const Texture* t, const Texture* array, int count) { return t >= array &
 
 // Upright scenery that stands in the way.
 bool IsSolid(const Texture* t) {
-  return In(t, GraveTextures, 35) || In(t, TreeTextures, 7) || In(t, BenchTextures, 3) ||
-         In(t, StoneTextures, 3) || In(t, FenceTextures, 3) || t == &DecorTombTexture;
+  return In(t, GraveTextures, 35) || In(t, TreeTextures, 7) || In(t, BenchTextures, 3) || In(t, StoneTextures, 3) ||
+         In(t, FenceTextures, 3) || t == &DecorTombTexture;
 }
 
 bool Edge(int cx, int cy) { return cx == 0 || cy == 0 || cx == 39 || cy == 29; }
@@ -88,8 +88,7 @@ class LevelFile : public testing::TestWithParam<int> {
   static bool Near(const std::vector<std::vector<bool>>& walkable, float x, float y, float range) {
     for (int cx = 0; cx < GridColumns; ++cx)
       for (int cy = 0; cy < GridRows; ++cy)
-        if (walkable[cx][cy] && std::fabs(cx * 20 + 10 - x) < range && std::fabs(cy * 20 + 10 - y) < range)
-          return true;
+        if (walkable[cx][cy] && std::fabs(cx * 20 + 10 - x) < range && std::fabs(cy * 20 + 10 - y) < range) return true;
     return false;
   }
 
@@ -162,7 +161,8 @@ TEST_P(LevelFile, EveryFoeAndTombCanBeReachedOnFoot) {
     const Tomb& t = level->tombs[i];
     EXPECT_TRUE(Near(walkable, t.x, t.y, 40)) << "tomb at " << t.x << ", " << t.y;
   }
-  for (const Actor* c : Creatures()) EXPECT_TRUE(Near(walkable, c->x, c->y, 30)) << "creature at " << c->x << ", " << c->y;
+  for (const Actor* c : Creatures())
+    EXPECT_TRUE(Near(walkable, c->x, c->y, 30)) << "creature at " << c->x << ", " << c->y;
 }
 
 TEST_P(LevelFile, WallsAreTheSolidThingsOnTheMap) {

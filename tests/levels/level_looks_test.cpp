@@ -197,8 +197,8 @@ TEST_P(LevelLooks, FoesTombsAndTheHeroineStartInFullView) {
     ASSERT_TRUE(box) << name << " at " << a.x << ", " << a.y << " is not drawn";
     EXPECT_TRUE(OnScreen(*box)) << name << " at " << a.x << ", " << a.y << " is cut by the screen's edge: " << *box;
     for (const Box& p : panels)
-      EXPECT_FALSE(box->Overlaps(p, Texel)) << name << " at " << a.x << ", " << a.y << " shows " << *box
-                                            << " under the panel " << p;
+      EXPECT_FALSE(box->Overlaps(p, Texel))
+          << name << " at " << a.x << ", " << a.y << " shows " << *box << " under the panel " << p;
   });
 }
 
@@ -206,8 +206,7 @@ TEST_P(LevelLooks, UprightSceneryIsNotCutByTheScreensEdge) {
   for (Actor* r : UprightScenery()) {
     std::optional<Box> box = Shown(*r);
     if (!box) continue;
-    EXPECT_TRUE(OnScreen(*box)) << "scenery " << r->pictures[0] << " at " << r->x << ", " << r->y
-                                << " shows " << *box;
+    EXPECT_TRUE(OnScreen(*box)) << "scenery " << r->pictures[0] << " at " << r->x << ", " << r->y << " shows " << *box;
   }
 }
 
@@ -265,8 +264,8 @@ TEST_P(LevelLooks, PulsingNumbersStayClearOfThePauseMarks) {
       std::optional<Box> box = ContentOf(c);
       if (!box) continue;
       for (const Box& mark : marks)
-        EXPECT_FALSE(box->Overlaps(mark)) << "at flash " << flash << " a digit shows " << *box
-                                          << " over the pause mark " << mark;
+        EXPECT_FALSE(box->Overlaps(mark))
+            << "at flash " << flash << " a digit shows " << *box << " over the pause mark " << mark;
     }
   }
   recorder.calls.clear();

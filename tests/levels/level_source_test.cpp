@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "gfx/catalogue.h"
-#include "world/picture_numbers.h"
 #include "tools/levels/level_source.h"
+#include "world/picture_numbers.h"
 
 namespace {
 
@@ -62,9 +62,10 @@ class LevelSource : public testing::Test {
 TEST_F(LevelSource, CreaturesTombsAndWaypointsGetTheirStripsAndLinks) {
   Map map;
   map.put(5, 5, "G").put(10, 5, "g").put(5, 10, "S").put(15, 10, "s").put(20, 20, "@").put(30, 5, "P");
-  ASSERT_TRUE(Compile("G = ghost 3\ng = tomb of ghost 3\nS = soul 4\ns = waypoint of soul 4\n@ = player\n"
-                      "P = phantom 5\n",
-                      map))
+  ASSERT_TRUE(
+      Compile("G = ghost 3\ng = tomb of ghost 3\nS = soul 4\ns = waypoint of soul 4\n@ = player\n"
+              "P = phantom 5\n",
+              map))
       << error;
 
   const levelc::LevelRecord* ghost = First(GhostNumber);
@@ -75,8 +76,7 @@ TEST_F(LevelSource, CreaturesTombsAndWaypointsGetTheirStripsAndLinks) {
   EXPECT_EQ(ghost->layer, 2);
   EXPECT_EQ(ghost->ownId, 3);
   // Every facing's strip starts at the first picture a ghost has, frame 3.
-  for (int d = 0; d < 4; ++d)
-    EXPECT_EQ(ghost->textures[1 + d], CatalogueNumber(TextureArray::GhostFrames, 14 * d + 3));
+  for (int d = 0; d < 4; ++d) EXPECT_EQ(ghost->textures[1 + d], CatalogueNumber(TextureArray::GhostFrames, 14 * d + 3));
 
   const levelc::LevelRecord* tomb = First(GhostTombNumber);
   ASSERT_NE(tomb, nullptr);
@@ -102,8 +102,15 @@ TEST_F(LevelSource, CreaturesTombsAndWaypointsGetTheirStripsAndLinks) {
 
 TEST_F(LevelSource, SolidSceneryMakesItsCellsWalls) {
   Map map;
-  map.put(2, 3, "nnnn").put(10, 3, "=====").put(20, 4, "|").put(20, 5, "|").put(20, 6, "|").put(20, 7, "|")
-      .put(20, 8, "|").put(5, 20, "@").put(30, 20, "*");
+  map.put(2, 3, "nnnn")
+      .put(10, 3, "=====")
+      .put(20, 4, "|")
+      .put(20, 5, "|")
+      .put(20, 6, "|")
+      .put(20, 7, "|")
+      .put(20, 8, "|")
+      .put(5, 20, "@")
+      .put(30, 20, "*");
   ASSERT_TRUE(Compile("n = grave 4\n= = gate\n| = sidefence\n@ = player\n* = flowers 1\n", map)) << error;
   // Two graves of two cells each.
   for (int x = 2; x < 6; ++x) EXPECT_EQ(level.cell(x, 3), 1) << x;
@@ -174,18 +181,26 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"OpenEdge", "", {{{0, 10}, "."}}, "", "edge must be closed"},
         Refusal{"BrokenGrave", "n = grave 1\n", {{{10, 10}, "nnn"}}, "", "a run of 'n' is 3 cells"},
         Refusal{"TombOfNobody", "g = tomb of ghost 7\n", {{{10, 10}, "g"}}, "", "does not hold"},
-        Refusal{"TombOfAnotherKind", "S = soul 2\ng = tomb of ghost 2\n", {{{10, 10}, "S"}, {{12, 10}, "g"}}, "",
+        Refusal{"TombOfAnotherKind",
+                "S = soul 2\ng = tomb of ghost 2\n",
+                {{{10, 10}, "S"}, {{12, 10}, "g"}},
+                "",
                 "does not hold"},
         Refusal{"CreatureTwice", "G = ghost 1\n", {{{10, 10}, "G"}, {{20, 10}, "G"}}, "", "placed twice"},
-        Refusal{"SharedIdentifier", "G = ghost 1\nS = soul 1\n", {{{10, 10}, "G"}, {{20, 10}, "S"}}, "",
-                "is taken"},
+        Refusal{"SharedIdentifier", "G = ghost 1\nS = soul 1\n", {{{10, 10}, "G"}, {{20, 10}, "S"}}, "", "is taken"},
         Refusal{"UnknownLetter", "", {{{10, 10}, "Q"}}, "", "not in the legend"},
-        Refusal{"FencesTouchingAtACorner", "- = fence\n| = sidefence\n",
-                {{{10, 10}, "-----"}, {{15, 11}, "|"}, {{15, 12}, "|"}, {{15, 13}, "|"}, {{15, 14}, "|"}, {{15, 15}, "|"}},
-                "", "meet only at a corner"},
+        Refusal{
+            "FencesTouchingAtACorner",
+            "- = fence\n| = sidefence\n",
+            {{{10, 10}, "-----"}, {{15, 11}, "|"}, {{15, 12}, "|"}, {{15, 13}, "|"}, {{15, 14}, "|"}, {{15, 15}, "|"}},
+            "",
+            "meet only at a corner"},
         Refusal{"SolidThingByPixel", "", {}, "grave 3 at 200 200\n", "place it in the map"},
-        Refusal{"SecondTomb", "G = ghost 1\ng = tomb of ghost 1\nh = tomb of ghost 1\n",
-                {{{10, 10}, "G"}, {{12, 10}, "g"}, {{14, 10}, "h"}}, "", "a second tomb"}),
+        Refusal{"SecondTomb",
+                "G = ghost 1\ng = tomb of ghost 1\nh = tomb of ghost 1\n",
+                {{{10, 10}, "G"}, {{12, 10}, "g"}, {{14, 10}, "h"}},
+                "",
+                "a second tomb"}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST_F(LevelSource, RefusesALevelWithoutAPlayer) {

@@ -49,10 +49,17 @@ TEST_F(DrawingTest, MenuBackgroundDrawsQuartersGhostsForegroundAndMenuGhostInOrd
   UpdateMenuBackground();
 
   const std::vector<uint32_t> order = QuadTextures();
-  const std::vector<uint32_t> expected = {
-      MenuTextures[MenuQuarterTopLeft].glName, MenuTextures[MenuQuarterTopRight].glName, MenuTextures[MenuQuarterBottomLeft].glName, MenuTextures[MenuQuarterBottomRight].glName,
-      BlurTexture.glName,     HorrorFrames[32].glName, BlurTexture.glName,    GhostFrames[32].glName,
-      MenuTextures[MenuForeground].glName, BlurTexture.glName,     MenuTextures[MenuGhostPicture].glName};
+  const std::vector<uint32_t> expected = {MenuTextures[MenuQuarterTopLeft].glName,
+                                          MenuTextures[MenuQuarterTopRight].glName,
+                                          MenuTextures[MenuQuarterBottomLeft].glName,
+                                          MenuTextures[MenuQuarterBottomRight].glName,
+                                          BlurTexture.glName,
+                                          HorrorFrames[32].glName,
+                                          BlurTexture.glName,
+                                          GhostFrames[32].glName,
+                                          MenuTextures[MenuForeground].glName,
+                                          BlurTexture.glName,
+                                          MenuTextures[MenuGhostPicture].glName};
   EXPECT_EQ(order, expected);
 
   const auto quads = recorder->Of(DrawRecorder::Op::TexturedQuad);
@@ -146,8 +153,8 @@ struct PanelCase {
 };
 
 TEST_F(DrawingTest, MenuPanelDrawsTheOverlayOfEachScreen) {
-  for (PanelCase c : {PanelCase{2, 18, true}, PanelCase{15, 18, true}, PanelCase{3, 15, false},
-                      PanelCase{5, 17, false}, PanelCase{16, 19, false}, PanelCase{17, 16, false}}) {
+  for (PanelCase c : {PanelCase{2, 18, true}, PanelCase{15, 18, true}, PanelCase{3, 15, false}, PanelCase{5, 17, false},
+                      PanelCase{16, 19, false}, PanelCase{17, 16, false}}) {
     SCOPED_TRACE(c.state);
     recorder->calls.clear();
     GameState = c.state;

@@ -32,8 +32,7 @@ class PadTest : public ScreenTest {
 };
 
 bool SameBox(const HoverRect& a, const HoverRect& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom &&
-         a.strength == b.strength;
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom && a.strength == b.strength;
 }
 
 // Down walks every item of every menu screen and wraps; each highlight it
@@ -150,9 +149,12 @@ TEST_F(PadTest, BGoesBackWhereEscapeDoes) {
     uint32_t state;
     uint32_t next;
   } cases[] = {
-      {StateMainMenu, StateMainMenu, 0},  {StateOptions, StateOptions, StateMainMenu},
-      {StateGameMenu, StateGameMenu, StateMainMenu}, {StateContinue, StateContinue, StateMainMenu},
-      {StatePauseOptions, StatePauseMenu, 0}, {StateLeaveLevel, StatePauseMenu, 0},
+      {StateMainMenu, StateMainMenu, 0},
+      {StateOptions, StateOptions, StateMainMenu},
+      {StateGameMenu, StateGameMenu, StateMainMenu},
+      {StateContinue, StateContinue, StateMainMenu},
+      {StatePauseOptions, StatePauseMenu, 0},
+      {StateLeaveLevel, StatePauseMenu, 0},
       {StatePauseMenu, StatePlaying, 0},
   };
   for (const auto& c : cases) {
@@ -172,7 +174,7 @@ TEST_F(PadTest, StartOpensAndClosesThePauseMenuAndNeverQuits) {
     uint32_t from;
     uint32_t to;
   } cases[] = {
-      {StatePlaying, StatePauseMenu}, {StatePauseMenu, StatePlaying},   {StatePauseOptions, StatePlaying},
+      {StatePlaying, StatePauseMenu},  {StatePauseMenu, StatePlaying}, {StatePauseOptions, StatePlaying},
       {StateLeaveLevel, StatePlaying}, {StateMainMenu, StateMainMenu}, {StateOptions, StateOptions},
       {StateGameMenu, StateGameMenu},  {StateContinue, StateContinue},
   };
@@ -226,8 +228,8 @@ TEST_F(MenuKeysTest, DownDownReturnStartsTheFirstChapterFromTheGameMenu) {
 }
 
 TEST_F(MenuKeysTest, KeysMoveTheHighlightThePadMoves) {
-  for (auto [pad, keys] : {std::pair{pad::Down, std::vector<int>{vk::Down, 'S'}},
-                           std::pair{pad::Up, std::vector<int>{vk::Up, 'W'}}}) {
+  for (auto [pad, keys] :
+       {std::pair{pad::Down, std::vector<int>{vk::Down, 'S'}}, std::pair{pad::Up, std::vector<int>{vk::Up, 'W'}}}) {
     for (int key : keys) {
       SCOPED_TRACE(key);
       GameState = StatePauseMenu;

@@ -45,18 +45,17 @@ TEST_F(SmoothTest, TheMenuGlowIsSmoothWithoutTouchingTheSetting) {
 // every screen that shows one: the nearest texel would break thin letters.
 TEST_F(SmoothTest, PicturesWithWordsAreDrawnSmoothInFastGraphics) {
   Settings.smoothGraphics = 0;
-  const int words[] = {MenuQuarterTopRight, MenuQuarterBottomRight, InfoPanelRight, TrainingPanel1,
-                       TrainingPanel2,      TrainingPanel3,         TrainingPanel4, TrainingPanel5,
-                       ContinueOverlay,     ExitOverlay,            GameMenuOverlay, OptionsOverlay,
-                       PauseOverlay,        ChapterResultFirst};
+  const int words[] = {MenuQuarterTopRight, MenuQuarterBottomRight, InfoPanelRight, TrainingPanel1,    TrainingPanel2,
+                       TrainingPanel3,      TrainingPanel4,         TrainingPanel5, ContinueOverlay,   ExitOverlay,
+                       GameMenuOverlay,     OptionsOverlay,         PauseOverlay,   ChapterResultFirst};
   struct Screen {
     int32_t state;
     uint32_t level;
     float playerX, playerY;
   } screens[] = {
-      {StateMainMenu, 1, 400, 300},  {StateOptions, 1, 400, 300},  {StateContinue, 1, 400, 300},
-      {StateGameMenu, 1, 400, 300},  {StatePauseMenu, 5, 400, 300}, {StateLeaveLevel, 5, 400, 300},
-      {StateChapterResult, 10, 400, 300}, {StatePlaying, 5, 400, 300}, {StatePauseMenu, 0, 200, 500},
+      {StateMainMenu, 1, 400, 300},       {StateOptions, 1, 400, 300},   {StateContinue, 1, 400, 300},
+      {StateGameMenu, 1, 400, 300},       {StatePauseMenu, 5, 400, 300}, {StateLeaveLevel, 5, 400, 300},
+      {StateChapterResult, 10, 400, 300}, {StatePlaying, 5, 400, 300},   {StatePauseMenu, 0, 200, 500},
       {StatePauseMenu, 0, 500, 300},
   };
   std::set<uint32_t> seen;

@@ -1,8 +1,8 @@
 // Screens where nothing moves by themselves draw and present a frame only when
 // something on them has changed or the window needs its picture again.
+#include "game/captions.h"
 #include "game/still_picture.h"
 #include "tests/menus/screen_fixture.h"
-#include "game/captions.h"
 #include "world/hud_pulses.h"
 
 namespace {

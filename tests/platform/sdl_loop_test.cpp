@@ -105,16 +105,12 @@ TEST(SdlEventLoop, TurnsEventsIntoWindowMessages) {
   EXPECT_EQ(code, 3);
 
   std::vector<std::string> expected = {
-      "init", "show",
-      "down 13", "up 13", "sysdown 13", "sysup 13",
-      "sysdown 18", "sysdown 13", "sysup 18", "sysup 13",
+      "init", "show", "down 13", "up 13", "sysdown 13", "sysup 13", "sysdown 18", "sysdown 13", "sysup 18", "sysup 13",
       // The stick holds a key of its own, so the keyboard's Left goes up as
       // it is let go; the controller's buttons come as pad buttons, never
       // as keys.
-      "down 37", "pad down 5", "up 37", "pad up 5",
-      "pad down 4", "pad up 4", "pad down 3", "pad up 3",
-      "pad down 2", "pad up 2", "pad down 0",
-      "close", "destroy"};
+      "down 37", "pad down 5", "up 37", "pad up 5", "pad down 4", "pad up 4", "pad down 3", "pad up 3", "pad down 2",
+      "pad up 2", "pad down 0", "close", "destroy"};
   std::vector<std::string> seen;
   for (const std::string& entry : view.log) {
     if (entry.rfind("activate", 0) != 0) seen.push_back(entry);

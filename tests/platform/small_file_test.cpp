@@ -114,9 +114,9 @@ TEST(SmallFile, LeftoverTemporariesOfOurOwnAreRemoved) {
   fs::create_directory("zezad.ini.tmpFolder");
   fs::create_symlink("zezad.ini", "zezad.ini.tmpLinked");
   RemoveLeftoverTemporaries("zezad.ini");
-  EXPECT_EQ(Names(), (std::vector<std::string>{"other.tmpAb12Cd", "zezad.ini", "zezad.ini.backup",
-                                               "zezad.ini.tmpAb12Cd7", "zezad.ini.tmpFolder",
-                                               "zezad.ini.tmpLinked", "zezad.ini.tmpshort"}));
+  EXPECT_EQ(Names(),
+            (std::vector<std::string>{"other.tmpAb12Cd", "zezad.ini", "zezad.ini.backup", "zezad.ini.tmpAb12Cd7",
+                                      "zezad.ini.tmpFolder", "zezad.ini.tmpLinked", "zezad.ini.tmpshort"}));
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ TEST_F(HudTest, TrainingPanelsNameTheKeysInUse) {
   KeyBindings['J'] = BindLeft;
   EXPECT_FALSE(PicturesNameTheKeys());
   EXPECT_EQ(panels(300, 450), (std::vector<uint32_t>{800, 800, 903, 710}));
-  EXPECT_EQ(TrainingWalkLines(), (std::vector<std::string>{"Вверх: Up, W   Вниз: Down, S", "Влево: A, J   Вправо: Right, D"}));
+  EXPECT_EQ(TrainingWalkLines(),
+            (std::vector<std::string>{"Вверх: Up, W   Вниз: Down, S", "Влево: A, J   Вправо: Right, D"}));
   EXPECT_EQ(TrainingThrowText(), "Пробел");
 
   InstallKeyBindings();
@@ -185,14 +186,20 @@ TEST_F(HudTest, TrainingPanels) {
     std::vector<Drawn> quads;
   };
   const std::vector<Case> cases = {
-      {"A", 300, 450, 6,
+      {"A",
+       300,
+       450,
+       6,
        {{800, {-1, -1, 802, 302}, Black},
         {800, {450, 300, 400, 302}, Black},
         {709, {50, -50, 250, 300}, green},
         {710, {500, 250, 250, 300}, green}}},
       {"B", 300, 300, 6, {{800, {450, -1, 402, 602}, Black}, {711, {500, 50, 250, 400}, amber}}},
       {"C", 500, 100, 2, {{800, {-1, -1, 350, 602}, Black}, {712, {50, 100, 250, 300}, blue}}},
-      {"D", 500, 500, 0,
+      {"D",
+       500,
+       500,
+       0,
        {{800, {-1, -1, 350, 602}, Black},
         {730, {20, 50, 300, 350}, gold},
         {707, {100, 0, 100, 50}, White},

@@ -73,8 +73,8 @@ TEST_F(LevelFlowTest, LastLevelOfAChapterGivesTheMedalByChargesLeft) {
     int32_t charges;
     int32_t medal;
   };
-  for (const Case c : {Case{10, 0, 1}, Case{10, 2, 1}, Case{10, 3, 2}, Case{20, 6, 2}, Case{20, 7, 3},
-                       Case{30, 9, 3}}) {
+  for (const Case c :
+       {Case{10, 0, 1}, Case{10, 2, 1}, Case{10, 3, 2}, Case{20, 6, 2}, Case{20, 7, 3}, Case{30, 9, 3}}) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << ", charges " << c.charges);
     const int chapter = ChapterOf(c.level);
     ChapterProgress[chapter] = ChapterRecord{};

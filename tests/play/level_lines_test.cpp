@@ -29,7 +29,9 @@ class LevelLinesTest : public PlayFixture {
     PlayFixture::TearDown();
   }
   // Frames until the running fade is over; returns how many ran.
-  int UntilTheFadeIsOver() { return sim->StepUntil([] { return Fade < 0; }, 200); }
+  int UntilTheFadeIsOver() {
+    return sim->StepUntil([] { return Fade < 0; }, 200);
+  }
   void ClickOn(const MenuPlace& item) {
     const MenuPlace place = OnScreen(item);
     sim->LeftClick(CentreX(place), CentreY(place));
@@ -108,8 +110,8 @@ TEST_F(LevelLinesTest, TheHeadsUpDisplayCountsSpiritsAndGravestonesLeft) {
   sim->Step();
   bool panel = false;
   for (const auto& call : recorder->Of(DrawRecorder::Op::Polygon))
-    panel = panel || (call.state.blending && call.xy.size() == 8 && call.xy[1] < 0 && call.xy[0] < 400 &&
-                      call.xy[2] > 400);
+    panel =
+        panel || (call.state.blending && call.xy.size() == 8 && call.xy[1] < 0 && call.xy[0] < 400 && call.xy[2] > 400);
   EXPECT_TRUE(panel);
 }
 

@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "../support/bmp_file.h"
+#include "../support/temp_dir.h"
 #include "app/picture_place.h"
 #include "core/settings.h"
 #include "game/frame.h"
@@ -12,8 +14,6 @@
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
 #include "platform/sdl_platform.h"
-#include "../support/bmp_file.h"
-#include "../support/temp_dir.h"
 #include "play_fixture.h"
 #include "world/level.h"
 
@@ -182,9 +182,9 @@ TEST_F(PixelTest, PlacedPictureAt1024x768IsTheSamePixels) {
   frame();
   Draw().SetBaseState(1024, 768);  // reads the whole window again
   const std::vector<uint8_t> bars = Screen();
-  EXPECT_EQ(At(bars, 50, 384).r, 0);     // left bar
-  EXPECT_EQ(At(bars, 1000, 384).g, 0);   // right bar
-  EXPECT_EQ(At(bars, 512, 40).b, 0);     // bar above
+  EXPECT_EQ(At(bars, 50, 384).r, 0);                // left bar
+  EXPECT_EQ(At(bars, 1000, 384).g, 0);              // right bar
+  EXPECT_EQ(At(bars, 512, 40).b, 0);                // bar above
   EXPECT_EQ(At(bars, 112 + 100, 84 + 100).r, 200);  // first quarter
   EXPECT_EQ(At(bars, 112 + 700, 84 + 500).g, 200);  // last quarter
   Draw().SetBaseState(1024, 768);
@@ -255,7 +255,7 @@ TEST_F(LargePixelTest, BackgroundHasNoSeamAtOddSizes) {
     WindowSize surface;
     AspectRule rule;
   } cases[] = {
-      {{1200, 700}, AspectRule::Keep},  {{700, 900}, AspectRule::Stretch}, {{1366, 768}, AspectRule::Keep},
+      {{1200, 700}, AspectRule::Keep},    {{700, 900}, AspectRule::Stretch}, {{1366, 768}, AspectRule::Keep},
       {{1001, 751}, AspectRule::Stretch}, {{933, 700}, AspectRule::Stretch}, {{1017, 603}, AspectRule::Keep},
       {{1199, 899}, AspectRule::Integer}, {{1920, 1080}, AspectRule::Keep},
   };

@@ -91,9 +91,7 @@ Texture& PlayFixture::Named(Texture& texture, uint32_t name) {
   return texture;
 }
 
-std::vector<DrawRecorder::Call> PlayFixture::Quads() const {
-  return recorder->Of(DrawRecorder::Op::TexturedQuad);
-}
+std::vector<DrawRecorder::Call> PlayFixture::Quads() const { return recorder->Of(DrawRecorder::Op::TexturedQuad); }
 
 std::vector<DrawRecorder::Call> PlayFixture::QuadsOf(const Texture& texture) const {
   std::vector<DrawRecorder::Call> result;

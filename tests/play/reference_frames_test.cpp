@@ -30,17 +30,17 @@
 #include <string>
 #include <vector>
 
+#include "../support/bmp_file.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
 #include "gfx/draw.h"
+#include "gfx/texture_arrays.h"
 #include "platform/keys.h"
 #include "platform/replay_file.h"
 #include "platform/sdl_platform.h"
 #include "testkit/simulation.h"
-#include "gfx/texture_arrays.h"
 #include "world/level.h"
-#include "../support/bmp_file.h"
 
 namespace {
 
@@ -62,9 +62,9 @@ uint64_t Hash(const std::vector<uint8_t>& bytes) { return FoldChecksum(ChecksumS
 // The picture as a BMP, for a look; its rows are from the bottom, as OpenGL reads them.
 void WriteBmp(const std::string& path, const std::vector<uint8_t>& rgb) {
   testbmp::Write(path, testbmp::Make24(Width, Height, [&](int x, int y) {
-    const size_t at = (size_t(Height - 1 - y) * Width + size_t(x)) * 3;
-    return uint32_t(rgb[at]) << 16 | uint32_t(rgb[at + 1]) << 8 | rgb[at + 2];
-  }));
+                   const size_t at = (size_t(Height - 1 - y) * Width + size_t(x)) * 3;
+                   return uint32_t(rgb[at]) << 16 | uint32_t(rgb[at + 1]) << 8 | rgb[at + 2];
+                 }));
 }
 
 constexpr char RendererMark[] = "# renderer ";

@@ -1,8 +1,8 @@
 #include "tests/playthrough/bot.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <queue>
 
@@ -96,8 +96,12 @@ const Actor* Bot::TouchBlocker(const Level& level, const Tomb& tomb) const {
     if (s.kind == Kind::Ghost && static_cast<const Ghost&>(a).chasing) continue;
     float d = std::hypot(a.x - tomb.x, a.y - tomb.y);
     switch (s.kind) {
-      case Kind::Ghost: if (d < 230) return &a; break;
-      case Kind::Horror: if (d < 180) return &a; break;
+      case Kind::Ghost:
+        if (d < 230) return &a;
+        break;
+      case Kind::Horror:
+        if (d < 180) return &a;
+        break;
       case Kind::Phantom: {
         const Phantom& p = static_cast<const Phantom&>(a);
         if (std::fabs(p.guardX - tomb.x) < 150 && std::fabs(p.guardY - tomb.y) < 150) return &a;
@@ -108,7 +112,9 @@ const Actor* Bot::TouchBlocker(const Level& level, const Tomb& tomb) const {
         if (d < 130 || (std::fabs(so.leaveX - tomb.x) < 130 && std::fabs(so.leaveY - tomb.y) < 130)) return &a;
         break;
       }
-      case Kind::Dog: if (d < 190) return &a; break;
+      case Kind::Dog:
+        if (d < 190) return &a;
+        break;
     }
   }
   return nullptr;
@@ -164,7 +170,8 @@ void Bot::BuildDanger(const Level& level, float, float) {
     float dy = a.targetY - a.y;
     float n = std::hypot(dx, dy);
     if (n < 1) return;
-    for (float t = 20; t <= std::min(reach, n); t += 20) box(a.x + dx / n * t, a.y + dy / n * t, half, weight * 20 / reach);
+    for (float t = 20; t <= std::min(reach, n); t += 20)
+      box(a.x + dx / n * t, a.y + dy / n * t, half, weight * 20 / reach);
   };
   // Brushing past a tomb opens it, and the cross holds the player still.
   for (int t = 0; t < level.tombCount; ++t) {
@@ -414,8 +421,8 @@ void Bot::Walk(Simulation& sim, const Level& level, float px, float py, const Go
   }
   if (goal.creature && std::hypot(goal.x - px, goal.y - py) < 200) return;  // close enough to throw
   const Actor* blocker = goal.tomb ? TouchBlocker(level, *goal.tomb) : nullptr;
-  if (blocker && !dynamic_cast<const Horror*>(blocker) && std::fabs(goal.x - px) < 95 &&
-      std::fabs(goal.y - py) < 95 && ++waited_ < 90) {
+  if (blocker && !dynamic_cast<const Horror*>(blocker) && std::fabs(goal.x - px) < 95 && std::fabs(goal.y - py) < 95 &&
+      ++waited_ < 90) {
     // Wait beside the tomb until nothing would catch the player while it crosses itself.
     if (std::fabs(goal.x - px) < 75 && std::fabs(goal.y - py) < 75) {
       float ax = px - goal.x;
@@ -475,7 +482,8 @@ void Bot::Act(Simulation& sim) {
   } else if (goal.tomb && std::hypot(goal.x - px, goal.y - py) < 160) {
     const Actor* blocker = TouchBlocker(*level, *goal.tomb);
     if (blocker && dynamic_cast<const Horror*>(blocker) &&
-        (std::hypot(blocker->x - goal.x, blocker->y - goal.y) < 180 || std::hypot(blocker->x - px, blocker->y - py) < 120)) {
+        (std::hypot(blocker->x - goal.x, blocker->y - goal.y) < 180 ||
+         std::hypot(blocker->x - px, blocker->y - py) < 120)) {
       float hx = blocker->x - goal.x;
       float hy = blocker->y - goal.y;
       float n = std::max(1.0f, std::hypot(hx, hy));

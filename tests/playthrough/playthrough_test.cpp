@@ -90,9 +90,9 @@ std::vector<LevelResult> PlayOn(Simulation& sim, Bot& bot, uint32_t lastLevel) {
 void PrintTable(const std::vector<LevelResult>& results) {
   std::printf("\n level  won  frames  charges in  used  left  courage lost  attempts\n");
   for (const LevelResult& r : results) {
-    std::printf(" %5s  %3s  %6d  %10d  %4d  %4d  %12d  %8d\n",
-                r.level == 0 ? "train" : std::to_string(r.level).c_str(), r.won ? "yes" : "NO", r.frames,
-                r.chargesAtStart, r.chargesAtStart - r.chargesLeft, r.chargesLeft, r.courageLost, r.attempts);
+    std::printf(" %5s  %3s  %6d  %10d  %4d  %4d  %12d  %8d\n", r.level == 0 ? "train" : std::to_string(r.level).c_str(),
+                r.won ? "yes" : "NO", r.frames, r.chargesAtStart, r.chargesAtStart - r.chargesLeft, r.chargesLeft,
+                r.courageLost, r.attempts);
   }
   std::fflush(stdout);
 }
@@ -135,8 +135,8 @@ TEST(Playthrough, RecordTheReplays) {
   const std::filesystem::path out = std::filesystem::absolute(folder);
   ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
   // The charges each level starts with in the chapter run (docs/levels.md).
-  const int chargesIn[31] = {9, 3, 3, 4, 4, 5, 6, 6, 6, 7, 8, 2, 2, 3, 4, 4, 4,
-                             2, 2, 3, 4, 1, 2, 2, 3, 4, 5, 6, 3, 3, 3};
+  const int chargesIn[31] = {9, 3, 3, 4, 4, 5, 6, 6, 6, 7, 8, 2, 2, 3, 4, 4,
+                             4, 2, 2, 3, 4, 1, 2, 2, 3, 4, 5, 6, 3, 3, 3};
   const int n = std::atoi(level);
   ASSERT_TRUE(n >= 0 && n <= 30) << level;
   Simulation sim;

@@ -33,14 +33,10 @@ Replay Sample() {
   replay.height = 768;
   replay.aspect = 1;
   replay.bindings = {{32, 6}, {37, 1}};
-  replay.items = {{ReplayKind::InitDialog},
-                  {ReplayKind::Show},
-                  {ReplayKind::Tick, 123456789},
-                  {ReplayKind::Pointer, -5, 700},
-                  {ReplayKind::KeyDown, 32, 1},
-                  {ReplayKind::StartLevel, 30, 9, 3},
-                  {ReplayKind::Timer},
-                  {ReplayKind::Tick, 33}};
+  replay.items = {{ReplayKind::InitDialog},      {ReplayKind::Show},
+                  {ReplayKind::Tick, 123456789}, {ReplayKind::Pointer, -5, 700},
+                  {ReplayKind::KeyDown, 32, 1},  {ReplayKind::StartLevel, 30, 9, 3},
+                  {ReplayKind::Timer},           {ReplayKind::Tick, 33}};
   replay.checksum = 0x0123456789abcdefull;
   return replay;
 }
@@ -89,7 +85,7 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplay) {
       {"an unknown entry", [](std::string s) { return Spliced(s, 20, 1, "\x63"); }},
       {"a number past 32 bits", [](std::string s) { return Spliced(s, 23, 4, "\xff\xff\xff\xff\xff\x7f"); }},
   };
-  ASSERT_EQ(good[14], 4);  // two bindings, the sign folded in
+  ASSERT_EQ(good[14], 4);   // two bindings, the sign folded in
   ASSERT_EQ(good[19], 16);  // eight items
   for (const Case& c : cases) {
     Replay replay;
@@ -210,8 +206,9 @@ TEST(ReplayFile, AReplayLeavesThePlayersFilesAlone) {
   if (!HasLevelData()) GTEST_SKIP() << "level data not there";
   TempWorkDir dir;
   std::filesystem::create_directory_symlink(std::filesystem::path(ZEZAD_BINARY_DIR) / "Data", "Data");
-  const std::string settings = "[display]\naspect = integer\nfullscreen = off\n[keys]\nSpace = 0\nControl = 6\n"
-                               "[game]\nlanguage = en\n";
+  const std::string settings =
+      "[display]\naspect = integer\nfullscreen = off\n[keys]\nSpace = 0\nControl = 6\n"
+      "[game]\nlanguage = en\n";
   std::ofstream(ConfigPath, std::ios::binary) << settings;
   EXPECT_EQ(Verify(source), 0);
   EXPECT_EQ(Contents(ConfigPath), settings);

@@ -47,8 +47,8 @@ Replay HourlyFrames() {
   Replay replay;
   replay.width = 800;
   replay.height = 600;
-  replay.items = {{ReplayKind::InitDialog}, {ReplayKind::Show}, {ReplayKind::Timer}, {ReplayKind::Tick, 5000},
-                  {ReplayKind::Timer},      {ReplayKind::Tick, 3600000}};
+  replay.items = {{ReplayKind::InitDialog}, {ReplayKind::Show},  {ReplayKind::Timer},
+                  {ReplayKind::Tick, 5000}, {ReplayKind::Timer}, {ReplayKind::Tick, 3600000}};
   for (int i = 0; i < 3; ++i) {
     replay.items.push_back({ReplayKind::Timer});
     replay.items.push_back({ReplayKind::Tick, 3600000});

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,9 +60,7 @@ class SaveFile : public ::testing::Test {
 
   // Runs the body as the ordinary user; what it writes on standard error is
   // kept in ErrorText().
-  int AsOrdinaryUser(const std::function<int()>& body) {
-    return RunAsOrdinaryUser(body, folder_ / "stderr");
-  }
+  int AsOrdinaryUser(const std::function<int()>& body) { return RunAsOrdinaryUser(body, folder_ / "stderr"); }
 
   std::string ErrorText() const {
     std::ifstream in(folder_ / "stderr", std::ios::binary);
@@ -77,13 +75,9 @@ class SaveFile : public ::testing::Test {
     return names;
   }
 
-  static fs::perms Mode(const fs::path& path) {
-    return fs::symlink_status(path).permissions() & fs::perms::mask;
-  }
+  static fs::perms Mode(const fs::path& path) { return fs::symlink_status(path).permissions() & fs::perms::mask; }
 
-  static void WriteFile(const std::string& text) {
-    std::ofstream(SaveFileName, std::ios::binary) << text;
-  }
+  static void WriteFile(const std::string& text) { std::ofstream(SaveFileName, std::ios::binary) << text; }
 
   static std::string FileText(const fs::path& path = SaveFileName) {
     std::ifstream in(path, std::ios::binary);
@@ -95,13 +89,11 @@ class SaveFile : public ::testing::Test {
   static bool AllDefaults() {
     bool chaptersEmpty = true;
     for (const ChapterRecord& record : ChapterProgress) {
-      chaptersEmpty = chaptersEmpty && record.bestMedal == 0 && record.lastMedal == 0 &&
-                      record.lastCharges == 0 && record.bestCharges == 0 &&
-                      record.continueCharges == 0 && record.continueCourage == 0 &&
+      chaptersEmpty = chaptersEmpty && record.bestMedal == 0 && record.lastMedal == 0 && record.lastCharges == 0 &&
+                      record.bestCharges == 0 && record.continueCharges == 0 && record.continueCourage == 0 &&
                       record.continueLevel == 0;
     }
-    return Settings.smoothGraphics && EffectsVolume == 1.0f && MusicVolume == 0.6f &&
-           !TrainingDone && chaptersEmpty;
+    return Settings.smoothGraphics && EffectsVolume == 1.0f && MusicVolume == 0.6f && !TrainingDone && chaptersEmpty;
   }
 
   fs::path previous_;
@@ -139,9 +131,9 @@ TEST_F(SaveFile, FloatsKeepSixSignificantDigitsWithoutTrailingZeros) {
   const struct {
     float value;
     const char* written;
-  } cases[] = {{1.0f, "1"},         {0.6f, "0.6"},           {0.4651163f, "0.465116"},
-               {0.0f, "0"},         {-0.0f, "0"},            {0.5f, "0.5"},
-               {0.123456789f, "0.123457"}, {0.999999f, "0.999999"}, {0.00001f, "1e-05"}};
+  } cases[] = {{1.0f, "1"},        {0.6f, "0.6"}, {0.4651163f, "0.465116"},   {0.0f, "0"},
+               {-0.0f, "0"},       {0.5f, "0.5"}, {0.123456789f, "0.123457"}, {0.999999f, "0.999999"},
+               {0.00001f, "1e-05"}};
   for (const auto& c : cases) {
     EffectsVolume = c.value;
     const std::string text = FormatSaveFile();
@@ -158,8 +150,7 @@ TEST_F(SaveFile, RoundTripReproducesEverySavedValue) {
   ChapterProgress[1] = {2, 2, 5, 6, 4, 1, 11};
   ChapterProgress[2] = {1, 3, 1, 2, 0, 0, 0};
   SaveProgress();
-  const ChapterRecord saved[ChapterCount] = {ChapterProgress[0], ChapterProgress[1],
-                                             ChapterProgress[2]};
+  const ChapterRecord saved[ChapterCount] = {ChapterProgress[0], ChapterProgress[1], ChapterProgress[2]};
   ResetValues();
   ASSERT_TRUE(ReadSaveFile());
   EXPECT_FALSE(Settings.smoothGraphics);
@@ -205,8 +196,7 @@ TEST_F(SaveFile, FirstUnreadableValueStopsTheRead) {
       {"0 0.5 0.3 1 3 2 x 1", "0 0.5 0.3 1 3 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 "},
       // Integers must fit 32 bits.
       {"0 0.5 0.3 1 3 2 2147483648 4", "0 0.5 0.3 1 3 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 "},
-      {"0 0.5 0.3 1 -2147483648 2 +4 4 5 6",
-       "0 0.5 0.3 1 0 2 4 4 5 6 0 0 0 0 0 0 0 0 0 0 0 0 "},
+      {"0 0.5 0.3 1 -2147483648 2 +4 4 5 6", "0 0.5 0.3 1 0 2 4 4 5 6 0 0 0 0 0 0 0 0 0 0 0 0 "},
       {"0 0.5 0.3 1 - 2", "0 0.5 0.3 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 "},
       {"0 0.5 0.3 1 +", "0 0.5 0.3 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 "},
       // Floats in ordinary decimal or exponent notation only.
@@ -241,10 +231,11 @@ TEST_F(SaveFile, AnyWhiteSpaceSeparatesValues) {
 }
 
 TEST_F(SaveFile, OutOfRangeValuesAreClamped) {
-  WriteFile("1 -0.5 1.7 1 "
-            "12 5 -1 10 9 99 "      // chapter 1: level 9 is its own
-            "-3 -1 3 4 9 2 "        // chapter 2: level 9 belongs to chapter 1
-            "4 2 3 3 31 3 ");       // chapter 3: there is no level 31
+  WriteFile(
+      "1 -0.5 1.7 1 "
+      "12 5 -1 10 9 99 "  // chapter 1: level 9 is its own
+      "-3 -1 3 4 9 2 "    // chapter 2: level 9 belongs to chapter 1
+      "4 2 3 3 31 3 ");   // chapter 3: there is no level 31
   ASSERT_TRUE(ReadSaveFile());
   EXPECT_EQ(EffectsVolume, 0.0f);
   EXPECT_EQ(MusicVolume, 1.0f);
@@ -265,7 +256,7 @@ TEST_F(SaveFile, ContinueLevelMustBelongToItsChapter) {
     int chapter;
     int32_t level;
     int32_t kept;
-  } cases[] = {{0, 1, 1},   {0, 10, 10}, {0, 11, 0}, {0, -1, 0}, {1, 10, 0},  {1, 11, 11},
+  } cases[] = {{0, 1, 1},   {0, 10, 10}, {0, 11, 0},  {0, -1, 0},  {1, 10, 0}, {1, 11, 11},
                {1, 20, 20}, {1, 21, 0},  {2, 21, 21}, {2, 30, 30}, {2, 31, 0}, {2, 0, 0}};
   for (const auto& c : cases) {
     std::string text = "1 1 0.6 0 ";
@@ -314,7 +305,8 @@ TEST_F(SaveFile, UnreadableSaveIsReportedOnceAndNeverReplaced) {
     bool otherOwner;  // a save another user left, such as a run under sudo
     fs::perms mode;
   };
-  for (const Case c : {Case{false, fs::perms::owner_write}, Case{true, fs::perms::owner_read | fs::perms::owner_write}}) {
+  for (const Case c :
+       {Case{false, fs::perms::owner_write}, Case{true, fs::perms::owner_read | fs::perms::owner_write}}) {
     if (c.otherOwner && !TestsRunAsRoot()) continue;
     SCOPED_TRACE(c.otherOwner ? "another owner's save" : "a save without read rights");
     WriteFile(OldSave);

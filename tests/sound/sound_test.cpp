@@ -33,9 +33,8 @@ class RecordingDevice : public SoundDevice {
   }
   void FreeEffect(Handle effect) override { calls.push_back("free " + Name(effect)); }
   void PlayEffect(int channel, Handle effect, int volume, int left, int right) override {
-    calls.push_back("play " + std::to_string(channel) + " " + Name(effect) + " volume " +
-                    std::to_string(volume) + " left " + std::to_string(left) + " right " +
-                    std::to_string(right));
+    calls.push_back("play " + std::to_string(channel) + " " + Name(effect) + " volume " + std::to_string(volume) +
+                    " left " + std::to_string(left) + " right " + std::to_string(right));
   }
   void StopChannel(int channel) override { calls.push_back("stop " + std::to_string(channel)); }
   Handle LoadMusic(const std::string& path) override {
@@ -77,8 +76,8 @@ class Sound : public ::testing::Test {
 // An effect started with these channel levels; full on both sides by default,
 // as from the centre.
 std::string Play(int slot, int volume, int left = 255, int right = 255) {
-  return "play " + std::to_string(slot) + " " + std::to_string(slot + 1) + " volume " +
-         std::to_string(volume) + " left " + std::to_string(left) + " right " + std::to_string(right);
+  return "play " + std::to_string(slot) + " " + std::to_string(slot + 1) + " volume " + std::to_string(volume) +
+         " left " + std::to_string(left) + " right " + std::to_string(right);
 }
 
 TEST_F(Sound, StartLoadsEverySlotOnItsOwnChannelThenStartsTheMusicSilent) {
@@ -92,15 +91,14 @@ TEST_F(Sound, StartLoadsEverySlotOnItsOwnChannelThenStartsTheMusicSilent) {
   EXPECT_EQ(calls[2 + 40], "load Data/Sounds/wfear4.wav");
   EXPECT_EQ(calls[2 + 45], "load Data/Sounds/wwater4.wav");
   const std::vector<std::string> music(calls.end() - 4, calls.end());
-  EXPECT_EQ(music, (std::vector<std::string>{"load music Data/Sounds/theme.ogg", "music volume 0",
-                                             "loop music 1000", "music volume 0"}));
+  EXPECT_EQ(music, (std::vector<std::string>{"load music Data/Sounds/theme.ogg", "music volume 0", "loop music 1000",
+                                             "music volume 0"}));
   EXPECT_TRUE(platform_->messages.empty());
 
   SetMusicVolume(0.6f);
   SetMusicVolume(1.0f);
   SetMusicVolume(0.0f);
-  EXPECT_EQ(device_.Take(),
-            (std::vector<std::string>{"music volume 77", "music volume 128", "music volume 0"}));
+  EXPECT_EQ(device_.Take(), (std::vector<std::string>{"music volume 77", "music volume 128", "music volume 0"}));
 }
 
 TEST_F(Sound, NoDeviceShowsTheMessageAndKeepsEverythingSilent) {
@@ -150,9 +148,8 @@ TEST_F(Sound, VoiceLinesCutEachOtherOff) {
   PlaySound(24, 400);
   PlaySound(24, 400);  // the same line again starts over
   PlaySound(45, 400);
-  EXPECT_EQ(device_.Take(), (std::vector<std::string>{Play(20, 128), "stop 20", Play(24, 128),
-                                                      "stop 24", Play(24, 128), "stop 24",
-                                                      Play(45, 128)}));
+  EXPECT_EQ(device_.Take(), (std::vector<std::string>{Play(20, 128), "stop 20", Play(24, 128), "stop 24", Play(24, 128),
+                                                      "stop 24", Play(45, 128)}));
 }
 
 TEST_F(Sound, CreatureSoundsNeverStopAnything) {
@@ -162,8 +159,7 @@ TEST_F(Sound, CreatureSoundsNeverStopAnything) {
   PlaySound(19, 400);
   PlaySound(19, 400);
   PlaySound(41, 400);
-  EXPECT_EQ(device_.Take(), (std::vector<std::string>{Play(35, 128), Play(0, 128),
-                                                      Play(19, 128), Play(19, 128),
+  EXPECT_EQ(device_.Take(), (std::vector<std::string>{Play(35, 128), Play(0, 128), Play(19, 128), Play(19, 128),
                                                       "stop 35", Play(41, 128)}));
 }
 
@@ -174,8 +170,7 @@ TEST_F(Sound, EmptySlotLeavesTheCurrentVoiceAlone) {
   PlaySound(20, 400);
   PlaySound(45, 400);  // empty
   PlaySound(21, 400);
-  EXPECT_EQ(device_.Take(),
-            (std::vector<std::string>{Play(20, 128), "stop 20", Play(21, 128)}));
+  EXPECT_EQ(device_.Take(), (std::vector<std::string>{Play(20, 128), "stop 20", Play(21, 128)}));
 }
 
 TEST_F(Sound, OutOfRangeIndexesPlayNothing) {
@@ -195,8 +190,8 @@ TEST_F(Sound, PanFollowsTheSourceAndVolumeTheSetting) {
     float x;
     int left;
     int right;
-  } cases[] = {{850, 0, 255},   {2000, 0, 255}, {-50, 255, 0}, {-1000, 255, 0}, {400, 255, 255},
-               {0, 255, 28},    {800, 28, 255}, {625, 128, 255}, {175, 255, 128}};
+  } cases[] = {{850, 0, 255}, {2000, 0, 255}, {-50, 255, 0},   {-1000, 255, 0}, {400, 255, 255},
+               {0, 255, 28},  {800, 28, 255}, {625, 128, 255}, {175, 255, 128}};
   for (const auto& c : cases) {
     PlaySound(5, c.x);
     EXPECT_EQ(device_.Take(), std::vector<std::string>{Play(5, 128, c.left, c.right)}) << c.x;

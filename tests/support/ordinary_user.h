@@ -38,8 +38,7 @@ inline int RunAsOrdinaryUser(const std::function<int()>& body, const std::string
   if (child == 0) {
     const int error = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (error < 0 || dup2(error, STDERR_FILENO) < 0) _exit(CouldNotDropRoot);
-    if (TestsRunAsRoot() &&
-        (setgroups(0, nullptr) != 0 || setgid(OrdinaryGid()) != 0 || setuid(OrdinaryUid()) != 0)) {
+    if (TestsRunAsRoot() && (setgroups(0, nullptr) != 0 || setgid(OrdinaryGid()) != 0 || setuid(OrdinaryUid()) != 0)) {
       _exit(CouldNotDropRoot);
     }
     if (geteuid() == 0 || getuid() == 0 || setuid(0) == 0) _exit(CouldNotDropRoot);

@@ -20,7 +20,7 @@ enum class Kind { Scenery, Player, Ghost, Horror, Phantom, Soul, Dog, Tomb, Wayp
 struct SceneryKind {
   const char* word;
   TextureArray array;
-  int first;         // array index of variant 0
+  int first;  // array index of variant 0
   int variants;
   bool solid;        // its cells are walls
   int layer;         // 1 ground, 2 upright
@@ -248,8 +248,7 @@ class Compiler {
     if (words.size() < 3 || words[0].size() != 1 || words[1] != "=")
       return fail(line, "a legend line reads: <character> = <object>");
     char c = words[0][0];
-    if (c == '.' || c == '#')
-      return fail(line, "'.' and '#' are free ground and the field's edge");
+    if (c == '.' || c == '#') return fail(line, "'.' and '#' are free ground and the field's edge");
     Spec spec;
     size_t next = 0;
     std::vector<std::string> rest(words.begin() + 2, words.end());
@@ -275,8 +274,7 @@ class Compiler {
     if (used != rest.size()) return fail(line, "unexpected '" + rest[used] + "'");
     if (spec.kind == Kind::Scenery && spec.scenery->solid)
       return fail(line, std::string("a ") + spec.scenery->word + " blocks the way: place it in the map");
-    if (x < 0 || x >= MapColumns * CellSize || y < 0 || y >= MapRows * CellSize)
-      return fail(line, "outside the field");
+    if (x < 0 || x >= MapColumns * CellSize || y < 0 || y >= MapRows * CellSize) return fail(line, "outside the field");
     int variant = spec.kind == Kind::Scenery
                       ? spec.variants[Hash(static_cast<int>(x), static_cast<int>(y), line) % spec.variants.size()]
                       : 0;
@@ -360,8 +358,7 @@ class Compiler {
       } else if (w == "lift") {
         if (!number(spec.lift)) return false;
       } else if (w == "shift") {
-        if (next + 2 >= words.size() || !ParseFloat(words[next + 1], spec.dx) ||
-            !ParseFloat(words[next + 2], spec.dy))
+        if (next + 2 >= words.size() || !ParseFloat(words[next + 1], spec.dx) || !ParseFloat(words[next + 2], spec.dy))
           return fail(line, "shift DX DY");
         next += 3;
       } else if (w == "facing") {
@@ -426,13 +423,15 @@ class Compiler {
           continue;
         }
         if (c == '#') {
-          if (!edge) return fail(mapLines_[cy], "'#' inside the field would block unseen (column " + std::to_string(cx) + ")");
+          if (!edge)
+            return fail(mapLines_[cy], "'#' inside the field would block unseen (column " + std::to_string(cx) + ")");
           level.cell(cx, cy) = 1;
           continue;
         }
         auto it = legend_.find(c);
         if (it == legend_.end())
-          return fail(mapLines_[cy], std::string("'") + c + "' is not in the legend (column " + std::to_string(cx) + ")");
+          return fail(mapLines_[cy],
+                      std::string("'") + c + "' is not in the legend (column " + std::to_string(cx) + ")");
       }
     }
     // Beyond the visible field the grid keeps only the corners of the frame.
@@ -579,9 +578,7 @@ class Compiler {
         r.layer = s.scenery->layer;
         r.shadow = s.scenery->shadow ? 1 : 0;
         break;
-      case Kind::Player:
-        strips(TextureArray::PlayerFrames, PlayerStripFrames, 0);
-        break;
+      case Kind::Player: strips(TextureArray::PlayerFrames, PlayerStripFrames, 0); break;
       case Kind::Soul:
         strips(TextureArray::SoulFrames, CreatureStripFrames, 0);
         r.ownId = s.id;

@@ -293,8 +293,8 @@ void MenuScene(cairo_t* cr) {
   cairo_restore(cr);
   Glow(cr, 274, 440, 40, pal::Water, 0.18);
   // The plaque of the main-menu items at the right.
-  RoundedRect(cr, MainPlaque.left, MainPlaque.top, MainPlaque.right - MainPlaque.left,
-              PlaqueBottom() - MainPlaque.top, 10);
+  RoundedRect(cr, MainPlaque.left, MainPlaque.top, MainPlaque.right - MainPlaque.left, PlaqueBottom() - MainPlaque.top,
+              10);
   Source(cr, Hex(0x05080e), 0.72);
   cairo_fill_preserve(cr);
   Source(cr, Hex(0x7d90aa), 0.7);

@@ -64,9 +64,8 @@ void Canvas::eachPixelWith(const Canvas& other, const char* what,
 }
 
 void Canvas::takeAlpha(const Canvas& other) {
-  eachPixelWith(other, "alpha from a picture of another size", [](uint32_t& pixel, uint32_t from, int, int) {
-    pixel = (pixel & 0x00ffffffu) | (from & 0xff000000u);
-  });
+  eachPixelWith(other, "alpha from a picture of another size",
+                [](uint32_t& pixel, uint32_t from, int, int) { pixel = (pixel & 0x00ffffffu) | (from & 0xff000000u); });
 }
 
 void Canvas::scatter(const Canvas& under, int speck, const std::function<double(int, int)>& threshold) {
@@ -151,23 +150,19 @@ void WritePicture(const Canvas& canvas, const std::string& dataDir, const std::s
   cairo_surface_flush(canvas.surface());
   const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
   int stride = cairo_image_surface_get_stride(canvas.surface());
-  auto pixel = [&](int x, int y) {
-    return *reinterpret_cast<const uint32_t*>(data + y * stride + 4 * x);
-  };
+  auto pixel = [&](int x, int y) { return *reinterpret_cast<const uint32_t*>(data + y * stride + 4 * x); };
   // Cairo keeps colour premultiplied by alpha, which is what the game blends.
-  WriteBmp(OutputPath(dataDir, colourPath), canvas.pixelsW(), canvas.pixelsH(),
-           [&](int x, int y, unsigned char* bgr) {
-             uint32_t p = pixel(x, y);
-             bgr[0] = p & 255;
-             bgr[1] = (p >> 8) & 255;
-             bgr[2] = (p >> 16) & 255;
-           });
+  WriteBmp(OutputPath(dataDir, colourPath), canvas.pixelsW(), canvas.pixelsH(), [&](int x, int y, unsigned char* bgr) {
+    uint32_t p = pixel(x, y);
+    bgr[0] = p & 255;
+    bgr[1] = (p >> 8) & 255;
+    bgr[2] = (p >> 16) & 255;
+  });
   if (alphaPath.empty() || alphaPath == colourPath) return;
-  WriteBmp(OutputPath(dataDir, alphaPath), canvas.pixelsW(), canvas.pixelsH(),
-           [&](int x, int y, unsigned char* bgr) {
-             unsigned char a = pixel(x, y) >> 24;
-             bgr[0] = bgr[1] = bgr[2] = a;
-           });
+  WriteBmp(OutputPath(dataDir, alphaPath), canvas.pixelsW(), canvas.pixelsH(), [&](int x, int y, unsigned char* bgr) {
+    unsigned char a = pixel(x, y) >> 24;
+    bgr[0] = bgr[1] = bgr[2] = a;
+  });
 }
 
 namespace {

@@ -2,7 +2,6 @@
 #include <cairo.h>
 
 #include <cstdint>
-
 #include <functional>
 #include <memory>
 #include <string>

@@ -16,10 +16,10 @@ constexpr Rgb Rim = Hex(0xa9b7cc);
 constexpr Rgb Collar = Hex(0xa2302c);
 
 struct DogPose {
-  double bark = 0;   // mouth open 0..1
-  double run = -1;   // gallop phase in radians, or -1 when not running
-  double sit = 0;    // 0 standing .. 1 seated
-  double headUp = 0; // head raised while barking
+  double bark = 0;    // mouth open 0..1
+  double run = -1;    // gallop phase in radians, or -1 when not running
+  double sit = 0;     // 0 standing .. 1 seated
+  double headUp = 0;  // head raised while barking
 };
 
 DogPose PoseOf(int frame) {
@@ -100,7 +100,8 @@ void DogSide(cairo_t* cr, const DogPose& p) {
     double fa = running ? std::sin(p.run + off + M_PI) * 0.7 : 0;
     Pt fHip{shoulderX + (side ? 0 : -2), shoulderY + 1};
     double reach = p.bark * 3;
-    Pt fPaw{shoulderX + std::sin(fa) * 11 + reach, 70 - (running ? std::max(0.0, std::cos(p.run + off + M_PI)) * 5 : 0)};
+    Pt fPaw{shoulderX + std::sin(fa) * 11 + reach,
+            70 - (running ? std::max(0.0, std::cos(p.run + off + M_PI)) * 5 : 0)};
     Pt fKnee{shoulderX + std::sin(fa) * 5 + reach * 0.5 + 1, shoulderY + 9};
     Leg(cr, fHip, fKnee, fPaw, 3.8, colour);
   }

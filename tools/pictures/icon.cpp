@@ -4,7 +4,6 @@
 #include <cairo-svg.h>
 
 #include <cmath>
-
 #include <filesystem>
 #include <stdexcept>
 

@@ -25,60 +25,33 @@ namespace {
 
 Picture Draw(const CatalogueEntry& e) {
   switch (e.array) {
-    case TextureArray::PlayerFrames:
-      return PlayerPicture(e.index / PlayerStripFrames, e.index % PlayerStripFrames);
-    case TextureArray::SoulFrames:
-      return SoulPicture(e.index / CreatureStripFrames, e.index % CreatureStripFrames);
-    case TextureArray::GhostFrames:
-      return GhostPicture(e.index / CreatureStripFrames, e.index % CreatureStripFrames);
-    case TextureArray::HorrorFrames:
-      return HorrorPicture(e.index / CreatureStripFrames, e.index % CreatureStripFrames);
-    case TextureArray::DogFrames:
-      return DogPicture(e.index / DogStripFrames, e.index % DogStripFrames);
-    case TextureArray::PhantomFrames:
-      return PhantomPicture(e.index);
-    case TextureArray::GhostTombFrames:
-      return TombPicture(0, e.index);
-    case TextureArray::SoulTombFrames:
-      return TombPicture(1, e.index);
-    case TextureArray::HorrorTombFrames:
-      return TombPicture(2, e.index);
-    case TextureArray::PhantomTombFrames:
-      return TombPicture(3, e.index);
-    case TextureArray::WaterFrames:
-      return WaterPicture(e.index);
-    case TextureArray::BlurTexture:
-      return BlurPicture();
-    case TextureArray::PointTexture:
-      return PointPicture();
-    case TextureArray::BlankTexture:
-      return BlankPicture();
-    case TextureArray::DigitTextures:
-      return DigitPicture(e.index);
-    case TextureArray::GraveTextures:
-      return GravePicture(e.index);
-    case TextureArray::TreeTextures:
-      return TreePicture(e.index);
-    case TextureArray::RoadTextures:
-      return RoadPicture(e.index);
-    case TextureArray::PlantTextures:
-      return PlantPicture(e.index);
-    case TextureArray::StoneTextures:
-      return StonePicture(e.index);
-    case TextureArray::BenchTextures:
-      return BenchPicture(e.index);
-    case TextureArray::FenceTextures:
-      return FencePicture(e.index);
-    case TextureArray::DecorTombTexture:
-      return DecorTombPicture();
-    case TextureArray::BackgroundTextures:
-      return FieldQuarter(e.index);
-    case TextureArray::MenuTextures:
-      return MenuPicture(e.index);
-    case TextureArray::OptionTextures:
-      return OptionPicture(e.index);
-    default:
-      break;
+    case TextureArray::PlayerFrames: return PlayerPicture(e.index / PlayerStripFrames, e.index % PlayerStripFrames);
+    case TextureArray::SoulFrames: return SoulPicture(e.index / CreatureStripFrames, e.index % CreatureStripFrames);
+    case TextureArray::GhostFrames: return GhostPicture(e.index / CreatureStripFrames, e.index % CreatureStripFrames);
+    case TextureArray::HorrorFrames: return HorrorPicture(e.index / CreatureStripFrames, e.index % CreatureStripFrames);
+    case TextureArray::DogFrames: return DogPicture(e.index / DogStripFrames, e.index % DogStripFrames);
+    case TextureArray::PhantomFrames: return PhantomPicture(e.index);
+    case TextureArray::GhostTombFrames: return TombPicture(0, e.index);
+    case TextureArray::SoulTombFrames: return TombPicture(1, e.index);
+    case TextureArray::HorrorTombFrames: return TombPicture(2, e.index);
+    case TextureArray::PhantomTombFrames: return TombPicture(3, e.index);
+    case TextureArray::WaterFrames: return WaterPicture(e.index);
+    case TextureArray::BlurTexture: return BlurPicture();
+    case TextureArray::PointTexture: return PointPicture();
+    case TextureArray::BlankTexture: return BlankPicture();
+    case TextureArray::DigitTextures: return DigitPicture(e.index);
+    case TextureArray::GraveTextures: return GravePicture(e.index);
+    case TextureArray::TreeTextures: return TreePicture(e.index);
+    case TextureArray::RoadTextures: return RoadPicture(e.index);
+    case TextureArray::PlantTextures: return PlantPicture(e.index);
+    case TextureArray::StoneTextures: return StonePicture(e.index);
+    case TextureArray::BenchTextures: return BenchPicture(e.index);
+    case TextureArray::FenceTextures: return FencePicture(e.index);
+    case TextureArray::DecorTombTexture: return DecorTombPicture();
+    case TextureArray::BackgroundTextures: return FieldQuarter(e.index);
+    case TextureArray::MenuTextures: return MenuPicture(e.index);
+    case TextureArray::OptionTextures: return OptionPicture(e.index);
+    default: break;
   }
   return nullptr;
 }

@@ -146,11 +146,12 @@ Picture OptionsOverlay() {
   Slider(cr, Tr("Музыка", "Music"), MusicSlider);
   Source(cr, Dim);
   Text(cr, Tr("Графика:", "Graphics:"), 60, 240, 15, Align::Left, false, false);
-  Choice(cr, Tr("Сглаженная", "Smooth"), Tr("мягкие края, тени и свечение", "soft edges, shadows and glow"), SmoothItem);
+  Choice(cr, Tr("Сглаженная", "Smooth"), Tr("мягкие края, тени и свечение", "soft edges, shadows and glow"),
+         SmoothItem);
   // The display is switched to 800 x 600 only where it can be; the game says
   // so when it cannot.
-  Choice(cr, Tr("Быстрая", "Fast"), Tr("без теней; 800 × 600, если экран может", "no shadows; 800 × 600 if the screen can"),
-         FastItem);
+  Choice(cr, Tr("Быстрая", "Fast"),
+         Tr("без теней; 800 × 600, если экран может", "no shadows; 800 × 600 if the screen can"), FastItem);
   return pic;
 }
 
@@ -340,9 +341,8 @@ void MedalShape(cairo_t* cr) {
 Picture MedalPicture(int m) {
   auto pic = std::make_unique<Canvas>(128, 128, 100, 100);
   cairo_t* cr = pic->cr();
-  static const Rgb metal[3][2] = {{Hex(0xf0b07a), Hex(0x7a4020)},
-                                  {Hex(0xf2f6fa), Hex(0x7a8796)},
-                                  {Hex(0xfff0a0), Hex(0xa06a10)}};
+  static const Rgb metal[3][2] = {
+      {Hex(0xf0b07a), Hex(0x7a4020)}, {Hex(0xf2f6fa), Hex(0x7a8796)}, {Hex(0xfff0a0), Hex(0xa06a10)}};
   static const Rgb ribbon[3] = {Hex(0x7a2430), Hex(0x24407a), Hex(0x2a6a3a)};
   MedalShape(cr);
   Source(cr, ribbon[m]);
@@ -497,13 +497,16 @@ Picture TrainingPicture(int n, bool keyNames) {
         Key(cr, 151, 130, 44, "→");
       }
       Source(cr, White);
-      double y = Paragraph(cr,
-                           keyNames ? Tr("Стрелки ведут героиню по кладбищу.", "The arrow keys lead the sister through the graveyard.")
-                                    : Tr("Так героиня идёт по кладбищу.", "These lead the sister through the graveyard."),
-                           125, 180, 220, 15);
+      double y = Paragraph(
+          cr,
+          keyNames ? Tr("Стрелки ведут героиню по кладбищу.", "The arrow keys lead the sister through the graveyard.")
+                   : Tr("Так героиня идёт по кладбищу.", "These lead the sister through the graveyard."),
+          125, 180, 220, 15);
       Source(cr, Dim);
-      Paragraph(cr, Tr("Ограды, надгробия и деревья не пропустят её.", "Fences, gravestones and trees will not let her through."), 125,
-                y + 8, 220, 13);
+      Paragraph(
+          cr,
+          Tr("Ограды, надгробия и деревья не пропустят её.", "Fences, gravestones and trees will not let her through."),
+          125, y + 8, 220, 13);
       return pic;
     }
     case 2: {
@@ -546,10 +549,11 @@ Picture TrainingPicture(int n, bool keyNames) {
       Text(cr, Tr("Святая вода", "Holy water"), 125, 40, 22, Align::Centre, true, true);
       Key(cr, 55, 54, 140, keyNames ? Tr("Пробел", "Space") : "");
       Source(cr, White);
-      double y = Paragraph(cr, Tr("плеснуть водой в того, кто впереди.", "splashes whoever is in front of her."),
-                           125, 96, 220, 14);
-      y = Paragraph(cr, Tr("Правая кнопка мыши — в того, на кого указали.", "The right mouse button: whoever you point at."),
-                    125, y + 4, 220, 14);
+      double y = Paragraph(cr, Tr("плеснуть водой в того, кто впереди.", "splashes whoever is in front of her."), 125,
+                           96, 220, 14);
+      y = Paragraph(
+          cr, Tr("Правая кнопка мыши — в того, на кого указали.", "The right mouse button: whoever you point at."), 125,
+          y + 4, 220, 14);
       Source(cr, Dim);
       y = Paragraph(cr,
                     Tr("Каждый бросок тратит заряд, а зарядов мало: цельтесь точно.",
@@ -616,10 +620,10 @@ Picture TrainingPicture(int n, bool keyNames) {
       cairo_stroke(cr);
       Text(cr, Tr("смелость", "courage"), 111, 68, 13, Align::Right, true, false);
       Text(cr, Tr("вода", "water"), 159, 68, 13, Align::Left, true, false);
-      double y = Paragraph(cr,
-                           Tr("Наверху — смелость героини и запас святой воды.",
-                              "At the top: the sister's courage and her holy water."),
-                           150, 104, 260, 15);
+      double y = Paragraph(
+          cr,
+          Tr("Наверху — смелость героини и запас святой воды.", "At the top: the sister's courage and her holy water."),
+          150, 104, 260, 15);
       Source(cr, Dim);
       y = Paragraph(cr,
                     Tr("Испуг отнимает смелость; когда она кончится, уровень начнётся заново.",

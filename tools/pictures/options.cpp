@@ -15,8 +15,8 @@ const Rgb White = Hex(0xffffff);
 const Rgb Dim = Hex(0x9a9a9a);
 
 // Text at most width wide: smaller when it would not fit.
-void FittedText(cairo_t* cr, const char* text, double x, double y, double size, double width, Align align,
-                bool bold, bool serif) {
+void FittedText(cairo_t* cr, const char* text, double x, double y, double size, double width, Align align, bool bold,
+                bool serif) {
   const double w = TextWidth(cr, text, size, bold, serif);
   if (w > width) size *= width / w;
   Text(cr, text, x, y, size, align, bold, serif);
@@ -68,8 +68,7 @@ Picture SettingsOverlay() {
   Text(cr, Tr("Клавиши…", "Keys…"), CentreX(KeysItem), CentreY(KeysItem) + 4, 22, Align::Centre, true, true);
   Source(cr, Dim);
   Text(cr, Tr("управление", "controls"), CentreX(KeysItem), CentreY(KeysItem) + 20, 12, Align::Centre, false, false);
-  Paragraph(cr,
-            Tr("Каждый выбор сразу записывается в zezad.ini.", "Every choice is written to zezad.ini at once."),
+  Paragraph(cr, Tr("Каждый выбор сразу записывается в zezad.ini.", "Every choice is written to zezad.ini at once."),
             200, 345, 320, 12);
   return pic;
 }
@@ -108,8 +107,8 @@ Picture MoreOptionsPicture() {
   auto pic = std::make_unique<Canvas>(512, 64, w, h);
   cairo_t* cr = pic->cr();
   Source(cr, White);
-  FittedText(cr, Tr("Язык, экран, клавиши →", "Language, display, keys →"), w / 2, h / 2 + 7, 20, w - 20,
-             Align::Centre, true, true);
+  FittedText(cr, Tr("Язык, экран, клавиши →", "Language, display, keys →"), w / 2, h / 2 + 7, 20, w - 20, Align::Centre,
+             true, true);
   return pic;
 }
 

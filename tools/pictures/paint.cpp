@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-Rgb Mix(Rgb a, Rgb b, double t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
 Rgb Scale(Rgb a, double k) { return {a.r * k, a.g * k, a.b * k}; }
 
@@ -73,8 +71,7 @@ double TextWidth(cairo_t* cr, const char* utf8, double size, bool bold, bool ser
   return ext.x_advance;
 }
 
-void TextPath(cairo_t* cr, const char* utf8, double x, double y, double size, Align align, bool bold,
-              bool serif) {
+void TextPath(cairo_t* cr, const char* utf8, double x, double y, double size, Align align, bool bold, bool serif) {
   TextDrawn = true;
   SelectFont(cr, size, bold, serif);
   double width;
@@ -82,8 +79,7 @@ void TextPath(cairo_t* cr, const char* utf8, double x, double y, double size, Al
   cairo_text_path(cr, utf8);
 }
 
-double Text(cairo_t* cr, const char* utf8, double x, double y, double size, Align align, bool bold,
-            bool serif) {
+double Text(cairo_t* cr, const char* utf8, double x, double y, double size, Align align, bool bold, bool serif) {
   TextDrawn = true;
   SelectFont(cr, size, bold, serif);
   double width;

@@ -8,9 +8,7 @@
 struct Rgb {
   double r, g, b;
 };
-constexpr Rgb Hex(uint32_t v) {
-  return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0};
-}
+constexpr Rgb Hex(uint32_t v) { return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0}; }
 Rgb Mix(Rgb a, Rgb b, double t);
 Rgb Scale(Rgb a, double k);
 
@@ -65,8 +63,7 @@ double Text(cairo_t* cr, const char* utf8, double x, double y, double size, Alig
 // Width of a text at a size.
 double TextWidth(cairo_t* cr, const char* utf8, double size, bool bold = false, bool serif = true);
 // Text outlined for glow: draws the glyph path into the current path.
-void TextPath(cairo_t* cr, const char* utf8, double x, double y, double size, Align align, bool bold,
-              bool serif);
+void TextPath(cairo_t* cr, const char* utf8, double x, double y, double size, Align align, bool bold, bool serif);
 
 // Deterministic random numbers, so every build writes the same pictures.
 class Random {

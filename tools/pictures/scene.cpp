@@ -83,8 +83,7 @@ void Church(cairo_t* cr, double x, double baseY, double h, Rgb colour) {
 
 namespace {
 
-void Branch(cairo_t* cr, double x, double y, double angle, double length, double width, int depth,
-            Random& rnd) {
+void Branch(cairo_t* cr, double x, double y, double angle, double length, double width, int depth, Random& rnd) {
   double ex = x + std::sin(angle) * length, ey = y - std::cos(angle) * length;
   double mx = (x + ex) / 2 + rnd.uniform(-0.15, 0.15) * length;
   double my = (y + ey) / 2 + rnd.uniform(-0.1, 0.1) * length;
@@ -179,8 +178,7 @@ void Mist(cairo_t* cr, double x, double y, double w, double h, uint32_t seed, do
   }
 }
 
-void Hill(cairo_t* cr, double x0, double x1, double y, double bottom, double wave, uint32_t seed, Rgb top,
-          Rgb low) {
+void Hill(cairo_t* cr, double x0, double x1, double y, double bottom, double wave, uint32_t seed, Rgb top, Rgb low) {
   cairo_move_to(cr, x0, bottom);
   int steps = 48;
   for (int i = 0; i <= steps; ++i) {

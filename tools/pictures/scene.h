@@ -21,5 +21,4 @@ void GraveSilhouette(cairo_t* cr, double x, double baseY, double h, int kind, Rg
 // A band of soft mist.
 void Mist(cairo_t* cr, double x, double y, double w, double h, uint32_t seed, double alpha);
 // Rolling ground filling below a wavy line from x0 to x1 at about y, down to bottom.
-void Hill(cairo_t* cr, double x0, double x1, double y, double bottom, double wave, uint32_t seed, Rgb top,
-          Rgb low);
+void Hill(cairo_t* cr, double x0, double x1, double y, double bottom, double wave, uint32_t seed, Rgb top, Rgb low);

@@ -491,9 +491,9 @@ void Gravel(cairo_t* cr, uint64_t seed) {
 
 void RoadClip(cairo_t* cr, int r) {
   switch (r) {
-    case 0: cairo_rectangle(cr, 0, 32, 100, 36); break;   // across
-    case 1: cairo_rectangle(cr, 32, 0, 36, 100); break;   // down
-    case 2:                                                // crossing
+    case 0: cairo_rectangle(cr, 0, 32, 100, 36); break;  // across
+    case 1: cairo_rectangle(cr, 32, 0, 36, 100); break;  // down
+    case 2:                                              // crossing
       cairo_rectangle(cr, 0, 32, 100, 36);
       cairo_rectangle(cr, 32, 0, 36, 100);
       break;

@@ -47,10 +47,10 @@ void Sparkles(cairo_t* cr, double t, Rgb c, uint64_t seed, double cx, double cy,
 // ---------------------------------------------------------------- Ghost
 
 struct GhostShape {
-  double bob;    // vertical float
-  double wave;   // phase of the hem
-  double arms;   // arm raise, -1..1
-  int view;      // 0 side (facing right), 1 front, 2 back
+  double bob;   // vertical float
+  double wave;  // phase of the hem
+  double arms;  // arm raise, -1..1
+  int view;     // 0 side (facing right), 1 front, 2 back
 };
 
 void GhostBody(cairo_t* cr, const GhostShape& g, Rgb light, Rgb shade, double hemAlpha) {
@@ -98,8 +98,7 @@ void GhostBody(cairo_t* cr, const GhostShape& g, Rgb light, Rgb shade, double he
   for (int i = -1; i <= 1; ++i) {
     double fx = cx + i * 6 + (g.view == 0 ? -4 : 0);
     cairo_move_to(cr, fx, 42 + y0);
-    cairo_curve_to(cr, fx + i * 1.5, 50 + y0, fx + i * 2 + std::sin(g.wave + i) * 1.5, 56 + y0, fx + i * 2.5,
-                   62 + y0);
+    cairo_curve_to(cr, fx + i * 1.5, 50 + y0, fx + i * 2 + std::sin(g.wave + i) * 1.5, 56 + y0, fx + i * 2.5, 62 + y0);
   }
   cairo_stroke(cr);
   // Arms under the sheet.

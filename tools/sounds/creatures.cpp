@@ -30,10 +30,10 @@ struct Voice {
   std::function<double(double)> pitch;
   std::function<Vowel(double)> vowel;
   std::function<float(double)> loud;
-  float breath = 0.1f;       // noise beside the tone
-  float roughness = 0.0f;    // random wobble of pitch and loudness
-  float ring = 0.0f;         // inharmonic ring modulation
-  float width = 1.0f;        // formant bandwidth factor; wider is hollower
+  float breath = 0.1f;     // noise beside the tone
+  float roughness = 0.0f;  // random wobble of pitch and loudness
+  float ring = 0.0f;       // inharmonic ring modulation
+  float width = 1.0f;      // formant bandwidth factor; wider is hollower
   uint64_t seed = 1;
 };
 
@@ -88,16 +88,16 @@ void Finish(Samples& samples, float rmsDb, double fadeOut) {
 // second voice so that the two beat against each other.
 struct Moan {
   double seconds;
-  double pitchLow;       // Hz at the start
-  double pitchHigh;      // Hz at the top of the contour
-  double pitchEnd;       // Hz at the end
-  double crest;          // 0 to 1, where the contour peaks
+  double pitchLow;   // Hz at the start
+  double pitchHigh;  // Hz at the top of the contour
+  double pitchEnd;   // Hz at the end
+  double crest;      // 0 to 1, where the contour peaks
   Vowel from, to;
   double vibratoRate, vibratoDepth;
-  int swells;            // loudness bumps
+  int swells;  // loudness bumps
   float breath;
   float roughness;
-  double second;         // pitch ratio of the doubling voice
+  double second;  // pitch ratio of the doubling voice
 };
 
 const Moan Moans[9] = {

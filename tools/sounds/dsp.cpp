@@ -85,8 +85,8 @@ Biquad Biquad::LowShelf(double rate, double frequency, double gainDb) {
   const double cw = std::cos(w), alpha = std::sin(w) / 2 * std::sqrt(2.0);
   const double s = 2 * std::sqrt(a) * alpha;
   return Normalised(a * ((a + 1) - (a - 1) * cw + s), 2 * a * ((a - 1) - (a + 1) * cw),
-                       a * ((a + 1) - (a - 1) * cw - s), (a + 1) + (a - 1) * cw + s,
-                       -2 * ((a - 1) + (a + 1) * cw), (a + 1) + (a - 1) * cw - s);
+                    a * ((a + 1) - (a - 1) * cw - s), (a + 1) + (a - 1) * cw + s, -2 * ((a - 1) + (a + 1) * cw),
+                    (a + 1) + (a - 1) * cw - s);
 }
 
 Biquad Biquad::HighShelf(double rate, double frequency, double gainDb) {
@@ -95,8 +95,8 @@ Biquad Biquad::HighShelf(double rate, double frequency, double gainDb) {
   const double cw = std::cos(w), alpha = std::sin(w) / 2 * std::sqrt(2.0);
   const double s = 2 * std::sqrt(a) * alpha;
   return Normalised(a * ((a + 1) + (a - 1) * cw + s), -2 * a * ((a - 1) + (a + 1) * cw),
-                       a * ((a + 1) + (a - 1) * cw - s), (a + 1) - (a - 1) * cw + s,
-                       2 * ((a - 1) - (a + 1) * cw), (a + 1) - (a - 1) * cw - s);
+                    a * ((a + 1) + (a - 1) * cw - s), (a + 1) - (a - 1) * cw + s, 2 * ((a - 1) - (a + 1) * cw),
+                    (a + 1) - (a - 1) * cw - s);
 }
 
 namespace {
@@ -278,9 +278,7 @@ Samples Resample(const Samples& samples, double ratio) {
   if (samples.empty()) return {};
   const size_t length = static_cast<size_t>(samples.size() / ratio);
   Samples result(length);
-  auto at = [&](long i) {
-    return i < 0 || i >= static_cast<long>(samples.size()) ? 0.0f : samples[i];
-  };
+  auto at = [&](long i) { return i < 0 || i >= static_cast<long>(samples.size()) ? 0.0f : samples[i]; };
   for (size_t i = 0; i < length; ++i) {
     const double position = i * ratio;
     const long k = static_cast<long>(position);

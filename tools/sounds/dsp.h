@@ -29,7 +29,7 @@ class Random {
     return static_cast<uint32_t>((state_ * 0x2545F4914F6CDD1Dull) >> 32);
   }
   float Unit() { return Next() * (1.0f / 4294967296.0f); }  // 0 to 1
-  float Signed() { return Unit() * 2.0f - 1.0f; }          // -1 to 1
+  float Signed() { return Unit() * 2.0f - 1.0f; }           // -1 to 1
   float Range(float low, float high) { return low + (high - low) * Unit(); }
 
  private:

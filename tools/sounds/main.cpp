@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
     const std::string name = file.substr(0, file.rfind('.'));
     Samples samples;
     const bool voice = IsVoiceLine(name);
-    const bool made = voice ? MakeVoiceLine(name, VoiceLanguage::Russian, espeak, work, samples)
-                            : MakeCreatureSound(name, samples);
+    const bool made =
+        voice ? MakeVoiceLine(name, VoiceLanguage::Russian, espeak, work, samples) : MakeCreatureSound(name, samples);
     if (!made) {
       std::fprintf(stderr, "no sound made for %s\n", tablePath);
       return 1;

@@ -77,16 +77,15 @@ struct Note {
 
 // The music-box tune, in beats from the loop's start.
 const Note Tune[] = {
-    {0, 69, 0.9f},    {1, 74, 0.8f},    {2, 77, 0.85f},   {3, 76, 0.75f},  {4.5, 74, 0.8f},
-    {6, 69, 0.7f},    {8, 70, 0.85f},   {9, 74, 0.75f},   {10, 77, 0.8f},  {11, 81, 0.85f},
-    {12.5, 79, 0.75f}, {14, 77, 0.7f},  {16, 67, 0.85f},  {17, 70, 0.75f}, {18, 74, 0.8f},
-    {19.5, 76, 0.8f}, {20.5, 74, 0.7f}, {22, 70, 0.7f},   {24, 69, 0.85f}, {25, 73, 0.8f},
-    {26, 76, 0.8f},   {27, 74, 0.7f},   {28.5, 73, 0.75f}, {30, 69, 0.7f}, {32, 74, 0.9f},
-    {33, 76, 0.75f},  {34, 77, 0.8f},   {35, 81, 0.85f},  {36.5, 77, 0.75f}, {38, 76, 0.7f},
-    {40, 74, 0.85f},  {41, 70, 0.75f},  {42, 67, 0.75f},  {43.5, 69, 0.7f}, {44.5, 70, 0.75f},
-    {46, 74, 0.7f},   {48, 75, 0.9f},   {49, 74, 0.75f},  {50, 70, 0.8f},  {51.5, 67, 0.7f},
-    {52.5, 70, 0.75f}, {54, 74, 0.7f},  {56, 73, 0.85f},  {57, 76, 0.8f},  {58, 79, 0.8f},
-    {59.5, 77, 0.75f}, {60.5, 76, 0.7f}, {62, 73, 0.7f},  {63, 64, 0.6f},
+    {0, 69, 0.9f},   {1, 74, 0.8f},   {2, 77, 0.85f},  {3, 76, 0.75f},    {4.5, 74, 0.8f},   {6, 69, 0.7f},
+    {8, 70, 0.85f},  {9, 74, 0.75f},  {10, 77, 0.8f},  {11, 81, 0.85f},   {12.5, 79, 0.75f}, {14, 77, 0.7f},
+    {16, 67, 0.85f}, {17, 70, 0.75f}, {18, 74, 0.8f},  {19.5, 76, 0.8f},  {20.5, 74, 0.7f},  {22, 70, 0.7f},
+    {24, 69, 0.85f}, {25, 73, 0.8f},  {26, 76, 0.8f},  {27, 74, 0.7f},    {28.5, 73, 0.75f}, {30, 69, 0.7f},
+    {32, 74, 0.9f},  {33, 76, 0.75f}, {34, 77, 0.8f},  {35, 81, 0.85f},   {36.5, 77, 0.75f}, {38, 76, 0.7f},
+    {40, 74, 0.85f}, {41, 70, 0.75f}, {42, 67, 0.75f}, {43.5, 69, 0.7f},  {44.5, 70, 0.75f}, {46, 74, 0.7f},
+    {48, 75, 0.9f},  {49, 74, 0.75f}, {50, 70, 0.8f},  {51.5, 67, 0.7f},  {52.5, 70, 0.75f}, {54, 74, 0.7f},
+    {56, 73, 0.85f}, {57, 76, 0.8f},  {58, 79, 0.8f},  {59.5, 77, 0.75f}, {60.5, 76, 0.7f},  {62, 73, 0.7f},
+    {63, 64, 0.6f},
 };
 
 // Adds a pad note: three detuned saws through a slowly breathing low-pass.
@@ -138,8 +137,8 @@ void MusicBox(Stereo& out, double start, int midi, float velocity, float pan) {
     float level;
     double decay;  // seconds to fall by 1/e
   };
-  const Partial partials[] = {{1.0, 1.0f, 1.6}, {2.0, 0.18f, 0.6}, {3.01, 0.1f, 0.35},
-                              {5.43, 0.07f, 0.18}, {8.9, 0.03f, 0.08}};
+  const Partial partials[] = {
+      {1.0, 1.0f, 1.6}, {2.0, 0.18f, 0.6}, {3.01, 0.1f, 0.35}, {5.43, 0.07f, 0.18}, {8.9, 0.03f, 0.08}};
   const size_t first = static_cast<size_t>(start * Rate);
   float left, right;
   PanGains(pan, left, right);
@@ -151,8 +150,8 @@ void MusicBox(Stereo& out, double start, int midi, float velocity, float pan) {
     for (size_t i = 0; i < frames && first + i < out.size(); ++i) {
       const double t = i / Rate;
       const float attack = static_cast<float>(std::min(1.0, t / 0.003));
-      const float s = tone.Next(f * p.ratio, Rate) * p.level * velocity * attack *
-                      static_cast<float>(std::exp(-t / p.decay));
+      const float s =
+          tone.Next(f * p.ratio, Rate) * p.level * velocity * attack * static_cast<float>(std::exp(-t / p.decay));
       out.left[first + i] += s * left;
       out.right[first + i] += s * right;
     }
@@ -167,9 +166,8 @@ void Bell(Stereo& out, double start, int midi, float gain) {
     float level;
     double decay;
   };
-  const Partial partials[] = {{0.5, 0.6f, 4.5}, {1.0, 0.8f, 3.5}, {1.19, 0.5f, 2.8},
-                              {1.5, 0.3f, 2.2}, {2.0, 0.45f, 2.0}, {2.52, 0.2f, 1.3},
-                              {2.66, 0.15f, 1.1}, {4.07, 0.08f, 0.6}};
+  const Partial partials[] = {{0.5, 0.6f, 4.5},  {1.0, 0.8f, 3.5},  {1.19, 0.5f, 2.8},  {1.5, 0.3f, 2.2},
+                              {2.0, 0.45f, 2.0}, {2.52, 0.2f, 1.3}, {2.66, 0.15f, 1.1}, {4.07, 0.08f, 0.6}};
   const size_t first = static_cast<size_t>(start * Rate);
   const double f = Hz(midi);
   for (const Partial& p : partials) {
@@ -181,8 +179,8 @@ void Bell(Stereo& out, double start, int midi, float gain) {
       const float attack = static_cast<float>(std::min(1.0, t / 0.006));
       // Slight beating of each partial, as in a real casting.
       const float shimmer = 1.0f + 0.08f * beat.Next(0.7 + p.ratio * 0.3, Rate);
-      const float s = tone.Next(f * p.ratio, Rate) * p.level * gain * attack * shimmer *
-                      static_cast<float>(std::exp(-t / p.decay));
+      const float s =
+          tone.Next(f * p.ratio, Rate) * p.level * gain * attack * shimmer * static_cast<float>(std::exp(-t / p.decay));
       out.left[first + i] += s * 0.8f;
       out.right[first + i] += s;
     }
@@ -244,7 +242,6 @@ void Add(Stereo& target, const Stereo& source, float gain) {
     target.right[i] += source.right[i] * gain;
   }
 }
-
 
 // Loudness of a stretch of both channels.
 double Rms(const Stereo& s, size_t from, size_t count) {

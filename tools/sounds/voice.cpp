@@ -41,31 +41,11 @@ struct Line {
 };
 
 const Line Lines[] = {
-    {"wcome0", Arrival},
-    {"wcome1", Arrival},
-    {"wcome2", Arrival},
-    {"wcome3", Arrival},
-    {"wcrist0", Prayer},
-    {"wcrist1", Prayer},
-    {"wcrist2", Prayer},
-    {"wcrist3", Prayer},
-    {"wcrist4", Prayer},
-    {"wcrist5", Prayer},
-    {"wcrist6", Prayer},
-    {"wcrist7", Prayer},
-    {"wcrist8", Prayer},
-    {"wdog0", Command},
-    {"wdog1", Command},
-    {"wwater0", Command},
-    {"wwater1", Command},
-    {"wwater2", Command},
-    {"wwater3", Command},
-    {"wwater4", Command},
-    {"wfear0", Fright},
-    {"wfear1", Fright},
-    {"wfear2", Fright},
-    {"wfear3", Fright},
-    {"wfear4", Fright},
+    {"wcome0", Arrival},  {"wcome1", Arrival},  {"wcome2", Arrival},  {"wcome3", Arrival},  {"wcrist0", Prayer},
+    {"wcrist1", Prayer},  {"wcrist2", Prayer},  {"wcrist3", Prayer},  {"wcrist4", Prayer},  {"wcrist5", Prayer},
+    {"wcrist6", Prayer},  {"wcrist7", Prayer},  {"wcrist8", Prayer},  {"wdog0", Command},   {"wdog1", Command},
+    {"wwater0", Command}, {"wwater1", Command}, {"wwater2", Command}, {"wwater3", Command}, {"wwater4", Command},
+    {"wfear0", Fright},   {"wfear1", Fright},   {"wfear2", Fright},   {"wfear3", Fright},   {"wfear4", Fright},
 };
 
 // The night's echo after the last word, faded out over most of its length.
@@ -107,8 +87,9 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 // The runtime folder goes beside the spoken file, in the generator's work folder.
 bool Speak(const std::string& espeak, const char* voice, int speed, int pitch, const char* text,
            const std::string& wavPath) {
-  std::vector<std::string> args = {espeak, "-v", voice, "-s", std::to_string(speed), "-p", std::to_string(pitch),
-                                   "-a", "120", "-b", "1", "-w", wavPath, text};
+  std::vector<std::string> args = {
+      espeak, "-v", voice,   "-s", std::to_string(speed), "-p", std::to_string(pitch), "-a", "120", "-b",
+      "1",    "-w", wavPath, text};
   const std::string workFolder = wavPath.substr(0, wavPath.find_last_of('/'));
   std::vector<std::string> environment = SpeechEnvironment(workFolder);
   std::vector<char*> argv = Pointers(args);

@@ -12,8 +12,8 @@
 #include "gfx/font.h"
 #include "gfx/text.h"
 #include "gfx/texture.h"
-#include "tests/support/bmp_file.h"
 #include "testkit/simulation.h"
+#include "tests/support/bmp_file.h"
 
 namespace {
 
@@ -48,14 +48,14 @@ bool LoadPictures(const std::string& folder) {
   testbmp::Write(at + "sprite.bmp", testbmp::Make24(64, 64, SpriteColour));
   testbmp::Write(at + "sprite_a.bmp", testbmp::Make24(64, 64, SpriteAlpha));
   testbmp::Write(at + "steps.bmp", testbmp::Make24(64, 64, [](int x, int y) {
-    return 0x204080u + uint32_t(x / 8 * 0x100000 + y / 8 * 0x1000);
-  }));
+                   return 0x204080u + uint32_t(x / 8 * 0x100000 + y / 8 * 0x1000);
+                 }));
   testbmp::Write(at + "steps_a.bmp", testbmp::Make24(64, 64, [](int x, int y) {
-    return uint32_t((x / 8 + y / 8) % 4 == 0 ? 12 : 13 + 30 * (x / 8 % 3)) << 16;
-  }));
+                   return uint32_t((x / 8 + y / 8) % 4 == 0 ? 12 : 13 + 30 * (x / 8 % 3)) << 16;
+                 }));
   testbmp::Write(at + "tile.bmp", testbmp::Make24(64, 64, [](int x, int y) {
-    return uint32_t(x * 4) << 16 | uint32_t(y * 4) << 8 | uint32_t((x / 8 ^ y / 8) & 1) * 0xC0;
-  }));
+                   return uint32_t(x * 4) << 16 | uint32_t(y * 4) << 8 | uint32_t((x / 8 ^ y / 8) & 1) * 0xC0;
+                 }));
   return LoadTexture((at + "sprite.bmp").c_str(), Sprite, (at + "sprite_a.bmp").c_str()) &&
          LoadTexture((at + "steps.bmp").c_str(), Steps, (at + "steps_a.bmp").c_str()) &&
          LoadTexture((at + "tile.bmp").c_str(), Tile, "");
@@ -81,11 +81,11 @@ void Sprites() {
   };
   const Placed placed[] = {
       {10.3f, 20.7f, 128, 128, {1, 1, 1, 1}},
-      {300.5f, 100.25f, -153.6f, 153.6f, {1, 1, 1, 1}},    // mirrored, scaled
-      {500.1f, 400.9f, 97.3f, -48.65f, {0, 0, 0, 0.5f}},   // flipped: a shadow
-      {600, 50, 200, 200, {0.33f, 0.4f, 0.44f, 0.1f}},     // faint
-      {420, 330, 64, 64, {0.8f, 0.6f, 0.4f, 1}},           // texture times colour
-      {731.3f, 555.5f, -100, -100, {1, 1, 1, 1}},          // both, past the edge
+      {300.5f, 100.25f, -153.6f, 153.6f, {1, 1, 1, 1}},   // mirrored, scaled
+      {500.1f, 400.9f, 97.3f, -48.65f, {0, 0, 0, 0.5f}},  // flipped: a shadow
+      {600, 50, 200, 200, {0.33f, 0.4f, 0.44f, 0.1f}},    // faint
+      {420, 330, 64, 64, {0.8f, 0.6f, 0.4f, 1}},          // texture times colour
+      {731.3f, 555.5f, -100, -100, {1, 1, 1, 1}},         // both, past the edge
       {150.5f, 350.5f, 300, 240, {1, 1, 1, 0.75f}},
   };
   for (const Placed& p : placed) {

@@ -31,5 +31,4 @@ EMSCRIPTEN_KEEPALIVE const uint8_t* zezad_draw_case(int index) {
   static std::vector<uint8_t> rgba;
   return DrawCase(index, "/tmp", rgba) ? rgba.data() : nullptr;
 }
-
 }
