@@ -1,15 +1,19 @@
 // Keeps the game for visits without a network: the page, the program and
 // the icons when the worker installs, the data of a language when the page
-// asks for them (or names them, having fetched them before the worker ran). Everything is kept in one cache named after this
-// version of the files (scripts/build-web.sh writes it in); a new version
-// fills a new cache and the old one is deleted, so no two copies are kept.
+// asks for them (or names them, having fetched them before the worker ran).
+// Everything is kept in one cache named after this version of the files
+// (scripts/build-web.sh writes it in); a new version fills a new cache and the
+// old one is deleted, so no two copies are kept.
 var VERSION = '@VERSION@';
 var CACHE = 'zezad-' + VERSION;
 var PROGRAM = ['./', 'index.html', 'zezad.js', 'zezad.wasm', 'manifest.webmanifest', 'favicon.ico',
                'icon-128.png', 'icon-256.png', 'icon.svg'];
 
 self.addEventListener('install', function(event) {
-  event.waitUntil(caches.open(CACHE).then(function(cache) { return cache.addAll(PROGRAM); })
+  // Past the browser's HTTP cache, which could still hold the last version's
+  // script beside this version's program.
+  var fresh = PROGRAM.map(function(name) { return new Request(name, { cache: 'reload' }); });
+  event.waitUntil(caches.open(CACHE).then(function(cache) { return cache.addAll(fresh); })
     .then(function() { return self.skipWaiting(); }));
 });
 
