@@ -31,7 +31,7 @@ self.addEventListener('message', function(event) {
   if (!Array.isArray(keep)) return;
   event.waitUntil(caches.open(CACHE).then(function(cache) {
     return Promise.all(keep.map(function(name) {
-      return cache.match(name).then(function(kept) { return kept || cache.add(name); });
+      return cache.match(name).then(function(kept) { return kept || cache.add(new Request(name, { cache: 'no-cache' })); });
     }));
   }));
 });
@@ -44,7 +44,9 @@ self.addEventListener('fetch', function(event) {
   event.respondWith(caches.open(CACHE).then(function(cache) {
     return cache.match(key, { ignoreSearch: request.mode === 'navigate' }).then(function(kept) {
       if (kept) return kept;
-      return fetch(request).then(function(response) {
+      // Asked of the server, not of the HTTP cache, which may hold the last
+      // version's copy of a file this version has not kept yet.
+      return fetch(request, { cache: 'no-cache' }).then(function(response) {
         if (response.ok && response.type === 'basic') cache.put(key, response.clone());
         return response;
       });
