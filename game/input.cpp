@@ -167,9 +167,11 @@ void OnRightButtonDown() {
 
 // A tap on the touch screen throws where the right button would throw;
 // everywhere else it is a left click: walking, the heads-up panels, the menus.
+// Once the training is won every tap ends it, as a click does, even beside a
+// dog still about.
 void OnTap() {
   LastInputDevice = InputDevice::Touch;
-  const Player* player = PlayerAbleToThrow();
+  const Player* player = TrainingFinished() ? nullptr : PlayerAbleToThrow();
   float px = 0;
   float py = 0;
   const Actor* creature = player != nullptr && ReadPointer(px, py) && !OnHudPanels(px, py)

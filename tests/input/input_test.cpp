@@ -331,6 +331,21 @@ TEST_F(InputTest, ATapThrowsWhereARightClickWouldAndIsALeftClickElsewhere) {
   EXPECT_EQ(GameState, StateOptions);
 }
 
+TEST_F(InputTest, ATapBesideADogEndsTheWonTraining) {
+  GameState = StatePlaying;
+  LevelNumber = 0;
+  Fade = 0;
+  CurrentLevel->foesLeft = 0;
+  ThePlayer().x = 400;
+  ThePlayer().y = 300;
+  PlaceDog(450, 300);
+  PointAt(450, 300);
+  OnTap();
+  EXPECT_FALSE(ThePlayer().throwing);
+  EXPECT_TRUE(TrainingDone);
+  EXPECT_EQ(NextState, StateGameMenu);
+}
+
 TEST_F(InputTest, KeysWithoutALevelDoNothingHarmful) {
   delete CurrentLevel;
   CurrentLevel = nullptr;
