@@ -12,6 +12,7 @@ native OpenGL 1.1 drawing of the same cases (draw_compare.py).
 usage: web_test.py [BUILD_WEB_DIR]   (build-web/ of the repository by default)
 Prints the download size and the time to an interactive menu.
 """
+import math
 import os
 import re
 import shutil
@@ -541,7 +542,9 @@ class Phone(GamePage):
         # stuck.
         route = [(170, 400), (170, 320)]
         started = time.monotonic()
-        end = started + 120
+        # Below 15 frames a second the game itself runs slower than the clock
+        # (a frame counts for at most two units), as on two busy cores.
+        end = started + 240
         taps, last, still = 0, None, 0
         while foe()[0] > 0 and time.monotonic() < end:
             here = position()
@@ -552,6 +555,14 @@ class Phone(GamePage):
                     continue
             else:
                 _, x, y = foe()
+                # A tap within reach of a creature (300) throws at it, and a
+                # throw from the edge of that reach at a ghost on the move
+                # misses as often as not on a slow machine: a far one is
+                # walked up to first, to a distance still clear of its grasp.
+                far = math.hypot(x - here[0], y - here[1])
+                if x >= 0 and far > 260:
+                    x = here[0] + (x - here[0]) * (far - 220) / far
+                    y = here[1] + (y - here[1]) * (far - 220) / far
             still = still + 1 if last and abs(here[0] - last[0]) + abs(here[1] - last[1]) < 2 else 0
             last = here
             if still >= 3:
@@ -564,7 +575,7 @@ class Phone(GamePage):
         self.assertEqual(foe()[0], 0, f'foes left after {taps} taps')
         # With every foe gone a tap ends the training, which opens the game menu.
         time.sleep(2)
-        self.assertTrue(wait_for(lambda: (self.tap(400, 300), self.state()[0] == 5)[1], 20, step=1), self.state())
+        self.assertTrue(wait_for(lambda: (self.tap(400, 300), self.state()[0] == 5)[1], 60, step=1), self.state())
         print(f'phone: the training won by {taps} taps in {time.monotonic() - started:.0f} s', file=sys.stderr)
 
 
