@@ -6,3 +6,4 @@ constexpr const char* MessageCaption = "Сообщение программы:";
 constexpr const char* DisplayModeMessage = "Видеорежим установить не получилось, извините...";
 constexpr const char* NoContextMessage = "Не удалось создать контекст OpenGL.";
 constexpr const char* OutOfMemoryMessage = "ПРОБЛЕМЫ С ПАМЯТЬЮ!!!";
+constexpr const char* LevelSetMessage = "Не удалось прочитать список уровней игры.";

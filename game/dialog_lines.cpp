@@ -29,10 +29,10 @@ void NoteUnder(const MenuPlace& item, const DialogLine& line) {
 
 // The chapter's saved level, or 0 when it is none of this chapter's.
 int32_t SavedLevelOfChapter() {
-  const int32_t chapter = ChapterOf(LevelNumber);
-  if (chapter < 0) return 0;
-  const int32_t saved = ChapterProgress[chapter].continueLevel;
-  return ChapterOf(static_cast<uint32_t>(saved)) == chapter ? saved : 0;
+  const ChapterRecord* record = ChapterRecordOf(LevelNumber);
+  if (record == nullptr) return 0;
+  const int32_t saved = record->continueLevel;
+  return ChapterOf(static_cast<uint32_t>(saved)) == ChapterOf(LevelNumber) ? saved : 0;
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include "game/level_flow.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/messages.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/hud.h"
+#include "game/level_sets.h"
 #include "game/playfield.h"
 #include "platform/platform.h"
 #include "save/progress.h"
+#include "save/set_progress.h"
 #include "sound/sound.h"
 #include "sound/sound_table.h"
 #include "world/classify.h"
@@ -19,13 +23,6 @@
 
 namespace {
 
-constexpr uint32_t LastLevel = 30;
-
-ChapterRecord* ChapterRecordOf(uint32_t level) {
-  const int32_t chapter = ChapterOf(level);
-  return chapter < 0 ? nullptr : &ChapterProgress[chapter];
-}
-
 void GiveCarriedValues() {
   if (CurrentLevel == nullptr) return;
   Player& player = CurrentLevel->playingPlayer();
@@ -35,19 +32,33 @@ void GiveCarriedValues() {
 
 }  // namespace
 
-int32_t ChapterOf(uint32_t level) {
-  if (level < 1 || level > LastLevel) return -1;
-  return static_cast<int32_t>((level - 1) / 10);
+int32_t ChapterOf(uint32_t level) { return ChapterOf(PlayingSet(), level); }
+
+ChapterRecord* ChapterRecordOf(uint32_t level) {
+  const int32_t chapter = ChapterOf(level);
+  if (chapter < 0) return nullptr;
+  if (PlayingLevelSet == nullptr) return chapter < ChapterCount ? &ChapterProgress[chapter] : nullptr;
+  std::vector<ChapterRecord>& records = OtherSetProgress.chapters;
+  if (OtherSetProgress.setId != PlayingLevelSet->id || size_t(chapter) >= records.size()) return nullptr;
+  return &records[size_t(chapter)];
 }
 
 void RequestLevelStart() {
   PlaySound(SoundArrival + RandomUpTo(SoundArrivals - 1), 400);
+  // The level still current stands still until it is replaced.
   StartDelay = 60;
-  if (CurrentLevel != nullptr) CurrentLevel->playingPlayer().courage = 0;
   CarriedCourage = 3;
   Fade = 1;
   FadingOutcome = LevelOutcome::None;
   NextState = StatePlaying;
+  LevelStartPending = true;
+}
+
+void StartLevel(const LevelSet& set, uint32_t level, int32_t charges) {
+  PlaySet(set);
+  LevelNumber = level;
+  CarriedCharges = charges;
+  RequestLevelStart();
 }
 
 void ReplaceLevel() {
@@ -60,23 +71,29 @@ void ReplaceLevel() {
   StartPlayRandom(LevelNumber);
   CurrentLevel = NewLevel();
   // The cached background shows the scenery of the level last drawn.
-  if (LevelNumber != BackgroundLevel) Settings.rebuildBackground = 1;
+  if (LevelNumber != BackgroundLevel || PlayingLevelSet != BackgroundSet) Settings.rebuildBackground = 1;
   // A level number that names no file gives an empty level, like a missing file.
-  if (LevelNumber <= LastLevel) LoadLevel(*CurrentLevel, LevelPaths[LevelNumber]);
+  const std::string path = LevelNumber == 0 ? TrainingLevelPath : LevelPath(PlayingSet(), LevelNumber);
+  if (!path.empty()) LoadLevel(*CurrentLevel, path.c_str());
   ClassifyActors(*CurrentLevel);
 }
 
 namespace {
 
 // Leaves a finished level for the next one, carrying courage (topped up to 3)
-// and one more charge (at most 9), and stores the continue point there.
+// and the chapter's gain of charges (one, at most 9, in the game's own set),
+// and stores the continue point there.
 void AdvanceToNextLevel(int32_t courage, int32_t charges) {
   CarriedCourage = courage;
   if (courage < 3) {
     CarriedCourage = 3;
     CourageFlash = 1;
   }
-  CarriedCharges = std::min(charges + 1, 9);
+  const LevelSet& set = PlayingSet();
+  const int32_t chapter = ChapterOf(set, LevelNumber);
+  const LevelChapter fallback;
+  const LevelChapter& rules = chapter < 0 ? fallback : set.chapters[size_t(chapter)];
+  CarriedCharges = std::min(charges + rules.gain, rules.cap);
   ++LevelNumber;
   ChargeFlash = 1;
   LevelFlash = 1;
@@ -107,6 +124,14 @@ void FinishChapter(int32_t charges) {
 }  // namespace
 
 bool RunLevelChecks() {
+  if (LevelStartPending) {
+    if (Fade >= 0.5f) return true;
+    LevelStartPending = false;
+    StartDelay = 100;
+    ReplaceLevel();
+    GiveCarriedValues();
+    return false;
+  }
   if (CurrentLevel == nullptr) return true;
   if (CurrentLevel->playingPlayer().courage <= 0) {
     if (Fade <= 0) {
@@ -130,7 +155,7 @@ bool RunLevelChecks() {
       FadingOutcome = LevelOutcome::Cleared;
     } else if (Fade < 0.5f) {
       Settings.rebuildBackground = 1;
-      if (LevelNumber % 10 == 0) {
+      if (EndsChapter(PlayingSet(), LevelNumber)) {
         FinishChapter(player.charges);
       } else {
         AdvanceToNextLevel(player.courage, player.charges);
@@ -152,7 +177,10 @@ void RecordContinuePoint() {
 
 int32_t ContinueLevelAfterLeaving() {
   const ChapterRecord* record = ChapterRecordOf(LevelNumber);
-  if (record == nullptr || LevelNumber % 10 == 1) return 0;
+  if (record == nullptr) return 0;
+  // A chapter's first level keeps nothing.
+  const int32_t chapter = ChapterOf(LevelNumber);
+  if (LevelNumber == PlayingSet().chapters[size_t(chapter)].firstLevel) return 0;
   return static_cast<int32_t>(LevelNumber);
 }
 

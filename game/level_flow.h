@@ -1,10 +1,19 @@
 #pragma once
 #include <cstdint>
 
+struct ChapterRecord;
+struct LevelSet;
+
 // The level being played and what is carried from one level to the next,
 // members of GameRun (game/run_state.h).
 
-extern uint32_t& LevelNumber;    // 0 training, 1 to 30 numbered levels
+extern uint32_t& LevelNumber;  // 0 training, then the levels of the set in play from 1
+// The set LevelNumber counts in (null: the game's own); game/level_sets.h
+// reads it as PlayingSet().
+extern const LevelSet*& PlayingLevelSet;
+// A level start waits for the fade's darkest point, where the play frame
+// loads LevelNumber of the set in play.
+extern bool& LevelStartPending;
 extern float& StartDelay;        // a fresh level stands still until this reaches 0
 extern int32_t& CarriedCourage;  // courage given to the player when a level is loaded
 extern int32_t& CarriedCharges;  // charges given to the player when a level is loaded
@@ -13,18 +22,25 @@ extern int32_t& CarriedCharges;  // charges given to the player when a level is 
 enum class LevelOutcome : uint8_t { None, Cleared, CourageGone, Restarted };
 extern LevelOutcome& FadingOutcome;
 
-// Chapter of a numbered level: levels 1-10 are chapter 0, 11-20 chapter 1,
-// 21-30 chapter 2. The training level (and anything out of range) gives -1.
+// Chapter of a level of the set in play, from 0 (the game's own: levels
+// 1-10 chapter 0, 11-20 chapter 1, 21-30 chapter 2). The training level (and
+// anything out of range) gives -1.
 int32_t ChapterOf(uint32_t level);
+// The progress record of that chapter: game_save.sav's for the game's own set,
+// the set's own file's for another; null for the training.
+ChapterRecord* ChapterRecordOf(uint32_t level);
 
-// Starts LevelNumber with CarriedCharges through the fade and the reload path.
+// Starts LevelNumber of the set in play with CarriedCharges: the fade
+// darkens, and at its darkest point the play frame loads the level.
 void RequestLevelStart();
+// The same for a level of a set, which becomes the set in play.
+void StartLevel(const LevelSet& set, uint32_t level, int32_t charges);
 // Destroys the current level and loads LevelNumber into a fresh one.
 void ReplaceLevel();
 
-// The lose and completion checks of a play frame, after the updates. Returns
-// false when the frame must end at once: the level was replaced or the
-// chapter ended.
+// The level start, lose and completion checks of a play frame, after the
+// updates. Returns false when the frame must end at once: the level was
+// replaced or the chapter ended.
 bool RunLevelChecks();
 
 // The continue point written when the player leaves a level through the

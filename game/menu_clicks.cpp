@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
+#include "game/level_sets.h"
 #include "game/mouse.h"
 #include "game/options_pages.h"
 #include "gfx/menu_layout.h"
@@ -25,16 +26,15 @@ bool OnMain(const MenuPlace& item, float px, float py) {
   return Contains(reaching, px, py);
 }
 
-// The charges each chapter row starts its first level with.
-struct ChapterRow {
-  uint32_t firstLevel;
-  int32_t charges;
-};
-constexpr ChapterRow ChapterRows[ChapterCount] = {{1, 3}, {11, 2}, {21, 1}};
-
+// A chapter row of the game menu: the game's own set's chapter, from its
+// first level with the charges the set gives it, or the continue screen.
 void StartChapter(int chapter) {
-  LevelNumber = ChapterRows[chapter].firstLevel;
-  CarriedCharges = ChapterRows[chapter].charges;
+  const LevelSet& set = BuiltinSet();
+  if (size_t(chapter) >= set.chapters.size()) return;
+  const LevelChapter& row = set.chapters[size_t(chapter)];
+  PlaySet(set);
+  LevelNumber = row.firstLevel;
+  CarriedCharges = row.startCharges;
   if (ChapterProgress[chapter].continueLevel != 0)
     GameState = StateContinue;
   else
@@ -100,12 +100,12 @@ void ClickContinue(float px, float py) {
   }
   if (On(ContinueItem, px, py)) {
     const int32_t chapter = ChapterOf(LevelNumber);
-    if (chapter < 0) return;
-    const ChapterRecord& record = ChapterProgress[chapter];
+    const ChapterRecord* record = ChapterRecordOf(LevelNumber);
+    if (record == nullptr) return;
     // Only a level of this very chapter can be continued.
-    if (ChapterOf(static_cast<uint32_t>(record.continueLevel)) != chapter) return;
-    LevelNumber = static_cast<uint32_t>(record.continueLevel);
-    CarriedCharges = record.continueCharges;
+    if (ChapterOf(static_cast<uint32_t>(record->continueLevel)) != chapter) return;
+    LevelNumber = static_cast<uint32_t>(record->continueLevel);
+    CarriedCharges = record->continueCharges;
     RequestLevelStart();
   } else if (On(StartAgainItem, px, py)) {
     RequestLevelStart();

@@ -19,11 +19,13 @@ bool IsDigit(int32_t digit) { return digit >= 0 && digit <= 9; }
 void DrawChapterResult() {
   ClearScreen();
   const int32_t chapter = ChapterOf(LevelNumber);
-  if (chapter < 0) return;
-  const ChapterRecord& record = ChapterProgress[chapter];
+  const ChapterRecord* result = ChapterRecordOf(LevelNumber);
+  if (result == nullptr) return;
+  const ChapterRecord& record = *result;
 
   SetColour(1, 1, 0.5f, 1);
-  DrawWordsPicture(MenuTextures[ChapterResultPicture(chapter)], 200, 100, 400, 400);
+  // The pictures name the game's own chapters.
+  if (chapter < ChapterCount) DrawWordsPicture(MenuTextures[ChapterResultPicture(chapter)], 200, 100, 400, 400);
   SetWhite();
   if (IsMedal(record.lastMedal)) DrawTexture(MenuTextures[MedalPicture(record.lastMedal)], 300, 250, 150, 150);
   SetColour(1, 1, 0.5f, 1);

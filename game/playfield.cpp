@@ -202,6 +202,7 @@ void DrawPlayField() {
     if (Settings.rebuildBackground && pass == 2) {
       CaptureBackground();
       BackgroundLevel = LevelNumber;
+      BackgroundSet = PlayingLevelSet;
       Settings.rebuildBackground = 0;
     }
     if (Settings.rebuildBackground) continue;

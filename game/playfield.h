@@ -4,6 +4,7 @@
 #include "world/picture_numbers.h"
 
 class Actor;
+struct LevelSet;
 struct Texture;
 
 // The play field in 60 depth passes: pass 0 the background, pass 1 the ground
@@ -33,7 +34,8 @@ Texture* StripPicture(const Texture* first, int frame);
 // The level whose scenery the background cache holds; none before the first
 // capture. A level other than this one needs a fresh capture when it loads.
 constexpr uint32_t NoBackgroundLevel = UINT32_MAX;
-extern uint32_t& BackgroundLevel;  // a member of GameRun (game/run_state.h)
+extern uint32_t& BackgroundLevel;       // a member of GameRun (game/run_state.h)
+extern const LevelSet*& BackgroundSet;  // of the set in play then (null: the game's own)
 
 // The cached background: the screen tiles captured at the level's start,
 // stretched over the play field.

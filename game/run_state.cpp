@@ -1,6 +1,7 @@
 #include "game/run_state.h"
 
 #include "core/run_state.h"
+#include "game/level_sets.h"
 #include "gfx/run_state.h"
 #include "save/run_state.h"
 #include "sound/run_state.h"
@@ -10,6 +11,8 @@
 constinit GameRunState GameRun;
 
 constinit uint32_t& LevelNumber = GameRun.LevelNumber;
+constinit const LevelSet*& PlayingLevelSet = GameRun.PlayingLevelSet;
+constinit bool& LevelStartPending = GameRun.LevelStartPending;
 constinit float& StartDelay = GameRun.StartDelay;
 constinit int32_t& CarriedCourage = GameRun.CarriedCourage;
 constinit int32_t& CarriedCharges = GameRun.CarriedCharges;
@@ -20,6 +23,7 @@ constinit int32_t (&SpookX)[SpookCount] = GameRun.SpookX;
 constinit float& ChatterTimer = GameRun.ChatterTimer;
 constinit HoverRect& HoverBox = GameRun.HoverBox;
 constinit uint32_t& BackgroundLevel = GameRun.BackgroundLevel;
+constinit const LevelSet*& BackgroundSet = GameRun.BackgroundSet;
 constinit OptionsPage& ShownOptionsPage = GameRun.ShownOptionsPage;
 constinit int& AwaitedAction = GameRun.AwaitedAction;
 constinit bool& SliderDrag = GameRun.SliderDrag;
@@ -29,6 +33,7 @@ constinit float& CaptionTime = GameRun.CaptionTime;
 void ResetGameRunState() {
   GameRun = {};
   ForgetMenuGhost();
+  ForgetBuiltinSet();
 }
 
 void ResetRunState() {

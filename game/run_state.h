@@ -13,10 +13,14 @@
 // HoverBox, ...), the files that keep a part to themselves by a name of their
 // own, and ResetGameRunState assigns GameRun = {}. Outside the record:
 //   the menu ghost, an object on the heap (screens.h), dropped by the reset;
+//   the game's own level set (level_sets.h), read at its first use after the
+//   reset, and the other sets kept for play, which a reset keeps;
 //   KeyBindings, read from the settings file at start-up, and WatchingReplay,
 //   set while the program plays a replay: a reset keeps both.
 struct GameRunState {
   uint32_t LevelNumber = 0;
+  const LevelSet* PlayingLevelSet = nullptr;  // null: the game's own
+  bool LevelStartPending = false;
   float StartDelay = 0;
   int32_t CarriedCourage = 3;
   int32_t CarriedCharges = 3;
@@ -29,6 +33,7 @@ struct GameRunState {
   float ChatterTimer = 0;
   HoverRect HoverBox;
   uint32_t BackgroundLevel = NoBackgroundLevel;
+  const LevelSet* BackgroundSet = nullptr;
 
   StillPicture ShownPicture;       // still_picture.cpp: the picture shown last
   bool ShownPictureKnown = false;  // and whether it is known at all

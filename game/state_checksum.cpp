@@ -41,7 +41,11 @@ uint64_t FoldGameState(uint64_t sum) {
   if (level == nullptr) return sum;
   const Player& player = level->playingPlayer();
   sum = FoldActor(sum, player);
-  sum = Fold(sum, player.courage);
+  // A level on its way out, which a start replaces at the fade's darkest
+  // point, counts as having no courage left, as the stored replays' sums have
+  // it.
+  const int32_t courage = LevelStartPending ? 0 : player.courage;
+  sum = Fold(sum, courage);
   sum = Fold(sum, player.charges);
   sum = Fold(sum, level->foesLeft);
   ForEachTable(*level, AllTables{},

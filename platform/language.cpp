@@ -19,6 +19,7 @@ const Message Messages[] = {
     {"Видеорежим установить не получилось, извините...", "Could not set the display mode, sorry..."},
     {"Не удалось создать контекст OpenGL.", "Could not create an OpenGL context."},
     {"ПРОБЛЕМЫ С ПАМЯТЬЮ!!!", "OUT OF MEMORY!!!"},
+    {"Не удалось прочитать список уровней игры.", "The list of the game's levels could not be read."},
     {"Проблемы со звуком. Он будет отключен.", "Sound problems. The sound will be off."},
 };
 

@@ -18,6 +18,7 @@ struct ChapterRecord {
   bool operator==(const ChapterRecord&) const = default;
 };
 
+// The chapters game_save.sav holds: those of the game's own level set.
 constexpr int ChapterCount = 3;
 constexpr const char* SaveFileName = "game_save.sav";
 
@@ -33,8 +34,10 @@ extern ChapterRecord (&ChapterProgress)[ChapterCount];
 // read is reported on standard error and not written over in this run.
 bool ReadSaveFile();
 // Writes every saved value to game_save.sav, replacing it whole (see
-// RewriteFile: a save this user may not write is left as it is). Failures are
-// silent: the game goes on and the progress is kept in memory.
+// RewriteFile: a save this user may not write is left as it is), and the
+// progress of the other level set played (save/set_progress.h) to its own
+// file. Failures are silent: the game goes on and the progress is kept in
+// memory.
 void SaveProgress();
 
 // The file's text for the current values, and the reading of such a text into

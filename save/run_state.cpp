@@ -5,5 +5,6 @@ constinit SaveRunState SaveRun;
 
 constinit bool& TrainingDone = SaveRun.TrainingDone;
 constinit ChapterRecord (&ChapterProgress)[ChapterCount] = SaveRun.ChapterProgress;
+constinit SetProgress& OtherSetProgress = SaveRun.OtherSetProgress;
 
 void ResetSaveRunState() { SaveRun = {}; }

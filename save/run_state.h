@@ -1,5 +1,6 @@
 #pragma once
 #include "save/progress.h"
+#include "save/set_progress.h"
 
 // The run state of this layer in one record whose member values are the start
 // of a run; the game reads the members by their own names, and
@@ -8,6 +9,7 @@
 struct SaveRunState {
   bool TrainingDone = false;
   ChapterRecord ChapterProgress[ChapterCount] = {};
+  SetProgress OtherSetProgress;
 
   bool operator==(const SaveRunState&) const = default;
 };

@@ -10,17 +10,6 @@
 #include "platform/files.h"
 #include "world/level.h"
 
-const char* const LevelPaths[LevelPathCount] = {
-    "Data\\Levels\\training.it", "Data\\Levels\\lev1.it",  "Data\\Levels\\lev2.it",  "Data\\Levels\\lev3.it",
-    "Data\\Levels\\lev4.it",     "Data\\Levels\\lev5.it",  "Data\\Levels\\lev6.it",  "Data\\Levels\\lev7.it",
-    "Data\\Levels\\lev8.it",     "Data\\Levels\\lev9.it",  "Data\\Levels\\lev10.it", "Data\\Levels\\lev11.it",
-    "Data\\Levels\\lev12.it",    "Data\\Levels\\lev13.it", "Data\\Levels\\lev14.it", "Data\\Levels\\lev15.it",
-    "Data\\Levels\\lev16.it",    "Data\\Levels\\lev17.it", "Data\\Levels\\lev18.it", "Data\\Levels\\lev19.it",
-    "Data\\Levels\\lev20.it",    "Data\\Levels\\lev21.it", "Data\\Levels\\lev22.it", "Data\\Levels\\lev23.it",
-    "Data\\Levels\\lev24.it",    "Data\\Levels\\lev25.it", "Data\\Levels\\lev26.it", "Data\\Levels\\lev27.it",
-    "Data\\Levels\\lev28.it",    "Data\\Levels\\lev29.it", "Data\\Levels\\lev30.it",
-};
-
 namespace {
 
 // Numbers separated by white space; each value is read whole, so "12x" or

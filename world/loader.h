@@ -3,11 +3,6 @@
 
 struct Level;
 
-// Level files by level number: 0 is the training level, 1 to 30 the numbered
-// levels.
-constexpr int LevelPathCount = 31;
-extern const char* const LevelPaths[LevelPathCount];
-
 // Resets the level and reads the level file into it: the wall grid and the
 // loaded records in file order. False when the file cannot be opened (the
 // level is then empty).

@@ -7,6 +7,7 @@
 #include "gfx/run_state.h"
 #include "save/run_state.h"
 #include "sound/run_state.h"
+#include "world/level_set.h"
 #include "world/run_state.h"
 
 namespace {
@@ -28,9 +29,14 @@ void RunTheGameAWhile(Texture& picture) {
              .LastInputDevice = InputDevice::Pad};
   GfxRun = {.TextureRegistry = {nullptr, &picture}, .TextureCount = 12, .LoadProgress = 40, .PaintDebt = 3};
   SoundRun = {.CurrentMusicVolume = 0.5f, .StartedVoiceLine = 21};
-  SaveRun = {.TrainingDone = true, .ChapterProgress = {{}, {}, {.bestMedal = 3, .continueLevel = 24}}};
+  SaveRun = {.TrainingDone = true,
+             .ChapterProgress = {{}, {}, {.bestMedal = 3, .continueLevel = 24}},
+             .OtherSetProgress = {.setId = "mine", .chapters = {{.bestMedal = 1}}}};
   WorldRun = {.MemoryMessageShown = true, .CourageFlash = -1, .ChargeFlash = 0.5f, .LevelFlash = 0};
+  static const LevelSet other;
   GameRun = {.LevelNumber = 12,
+             .PlayingLevelSet = &other,
+             .LevelStartPending = true,
              .StartDelay = 20,
              .CarriedCourage = 1,
              .CarriedCharges = 2,
@@ -42,6 +48,7 @@ void RunTheGameAWhile(Texture& picture) {
              .ChatterTimer = 70,
              .HoverBox = {.strength = 2},
              .BackgroundLevel = 12,
+             .BackgroundSet = &other,
              .ShownPicture = {.state = StatePauseMenu, .hover = {.strength = 1}},
              .ShownPictureKnown = true,
              .Nav = {.leading = true, .index = 2},

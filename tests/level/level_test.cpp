@@ -119,14 +119,4 @@ TEST_F(LevelObjectTest, ResetEmptiesALoadedLevelAndIsRepeatable) {
   ExpectEmpty(*level);
 }
 
-TEST(LevelPathsTest, NumbersNameTheLevelFiles) {
-  EXPECT_STREQ(LevelPaths[0], "Data\\Levels\\training.it");
-  EXPECT_STREQ(LevelPaths[1], "Data\\Levels\\lev1.it");
-  EXPECT_STREQ(LevelPaths[12], "Data\\Levels\\lev12.it");
-  EXPECT_STREQ(LevelPaths[30], "Data\\Levels\\lev30.it");
-  for (int n = 1; n < LevelPathCount; ++n) {
-    EXPECT_EQ(std::string(LevelPaths[n]), "Data\\Levels\\lev" + std::to_string(n) + ".it");
-  }
-}
-
 }  // namespace

@@ -52,12 +52,12 @@ class LevelFile : public testing::TestWithParam<int> {
   static void TearDownTestSuite() { ResetTextureRegistry(); }
 
   void SetUp() override {
-    if (!std::filesystem::exists(ShippedLevelFile(GetParam()))) GTEST_SKIP() << "level data not built";
+    if (!std::filesystem::exists(CheckedLevelFile(GetParam()))) GTEST_SKIP() << "level data not built";
     ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
-    ASSERT_TRUE(StartShippedLevel(GetParam()));
+    ASSERT_TRUE(StartCheckedLevel(GetParam()));
     level = CurrentLevel;
   }
-  void TearDown() override { EndShippedLevel(); }
+  void TearDown() override { EndCheckedLevel(); }
 
   bool Wall(int cx, int cy) const { return level->grid[cx][cy] != 0; }
 
@@ -206,8 +206,8 @@ TEST_P(LevelFile, TreesKeepTheirCrownsOnScreen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelFile, testing::Range(0, ShippedLevelCount),
-                         [](const testing::TestParamInfo<int>& info) { return ShippedLevelName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelFile, testing::Range(0, CheckedLevelCount()),
+                         [](const testing::TestParamInfo<int>& info) { return CheckedLevelName(info.param); });
 
 // Creatures with no tomb can only be sent away with water.
 template <typename Creature>
@@ -231,19 +231,21 @@ int ThrowsNeeded(const Level& level) {
 TEST(LevelChapters, ChargesCoverTheThrowsAndLeaveTheBestMedalWithinReach) {
   NumberCatalogue();
   ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
-  for (int chapter = 0; chapter < 3; ++chapter) {
-    int charges = 3 - chapter;
-    for (int n = chapter * 10 + 1; n <= chapter * 10 + 10; ++n) {
-      if (!std::filesystem::exists(ShippedLevelFile(n))) GTEST_SKIP() << "level data not built";
-      StartShippedLevel(n);
+  const LevelSet& set = CheckedSet();
+  if (set.chapters.empty()) GTEST_SKIP() << "level data not built";
+  for (size_t chapter = 0; chapter < set.chapters.size(); ++chapter) {
+    const LevelChapter& rules = set.chapters[chapter];
+    int charges = rules.startCharges;
+    for (uint32_t n = rules.firstLevel; n < rules.firstLevel + rules.levelCount; ++n) {
+      ASSERT_TRUE(StartCheckedLevel(int(n))) << CheckedLevelFile(int(n));
       int needed = ThrowsNeeded(*CurrentLevel);
-      EndShippedLevel();
+      EndCheckedLevel();
       EXPECT_LE(needed, charges) << "level " << n;
       charges -= needed;
-      if (n % 10 == 0) {
+      if (EndsChapter(set, n)) {
         EXPECT_GE(charges, 7) << "chapter " << chapter + 1;
       } else {
-        charges = std::min(9, charges + 1);
+        charges = std::min(rules.cap, charges + rules.gain);
       }
     }
   }

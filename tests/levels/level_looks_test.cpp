@@ -110,14 +110,14 @@ class LevelLooks : public testing::TestWithParam<int> {
   }
 
   void SetUp() override {
-    if (!std::filesystem::exists(ShippedLevelFile(GetParam()))) GTEST_SKIP() << "level data not built";
+    if (!std::filesystem::exists(CheckedLevelFile(GetParam()))) GTEST_SKIP() << "level data not built";
     ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
     Load(&PlayerFrames[82]);
     if (PlayerFrames[82].glName == 0) GTEST_SKIP() << "pictures not built";
-    ASSERT_TRUE(StartShippedLevel(GetParam()));
+    ASSERT_TRUE(StartCheckedLevel(GetParam()));
     level = CurrentLevel;
   }
-  void TearDown() override { EndShippedLevel(); }
+  void TearDown() override { EndCheckedLevel(); }
 
   // Where an actor's picture shows, over every frame of the animation it
   // starts with; nothing when it is not drawn at all.
@@ -274,8 +274,8 @@ TEST_P(LevelLooks, PulsingNumbersStayClearOfThePauseMarks) {
   CourageFlash = ChargeFlash = LevelFlash = 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelLooks, testing::Range(0, ShippedLevelCount),
-                         [](const testing::TestParamInfo<int>& info) { return ShippedLevelName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelLooks, testing::Range(0, CheckedLevelCount()),
+                         [](const testing::TestParamInfo<int>& info) { return CheckedLevelName(info.param); });
 
 // Levels whose start leaves the heads-up panels over bare ground and gives
 // her room: no upright scenery under a panel, and no creature (dogs
@@ -300,6 +300,6 @@ TEST_P(RoomyStart, PanelsOverBareGroundAndNoCreatureNearHer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RoomyStart, testing::Values(15, 19),
-                         [](const testing::TestParamInfo<int>& info) { return ShippedLevelName(info.param); });
+                         [](const testing::TestParamInfo<int>& info) { return CheckedLevelName(info.param); });
 
 }  // namespace

@@ -1,30 +1,58 @@
 #pragma once
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "world/classify.h"
 #include "world/level.h"
+#include "world/level_set.h"
 #include "world/loader.h"
 
-// The training and the thirty numbered levels as the build writes them.
-constexpr int ShippedLevelCount = 31;
-
-inline std::string ShippedLevelName(int n) { return n == 0 ? "training" : "lev" + std::to_string(n); }
-
-inline std::filesystem::path ShippedLevelFile(int n) {
-  return std::filesystem::path(ZEZAD_BINARY_DIR) / "Data" / "Levels" / (ShippedLevelName(n) + ".it");
+// The levels the level checks hold to their rules: the game's own set as the
+// build writes it, or the set whose manifest ZEZAD_LEVEL_SET names (a
+// player's levels); level 0 is the training either way.
+inline const LevelSet& CheckedSet() {
+  static const LevelSet set = [] {
+    const char* chosen = std::getenv("ZEZAD_LEVEL_SET");
+    const std::string path =
+        chosen != nullptr && *chosen != '\0' ? chosen : std::string(ZEZAD_BINARY_DIR) + "/Data/Levels/builtin.set";
+    LevelSet read;
+    std::string error;
+    if (!ReadLevelSet(path, read, error)) std::fprintf(stderr, "%s\n", error.c_str());
+    return read;
+  }();
+  return set;
 }
 
-// A new current level from shipped level n, loaded and sorted as a level
-// start does; false when its file cannot be read.
-inline bool StartShippedLevel(int n) {
+// The training and the set's levels.
+inline int CheckedLevelCount() { return 1 + static_cast<int>(LastLevel(CheckedSet())); }
+
+inline std::filesystem::path CheckedLevelFile(int n) {
+  if (n == 0) return std::filesystem::path(ZEZAD_BINARY_DIR) / "Data" / "Levels" / "training.it";
+  return LevelPath(CheckedSet(), static_cast<uint32_t>(n));
+}
+
+// The level's file name without its ending: "training", "lev12".
+inline std::string CheckedLevelName(int n) {
+  std::string name = CheckedLevelFile(n).stem().string();
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
+// A new current level from level n, loaded and sorted as a level start does;
+// false when its file cannot be read.
+inline bool StartCheckedLevel(int n) {
   CurrentLevel = NewLevel();
-  if (!LoadLevel(*CurrentLevel, LevelPaths[n])) return false;
+  if (!LoadLevel(*CurrentLevel, CheckedLevelFile(n).c_str())) return false;
   ClassifyActors(*CurrentLevel);
   return true;
 }
 
-inline void EndShippedLevel() {
+inline void EndCheckedLevel() {
   delete CurrentLevel;
   CurrentLevel = nullptr;
 }

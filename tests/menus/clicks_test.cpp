@@ -82,8 +82,10 @@ TEST_F(ClicksTest, LevelStartsCarryTheirLevelAndCharges) {
     EXPECT_EQ(NextState, StatePlaying);
     EXPECT_FLOAT_EQ(Fade, 1);
     EXPECT_EQ(CarriedCourage, 3);
-    // The start goes through the reload path of the level in hand.
-    EXPECT_EQ(ThePlayer().courage, 0);
+    // The level is loaded at the fade's darkest point; the one in hand is
+    // left as it is until then.
+    EXPECT_TRUE(LevelStartPending);
+    EXPECT_EQ(ThePlayer().courage, 2);
   }
 }
 

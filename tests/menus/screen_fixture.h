@@ -37,6 +37,9 @@ class ScreenTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     scratch_ = pattern;
     std::filesystem::current_path(scratch_);
+    // The chapter rows start the game's own levels, which its manifest names.
+    std::filesystem::create_directories("Data/Levels");
+    std::filesystem::copy_file(ZEZAD_SOURCE_DIR "/data/levels/builtin.set", "Data/Levels/builtin.set");
 
     ResetRunState();
     Settings.loading = 0;

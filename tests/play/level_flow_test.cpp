@@ -129,8 +129,9 @@ TEST_F(LevelFlowTest, EmptyLevelIsSkippedWithinTheSameFade) {
   EXPECT_EQ(CurrentLevel->playingPlayer().charges, 5);  // one more charge for each level done
 }
 
-TEST_F(LevelFlowTest, RequestLevelStartGoesThroughTheFadeAndTheReloadPath) {
+TEST_F(LevelFlowTest, RequestLevelStartLoadsTheLevelAtTheFadesDarkestPoint) {
   FreshLevel();
+  CurrentLevel->playingPlayer().courage = 2;
   GameState = StateGameMenu;
   Fade = -0.01f;
   CarriedCourage = 7;
@@ -139,7 +140,8 @@ TEST_F(LevelFlowTest, RequestLevelStartGoesThroughTheFadeAndTheReloadPath) {
   WriteLevelWithGhost(3);
   RequestLevelStart();
   EXPECT_EQ(StartDelay, 60.0f);
-  EXPECT_EQ(CurrentLevel->playingPlayer().courage, 0);
+  EXPECT_TRUE(LevelStartPending);
+  EXPECT_EQ(CurrentLevel->playingPlayer().courage, 2);  // the level in hand is left alone
   EXPECT_EQ(CarriedCourage, 3);
   EXPECT_EQ(Fade, 1.0f);
   EXPECT_EQ(NextState, StatePlaying);
@@ -150,9 +152,11 @@ TEST_F(LevelFlowTest, RequestLevelStartGoesThroughTheFadeAndTheReloadPath) {
   EXPECT_EQ(GameState, StatePlaying);
   EXPECT_EQ(sim->Platform().presents, presents);  // the frame that reloads shows nothing
   EXPECT_EQ(StartDelay, 100.0f);
+  EXPECT_FALSE(LevelStartPending);
   EXPECT_EQ(CurrentLevel->playingPlayer().courage, 3);
   EXPECT_EQ(CurrentLevel->playingPlayer().charges, 2);
   EXPECT_EQ(CurrentLevel->foesLeft, 1);
+  EXPECT_EQ(FadingOutcome, LevelOutcome::None);  // no "courage ran out" line on the way in
   sim->Step();
   EXPECT_EQ(sim->Platform().presents, presents + 1);
 }

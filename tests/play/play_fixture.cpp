@@ -31,6 +31,8 @@ void ResetGameGlobals() {
 void PlayFixture::SetUp() {
   folder_ = std::make_unique<TempWorkDir>();
   std::filesystem::create_directories(folder_->path() / "Data" / "Levels");
+  std::filesystem::copy_file(ZEZAD_SOURCE_DIR "/data/levels/builtin.set",
+                             folder_->path() / "Data" / "Levels" / "builtin.set");
   SimulationSetup setup;
   setup.drawing = SimulationDrawing::Recorder;
   sim = std::make_unique<Simulation>(setup);
@@ -72,7 +74,11 @@ Level& PlayFixture::FreshLevel() {
 
 void PlayFixture::WriteLevelWithGhost(int number) {
   const std::string file = number == 0 ? "training.it" : "lev" + std::to_string(number) + ".it";
-  std::ofstream out(folder_->path() / "Data" / "Levels" / file);
+  WriteLevelWithGhost(folder_->path() / "Data" / "Levels" / file);
+}
+
+void PlayFixture::WriteLevelWithGhost(const std::filesystem::path& file) {
+  std::ofstream out(file);
   out << "1\n";
   for (int column = 0; column < 41; ++column) {
     for (int row = 0; row < 31; ++row) {

@@ -28,6 +28,8 @@ class PlayFixture : public ::testing::Test {
   // Writes Data/Levels/lev<number>.it (training.it for 0) with an open grid
   // and one ghost at (400, 300) and the player at (100, 100).
   void WriteLevelWithGhost(int number);
+  // The same level in any file of the working folder.
+  static void WriteLevelWithGhost(const std::filesystem::path& file);
   // Gives a texture a name, so that it draws; taken back after the test.
   Texture& Named(Texture& texture, uint32_t name);
   // The number under which the registry holds a texture, as a level record

@@ -1,0 +1,114 @@
+#include "game/level_sets.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/messages.h"
+#include "game/level_flow.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "platform/replay_file.h"
+#include "save/progress.h"
+#include "save/set_progress.h"
+
+namespace {
+
+constexpr uint32_t BuiltinChapterLevels = 10;
+
+// The shape game_save.sav keeps: three chapters of ten levels.
+bool FitsTheSaveFile(const LevelSet& set, std::string& error) {
+  bool fits = set.chapters.size() == size_t(ChapterCount);
+  for (const LevelChapter& chapter : set.chapters) fits = fits && chapter.levelCount == BuiltinChapterLevels;
+  if (!fits) error = std::string(BuiltinSetPath) + ": the game's own levels are three chapters of ten";
+  return fits;
+}
+
+LevelSet ReadBuiltinSet() {
+  LevelSet set;
+  std::string error;
+  if (ReadLevelSet(BuiltinSetPath, set, error) && FitsTheSaveFile(set, error)) return set;
+  std::fprintf(stderr, "zezad: %s\n", error.c_str());
+  ThePlatform().ShowMessageBox(MessageCaption, LevelSetMessage);
+  return LevelSet{};
+}
+
+// Kept sets live as long as the program: the game keeps pointers to them.
+std::vector<std::unique_ptr<LevelSet>>& KeptSets() {
+  static std::vector<std::unique_ptr<LevelSet>> sets;
+  return sets;
+}
+
+}  // namespace
+
+namespace {
+
+std::optional<LevelSet>& BuiltinSetRead() {
+  static std::optional<LevelSet> set;
+  return set;
+}
+
+}  // namespace
+
+const LevelSet& BuiltinSet() {
+  std::optional<LevelSet>& set = BuiltinSetRead();
+  if (!set) set = ReadBuiltinSet();
+  return *set;
+}
+
+void ForgetBuiltinSet() { BuiltinSetRead().reset(); }
+
+bool IsBuiltinSet(const LevelSet& set) { return &set == &BuiltinSet(); }
+
+const LevelSet& PlayingSet() { return PlayingLevelSet != nullptr ? *PlayingLevelSet : BuiltinSet(); }
+
+void PlaySet(const LevelSet& set) {
+  PlayingLevelSet = IsBuiltinSet(set) ? nullptr : &set;
+  if (PlayingLevelSet != nullptr && OtherSetProgress.setId != set.id) {
+    OpenSetProgress(set.id, set.chapters.size());
+    // A continue point is kept only for a level of its own chapter.
+    for (size_t c = 0; c < OtherSetProgress.chapters.size(); ++c) {
+      ChapterRecord& record = OtherSetProgress.chapters[c];
+      if (record.continueLevel < 0 || ChapterOf(set, uint32_t(record.continueLevel)) != int32_t(c))
+        record.continueLevel = 0;
+    }
+  }
+}
+
+const LevelSet& KeepLevelSet(LevelSet set) {
+  auto& kept = KeptSets();
+  for (auto& held : kept) {
+    if (held->id != set.id) continue;
+    // In place: a set in play stays the one played.
+    *held = std::move(set);
+    return *held;
+  }
+  kept.push_back(std::make_unique<LevelSet>(std::move(set)));
+  return *kept.back();
+}
+
+const LevelSet* FindLevelSet(std::string_view id, std::string& error) {
+  if (id.empty() || id == BuiltinSet().id) return &BuiltinSet();
+  for (const auto& held : KeptSets()) {
+    if (held->id == id) return held.get();
+  }
+  if (!IsSetId(id)) {
+    error = "'" + std::string(id) + "' is no level set's identifier";
+    return nullptr;
+  }
+  const std::string path = std::string(PlayerSetsFolder) + "\\" + std::string(id) + "\\" + SetManifestName;
+  LevelSet set;
+  if (!ReadLevelSet(path, set, error)) return nullptr;
+  if (set.id != id) {
+    error = path + ": the manifest names the set '" + set.id + "', not '" + std::string(id) + "'";
+    return nullptr;
+  }
+  return &KeepLevelSet(std::move(set));
+}
+
+uint64_t LevelFileHash(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(path.c_str(), bytes)) return 0;
+  return FoldChecksum(ChecksumStart, bytes.data(), bytes.size());
+}

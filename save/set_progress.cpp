@@ -1,0 +1,63 @@
+#include "save/set_progress.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/set_id.h"
+#include "platform/small_file.h"
+#include "save/chapter_values.h"
+
+namespace {
+
+// Nine chapters of six values, with room for other spacing.
+constexpr size_t SetProgressReadLimit = 4096;
+
+}  // namespace
+
+std::string SetProgressFileName(std::string_view setId) {
+  if (!IsSetId(setId)) return {};
+  return "progress-" + std::string(setId) + ".sav";
+}
+
+std::string FormatSetProgress(const SetProgress& progress) {
+  std::string out;
+  AppendValue(out, static_cast<int32_t>(progress.chapters.size()));
+  for (const ChapterRecord& record : progress.chapters) AppendChapter(out, record);
+  return out;
+}
+
+void ParseSetProgress(std::string_view text, SetProgress& progress) {
+  ValueReader reader(text);
+  int32_t count = 0;
+  // A file of another shape (the set gained or lost chapters) is read as far
+  // as both agree.
+  reader.Read(count);
+  const size_t stored = count < 0 ? 0 : static_cast<size_t>(count);
+  for (size_t c = 0; c < progress.chapters.size() && c < stored; ++c) ReadChapter(reader, progress.chapters[c]);
+  for (ChapterRecord& record : progress.chapters) ClampChapter(record);
+}
+
+void OpenSetProgress(const std::string& setId, size_t chapters) {
+  OtherSetProgress = SetProgress{};
+  const std::string name = SetProgressFileName(setId);
+  if (name.empty()) return;
+  OtherSetProgress.setId = setId;
+  OtherSetProgress.chapters.resize(chapters);
+  if (!SaveFileInUse) return;
+  RemoveLeftoverTemporaries(name.c_str());
+  std::string text;
+  const FileReadResult result = ReadFileStart(name.c_str(), SetProgressReadLimit, text);
+  if (result.status == FileReadStatus::Unreadable) {
+    OtherSetProgress.keepFile = true;
+    std::fprintf(stderr, "Zezad: %s cannot be read (%s); the set is played from the start, the file is left as it is\n",
+                 name.c_str(), std::strerror(result.error));
+  }
+  if (result.status == FileReadStatus::Read) ParseSetProgress(text, OtherSetProgress);
+}
+
+void SaveSetProgress() {
+  if (!SaveFileInUse || OtherSetProgress.keepFile) return;
+  const std::string name = SetProgressFileName(OtherSetProgress.setId);
+  if (name.empty()) return;
+  RewriteFile(name.c_str(), FormatSetProgress(OtherSetProgress));
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "save/progress.h"
+
+// Progress in a level set other than the game's own (whose progress stays in
+// game_save.sav): a record per chapter, in a file of the set's own beside the
+// save, written by the same safe rewrite.
+struct SetProgress {
+  std::string setId;  // empty while no other set has been played
+  std::vector<ChapterRecord> chapters;
+  // The file was there but could not be read: it may hold progress this run
+  // does not know, so it is not written over.
+  bool keepFile = false;
+
+  bool operator==(const SetProgress&) const = default;
+};
+
+// The set played last other than the game's own, a member of SaveRun
+// (save/run_state.h); SaveProgress writes it beside game_save.sav.
+extern SetProgress& OtherSetProgress;
+
+// "progress-<id>.sav"; empty for an identifier that is no set's.
+std::string SetProgressFileName(std::string_view setId);
+
+// The file's text: the chapter count, then each chapter's six values, every
+// value followed by one space.
+std::string FormatSetProgress(const SetProgress& progress);
+// Reads such a text into the records already there, as far as it can be
+// read; the rest keep their values. Medals and counts are clamped; a continue
+// point is left for the caller, which knows the chapters' levels.
+void ParseSetProgress(std::string_view text, SetProgress& progress);
+
+// Makes OtherSetProgress the set's, with `chapters` records, read from its
+// file when there is one (unless the save file is not in use).
+void OpenSetProgress(const std::string& setId, size_t chapters);
+// Writes OtherSetProgress to its file, when there is a set and the save file
+// is in use; failures are silent, as for the save.
+void SaveSetProgress();
