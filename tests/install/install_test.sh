@@ -28,7 +28,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work
 
 # The program and its data.
 [ -x "$prefix/lib/zezad/zezad" ] || fail "no program in lib/zezad"
-for file in Menu/Loading.bmp icon.bmp Levels/training.it Levels/lev30.it Sounds/theme.ogg; do
+for file in Menu/Loading.bmp icon.bmp Levels/training.it Levels/lev30.it Levels/builtin.set Sounds/theme.ogg; do
   [ -s "$prefix/share/zezad/Data/$file" ] || fail "no Data/$file"
 done
 # Every generated file, the font's licence beside the glyph atlas drawn from
