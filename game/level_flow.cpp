@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "core/messages.h"
 #include "core/settings.h"
@@ -38,9 +37,9 @@ ChapterRecord* ChapterRecordOf(uint32_t level) {
   const int32_t chapter = ChapterOf(level);
   if (chapter < 0) return nullptr;
   if (PlayingLevelSet == nullptr) return chapter < ChapterCount ? &ChapterProgress[chapter] : nullptr;
-  std::vector<ChapterRecord>& records = OtherSetProgress.chapters;
-  if (OtherSetProgress.setId != PlayingLevelSet->id || size_t(chapter) >= records.size()) return nullptr;
-  return &records[size_t(chapter)];
+  if (SetIdOf(OtherSetProgress) != PlayingLevelSet->id || uint32_t(chapter) >= OtherSetProgress.chapterCount)
+    return nullptr;
+  return &OtherSetProgress.chapters[chapter];
 }
 
 void RequestLevelStart() {

@@ -65,10 +65,10 @@ const LevelSet& PlayingSet() { return PlayingLevelSet != nullptr ? *PlayingLevel
 
 void PlaySet(const LevelSet& set) {
   PlayingLevelSet = IsBuiltinSet(set) ? nullptr : &set;
-  if (PlayingLevelSet != nullptr && OtherSetProgress.setId != set.id) {
-    OpenSetProgress(set.id, set.chapters.size());
+  if (PlayingLevelSet != nullptr && SetIdOf(OtherSetProgress) != set.id) {
+    OpenSetProgress(set.id, uint32_t(set.chapters.size()));
     // A continue point is kept only for a level of its own chapter.
-    for (size_t c = 0; c < OtherSetProgress.chapters.size(); ++c) {
+    for (uint32_t c = 0; c < OtherSetProgress.chapterCount; ++c) {
       ChapterRecord& record = OtherSetProgress.chapters[c];
       if (record.continueLevel < 0 || ChapterOf(set, uint32_t(record.continueLevel)) != int32_t(c))
         record.continueLevel = 0;

@@ -90,4 +90,3 @@ inline void AppendValue(std::string& out, float value) {
   out.append(buffer, result.ptr);
   out += ' ';
 }
-

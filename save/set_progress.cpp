@@ -1,5 +1,6 @@
 #include "save/set_progress.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +15,8 @@ constexpr size_t SetProgressReadLimit = 4096;
 
 }  // namespace
 
+std::string_view SetIdOf(const SetProgress& progress) { return progress.setId.data(); }
+
 std::string SetProgressFileName(std::string_view setId) {
   if (!IsSetId(setId)) return {};
   return "progress-" + std::string(setId) + ".sav";
@@ -21,8 +24,9 @@ std::string SetProgressFileName(std::string_view setId) {
 
 std::string FormatSetProgress(const SetProgress& progress) {
   std::string out;
-  AppendValue(out, static_cast<int32_t>(progress.chapters.size()));
-  for (const ChapterRecord& record : progress.chapters) AppendChapter(out, record);
+  AppendValue(out, static_cast<int32_t>(progress.chapterCount));
+  for (uint32_t c = 0; c < progress.chapterCount && c < uint32_t(MaxSetChapters); ++c)
+    AppendChapter(out, progress.chapters[c]);
   return out;
 }
 
@@ -32,17 +36,18 @@ void ParseSetProgress(std::string_view text, SetProgress& progress) {
   // A file of another shape (the set gained or lost chapters) is read as far
   // as both agree.
   reader.Read(count);
-  const size_t stored = count < 0 ? 0 : static_cast<size_t>(count);
-  for (size_t c = 0; c < progress.chapters.size() && c < stored; ++c) ReadChapter(reader, progress.chapters[c]);
+  const uint32_t stored = count < 0 ? 0 : static_cast<uint32_t>(count);
+  for (uint32_t c = 0; c < progress.chapterCount && c < uint32_t(MaxSetChapters) && c < stored; ++c)
+    ReadChapter(reader, progress.chapters[c]);
   for (ChapterRecord& record : progress.chapters) ClampChapter(record);
 }
 
-void OpenSetProgress(const std::string& setId, size_t chapters) {
+void OpenSetProgress(std::string_view setId, uint32_t chapters) {
   OtherSetProgress = SetProgress{};
   const std::string name = SetProgressFileName(setId);
   if (name.empty()) return;
-  OtherSetProgress.setId = setId;
-  OtherSetProgress.chapters.resize(chapters);
+  setId.copy(OtherSetProgress.setId.data(), MaxSetIdLength);
+  OtherSetProgress.chapterCount = std::min(chapters, uint32_t(MaxSetChapters));
   if (!SaveFileInUse) return;
   RemoveLeftoverTemporaries(name.c_str());
   std::string text;
@@ -57,7 +62,7 @@ void OpenSetProgress(const std::string& setId, size_t chapters) {
 
 void SaveSetProgress() {
   if (!SaveFileInUse || OtherSetProgress.keepFile) return;
-  const std::string name = SetProgressFileName(OtherSetProgress.setId);
+  const std::string name = SetProgressFileName(SetIdOf(OtherSetProgress));
   if (name.empty()) return;
   RewriteFile(name.c_str(), FormatSetProgress(OtherSetProgress));
 }

@@ -85,10 +85,7 @@ int Simulation::StartLevel(uint32_t level, int32_t charges, int32_t courage, boo
   Note(ReplayKind::StartLevel, int32_t(level), charges, courage);
   StartLevelWith(level, charges, courage);
   int run = StepUntil(
-      [] {
-        return GameState == StatePlaying && NextState == 0 && CurrentLevel != nullptr &&
-               CurrentLevel->playingPlayer().courage != 0;
-      },
+      [] { return GameState == StatePlaying && NextState == 0 && CurrentLevel != nullptr && !LevelStartPending; },
       StartFrameLimit);
   if (waitForStart) run += StepUntil([] { return StartDelay <= 0; }, StartFrameLimit);
   return run;

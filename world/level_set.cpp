@@ -40,8 +40,8 @@ bool EndsWith(std::string_view text, std::string_view end) {
 bool IsLevelFileName(std::string_view name) {
   if (name.empty() || name.size() > MaxLevelNameLength || name.front() == '.') return false;
   for (char c : name) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
-                       c == '-' || c == '_';
+    const bool plain =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
     if (!plain) return false;
   }
   return EndsWith(name, ".it") || EndsWith(name, ".lvl");
@@ -49,8 +49,7 @@ bool IsLevelFileName(std::string_view name) {
 
 class ManifestReader {
  public:
-  ManifestReader(const std::string& path, LevelSet& set, std::string& error)
-      : path_(path), set_(set), error_(error) {}
+  ManifestReader(const std::string& path, LevelSet& set, std::string& error) : path_(path), set_(set), error_(error) {}
 
   bool Line(std::string_view line) {
     ++line_;
@@ -81,8 +80,7 @@ class ManifestReader {
   bool SetLine(std::string_view rest) {
     if (!set_.id.empty()) return Fail("a second 'set' line");
     const std::string_view id = TakeWord(rest);
-    if (!IsSetId(id) || !rest.empty())
-      return Fail("set <identifier>: 1 to 40 letters a-z, digits, '-' or '_'");
+    if (!IsSetId(id) || !rest.empty()) return Fail("set <identifier>: 1 to 40 letters a-z, digits, '-' or '_'");
     set_.id = std::string(id);
     return true;
   }
@@ -105,7 +103,8 @@ class ManifestReader {
     // The set's own titles come before its chapters'.
     if (set_.chapters.empty() && !TitlesComplete(set_.title, "the set")) return false;
     if (!set_.chapters.empty() && !EndChapter()) return false;
-    if (set_.chapters.size() >= MaxSetChapters) return Fail("more than " + std::to_string(MaxSetChapters) + " chapters");
+    if (set_.chapters.size() >= MaxSetChapters)
+      return Fail("more than " + std::to_string(MaxSetChapters) + " chapters");
     LevelChapter chapter;
     chapter.firstLevel = LastLevel(set_) + 1;
     set_.chapters.push_back(chapter);
@@ -151,9 +150,9 @@ class ManifestReader {
     const LevelChapter& chapter = set_.chapters.back();
     const int at = line_;
     line_ = chapterLine_;
-    const bool whole = TitlesComplete(chapter.title, "the chapter") &&
-                       (chapter.levelCount > 0 || Fail("the chapter has no level")) &&
-                       (chapter.startCharges <= chapter.cap || Fail("the chapter starts with more charges than its cap"));
+    const bool whole =
+        TitlesComplete(chapter.title, "the chapter") && (chapter.levelCount > 0 || Fail("the chapter has no level")) &&
+        (chapter.startCharges <= chapter.cap || Fail("the chapter starts with more charges than its cap"));
     if (whole) line_ = at;
     return whole;
   }

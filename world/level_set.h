@@ -12,9 +12,8 @@
 // a player's are others. Levels are numbered from 1 in the order the manifest
 // lists them; 0 is the training, which belongs to no set.
 
-constexpr int SetLanguages = 2;  // a title in every language the game ships
-constexpr uint32_t MaxSetLevels = 99;  // the heads-up display shows two digits
-constexpr int MaxSetChapters = 9;
+constexpr int SetLanguages = 2;           // a title in every language the game ships
+constexpr uint32_t MaxSetLevels = 99;     // the heads-up display shows two digits
 constexpr int32_t MaxCarriedCharges = 9;  // one digit on the heads-up display
 
 struct LevelChapter {

@@ -31,7 +31,7 @@ void RunTheGameAWhile(Texture& picture) {
   SoundRun = {.CurrentMusicVolume = 0.5f, .StartedVoiceLine = 21};
   SaveRun = {.TrainingDone = true,
              .ChapterProgress = {{}, {}, {.bestMedal = 3, .continueLevel = 24}},
-             .OtherSetProgress = {.setId = "mine", .chapters = {{.bestMedal = 1}}}};
+             .OtherSetProgress = {.setId = {'m'}, .chapterCount = 1, .chapters = {{.bestMedal = 1}}}};
   WorldRun = {.MemoryMessageShown = true, .CourageFlash = -1, .ChargeFlash = 0.5f, .LevelFlash = 0};
   static const LevelSet other;
   GameRun = {.LevelNumber = 12,

@@ -59,7 +59,7 @@ TEST_F(LevelSetPlayTest, ASetPlaysItsChaptersWithItsChargesAndKeepsItsProgressAp
   ClearLevel();
   ASSERT_EQ(LevelNumber, 2u);
   EXPECT_EQ(CurrentLevel->playingPlayer().charges, 4);  // the chapter's gain
-  ASSERT_EQ(OtherSetProgress.setId, "mine");
+  ASSERT_EQ(SetIdOf(OtherSetProgress), "mine");
   EXPECT_EQ(OtherSetProgress.chapters[0].continueLevel, 2);
   EXPECT_EQ(OtherSetProgress.chapters[0].continueCharges, 4);
   sim->StepUntil([] { return StartDelay <= 0 && Fade <= 0; }, 200);
@@ -88,7 +88,7 @@ TEST_F(LevelSetPlayTest, ASetPlaysItsChaptersWithItsChargesAndKeepsItsProgressAp
 TEST_F(LevelSetPlayTest, ASetsProgressIsReadBackAndHeldToItsChapters) {
   std::ofstream("progress-mine.sav") << "2 3 2 7 7 2 4  3 1 1 1 3 5 ";
   PlaySet(*set);
-  ASSERT_EQ(OtherSetProgress.chapters.size(), 2u);
+  ASSERT_EQ(OtherSetProgress.chapterCount, 2u);
   EXPECT_EQ(OtherSetProgress.chapters[0].continueLevel, 2);
   EXPECT_EQ(OtherSetProgress.chapters[0].continueCharges, 4);
   EXPECT_EQ(OtherSetProgress.chapters[0].bestMedal, 2);
