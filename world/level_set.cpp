@@ -90,7 +90,7 @@ class ManifestReader {
     for (int i = 0; i < SetLanguages; ++i) {
       if (language != LanguageWords[i]) continue;
       if (rest.empty()) return Fail("title " + std::string(language) + " <text>");
-      std::string* titles = set_.chapters.empty() ? set_.title : set_.chapters.back().title;
+      auto& titles = set_.chapters.empty() ? set_.title : set_.chapters.back().title;
       if (!titles[i].empty()) return Fail("a second " + std::string(language) + " title");
       titles[i] = std::string(rest);
       return true;
@@ -138,7 +138,7 @@ class ManifestReader {
     return true;
   }
 
-  bool TitlesComplete(const std::string (&titles)[SetLanguages], const std::string& what) {
+  bool TitlesComplete(const std::array<std::string, SetLanguages>& titles, const std::string& what) {
     for (int i = 0; i < SetLanguages; ++i) {
       if (titles[i].empty()) return Fail(what + " has no " + LanguageWords[i] + " title");
     }

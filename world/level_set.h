@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@ constexpr uint32_t MaxSetLevels = 99;     // the heads-up display shows two digi
 constexpr int32_t MaxCarriedCharges = 9;  // one digit on the heads-up display
 
 struct LevelChapter {
-  std::string title[SetLanguages];
+  std::array<std::string, SetLanguages> title;
   int32_t startCharges = 3;  // charges its first level starts with
   int32_t gain = 1;          // charges added on to the next level
   int32_t cap = MaxCarriedCharges;
@@ -29,7 +30,7 @@ struct LevelChapter {
 
 struct LevelSet {
   std::string id;  // IsSetId: it names the set's own files
-  std::string title[SetLanguages];
+  std::array<std::string, SetLanguages> title;
   std::string folder;  // the manifest's folder, as the game names files ("Data\\Levels")
   std::vector<LevelChapter> chapters;
   std::vector<std::string> levels;  // file names beside the manifest, level n at n - 1
