@@ -48,8 +48,7 @@ GLview::~GLview() {
 
 void GLview::OnInitDialog() { TheWindowShell().SetWindowIcon(IconPath); }
 
-void GLview::OnShowWindow(bool shown) {
-  if (!shown) return;
+void GLview::OnShowWindow() {
   // Showing activates the window, then paints it: the first frame runs here.
   OnActivate(WindowActive);
   OnPaint();

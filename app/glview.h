@@ -11,25 +11,9 @@ class GLview : public WindowEvents {
   GLview() = default;
   ~GLview() override;
 
-  void OnInitDialog() override;
-  void OnShowWindow(bool shown) override;
-  void OnActivate(int state) override;
-  void OnPaint() override;
-  void OnTimer() override;
-  void OnClose() override;
+  // Every event of platform/window_event_list.h.
+  ZEZAD_WINDOW_EVENT_OVERRIDES
   void OnDestroy() override;
-  void OnSize(uint32_t width, uint32_t height) override;
-  void OnKeyDown(int virtualKey) override;
-  void OnKeyUp(int virtualKey) override;
-  void OnSysKeyDown(int virtualKey) override;
-  void OnSysKeyUp(int virtualKey) override;
-  void OnLButtonDown() override;
-  void OnLButtonUp() override;
-  void OnRButtonDown() override;
-  void OnMouseMove() override;
-  void OnPadButtonDown(int button) override;
-  void OnPadButtonUp(int button) override;
-  void OnTap() override;
 
   // Enter: nothing, Enter never closes the window.
   void OnOK();

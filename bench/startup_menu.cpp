@@ -71,38 +71,24 @@ class CountingPlatform : public SdlPlatform {
   Clock::time_point framesAllowed;
 };
 
-// The main window's handlers, watched: after every top-level frame it notes
-// when the main menu stands, then lets the menu run for a while and closes.
-class Probe : public WindowEvents {
+// The main window, watched: after every top-level frame it notes when the
+// main menu stands, then lets the menu run for a while and closes.
+class Probe : public GLview {
  public:
-  Probe(GLview& view, CountingPlatform& platform, Figures& figures, Clock::time_point start, double menuSeconds)
-      : view_(view), platform_(platform), figures_(figures), start_(start), menuSeconds_(menuSeconds) {}
+  Probe(CountingPlatform& platform, Figures& figures, Clock::time_point start, double menuSeconds)
+      : platform_(platform), figures_(figures), start_(start), menuSeconds_(menuSeconds) {}
 
-  void OnInitDialog() override { view_.OnInitDialog(); }
   // Showing the window activates it (the start-up) and paints the first
   // frame, which loads the assets.
-  void OnShowWindow(bool shown) override {
-    view_.OnShowWindow(shown);
+  void OnShowWindow() override {
+    GLview::OnShowWindow();
     if (figures_.loadedMs < 0) figures_.loadedMs = Ms(Clock::now() - start_);
     Watch();
   }
-  void OnActivate(int state) override { view_.OnActivate(state); }
-  void OnPaint() override { view_.OnPaint(); }
   void OnTimer() override {
-    view_.OnTimer();
+    GLview::OnTimer();
     Watch();
   }
-  void OnClose() override { view_.OnClose(); }
-  void OnDestroy() override { view_.OnDestroy(); }
-  void OnSize(uint32_t width, uint32_t height) override { view_.OnSize(width, height); }
-  void OnKeyDown(int key) override { view_.OnKeyDown(key); }
-  void OnKeyUp(int key) override { view_.OnKeyUp(key); }
-  void OnSysKeyDown(int key) override { view_.OnSysKeyDown(key); }
-  void OnSysKeyUp(int key) override { view_.OnSysKeyUp(key); }
-  void OnLButtonDown() override { view_.OnLButtonDown(); }
-  void OnLButtonUp() override { view_.OnLButtonUp(); }
-  void OnRButtonDown() override { view_.OnRButtonDown(); }
-  void OnMouseMove() override { view_.OnMouseMove(); }
 
  private:
   void Watch() {
@@ -116,18 +102,17 @@ class Probe : public WindowEvents {
       menuStart_ = now;
       menuPresents_ = platform_.presents;
       menuCpu_ = figures_.startupCpuMs;
-      if (menuSeconds_ <= 0) view_.OnClose();
+      if (menuSeconds_ <= 0) OnClose();
       return;
     }
     if (figures_.clickableMs >= 0 && Ms(now - menuStart_) >= menuSeconds_ * 1e3) {
       figures_.menuSeconds = Ms(now - menuStart_) / 1e3;
       figures_.menuFrames = double(platform_.presents - menuPresents_);
       figures_.menuCpuMs = CpuMs() - menuCpu_;
-      view_.OnClose();
+      OnClose();
     }
   }
 
-  GLview& view_;
   CountingPlatform& platform_;
   Figures& figures_;
   Clock::time_point start_;
@@ -150,8 +135,7 @@ Figures RunGame(const std::filesystem::path& data, double menuSeconds) {
     if (platform.Init()) {
       SetPlatform(&platform);
       {
-        GLview view;
-        Probe probe(view, platform, figures, start, menuSeconds);
+        Probe probe(platform, figures, start, menuSeconds);
         platform.RunDialog(probe);
       }
       figures.vsync = platform.HasVsync();

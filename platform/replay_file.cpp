@@ -1,9 +1,11 @@
 #include "platform/replay_file.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "platform/small_file.h"
+#include "platform/window_shell.h"
 
 namespace {
 
@@ -12,23 +14,32 @@ constexpr uint8_t Version = 1;
 // The largest replay file read: the item limit at a few bytes each.
 constexpr size_t MaxReplayBytes = MaxReplayItems * 4;
 
-// How many of a, b, c each kind carries.
-int FieldCount(ReplayKind kind) {
-  switch (kind) {
-    case ReplayKind::Tick:
-    case ReplayKind::Activate:
-    case ReplayKind::PadDown:
-    case ReplayKind::PadUp: return 1;
-    case ReplayKind::Size:
-    case ReplayKind::KeyDown:
-    case ReplayKind::KeyUp:
-    case ReplayKind::Pointer: return 2;
-    case ReplayKind::StartLevel: return 3;
-    default: return 0;
-  }
+// One number for each of the handler's parameters.
+template <typename... Parameters>
+constexpr int NumberCount(void (WindowEvents::*)(Parameters...)) {
+  return int(sizeof...(Parameters));
 }
 
-bool KnownKind(uint8_t kind) { return kind >= uint8_t(ReplayKind::Tick) && kind <= uint8_t(ReplayKind::StartLevel); }
+// How many of a, b, c each kind carries, by its byte; -1 for a byte that is
+// no kind.
+constexpr std::array<int, 256> FieldCounts = [] {
+  std::array<int, 256> counts{};
+  counts.fill(-1);
+  counts[uint8_t(ReplayKind::Tick)] = 1;
+  counts[uint8_t(ReplayKind::Pointer)] = 2;
+  counts[uint8_t(ReplayKind::StartLevel)] = 3;
+#define ZEZAD_EVENT_FIELDS(kind, number, handler, ...) \
+  counts[uint8_t(ReplayKind::kind)] = NumberCount(&WindowEvents::handler);
+#define ZEZAD_KEY_FIELDS(kind, ...) counts[uint8_t(ReplayKind::kind)] = 2;
+  ZEZAD_WINDOW_EVENTS(ZEZAD_EVENT_FIELDS, ZEZAD_KEY_FIELDS)
+#undef ZEZAD_EVENT_FIELDS
+#undef ZEZAD_KEY_FIELDS
+  return counts;
+}();
+
+int FieldCount(ReplayKind kind) { return FieldCounts[uint8_t(kind)]; }
+
+bool KnownKind(uint8_t kind) { return FieldCounts[kind] >= 0; }
 
 void PutFixed(std::string& out, uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(char((value >> (8 * i)) & 0xff));

@@ -4,29 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "platform/window_event_list.h"
+
 // A replay: what the platform layer handed the game during one run, in the
 // order it happened, so that the run can be played again exactly. The file's
 // layout is described in tests/replays/README.md.
 
+// The kinds of entry, by their byte in the file: the replay's own and the
+// window's events of platform/window_event_list.h. A number never changes.
 enum class ReplayKind : uint8_t {
-  Tick = 1,    // the game read the clock: a = milliseconds since the previous read
-  InitDialog,  // the window was made
-  Show,        // the window was shown (its first frame runs then)
-  Activate,    // a = activation state
-  Paint,       // a paint request from the window system
-  Timer,       // the frame timer: one frame
-  Close,       // a close request
-  Size,        // a = width, b = height of the window
-  KeyDown,     // a = virtual key, b = 1 when Alt was held
-  KeyUp,       // the same
-  PadDown,     // a = controller button
-  PadUp,
-  Pointer,  // the pointer is now at (a, b) in window pixels
-  LButtonDown,
-  LButtonUp,
-  RButtonDown,
-  MouseMove,
-  StartLevel,  // a = level, b = charges, c = courage: a level started the way the menus start one
+  Tick = 1,         // the game read the clock: a = milliseconds since the previous read
+  Pointer = 13,     // the pointer is now at (a, b) in window pixels
+  StartLevel = 18,  // a = level, b = charges, c = courage: a level started the way the menus start one
+#define ZEZAD_REPLAY_KIND(kind, number, ...) kind = number,
+  ZEZAD_WINDOW_EVENTS(ZEZAD_REPLAY_KIND, ZEZAD_REPLAY_KIND)
+#undef ZEZAD_REPLAY_KIND
 };
 
 struct ReplayItem {

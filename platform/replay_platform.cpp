@@ -1,9 +1,12 @@
 #include "platform/replay_platform.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <tuple>
+#include <utility>
 
 #include "platform/pad.h"
 
@@ -13,9 +16,68 @@ double NowMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-bool FrameItem(ReplayKind kind) {
-  return kind == ReplayKind::Show || kind == ReplayKind::Paint || kind == ReplayKind::Timer;
+// What a recording writes down with an entry of each kind, by its byte
+// (EventPlain for the replay's own kinds).
+constexpr std::array<int, 256> KindFlags = [] {
+  std::array<int, 256> table{};
+#define ZEZAD_EVENT_FLAGS(kind, number, handler, parameters, arguments, flags) \
+  table[uint8_t(ReplayKind::kind)] = (flags);
+#define ZEZAD_KEY_FLAGS(kind, ...) table[uint8_t(ReplayKind::kind)] = EventAtPointer;
+  ZEZAD_WINDOW_EVENTS(ZEZAD_EVENT_FLAGS, ZEZAD_KEY_FLAGS)
+#undef ZEZAD_EVENT_FLAGS
+#undef ZEZAD_KEY_FLAGS
+  return table;
+}();
+
+int EventFlags(ReplayKind kind) { return KindFlags[uint8_t(kind)]; }
+
+bool FrameItem(ReplayKind kind) { return (EventFlags(kind) & EventFrame) == EventFrame; }
+
+// A window event's entry: its handler's arguments, in order, as its numbers.
+template <typename... Arguments>
+ReplayItem EntryOf(ReplayKind kind, const std::tuple<Arguments...>& arguments) {
+  static_assert(sizeof...(Arguments) <= 3, "an entry keeps at most three numbers");
+  const std::array<int32_t, 3> numbers =
+      std::apply([](const auto&... value) { return std::array<int32_t, 3>{int32_t(value)...}; }, arguments);
+  return {kind, numbers[0], numbers[1], numbers[2]};
 }
+
+// Calls the handler with the entry's numbers, in order, as its arguments.
+template <typename... Parameters, size_t... I>
+void CallWith(WindowEvents& view, void (WindowEvents::*handler)(Parameters...), const ReplayItem& item,
+              std::index_sequence<I...>) {
+  // Unused by a handler without parameters.
+  [[maybe_unused]] const std::array<int32_t, 3> numbers = {item.a, item.b, item.c};
+  (view.*handler)(Parameters(numbers[I])...);
+}
+
+template <typename... Parameters>
+void CallWith(WindowEvents& view, void (WindowEvents::*handler)(Parameters...), const ReplayItem& item) {
+  CallWith(view, handler, item, std::index_sequence_for<Parameters...>{});
+}
+
+// The cases of a switch over the kinds, one for each window event.
+// clang-format 14 takes a macro's case for the start of the next line's.
+// clang-format off
+#define ZEZAD_HAND_ON_EVENT(kind, number, handler, ...) \
+  case ReplayKind::kind: return CallWith(view, &WindowEvents::handler, item);
+#define ZEZAD_HAND_ON_KEY(kind, number, handler, altHandler) \
+  case ReplayKind::kind: return CallWith(view, item.b != 0 ? &WindowEvents::altHandler : &WindowEvents::handler, item);
+// clang-format on
+
+// Hands a window event's entry to its handler; the replay's own kinds go to
+// no handler.
+void HandOn(WindowEvents& view, const ReplayItem& item) {
+  switch (item.kind) {
+    ZEZAD_WINDOW_EVENTS(ZEZAD_HAND_ON_EVENT, ZEZAD_HAND_ON_KEY)
+    case ReplayKind::Tick:
+    case ReplayKind::Pointer:
+    case ReplayKind::StartLevel: break;
+  }
+}
+
+#undef ZEZAD_HAND_ON_EVENT
+#undef ZEZAD_HAND_ON_KEY
 
 }  // namespace
 
@@ -42,62 +104,49 @@ int ReplayPlatform::RunDialog(WindowEvents& events) {
   return exitCode_;
 }
 
+// What the replay keeps for itself (the clock, the pointer, the held keys, the
+// window's size, the pace) and the checks of what a file may hold, before the
+// entry goes to its handler.
 void ReplayPlatform::Play(const ReplayItem& item) {
-  WindowEvents& view = *events_;
   switch (item.kind) {
-    case ReplayKind::InitDialog: view.OnInitDialog(); break;
-    case ReplayKind::Show: view.OnShowWindow(true); break;
-    case ReplayKind::Activate:
-      if (item.a == WindowInactive) keys_.Clear();
-      view.OnActivate(item.a);
-      break;
-    case ReplayKind::Paint: view.OnPaint(); break;
-    case ReplayKind::Timer:
-      Pace();
-      if (stopped_) return;
-      view.OnTimer();
-      break;
-    case ReplayKind::Close: view.OnClose(); break;
-    case ReplayKind::Size:
-      if (item.a <= 0 || item.b <= 0 || item.a > 65535 || item.b > 65535) return Fail("a window size out of range");
-      size_ = {uint32_t(item.a), uint32_t(item.b)};
-      view.OnSize(size_.width, size_.height);
-      break;
-    case ReplayKind::KeyDown:
-    case ReplayKind::KeyUp:
-      if (item.a < 0 || item.a > 255) return Fail("a key out of range");
-      if (item.kind == ReplayKind::KeyDown) {
-        keys_.Press(KeyState::Keyboard, item.a);
-        item.b ? view.OnSysKeyDown(item.a) : view.OnKeyDown(item.a);
-      } else {
-        keys_.Release(KeyState::Keyboard, item.a);
-        item.b ? view.OnSysKeyUp(item.a) : view.OnKeyUp(item.a);
-      }
-      break;
-    case ReplayKind::PadDown:
-    case ReplayKind::PadUp:
-      if (item.a < pad::A || item.a > pad::Right) return Fail("a controller button out of range");
-      if (item.kind == ReplayKind::PadDown) {
-        if (pad::KeyOf(item.a) >= 0) keys_.Press(KeyState::Controller, pad::KeyOf(item.a));
-        view.OnPadButtonDown(item.a);
-      } else {
-        if (pad::KeyOf(item.a) >= 0) keys_.Release(KeyState::Controller, pad::KeyOf(item.a));
-        view.OnPadButtonUp(item.a);
-      }
-      break;
     case ReplayKind::Pointer:
       pointerX_ = item.a;
       pointerY_ = item.b;
       break;
-    case ReplayKind::LButtonDown: view.OnLButtonDown(); break;
-    case ReplayKind::LButtonUp: view.OnLButtonUp(); break;
-    case ReplayKind::RButtonDown: view.OnRButtonDown(); break;
-    case ReplayKind::MouseMove: view.OnMouseMove(); break;
     case ReplayKind::StartLevel:
       if (hooks_.startLevel) hooks_.startLevel(item.a, item.b, item.c);
       break;
-    case ReplayKind::Tick: break;
+    case ReplayKind::Activate:
+      if (item.a == WindowInactive) keys_.Clear();
+      break;
+    case ReplayKind::Timer:
+      Pace();
+      if (stopped_) return;
+      break;
+    case ReplayKind::Size:
+      if (item.a <= 0 || item.b <= 0 || item.a > 65535 || item.b > 65535) return Fail("a window size out of range");
+      size_ = {uint32_t(item.a), uint32_t(item.b)};
+      break;
+    case ReplayKind::KeyDown:
+    case ReplayKind::KeyUp:
+      if (item.a < 0 || item.a > 255) return Fail("a key out of range");
+      if (item.kind == ReplayKind::KeyDown)
+        keys_.Press(KeyState::Keyboard, item.a);
+      else
+        keys_.Release(KeyState::Keyboard, item.a);
+      break;
+    case ReplayKind::PadDown:
+    case ReplayKind::PadUp:
+      if (item.a < pad::A || item.a > pad::Right) return Fail("a controller button out of range");
+      if (pad::KeyOf(item.a) < 0) break;
+      if (item.kind == ReplayKind::PadDown)
+        keys_.Press(KeyState::Controller, pad::KeyOf(item.a));
+      else
+        keys_.Release(KeyState::Controller, pad::KeyOf(item.a));
+      break;
+    default: break;
   }
+  HandOn(*events_, item);
 }
 
 void ReplayPlatform::Fail(const std::string& problem) {
@@ -177,7 +226,7 @@ ReplayRecorder::ReplayRecorder(Platform& platform, WindowShell& shell, WindowEve
 uint32_t ReplayRecorder::Ticks() {
   const uint32_t now = platform_.Ticks();
   // The first read is kept whole; the rest as the time since the read before.
-  Note(ReplayKind::Tick, int32_t(now - lastTick_));
+  Note({ReplayKind::Tick, int32_t(now - lastTick_)});
   lastTick_ = now;
   return now;
 }
@@ -190,14 +239,14 @@ void ReplayRecorder::RequestRepaint() {
   if (outer) nestedPaint_ = false;
 }
 
-void ReplayRecorder::Note(ReplayKind kind, int32_t a, int32_t b) {
+void ReplayRecorder::Note(const ReplayItem& item) {
   if (full_) return;
   if (replay_.items.size() >= limit_) {
     full_ = true;
     replay_.items.resize(frameEnd_);
     return;
   }
-  replay_.items.push_back({kind, a, b});
+  replay_.items.push_back(item);
 }
 
 void ReplayRecorder::FrameDone() {
@@ -211,106 +260,31 @@ void ReplayRecorder::NotePointer() {
   if (x == pointerX_ && y == pointerY_) return;
   pointerX_ = x;
   pointerY_ = y;
-  Note(ReplayKind::Pointer, x, y);
+  Note({ReplayKind::Pointer, x, y});
 }
 
-void ReplayRecorder::OnInitDialog() {
-  Note(ReplayKind::InitDialog);
-  window_.OnInitDialog();
+template <typename HandOn>
+void ReplayRecorder::Pass(const ReplayItem& item, const HandOn& handOn) {
+  const int flags = EventFlags(item.kind);
+  // Not a paint of its own: the game's repaint (RequestRepaint above).
+  if (item.kind == ReplayKind::Paint && nestedPaint_) return handOn();
+  if ((flags & EventAtPointer) != 0) NotePointer();
+  Note(item);
+  handOn();
+  if ((flags & EventFrame) == EventFrame) FrameDone();
 }
 
-void ReplayRecorder::OnShowWindow(bool shown) {
-  if (!shown) return window_.OnShowWindow(shown);
-  NotePointer();
-  Note(ReplayKind::Show);
-  window_.OnShowWindow(shown);
-  FrameDone();
-}
-
-void ReplayRecorder::OnActivate(int state) {
-  Note(ReplayKind::Activate, state);
-  window_.OnActivate(state);
-}
-
-void ReplayRecorder::OnPaint() {
-  if (nestedPaint_) return window_.OnPaint();
-  NotePointer();
-  Note(ReplayKind::Paint);
-  window_.OnPaint();
-  FrameDone();
-}
-
-void ReplayRecorder::OnTimer() {
-  NotePointer();
-  Note(ReplayKind::Timer);
-  window_.OnTimer();
-  FrameDone();
-}
-
-void ReplayRecorder::OnClose() {
-  Note(ReplayKind::Close);
-  window_.OnClose();
-}
-
-void ReplayRecorder::OnSize(uint32_t width, uint32_t height) {
-  Note(ReplayKind::Size, int32_t(width), int32_t(height));
-  window_.OnSize(width, height);
-}
-
-void ReplayRecorder::OnKeyDown(int virtualKey) {
-  NotePointer();
-  Note(ReplayKind::KeyDown, virtualKey, 0);
-  window_.OnKeyDown(virtualKey);
-}
-
-void ReplayRecorder::OnKeyUp(int virtualKey) {
-  NotePointer();
-  Note(ReplayKind::KeyUp, virtualKey, 0);
-  window_.OnKeyUp(virtualKey);
-}
-
-void ReplayRecorder::OnSysKeyDown(int virtualKey) {
-  NotePointer();
-  Note(ReplayKind::KeyDown, virtualKey, 1);
-  window_.OnSysKeyDown(virtualKey);
-}
-
-void ReplayRecorder::OnSysKeyUp(int virtualKey) {
-  NotePointer();
-  Note(ReplayKind::KeyUp, virtualKey, 1);
-  window_.OnSysKeyUp(virtualKey);
-}
-
-void ReplayRecorder::OnLButtonDown() {
-  NotePointer();
-  Note(ReplayKind::LButtonDown);
-  window_.OnLButtonDown();
-}
-
-void ReplayRecorder::OnLButtonUp() {
-  NotePointer();
-  Note(ReplayKind::LButtonUp);
-  window_.OnLButtonUp();
-}
-
-void ReplayRecorder::OnRButtonDown() {
-  NotePointer();
-  Note(ReplayKind::RButtonDown);
-  window_.OnRButtonDown();
-}
-
-void ReplayRecorder::OnMouseMove() {
-  NotePointer();
-  Note(ReplayKind::MouseMove);
-  window_.OnMouseMove();
-}
-
-void ReplayRecorder::OnPadButtonDown(int button) {
-  Note(ReplayKind::PadDown, button);
-  window_.OnPadButtonDown(button);
-}
-
-void ReplayRecorder::OnPadButtonUp(int button) {
-  Note(ReplayKind::PadUp, button);
-  window_.OnPadButtonUp(button);
-}
+#define ZEZAD_RECORD_EVENT(kind, number, handler, parameters, arguments, flags)                     \
+  void ReplayRecorder::handler parameters {                                                         \
+    Pass(EntryOf(ReplayKind::kind, std::make_tuple arguments), [&] { window_.handler arguments; }); \
+  }
+#define ZEZAD_RECORD_KEY(kind, number, handler, altHandler)                           \
+  void ReplayRecorder::handler(int virtualKey) {                                      \
+    Pass({ReplayKind::kind, virtualKey, 0}, [&] { window_.handler(virtualKey); });    \
+  }                                                                                   \
+  void ReplayRecorder::altHandler(int virtualKey) {                                   \
+    Pass({ReplayKind::kind, virtualKey, 1}, [&] { window_.altHandler(virtualKey); }); \
+  }
+ZEZAD_WINDOW_EVENTS(ZEZAD_RECORD_EVENT, ZEZAD_RECORD_KEY)
+#undef ZEZAD_RECORD_EVENT
+#undef ZEZAD_RECORD_KEY

@@ -111,27 +111,16 @@ class ReplayRecorder : public Platform, public WindowShell, public WindowEvents 
   void StopFrameTimer() override { shell_.StopFrameTimer(); }
   void ToggleFullscreen() override { shell_.ToggleFullscreen(); }
 
-  void OnInitDialog() override;
-  void OnShowWindow(bool shown) override;
-  void OnActivate(int state) override;
-  void OnPaint() override;
-  void OnTimer() override;
-  void OnClose() override;
+  // Every event of platform/window_event_list.h: written down, then handed on.
+  ZEZAD_WINDOW_EVENT_OVERRIDES
   void OnDestroy() override { window_.OnDestroy(); }
-  void OnSize(uint32_t width, uint32_t height) override;
-  void OnKeyDown(int virtualKey) override;
-  void OnKeyUp(int virtualKey) override;
-  void OnSysKeyDown(int virtualKey) override;
-  void OnSysKeyUp(int virtualKey) override;
-  void OnLButtonDown() override;
-  void OnLButtonUp() override;
-  void OnRButtonDown() override;
-  void OnMouseMove() override;
-  void OnPadButtonDown(int button) override;
-  void OnPadButtonUp(int button) override;
 
  private:
-  void Note(ReplayKind kind, int32_t a = 0, int32_t b = 0);
+  // Writes a window event's entry down, with what its kind's flags ask for,
+  // around handing the event on to the window.
+  template <typename HandOn>
+  void Pass(const ReplayItem& item, const HandOn& handOn);
+  void Note(const ReplayItem& item);
   // A frame has run: the recording is whole up to here.
   void FrameDone();
   // The pointer as the window will see it, written down when it moved.

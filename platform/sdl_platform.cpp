@@ -140,7 +140,7 @@ int SdlPlatform::RunDialog(WindowEvents& events) {
   exitCode_ = 0;
   events.OnInitDialog();
   SDL_ShowWindow(window_);
-  events.OnShowWindow(true);
+  events.OnShowWindow();
 
   using Clock = std::chrono::steady_clock;
   while (!ended_) {

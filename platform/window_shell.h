@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <tuple>
+
+#include "platform/window_event_list.h"
 
 // The calls that make, place and pace the main window, and the handlers the
 // window's event loop calls. Only the application uses them; the game's own
@@ -15,35 +18,23 @@ constexpr int WindowInactive = 0;
 constexpr int WindowActive = 1;
 constexpr int WindowClickActive = 2;
 
-// The main window's message handlers. The platform's event loop calls them,
-// one per message, all on the one thread.
+// The main window's message handlers, one for each event of the list in
+// platform/window_event_list.h. The platform's event loop calls them, one per
+// message, all on the one thread; a handler not overridden does nothing.
 class WindowEvents {
  public:
   virtual ~WindowEvents() = default;
-  virtual void OnInitDialog() = 0;
-  virtual void OnShowWindow(bool shown) = 0;
-  virtual void OnActivate(int state) = 0;
-  virtual void OnPaint() = 0;
-  virtual void OnTimer() = 0;
-  virtual void OnClose() = 0;
-  virtual void OnDestroy() = 0;
-  virtual void OnSize(uint32_t width, uint32_t height) = 0;
-  virtual void OnKeyDown(int virtualKey) = 0;
-  virtual void OnKeyUp(int virtualKey) = 0;
-  // Keys pressed or released while Alt is held.
-  virtual void OnSysKeyDown(int virtualKey) = 0;
-  virtual void OnSysKeyUp(int virtualKey) = 0;
-  virtual void OnLButtonDown() = 0;
-  virtual void OnLButtonUp() = 0;
-  virtual void OnRButtonDown() = 0;
-  virtual void OnMouseMove() = 0;
-  // A game controller button (pad::Button) went down or up. The d-pad and A
-  // also hold their keys in the key state, for play.
-  virtual void OnPadButtonDown(int) {}
-  virtual void OnPadButtonUp(int) {}
-  // A finger touched the screen at the pointer's position (a touch screen has
-  // no right button: the game decides what the tap means).
-  virtual void OnTap() {}
+  // Doing nothing, these tie their arguments up only to mark them used.
+#define ZEZAD_EVENT_HANDLER(kind, number, handler, parameters, arguments, flags) \
+  virtual void handler parameters { static_cast<void>(std::tie arguments); }
+#define ZEZAD_KEY_HANDLERS(kind, number, handler, altHandler) \
+  virtual void handler(int) {}                                \
+  virtual void altHandler(int) {}
+  ZEZAD_WINDOW_EVENTS(ZEZAD_EVENT_HANDLER, ZEZAD_KEY_HANDLERS)
+#undef ZEZAD_EVENT_HANDLER
+#undef ZEZAD_KEY_HANDLERS
+  // The window's end, after its last event.
+  virtual void OnDestroy() {}
 };
 
 class WindowShell {

@@ -218,7 +218,7 @@ void WebPlatform::RunDialog(WindowEvents& events) {
   LayOut();
 
   events.OnInitDialog();
-  events.OnShowWindow(true);
+  events.OnShowWindow();
   // The frames run from the browser's own calls, which cannot wait: a file
   // still on its way is only told apart from there on (web/main.cpp holds
   // play back until every file is there).

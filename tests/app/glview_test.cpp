@@ -95,7 +95,7 @@ class GLviewTest : public ::testing::Test {
   // The window appears: first activation and first paint.
   void Show() {
     view->OnInitDialog();
-    view->OnShowWindow(true);
+    view->OnShowWindow();
   }
 
   std::vector<std::string> Without(const std::string& name) {

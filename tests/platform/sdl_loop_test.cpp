@@ -18,27 +18,23 @@ class Recorder : public WindowEvents {
   int timers = 0;
 
   void OnInitDialog() override { log.push_back("init"); }
-  void OnShowWindow(bool) override {
+  void OnShowWindow() override {
     log.push_back("show");
     for (SDL_Event& event : toSend) SDL_PushEvent(&event);
   }
   void OnActivate(int state) override { log.push_back("activate " + std::to_string(state)); }
-  void OnPaint() override {}
   void OnTimer() override { ++timers; }
   void OnClose() override {
     log.push_back("close");
     platform_.EndDialog(3);
   }
   void OnDestroy() override { log.push_back("destroy"); }
-  void OnSize(uint32_t, uint32_t) override {}
   void OnKeyDown(int key) override { log.push_back("down " + std::to_string(key)); }
   void OnKeyUp(int key) override { log.push_back("up " + std::to_string(key)); }
   void OnSysKeyDown(int key) override { log.push_back("sysdown " + std::to_string(key)); }
   void OnSysKeyUp(int key) override { log.push_back("sysup " + std::to_string(key)); }
   void OnLButtonDown() override { log.push_back("lbutton"); }
-  void OnLButtonUp() override {}
   void OnRButtonDown() override { log.push_back("rbutton"); }
-  void OnMouseMove() override {}
   void OnPadButtonDown(int button) override { log.push_back("pad down " + std::to_string(button)); }
   void OnPadButtonUp(int button) override { log.push_back("pad up " + std::to_string(button)); }
 
@@ -148,7 +144,7 @@ namespace {
 class FrameCounter : public Recorder {
  public:
   explicit FrameCounter(SdlPlatform& platform) : Recorder(platform), platform_(platform) {}
-  void OnShowWindow(bool) override {
+  void OnShowWindow() override {
     platform_.StartFrameTimer();
     start_ = SDL_GetTicks64();
   }
@@ -186,7 +182,7 @@ class LoadingFrames : public Recorder {
   double burstMs = 0;
   uint64_t shownInBurst = 0;
 
-  void OnShowWindow(bool) override {
+  void OnShowWindow() override {
     platform_.CreateGLContext();
     platform_.StartFrameTimer();
   }

@@ -239,7 +239,7 @@ TEST(ReplayFile, ARecordingAtItsLimitEndsWholeAndPlaysBack) {
     SetPlatform(&recorder);
     testing::internal::CaptureStderr();
     recorder.OnInitDialog();
-    recorder.OnShowWindow(true);
+    recorder.OnShowWindow();
     for (int frame = 0; frame < 20000 && !recorder.Full(); ++frame) {
       platform->now += 33;
       recorder.OnTimer();

@@ -17,25 +17,11 @@ class Frames : public WindowEvents {
   int timers = 0;
   bool destroyed = false;
 
-  void OnInitDialog() override {}
-  void OnShowWindow(bool) override {}
-  void OnActivate(int) override {}
-  void OnPaint() override {}
   void OnTimer() override {
     ++timers;
     platform_.Ticks();
   }
-  void OnClose() override {}
   void OnDestroy() override { destroyed = true; }
-  void OnSize(uint32_t, uint32_t) override {}
-  void OnKeyDown(int) override {}
-  void OnKeyUp(int) override {}
-  void OnSysKeyDown(int) override {}
-  void OnSysKeyUp(int) override {}
-  void OnLButtonDown() override {}
-  void OnLButtonUp() override {}
-  void OnRButtonDown() override {}
-  void OnMouseMove() override {}
 
  private:
   Platform& platform_;
