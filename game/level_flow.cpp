@@ -75,6 +75,7 @@ void ReplaceLevel() {
   const std::string path = LevelNumber == 0 ? TrainingLevelPath : LevelPath(PlayingSet(), LevelNumber);
   if (!path.empty()) LoadLevel(*CurrentLevel, path.c_str());
   ClassifyActors(*CurrentLevel);
+  ++LevelLoads;
 }
 
 namespace {

@@ -14,6 +14,8 @@ extern const LevelSet*& PlayingLevelSet;
 // A level start waits for the fade's darkest point, where the play frame
 // loads LevelNumber of the set in play.
 extern bool& LevelStartPending;
+// Levels loaded in this run: a recording notes each new level's file.
+extern uint32_t& LevelLoads;
 extern float& StartDelay;        // a fresh level stands still until this reaches 0
 extern int32_t& CarriedCourage;  // courage given to the player when a level is loaded
 extern int32_t& CarriedCharges;  // charges given to the player when a level is loaded

@@ -13,6 +13,7 @@ constinit GameRunState GameRun;
 constinit uint32_t& LevelNumber = GameRun.LevelNumber;
 constinit const LevelSet*& PlayingLevelSet = GameRun.PlayingLevelSet;
 constinit bool& LevelStartPending = GameRun.LevelStartPending;
+constinit uint32_t& LevelLoads = GameRun.LevelLoads;
 constinit float& StartDelay = GameRun.StartDelay;
 constinit int32_t& CarriedCourage = GameRun.CarriedCourage;
 constinit int32_t& CarriedCharges = GameRun.CarriedCharges;

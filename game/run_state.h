@@ -21,6 +21,7 @@ struct GameRunState {
   uint32_t LevelNumber = 0;
   const LevelSet* PlayingLevelSet = nullptr;  // null: the game's own
   bool LevelStartPending = false;
+  uint32_t LevelLoads = 0;  // levels loaded in this run, for the recordings' notes
   float StartDelay = 0;
   int32_t CarriedCourage = 3;
   int32_t CarriedCharges = 3;

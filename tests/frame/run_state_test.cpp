@@ -37,6 +37,7 @@ void RunTheGameAWhile(Texture& picture) {
   GameRun = {.LevelNumber = 12,
              .PlayingLevelSet = &other,
              .LevelStartPending = true,
+             .LevelLoads = 4,
              .StartDelay = 20,
              .CarriedCourage = 1,
              .CarriedCharges = 2,
