@@ -19,13 +19,10 @@ std::string Frame(size_t checkpoint) { return "frame " + std::to_string((checkpo
 std::string WhereRunParted(const Replay& recorded, const std::vector<uint64_t>& reached, uint64_t sum) {
   const std::vector<uint64_t>& kept = recorded.checkpoints;
   const bool endAgrees = sum == recorded.checksum;
-  if (kept.empty()) {
-    if (endAgrees) return {};
-    return "ends in another state than recorded (checksum " + Hex(sum) + ", recorded " + Hex(recorded.checksum) + ")";
-  }
   const std::string head = endAgrees ? "parts from the recording on its way"
                                      : "ends in another state than recorded (checksum " + Hex(sum) + ", recorded " +
                                            Hex(recorded.checksum) + ")";
+  if (kept.empty()) return endAgrees ? "" : head;
   const size_t common = std::min(kept.size(), reached.size());
   const auto differs = std::mismatch(kept.begin(), kept.begin() + ptrdiff_t(common), reached.begin()).first;
   if (differs != kept.begin() + ptrdiff_t(common)) {
@@ -39,6 +36,7 @@ std::string WhereRunParted(const Replay& recorded, const std::vector<uint64_t>& 
     return "holds " + std::to_string(kept.size()) + " checkpoints where the run reached " +
            std::to_string(reached.size());
   }
-  if (!endAgrees) return head + ": the state differs from the recording after " + Frame(kept.size() - 1) + ", its last checkpoint";
+  if (!endAgrees)
+    return head + ": the state differs from the recording after " + Frame(kept.size() - 1) + ", its last checkpoint";
   return {};
 }

@@ -362,47 +362,30 @@ TEST(ReplayCheckpoints, NameWhereTheRunParted) {
   kept.checksum = 0xabc;
   const Replay none = kept;
   kept.checkpoints = {1, 2, 3};
+  const std::string otherEnd =
+      "ends in another state than recorded (checksum 0000000000000abd, recorded 0000000000000abc)";
+  // clang-format off
   const struct {
     const char* what;
     const Replay& recorded;
     std::vector<uint64_t> reached;
     uint64_t sum;
-    const char* said;
+    std::string said;
   } cases[] = {
       {"no checkpoints, as recorded", none, {}, 0xabc, ""},
-      {"no checkpoints, another end",
-       none,
-       {},
-       0xabd,
-       "ends in another state than recorded (checksum 0000000000000abd, recorded 0000000000000abc)"},
+      {"no checkpoints, another end", none, {}, 0xabd, otherEnd},
       {"as recorded", kept, {1, 2, 3}, 0xabc, ""},
-      {"the first differs",
-       kept,
-       {9, 9, 9},
-       0xabd,
-       "ends in another state than recorded (checksum 0000000000000abd, recorded 0000000000000abc): "
-       "the state differs from the recording by frame 60"},
-      {"the third differs",
-       kept,
-       {1, 2, 9},
-       0xabd,
-       "ends in another state than recorded (checksum 0000000000000abd, recorded 0000000000000abc): "
-       "the state differs from the recording by frame 180 (it agreed at frame 120)"},
-      {"after the last",
-       kept,
-       {1, 2, 3},
-       0xabd,
-       "ends in another state than recorded (checksum 0000000000000abd, recorded 0000000000000abc): "
-       "the state differs from the recording after frame 180, its last checkpoint"},
-      {"on the way, ending as recorded",
-       kept,
-       {1, 9, 3},
-       0xabc,
-       "parts from the recording on its way: the state differs from the recording by frame 120 (it agreed at frame "
-       "60)"},
+      {"the first differs", kept, {9, 9, 9}, 0xabd, otherEnd + ": the state differs from the recording by frame 60"},
+      {"the third differs", kept, {1, 2, 9}, 0xabd,
+       otherEnd + ": the state differs from the recording by frame 180 (it agreed at frame 120)"},
+      {"after the last", kept, {1, 2, 3}, 0xabd,
+       otherEnd + ": the state differs from the recording after frame 180, its last checkpoint"},
+      {"on the way, ending as recorded", kept, {1, 9, 3}, 0xabc,
+       "parts from the recording on its way: the state differs from the recording by frame 120 (it agreed at frame 60)"},
       {"fewer frames than checkpoints", kept, {1, 2}, 0xabc, "holds 3 checkpoints where the run reached 2"},
       {"more frames than checkpoints", kept, {1, 2, 3, 4}, 0xabc, "holds 3 checkpoints where the run reached 4"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(WhereRunParted(c.recorded, c.reached, c.sum), c.said) << c.what;
 }
 
@@ -446,11 +429,11 @@ TEST(ReplayCheckpoints, AChangedRunIsPlacedBetweenTwoCheckpoints) {
   std::string said;
   EXPECT_EQ(VerifySaying(file, said), 0) << said;
 
-  const auto down = std::find_if(recorded.items.begin(), recorded.items.end(), [](const ReplayItem& item) {
+  const auto left = std::find_if(recorded.items.begin(), recorded.items.end(), [](const ReplayItem& item) {
     return item.kind == ReplayKind::KeyDown && item.a == vk::Left;
   });
-  ASSERT_NE(down, recorded.items.end());
-  const size_t keyAt = size_t(down - recorded.items.begin());
+  ASSERT_NE(left, recorded.items.end());
+  const size_t keyAt = size_t(left - recorded.items.begin());
   // Twenty frames on, she is walking left.
   size_t tickAt = keyAt;
   while (FramesBefore(recorded, tickAt) < FramesBefore(recorded, keyAt) + 20 ||
