@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <string>
 
 #include "app/glview.h"
@@ -450,16 +449,16 @@ TEST(ReplayCheckpoints, AChangedRunIsPlacedBetweenTwoCheckpoints) {
       // The clock is read by the frame whose timer came before.
       {"a longer frame", tickAt, [](ReplayItem& item) { item.a += 20; }, FramesBefore(recorded, tickAt)},
   };
-  const std::regex where("by frame ([0-9]+) \\(it agreed at frame ([0-9]+)\\)");
   for (const auto& c : cases) {
     Replay changed = recorded;
     c.change(changed.items[c.at]);
     ASSERT_TRUE(WriteReplayFile(file.string(), changed));
     EXPECT_EQ(VerifySaying(file, said), 1) << c.what;
-    std::smatch found;
-    ASSERT_TRUE(std::regex_search(said, found, where)) << c.what << ": " << said;
-    const uint64_t differs = std::stoull(found[1]);
-    const uint64_t agreed = std::stoull(found[2]);
+    const size_t by = said.find("by frame ");
+    const size_t since = said.find("(it agreed at frame ");
+    ASSERT_TRUE(by != std::string::npos && since != std::string::npos) << c.what << ": " << said;
+    const uint64_t differs = std::stoull(said.substr(by + 9));
+    const uint64_t agreed = std::stoull(said.substr(since + 20));
     EXPECT_LT(agreed, c.firstFrame) << c.what << ": " << said;
     EXPECT_GE(differs, c.firstFrame) << c.what << ": " << said;
     EXPECT_EQ(differs, agreed + ReplayCheckpointFrames) << c.what;
