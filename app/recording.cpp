@@ -35,11 +35,7 @@ bool OpenRecordingTarget(const std::string& path) {
 }
 
 RecordingKeeper::RecordingKeeper(std::string path, ReplayRecorder& recorder, std::chrono::milliseconds period)
-    : path_(std::move(path)),
-      recorder_(recorder),
-      period_(period),
-      lastWrite_(std::chrono::steady_clock::now()),
-      sum_(ChecksumStart) {
+    : path_(std::move(path)), recorder_(recorder), period_(period), lastWrite_(std::chrono::steady_clock::now()) {
   Running = this;
   // An exit in the middle of the run (a level without memory) keeps it too.
   static const bool registered = std::atexit(WriteRunningRecording) == 0;
@@ -59,7 +55,7 @@ void RecordingKeeper::AfterFrame() {
     }
     return;
   }
-  sum_ = FoldGameState(sum_);
+  if (FoldFrame(run_)) recorder_.Recording().checkpoints.push_back(run_.sum);
   wholeFrames_ = recorder_.Recording().items.size();
   if (std::chrono::steady_clock::now() - lastWrite_ >= period_) WriteSoFar();
 }
@@ -75,7 +71,7 @@ bool RecordingKeeper::WriteAtEnd() {
 
 bool RecordingKeeper::Write(size_t itemCount) {
   lastWrite_ = std::chrono::steady_clock::now();
-  recorder_.Recording().checksum = sum_;
+  recorder_.Recording().checksum = run_.sum;
   return RewriteFile(path_.c_str(), EncodeReplay(recorder_.Recording(), itemCount));
 }
 

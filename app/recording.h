@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/state_checksum.h"
+
 class ReplayRecorder;
 
 // A --record run keeps its recording in its file as it goes: the file is made
@@ -28,10 +30,11 @@ class RecordingKeeper {
   RecordingKeeper& operator=(const RecordingKeeper&) = delete;
 
   // After every frame the recorder saw: folds the game's state into the
-  // checksum and writes the file when it is due, or when the recording has
-  // just reached its limit (saying so).
+  // checksum, keeps the sum at every checkpoint's frame, and writes the file
+  // when it is due, or when the recording has just reached its limit (saying
+  // so).
   void AfterFrame();
-  // Every whole frame so far, with their checksum.
+  // Every whole frame so far, with their checksum and checkpoints.
   bool WriteSoFar();
   // The whole recording when the run has ended; false, with the reason on
   // standard error, when it could not be written.
@@ -45,7 +48,7 @@ class RecordingKeeper {
   ReplayRecorder& recorder_;
   std::chrono::milliseconds period_;
   std::chrono::steady_clock::time_point lastWrite_;
-  uint64_t sum_;
+  RunChecksum run_;
   size_t wholeFrames_ = 0;  // entries up to the end of the last frame
   bool saidFull_ = false;
 };

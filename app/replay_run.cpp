@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/glview.h"
 #include "app/recording.h"
 #include "core/binding_check.h"
 #include "core/config.h"
 #include "game/level_start.h"
+#include "game/replay_check.h"
 #include "game/replay_header.h"
 #include "game/state_checksum.h"
 #include "game/watching.h"
@@ -138,10 +140,13 @@ int PlayReplay(const LaunchOptions& options) {
     std::fprintf(stderr, "zezad: %s: %s\n", options.replayPath.c_str(), error.c_str());
     return 2;
   }
-  uint64_t sum = ChecksumStart;
+  RunChecksum run;
+  std::vector<uint64_t> reached;  // the sums at the checkpoints' frames
   std::string problem;
   ReplayHooks hooks;
-  hooks.afterFrame = [&sum] { sum = FoldGameState(sum); };
+  hooks.afterFrame = [&run, &reached] {
+    if (FoldFrame(run)) reached.push_back(run.sum);
+  };
   hooks.startLevel = [&problem](int32_t level, int32_t charges, int32_t courage) {
     if (level < 0 || !StartLevelWith(uint32_t(level), charges, courage)) problem = "a level that does not exist";
   };
@@ -189,10 +194,9 @@ int PlayReplay(const LaunchOptions& options) {
     std::printf("%s: watching stopped\n", options.replayPath.c_str());
     return 0;
   }
-  if (sum != replay.checksum) {
-    std::fprintf(stderr, "zezad: %s ends in another state than recorded (checksum %016llx, recorded %016llx)\n",
-                 options.replayPath.c_str(), static_cast<unsigned long long>(sum),
-                 static_cast<unsigned long long>(replay.checksum));
+  const std::string parted = WhereRunParted(replay, reached, run.sum);
+  if (!parted.empty()) {
+    std::fprintf(stderr, "zezad: %s %s\n", options.replayPath.c_str(), parted.c_str());
     return 1;
   }
   if (options.verify) std::printf("%s: verified\n", options.replayPath.c_str());

@@ -52,3 +52,8 @@ uint64_t FoldGameState(uint64_t sum) {
                [&](Table, const auto& records, int32_t count) { sum = FoldTable(sum, records, count); });
   return sum;
 }
+
+bool FoldFrame(RunChecksum& run) {
+  run.sum = FoldGameState(run.sum);
+  return ++run.frames % ReplayCheckpointFrames == 0;
+}

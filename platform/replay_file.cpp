@@ -10,7 +10,10 @@
 namespace {
 
 constexpr char Magic[4] = {'Z', 'R', 'P', 'L'};
-constexpr uint8_t Version = 1;
+// Version 2 adds the level set, the level hashes and the checkpoints;
+// version 1 is still read.
+constexpr uint8_t Version = 2;
+constexpr uint8_t FirstVersion = 1;
 // The largest replay file read: the item limit at a few bytes each.
 constexpr size_t MaxReplayBytes = MaxReplayItems * 4;
 
@@ -85,13 +88,84 @@ class Reader {
     return true;
   }
   bool AtEnd() const { return at_ == bytes_.size(); }
+  size_t Left() const { return bytes_.size() - at_; }
+  // `count` bytes as they are.
+  bool Bytes(size_t count, std::string& value) {
+    if (Left() < count) return false;
+    value.assign(bytes_, at_, count);
+    at_ += count;
+    return true;
+  }
 
  private:
   const std::string& bytes_;
   size_t at_ = 0;
 };
 
+// A count that is at most `limit` and whose entries, `size` bytes each at
+// the least, fit in what is left.
+bool Count(Reader& in, size_t limit, size_t size, size_t& count) {
+  int64_t value;
+  if (!in.Number(value) || value < 0 || size_t(value) > limit || size_t(value) > in.Left() / size) return false;
+  count = size_t(value);
+  return true;
+}
+
+void PutLevels(std::string& out, const Replay& replay) {
+  PutNumber(out, int64_t(replay.levelSet.size()));
+  out += replay.levelSet;
+  PutNumber(out, int64_t(replay.levelHashes.size()));
+  for (const ReplayLevelHash& level : replay.levelHashes) {
+    PutNumber(out, level.level);
+    PutFixed(out, level.hash, 8);
+  }
+}
+
+bool ReadLevels(Reader& in, Replay& replay, std::string& error) {
+  int64_t length;
+  if (!in.Number(length)) return false;
+  const bool named = length >= 0 && size_t(length) <= MaxReplayLevelSetLength;
+  if (named && !in.Bytes(size_t(length), replay.levelSet)) return false;
+  if (!named || !ReplayLevelSetNameValid(replay.levelSet)) {
+    error = "the replay's level set is not named with up to " + std::to_string(MaxReplayLevelSetLength) +
+            " of a-z, 0-9, '_' and '-'";
+    return false;
+  }
+  // A level number and a hash: one byte and eight at the least.
+  size_t count;
+  if (!Count(in, MaxReplayLevelHashes, 9, count)) return false;
+  replay.levelHashes.resize(count);
+  for (ReplayLevelHash& level : replay.levelHashes) {
+    int64_t number;
+    if (!in.Number(number) || number < 0 || number > int64_t(UINT32_MAX)) return false;
+    level.level = uint32_t(number);
+    if (!in.Fixed(8, level.hash)) return false;
+  }
+  return true;
+}
+
+void PutCheckpoints(std::string& out, const Replay& replay) {
+  PutNumber(out, int64_t(replay.checkpoints.size()));
+  for (uint64_t sum : replay.checkpoints) PutFixed(out, sum, 8);
+}
+
+bool ReadCheckpoints(Reader& in, Replay& replay) {
+  size_t count;
+  if (!Count(in, MaxReplayCheckpoints, 8, count)) return false;
+  replay.checkpoints.resize(count);
+  for (uint64_t& sum : replay.checkpoints) {
+    if (!in.Fixed(8, sum)) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+bool ReplayLevelSetNameValid(const std::string& name) {
+  return name.size() <= MaxReplayLevelSetLength && std::all_of(name.begin(), name.end(), [](char c) {
+           return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+         });
+}
 
 std::string EncodeReplay(const Replay& replay, size_t itemCount) {
   std::string out(Magic, 4);
@@ -105,6 +179,7 @@ std::string EncodeReplay(const Replay& replay, size_t itemCount) {
     out.push_back(char(b.key));
     out.push_back(char(b.binding));
   }
+  PutLevels(out, replay);
   const size_t count = std::min(itemCount, replay.items.size());
   PutNumber(out, int64_t(count));
   for (const ReplayItem& item : std::span(replay.items).first(count)) {
@@ -114,6 +189,7 @@ std::string EncodeReplay(const Replay& replay, size_t itemCount) {
     if (fields > 1) PutNumber(out, item.b);
     if (fields > 2) PutNumber(out, item.c);
   }
+  PutCheckpoints(out, replay);
   PutFixed(out, replay.checksum, 8);
   return out;
 }
@@ -124,8 +200,9 @@ bool DecodeReplay(const std::string& bytes, Replay& replay, std::string& error) 
     error = "not a replay file";
     return false;
   }
-  if (uint8_t(bytes[4]) != Version) {
-    error = "a replay of another version (" + std::to_string(uint8_t(bytes[4])) + ")";
+  const uint8_t version = uint8_t(bytes[4]);
+  if (version < FirstVersion || version > Version) {
+    error = "a replay of another version (" + std::to_string(version) + ")";
     return false;
   }
   Reader in(bytes);
@@ -147,6 +224,7 @@ bool DecodeReplay(const std::string& bytes, Replay& replay, std::string& error) 
     if (!in.Fixed(1, key) || !in.Fixed(1, binding)) return false;
     replay.bindings.push_back({uint8_t(key), uint8_t(binding)});
   }
+  if (version >= 2 && !ReadLevels(in, replay, error)) return false;
   if (!in.Number(count) || count < 0 || size_t(count) > MaxReplayItems) return false;
   // Every item takes at least a byte, so a count beyond the bytes left is a lie.
   if (size_t(count) > bytes.size()) return false;
@@ -166,6 +244,7 @@ bool DecodeReplay(const std::string& bytes, Replay& replay, std::string& error) 
     if (fields > 2 && !in.Field(item.c)) return false;
     replay.items.push_back(item);
   }
+  if (version >= 2 && !ReadCheckpoints(in, replay)) return false;
   if (!in.Fixed(8, replay.checksum) || !in.AtEnd()) return false;
   error.clear();
   return true;

@@ -33,19 +33,43 @@ struct ReplayBinding {
   uint8_t binding = 0;
 };
 
+// A level file the run could play, by the hash of its bytes.
+struct ReplayLevelHash {
+  uint32_t level = 0;
+  uint64_t hash = 0;
+};
+
+// The running checksum is kept after every this many frames.
+constexpr uint64_t ReplayCheckpointFrames = 60;
+
 struct Replay {
   uint32_t playSeed = 0;
   uint16_t width = 800;  // the window's size when the run began
   uint16_t height = 600;
   uint8_t aspect = 0;                   // the aspect rule in force (AspectRule's value)
   std::vector<ReplayBinding> bindings;  // every bound key
+  // The levels played: empty for the game's own; otherwise the set's name,
+  // which must pass ReplayLevelSetNameValid for the file to read back.
+  std::string levelSet;
+  std::vector<ReplayLevelHash> levelHashes;
   std::vector<ReplayItem> items;
+  // The running checksum after frame 60, 120, ...: where a run that goes
+  // another way parted from the recording. Files of version 1 have none.
+  std::vector<uint64_t> checkpoints;
   uint64_t checksum = 0;  // of the game's state, frame by frame, at the end of the run
 };
 
 // Limits of what a file may hold; larger counts make the file unreadable.
 constexpr size_t MaxReplayBindings = 256;
 constexpr size_t MaxReplayItems = 16u * 1024 * 1024;
+constexpr size_t MaxReplayLevelSetLength = 64;
+constexpr size_t MaxReplayLevelHashes = 256;
+// Every frame is an entry of its own, and every 60th keeps a checkpoint.
+constexpr size_t MaxReplayCheckpoints = MaxReplayItems / ReplayCheckpointFrames;
+
+// At most MaxReplayLevelSetLength of a-z, 0-9, '_' and '-'; empty names the
+// game's own levels.
+bool ReplayLevelSetNameValid(const std::string& name);
 
 // The replay with only its first `itemCount` entries, where fewer are asked.
 std::string EncodeReplay(const Replay& replay, size_t itemCount = SIZE_MAX);

@@ -61,7 +61,8 @@ Simulation::~Simulation() {
 void Simulation::RecordReplay() {
   recording_ = true;
   replay_ = NewReplay(uint16_t(setup_.screenWidth), uint16_t(setup_.screenHeight));
-  replay_.checksum = ChecksumStart;
+  run_ = {};
+  replay_.checksum = run_.sum;
   parts_->platform.clockLog = &replay_.items;
 }
 
@@ -98,7 +99,9 @@ void Simulation::Step(int frames) {
     showPending_ = false;
     RunFrame();
     ++frames_;
-    if (recording_) replay_.checksum = FoldGameState(replay_.checksum);
+    if (!recording_) continue;
+    if (FoldFrame(run_)) replay_.checkpoints.push_back(run_.sum);
+    replay_.checksum = run_.sum;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "game/state_checksum.h"
 #include "platform/replay_file.h"
 
 class DrawRecorder;
@@ -105,7 +106,8 @@ class Simulation {
   // through the real window's handlers: call before Boot. Every frame and
   // input after it is recorded, and StartLevel as a level start.
   void RecordReplay();
-  // The run recorded so far, with the checksum of its frames.
+  // The run recorded so far, with the checksum of its frames and its
+  // checkpoints.
   const Replay& Recording() const { return replay_; }
 
   SimulationState State() const;
@@ -128,4 +130,5 @@ class Simulation {
   int lastPointerX_ = 0;
   int lastPointerY_ = 0;
   Replay replay_;
+  RunChecksum run_;
 };

@@ -1,6 +1,7 @@
-// Replay files are outside input: read any bytes as one. What reads stays
-// within the file's limits, and writing it and reading the result back gives
-// the same replay.
+// Replay files are outside input: read any bytes as one, of either version.
+// What reads stays within the file's limits, and writing it (as the newest
+// version) and reading the result back gives the same replay, whose
+// whole-run checksum is the file's last eight bytes.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Check(error.empty());
   Check(replay.bindings.size() <= MaxReplayBindings && replay.items.size() <= MaxReplayItems);
+  Check(ReplayLevelSetNameValid(replay.levelSet) && replay.levelHashes.size() <= MaxReplayLevelHashes &&
+        replay.checkpoints.size() <= MaxReplayCheckpoints);
   const std::string written = EncodeReplay(replay);
+  uint64_t last = 0;
+  for (size_t i = 0; i < 8; ++i) last |= uint64_t(uint8_t(written[written.size() - 8 + i])) << (8 * i);
+  Check(last == replay.checksum);
   Replay back;
   Check(DecodeReplay(written, back, error));
   Check(EncodeReplay(back) == written);

@@ -52,7 +52,70 @@ bool Free(const Level& level, int cx, int cy) {
   return cx >= 0 && cy >= 0 && cx < 40 && cy < 30 && level.grid[cx][cy] == 0;
 }
 
+// Space throws at the creature nearest a point this far ahead of her, if one
+// is within the reach below of that point.
+constexpr float FacedAhead = 50;
+constexpr float FacedReach = 200;
+// By keyboard she is where she was sent once this near, as a click walk is.
+constexpr float ArrivedWithin = 9;
+
+// The creature a throw by Space would go to, as she faces now.
+const Actor* Faced(const Level& level, const Player& player) {
+  float ax = player.x;
+  float ay = player.y;
+  switch (player.facing) {
+    case FacingLeft: ax -= FacedAhead; break;
+    case FacingRight: ax += FacedAhead; break;
+    case FacingDown: ay += FacedAhead; break;
+    case FacingUp: ay -= FacedAhead; break;
+    default: break;
+  }
+  const Actor* nearest = nullptr;
+  float best = FacedReach;
+  for (const Seen& s : Live(level)) {
+    const float d = std::hypot(s.actor->x - ax, s.actor->y - ay);
+    if (d < best) {
+      best = d;
+      nearest = s.actor;
+    }
+  }
+  return nearest;
+}
+
 }  // namespace
+
+void Bot::GoTo(Simulation& sim, float x, float y) {
+  if (input_ == BotInput::Mouse) return sim.LeftClick(x, y);
+  walking_ = true;
+  walkX_ = x;
+  walkY_ = y;
+}
+
+void Bot::Steer(Simulation& sim) {
+  const SimulationState state = sim.State();
+  const float dx = walkX_ - state.playerX;
+  const float dy = walkY_ - state.playerY;
+  if (!state.running || state.foesLeft <= 0 || (std::fabs(dx) < ArrivedWithin && std::fabs(dy) < ArrivedWithin))
+    walking_ = false;
+  if (!walking_) return HoldArrows(sim, 0, 0);
+  // The arrows go eight ways: the nearer of them to the way to go, a small
+  // sideways difference left for later.
+  const int horizontal = std::fabs(dx) < ArrivedWithin || std::fabs(dx) < 0.4f * std::fabs(dy) ? 0 : dx > 0 ? 1 : -1;
+  const int vertical = std::fabs(dy) < ArrivedWithin || std::fabs(dy) < 0.4f * std::fabs(dx) ? 0 : dy > 0 ? 1 : -1;
+  HoldArrows(sim, horizontal, vertical);
+}
+
+void Bot::HoldArrows(Simulation& sim, int horizontal, int vertical) {
+  const int keys[4] = {vk::Left, vk::Up, vk::Right, vk::Down};
+  const bool wanted[4] = {horizontal == -1, vertical == -1, horizontal == 1, vertical == 1};
+  for (int i = 0; i < 4; ++i) {
+    if (held_[i] && !wanted[i]) sim.ReleaseKey(keys[i]);
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (!held_[i] && wanted[i]) sim.PressKey(keys[i]);
+    held_[i] = wanted[i];
+  }
+}
 
 float Bot::PathCost(const Level& level, const std::vector<int>& path, size_t from) const {
   float total = 0;
@@ -75,6 +138,7 @@ void Bot::Reset() {
 }
 
 void Bot::Forget() {
+  walking_ = false;
   path_.clear();
   lure_ = 0;
   lastTomb_ = nullptr;
@@ -348,7 +412,11 @@ bool Bot::TryThrow(Simulation& sim, const Level& level, float px, float py) {
     bool bold = attempt_ >= 4;
     bool worth = (required && d < 260) || (close && spare > 0 && (free > 0 || saveLast || bold));
     if (!worth) continue;
-    sim.RightClick(a.x, a.y);
+    if (input_ == BotInput::Mouse) {
+      sim.RightClick(a.x, a.y);
+    } else if (Faced(level, player) == &a) {
+      sim.TapKey(vk::Space);
+    }
     if (player.throwing) {
       ++throws_;
       return true;
@@ -419,7 +487,15 @@ void Bot::Walk(Simulation& sim, const Level& level, float px, float py, const Go
     tx = CellCentre(path[pick] % Columns);
     ty = CellCentre(path[pick] / Columns);
   }
-  if (goal.creature && std::hypot(goal.x - px, goal.y - py) < 200) return;  // close enough to throw
+  if (goal.creature && std::hypot(goal.x - px, goal.y - py) < 200) {
+    // Close enough to throw; by keyboard she first turns to face it, by a
+    // few steps its way.
+    if (input_ == BotInput::Keyboard && Faced(level, level.playingPlayer()) != goal.creature) {
+      const bool across = std::fabs(goal.x - px) > std::fabs(goal.y - py);
+      GoTo(sim, across ? goal.x : px, across ? py : goal.y);
+    }
+    return;
+  }
   const Actor* blocker = goal.tomb ? TouchBlocker(level, *goal.tomb) : nullptr;
   if (blocker && !dynamic_cast<const Horror*>(blocker) && std::fabs(goal.x - px) < 95 && std::fabs(goal.y - py) < 95 &&
       ++waited_ < 90) {
@@ -428,7 +504,7 @@ void Bot::Walk(Simulation& sim, const Level& level, float px, float py, const Go
       float ax = px - goal.x;
       float ay = py - goal.y;
       float n = std::max(1.0f, std::hypot(ax, ay));
-      sim.LeftClick(std::clamp(px + ax / n * 30, 30.0f, 770.0f), std::clamp(py + ay / n * 30, 30.0f, 570.0f));
+      GoTo(sim, std::clamp(px + ax / n * 30, 30.0f, 770.0f), std::clamp(py + ay / n * 30, 30.0f, 570.0f));
     }
     return;
   }
@@ -436,10 +512,15 @@ void Bot::Walk(Simulation& sim, const Level& level, float px, float py, const Go
   // Keep the pointer off the heads-up panels, where a click pauses the game.
   if (ty < 26 && ((tx > 100 && tx < 200) || (tx > 600 && tx < 700))) ty = 26;
   if (trace && frame_ % 30 == 0) std::printf("        walking to %5.0f %5.0f, %zu cells to go\n", tx, ty, path.size());
-  sim.LeftClick(tx, ty);
+  GoTo(sim, tx, ty);
 }
 
 void Bot::Act(Simulation& sim) {
+  Decide(sim);
+  if (input_ == BotInput::Keyboard) Steer(sim);
+}
+
+void Bot::Decide(Simulation& sim) {
   SimulationState state = sim.State();
   Level* level = sim.CurrentLevelOrNull();
   if (!level || !state.running) return;

@@ -22,6 +22,10 @@ namespace {
 
 constexpr int LevelFrameLimit = 15000;  // eight minutes of play
 
+// The charges each level starts with in the chapter run (docs/levels.md).
+constexpr int ChargesIn[31] = {9, 3, 3, 4, 4, 5, 6, 6, 6, 7, 8, 2, 2, 3, 4, 4,
+                               4, 2, 2, 3, 4, 1, 2, 2, 3, 4, 5, 6, 3, 3, 3};
+
 struct LevelResult {
   uint32_t level = 0;
   bool won = false;
@@ -125,8 +129,9 @@ TEST(Playthrough, TheBotWinsTheTrainingAndEveryChapter) {
 
 // Records the bot winning one level from start-up, with the charges the
 // chapter run carried into it, as the replay the CI plays again:
-// ZEZAD_RECORD_REPLAYS=folder ZEZAD_RECORD_LEVEL=n. One level a process: a
-// replay plays in a fresh game, so it is recorded in one too.
+// ZEZAD_RECORD_REPLAYS=folder ZEZAD_RECORD_LEVEL=n, by mouse into levelNN.zrp
+// or, with ZEZAD_RECORD_KEYS=1, by keyboard into keysNN.zrp. One level a
+// process: a replay plays in a fresh game, so it is recorded in one too.
 TEST(Playthrough, RecordTheReplays) {
   const char* folder = std::getenv("ZEZAD_RECORD_REPLAYS");
   const char* level = std::getenv("ZEZAD_RECORD_LEVEL");
@@ -134,23 +139,48 @@ TEST(Playthrough, RecordTheReplays) {
   if (!DataBuilt()) GTEST_SKIP() << "level data not built";
   const std::filesystem::path out = std::filesystem::absolute(folder);
   ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
-  // The charges each level starts with in the chapter run (docs/levels.md).
-  const int chargesIn[31] = {9, 3, 3, 4, 4, 5, 6, 6, 6, 7, 8, 2, 2, 3, 4, 4,
-                             4, 2, 2, 3, 4, 1, 2, 2, 3, 4, 5, 6, 3, 3, 3};
   const int n = std::atoi(level);
   ASSERT_TRUE(n >= 0 && n <= 30) << level;
   Simulation sim;
   sim.RecordReplay();
   sim.Boot();
   if (!AssetsLoaded()) GTEST_SKIP() << "the asset loading is not there yet";
-  Bot bot;
-  sim.StartLevel(uint32_t(n), chargesIn[n]);
+  const bool byKeyboard = std::getenv("ZEZAD_RECORD_KEYS") != nullptr;
+  Bot bot(byKeyboard ? BotInput::Keyboard : BotInput::Mouse);
+  sim.StartLevel(uint32_t(n), ChargesIn[n]);
   std::vector<LevelResult> results = PlayOn(sim, bot, uint32_t(n));
   ASSERT_FALSE(results.empty());
   ASSERT_TRUE(results[0].won) << "level " << n;
   char name[32];
-  std::snprintf(name, sizeof name, "level%02d.zrp", n);
+  std::snprintf(name, sizeof name, byKeyboard ? "keys%02d.zrp" : "level%02d.zrp", n);
   ASSERT_TRUE(WriteReplayFile((out / name).string(), sim.Recording())) << name;
+}
+
+// By the arrows and Space alone, the bot wins each level whose keyboard
+// replay is kept (tests/replays/keysNN.zrp), from start-up with the charges
+// the chapter run carries into it.
+TEST(Playthrough, TheKeyboardBotWinsTheLevelsOfItsReplays) {
+  if (!DataBuilt()) GTEST_SKIP() << "level data not built";
+  ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
+  for (const uint32_t n : {0u, 1u, 11u, 12u, 21u, 22u}) {
+    Simulation sim;
+    sim.RecordReplay();
+    sim.Boot();
+    if (!AssetsLoaded()) GTEST_SKIP() << "the asset loading is not there yet";
+    Bot bot(BotInput::Keyboard);
+    sim.StartLevel(n, ChargesIn[n]);
+    const std::vector<LevelResult> results = PlayOn(sim, bot, n);
+    ASSERT_FALSE(results.empty());
+    EXPECT_TRUE(results[0].won) << "level " << n;
+    int keys = 0;
+    for (const ReplayItem& item : sim.Recording().items) {
+      EXPECT_TRUE(item.kind != ReplayKind::Pointer && item.kind != ReplayKind::MouseMove &&
+                  item.kind != ReplayKind::LButtonDown && item.kind != ReplayKind::RButtonDown)
+          << "level " << n << " was played with the mouse";
+      if (item.kind == ReplayKind::KeyDown) ++keys;
+    }
+    EXPECT_GT(keys, 5) << "level " << n;
+  }
 }
 
 // Standing still wins nothing: every level needs the player to act.
@@ -180,7 +210,7 @@ TEST(Playthrough, OneLevel) {
   Simulation sim;
   sim.Boot();
   if (!AssetsLoaded()) GTEST_SKIP() << "the asset loading is not there yet";
-  Bot bot;
+  Bot bot(std::getenv("ZEZAD_PLAY_KEYS") != nullptr ? BotInput::Keyboard : BotInput::Mouse);
   bot.trace = std::getenv("ZEZAD_PLAY_TRACE") != nullptr;
   uint32_t n = static_cast<uint32_t>(std::atoi(level));
   sim.StartLevel(n, charges ? std::atoi(charges) : 3);

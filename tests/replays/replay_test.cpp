@@ -15,13 +15,16 @@
 #include "app/glview.h"
 #include "app/recording.h"
 #include "core/config.h"
+#include "game/replay_check.h"
 #include "game/replay_header.h"
 #include "gfx/discard_backend.h"
 #include "gfx/draw.h"
+#include "platform/keys.h"
 #include "platform/replay_file.h"
 #include "platform/replay_platform.h"
 #include "save/progress.h"
 #include "testkit/fake_platform.h"
+#include "testkit/simulation.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -41,11 +44,30 @@ Replay Sample() {
   return replay;
 }
 
+// The sample with what the second version added.
+Replay SampleOfALevelSet() {
+  Replay replay = Sample();
+  replay.levelSet = "crypt_2-b";
+  replay.levelHashes = {{0, 0xfedcba9876543210ull}, {UINT32_MAX, 1}};
+  replay.checkpoints = {ChecksumStart, 0, UINT64_MAX};
+  return replay;
+}
+
+// The whole run's checksum, from the file's last eight bytes.
+uint64_t LastEightBytes(const std::string& bytes) {
+  uint64_t value = 0;
+  for (size_t i = 0; i < 8; ++i) value |= uint64_t(uint8_t(bytes[bytes.size() - 8 + i])) << (8 * i);
+  return value;
+}
+
 TEST(ReplayFile, ReadsBackWhatWasWritten) {
-  const Replay sample = Sample();
+  const Replay sample = SampleOfALevelSet();
   Replay back;
   std::string error;
-  ASSERT_TRUE(DecodeReplay(EncodeReplay(sample), back, error)) << error;
+  const std::string bytes = EncodeReplay(sample);
+  EXPECT_EQ(bytes[4], 2);
+  EXPECT_EQ(LastEightBytes(bytes), sample.checksum);
+  ASSERT_TRUE(DecodeReplay(bytes, back, error)) << error;
   EXPECT_EQ(back.playSeed, sample.playSeed);
   EXPECT_EQ(back.width, 1024);
   EXPECT_EQ(back.height, 768);
@@ -60,6 +82,34 @@ TEST(ReplayFile, ReadsBackWhatWasWritten) {
     EXPECT_EQ(back.items[i].c, sample.items[i].c) << i;
   }
   EXPECT_EQ(back.checksum, sample.checksum);
+  EXPECT_EQ(back.levelSet, sample.levelSet);
+  ASSERT_EQ(back.levelHashes.size(), 2u);
+  EXPECT_EQ(back.levelHashes[0].hash, 0xfedcba9876543210ull);
+  EXPECT_EQ(back.levelHashes[1].level, UINT32_MAX);
+  EXPECT_EQ(back.levelHashes[1].hash, 1u);
+  EXPECT_EQ(back.checkpoints, sample.checkpoints);
+}
+
+// A file of the first version (no level set, no level hashes, no
+// checkpoints) reads as it did, and is written again as the second.
+TEST(ReplayFile, ReadsTheFirstVersion) {
+  std::string first = EncodeReplay(Sample());
+  first[4] = 1;
+  first.erase(first.size() - 9, 1);  // the empty list of checkpoints
+  first.erase(19, 2);                // the empty level set and list of hashes
+  Replay back;
+  std::string error;
+  ASSERT_TRUE(DecodeReplay(first, back, error)) << error;
+  EXPECT_EQ(back.playSeed, 0xdeadbeef);
+  EXPECT_EQ(back.bindings.size(), 2u);
+  ASSERT_EQ(back.items.size(), Sample().items.size());
+  EXPECT_EQ(back.items[5].kind, ReplayKind::StartLevel);
+  EXPECT_EQ(back.items[5].c, 3);
+  EXPECT_EQ(back.checksum, Sample().checksum);
+  EXPECT_TRUE(back.levelSet.empty());
+  EXPECT_TRUE(back.levelHashes.empty());
+  EXPECT_TRUE(back.checkpoints.empty());
+  EXPECT_EQ(EncodeReplay(back), EncodeReplay(Sample()));
 }
 
 // The bytes with `count` of them from `at` on swapped for `with`.
@@ -67,10 +117,21 @@ std::string Spliced(const std::string& s, size_t at, size_t count, const std::st
   return s.substr(0, at) + with + s.substr(at + count);
 }
 
-// Offsets in the sample's bytes: 14 holds the binding count, 19 the item
-// count, 20 the first entry, 23 the clock reading of the third.
+// The sample of a level set with one thing altered.
+std::string SampleWith(const std::function<void(Replay&)>& alter) {
+  Replay replay = SampleOfALevelSet();
+  alter(replay);
+  return EncodeReplay(replay);
+}
+
+// Offsets in the sample's bytes: 14 holds the binding count, 21 the item
+// count, 22 the first entry, 25 the clock reading of the third. In the
+// sample of a level set: 19 the set's length, 29 the count of level hashes,
+// 39 the second level's number, 33 bytes from the end the count of
+// checkpoints.
 TEST(ReplayFile, RefusesWhatIsNotAWholeReplay) {
   const std::string good = EncodeReplay(Sample());
+  const std::string levels = EncodeReplay(SampleOfALevelSet());
   struct Case {
     const char* what;
     std::function<std::string(std::string)> spoil;
@@ -78,15 +139,33 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplay) {
       {"empty", [](std::string) { return std::string(); }},
       {"another magic", [](std::string s) { return Spliced(s, 0, 1, "X"); }},
       {"another version", [](std::string s) { return Spliced(s, 4, 1, "\x09"); }},
+      {"version 0", [](std::string s) { return Spliced(s, 4, 1, std::string(1, '\0')); }},
+      {"version 3", [](std::string s) { return Spliced(s, 4, 1, "\x03"); }},
       {"cut short", [](std::string s) { return s.substr(0, s.size() - 3); }},
       {"bytes after the end", [](std::string s) { return s + "x"; }},
       {"too many bindings", [](std::string s) { return Spliced(s, 14, 1, "\xfe\x7f"); }},
-      {"more items than bytes", [](std::string s) { return Spliced(s, 19, 1, "\xfe\xff\x7f"); }},
-      {"an unknown entry", [](std::string s) { return Spliced(s, 20, 1, "\x63"); }},
-      {"a number past 32 bits", [](std::string s) { return Spliced(s, 23, 4, "\xff\xff\xff\xff\xff\x7f"); }},
+      {"more items than bytes", [](std::string s) { return Spliced(s, 21, 1, "\xfe\xff\x7f"); }},
+      {"an unknown entry", [](std::string s) { return Spliced(s, 22, 1, "\x63"); }},
+      {"a number past 32 bits", [](std::string s) { return Spliced(s, 25, 4, "\xff\xff\xff\xff\xff\x7f"); }},
+      {"a level set of 65 letters",
+       [](std::string) { return SampleWith([](Replay& r) { r.levelSet.assign(65, 'a'); }); }},
+      {"a capital in the level set", [](std::string) { return SampleWith([](Replay& r) { r.levelSet = "Crypt"; }); }},
+      {"a folder in the level set", [](std::string) { return SampleWith([](Replay& r) { r.levelSet = "../crypt"; }); }},
+      {"a zero byte in the level set",
+       [](std::string) { return SampleWith([](Replay& r) { r.levelSet = std::string("crypt\0", 6); }); }},
+      {"257 level hashes", [](std::string) { return SampleWith([](Replay& r) { r.levelHashes.resize(257); }); }},
+      {"more level hashes than bytes", [levels](std::string) { return Spliced(levels, 29, 1, "\x90\x03"); }},
+      {"a level number past 32 bits", [levels](std::string) { return Spliced(levels, 39, 5, "\x80\x80\x80\x80\x20"); }},
+      {"more checkpoints than bytes",
+       [levels](std::string) { return Spliced(levels, levels.size() - 33, 1, "\xfe\x7f"); }},
+      {"a level set's file cut short", [levels](std::string) { return levels.substr(0, levels.size() - 12); }},
   };
-  ASSERT_EQ(good[14], 4);   // two bindings, the sign folded in
-  ASSERT_EQ(good[19], 16);  // eight items
+  ASSERT_EQ(good[14], 4);                    // two bindings, the sign folded in
+  ASSERT_EQ(good[21], 16);                   // eight items
+  ASSERT_EQ(levels[19], 18);                 // nine letters
+  ASSERT_EQ(levels[29], 4);                  // two level hashes
+  ASSERT_EQ(uint8_t(levels[39]), 0xfeu);     // the second level, 2^32 - 1, folded
+  ASSERT_EQ(levels[levels.size() - 33], 6);  // three checkpoints
   for (const Case& c : cases) {
     Replay replay;
     std::string error;
@@ -95,9 +174,10 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplay) {
   }
 }
 
-int Verify(const std::filesystem::path& replay) {
+// The status of `zezad --replay FILE --verify`, its error stream sent to `errors`.
+int Verify(const std::filesystem::path& replay, const std::string& errors = "&1") {
   const std::string command = "SDL_AUDIODRIVER=dummy '" + std::string(ZEZAD_BINARY_DIR) + "/zezad' --replay '" +
-                              replay.string() + "' --verify >/dev/null 2>&1";
+                              replay.string() + "' --verify >/dev/null 2>" + errors;
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -151,6 +231,13 @@ TEST(ReplayFile, AnAlteredReplayFailsVerification) {
     const bool unaltered = std::string(c.what) == "unaltered";
     EXPECT_EQ(Verify(file) == 0, unaltered) << c.what;
   }
+}
+
+// Frames run before the entry `at`: the window's showing, paints and timers.
+uint64_t FramesBefore(const Replay& replay, size_t at) {
+  return uint64_t(std::count_if(replay.items.begin(), replay.items.begin() + ptrdiff_t(at), [](const ReplayItem& item) {
+    return item.kind == ReplayKind::Show || item.kind == ReplayKind::Paint || item.kind == ReplayKind::Timer;
+  }));
 }
 
 bool HasLevelData() {
@@ -216,7 +303,8 @@ TEST(ReplayFile, AReplayLeavesThePlayersFilesAlone) {
 }
 
 // Recorded in the game itself up to a small limit: the recording ends at the
-// last whole frame, says so, and plays back as recorded.
+// last whole frame, says so, keeps a checkpoint for every 60 of its frames,
+// and plays back as recorded.
 TEST(ReplayFile, ARecordingAtItsLimitEndsWholeAndPlaysBack) {
   if (!HasLevelData()) GTEST_SKIP() << "level data not there";
   TempWorkDir dir;
@@ -261,7 +349,120 @@ TEST(ReplayFile, ARecordingAtItsLimitEndsWholeAndPlaysBack) {
   ASSERT_TRUE(ReadReplayFile(file.string(), recorded, error)) << error;
   EXPECT_LE(recorded.items.size(), limit);
   EXPECT_GT(recorded.items.size(), limit / 2);
+  EXPECT_EQ(recorded.checkpoints.size(), FramesBefore(recorded, recorded.items.size()) / ReplayCheckpointFrames);
+  EXPECT_GT(recorded.checkpoints.size(), 10u);
   EXPECT_EQ(Verify(file), 0);
+}
+
+// Where a run parted from its recording, by what the recording kept and
+// what the run reached.
+TEST(ReplayCheckpoints, NameWhereTheRunParted) {
+  Replay kept;
+  kept.checksum = 0xabc;
+  const Replay none = kept;
+  kept.checkpoints = {1, 2, 3};
+  const std::string otherEnd =
+      "ends in another state than recorded (checksum 0000000000000abd, recorded 0000000000000abc)";
+  // clang-format off
+  const struct {
+    const char* what;
+    const Replay& recorded;
+    std::vector<uint64_t> reached;
+    uint64_t sum;
+    std::string said;
+  } cases[] = {
+      {"no checkpoints, as recorded", none, {}, 0xabc, ""},
+      {"no checkpoints, another end", none, {}, 0xabd, otherEnd},
+      {"as recorded", kept, {1, 2, 3}, 0xabc, ""},
+      {"the first differs", kept, {9, 9, 9}, 0xabd, otherEnd + ": the state differs from the recording by frame 60"},
+      {"the third differs", kept, {1, 2, 9}, 0xabd,
+       otherEnd + ": the state differs from the recording by frame 180 (it agreed at frame 120)"},
+      {"after the last", kept, {1, 2, 3}, 0xabd,
+       otherEnd + ": the state differs from the recording after frame 180, its last checkpoint"},
+      {"on the way, ending as recorded", kept, {1, 9, 3}, 0xabc,
+       "parts from the recording on its way: the state differs from the recording by frame 120 (it agreed at frame 60)"},
+      {"fewer frames than checkpoints", kept, {1, 2}, 0xabc, "holds 3 checkpoints where the run reached 2"},
+      {"more frames than checkpoints", kept, {1, 2, 3, 4}, 0xabc, "holds 3 checkpoints where the run reached 4"},
+  };
+  // clang-format on
+  for (const auto& c : cases) EXPECT_EQ(WhereRunParted(c.recorded, c.reached, c.sum), c.said) << c.what;
+}
+
+// What `zezad --replay FILE --verify` says on its error stream, and its status.
+int VerifySaying(const std::filesystem::path& replay, std::string& said) {
+  const std::filesystem::path log = replay.string() + ".said";
+  const int status = Verify(replay, "'" + log.string() + "'");
+  said = Contents(log);
+  return status;
+}
+
+// A short run recorded through the simulation keeps a checkpoint for every
+// 60 frames and verifies; with one key or one clock reading changed in the
+// middle, the game names the checkpoint frames on either side of the change.
+TEST(ReplayCheckpoints, AChangedRunIsPlacedBetweenTwoCheckpoints) {
+  if (!HasLevelData()) GTEST_SKIP() << "level data not there";
+  TempWorkDir dir;
+  ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
+  Replay recorded;
+  {
+    Simulation sim;
+    sim.RecordReplay();
+    sim.Boot();
+    sim.StartLevel(1, 3);
+    // Level 1 leaves her room to walk all the way.
+    sim.HoldKeys({vk::Right});
+    sim.Step(60);
+    sim.HoldKeys({vk::Left});
+    sim.Step(90);
+    sim.HoldKeys({vk::Right});
+    sim.Step(60);
+    sim.HoldKeys({});
+    sim.Step(30);
+    recorded = sim.Recording();
+  }
+  const uint64_t frames = FramesBefore(recorded, recorded.items.size());
+  ASSERT_GT(frames, 300u);
+  EXPECT_EQ(recorded.checkpoints.size(), frames / ReplayCheckpointFrames);
+  const std::filesystem::path file = dir.path() / "short.zrp";
+  ASSERT_TRUE(WriteReplayFile(file.string(), recorded));
+  std::string said;
+  EXPECT_EQ(VerifySaying(file, said), 0) << said;
+
+  const auto left = std::find_if(recorded.items.begin(), recorded.items.end(), [](const ReplayItem& item) {
+    return item.kind == ReplayKind::KeyDown && item.a == vk::Left;
+  });
+  ASSERT_NE(left, recorded.items.end());
+  const size_t keyAt = size_t(left - recorded.items.begin());
+  // Twenty frames on, she is walking left.
+  size_t tickAt = keyAt;
+  while (FramesBefore(recorded, tickAt) < FramesBefore(recorded, keyAt) + 20 ||
+         recorded.items[tickAt].kind != ReplayKind::Tick)
+    ++tickAt;
+  const struct {
+    const char* what;
+    size_t at;
+    std::function<void(ReplayItem&)> change;
+    uint64_t firstFrame;  // the first frame that plays otherwise
+  } cases[] = {
+      // The key is read by the frame after it.
+      {"up for left", keyAt, [](ReplayItem& item) { item.a = vk::Up; }, FramesBefore(recorded, keyAt) + 1},
+      // The clock is read by the frame whose timer came before.
+      {"a longer frame", tickAt, [](ReplayItem& item) { item.a += 20; }, FramesBefore(recorded, tickAt)},
+  };
+  for (const auto& c : cases) {
+    Replay changed = recorded;
+    c.change(changed.items[c.at]);
+    ASSERT_TRUE(WriteReplayFile(file.string(), changed));
+    EXPECT_EQ(VerifySaying(file, said), 1) << c.what;
+    const size_t by = said.find("by frame ");
+    const size_t since = said.find("(it agreed at frame ");
+    ASSERT_TRUE(by != std::string::npos && since != std::string::npos) << c.what << ": " << said;
+    const uint64_t differs = std::stoull(said.substr(by + 9));
+    const uint64_t agreed = std::stoull(said.substr(since + 20));
+    EXPECT_LT(agreed, c.firstFrame) << c.what << ": " << said;
+    EXPECT_GE(differs, c.firstFrame) << c.what << ": " << said;
+    EXPECT_EQ(differs, agreed + ReplayCheckpointFrames) << c.what;
+  }
 }
 
 }  // namespace
