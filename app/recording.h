@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/replay_header.h"
 #include "game/state_checksum.h"
 
 class ReplayRecorder;
@@ -49,6 +50,7 @@ class RecordingKeeper {
   std::chrono::milliseconds period_;
   std::chrono::steady_clock::time_point lastWrite_;
   RunChecksum run_;
+  LevelFileNotes levels_;
   size_t wholeFrames_ = 0;  // entries up to the end of the last frame
   bool saidFull_ = false;
 };

@@ -136,7 +136,8 @@ int PlayReplay(const LaunchOptions& options) {
   // the recorded settings.
   if (!options.verify) LoadConfig(options);
   const GameConfig watcher = Config;
-  if (!ReadReplayFile(options.replayPath, replay, error) || !TakeHeader(replay, error)) {
+  if (!ReadReplayFile(options.replayPath, replay, error) || !TakeHeader(replay, error) ||
+      !ReplayLevelsAreHere(replay, error)) {
     std::fprintf(stderr, "zezad: %s: %s\n", options.replayPath.c_str(), error.c_str());
     return 2;
   }
@@ -147,8 +148,14 @@ int PlayReplay(const LaunchOptions& options) {
   hooks.afterFrame = [&run, &reached] {
     if (FoldFrame(run)) reached.push_back(run.sum);
   };
-  hooks.startLevel = [&problem](int32_t level, int32_t charges, int32_t courage) {
-    if (level < 0 || !StartLevelWith(uint32_t(level), charges, courage)) problem = "a level that does not exist";
+  hooks.startLevel = [&problem, &replay](int32_t level, int32_t charges, int32_t courage) {
+    std::string why;
+    const LevelSet* set = ReplaySet(replay, why);
+    if (set == nullptr) {
+      problem = why;
+    } else if (level < 0 || !StartLevelWith(*set, uint32_t(level), charges, courage)) {
+      problem = "a level that does not exist";
+    }
   };
 
   SdlPlatform window;

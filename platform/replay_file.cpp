@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "platform/set_id.h"
 #include "platform/small_file.h"
 #include "platform/window_shell.h"
 
@@ -124,10 +125,10 @@ void PutLevels(std::string& out, const Replay& replay) {
 bool ReadLevels(Reader& in, Replay& replay, std::string& error) {
   int64_t length;
   if (!in.Number(length)) return false;
-  const bool named = length >= 0 && size_t(length) <= MaxReplayLevelSetLength;
+  const bool named = length >= 0 && size_t(length) <= MaxSetIdLength;
   if (named && !in.Bytes(size_t(length), replay.levelSet)) return false;
-  if (!named || !ReplayLevelSetNameValid(replay.levelSet)) {
-    error = "the replay's level set is not named with up to " + std::to_string(MaxReplayLevelSetLength) +
+  if (!named || (!replay.levelSet.empty() && !IsSetId(replay.levelSet))) {
+    error = "the replay's level set is not named with up to " + std::to_string(MaxSetIdLength) +
             " of a-z, 0-9, '_' and '-'";
     return false;
   }
@@ -160,12 +161,6 @@ bool ReadCheckpoints(Reader& in, Replay& replay) {
 }
 
 }  // namespace
-
-bool ReplayLevelSetNameValid(const std::string& name) {
-  return name.size() <= MaxReplayLevelSetLength && std::all_of(name.begin(), name.end(), [](char c) {
-           return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-         });
-}
 
 std::string EncodeReplay(const Replay& replay, size_t itemCount) {
   std::string out(Magic, 4);

@@ -49,7 +49,7 @@ struct Replay {
   uint8_t aspect = 0;                   // the aspect rule in force (AspectRule's value)
   std::vector<ReplayBinding> bindings;  // every bound key
   // The levels played: empty for the game's own; otherwise the set's name,
-  // which must pass ReplayLevelSetNameValid for the file to read back.
+  // a set's identifier (IsSetId, platform/set_id.h) for the file to read back.
   std::string levelSet;
   std::vector<ReplayLevelHash> levelHashes;
   std::vector<ReplayItem> items;
@@ -62,14 +62,9 @@ struct Replay {
 // Limits of what a file may hold; larger counts make the file unreadable.
 constexpr size_t MaxReplayBindings = 256;
 constexpr size_t MaxReplayItems = 16u * 1024 * 1024;
-constexpr size_t MaxReplayLevelSetLength = 64;
 constexpr size_t MaxReplayLevelHashes = 256;
 // Every frame is an entry of its own, and every 60th keeps a checkpoint.
 constexpr size_t MaxReplayCheckpoints = MaxReplayItems / ReplayCheckpointFrames;
-
-// At most MaxReplayLevelSetLength of a-z, 0-9, '_' and '-'; empty names the
-// game's own levels.
-bool ReplayLevelSetNameValid(const std::string& name);
 
 // The replay with only its first `itemCount` entries, where fewer are asked.
 std::string EncodeReplay(const Replay& replay, size_t itemCount = SIZE_MAX);

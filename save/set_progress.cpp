@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/set_id.h"
+#include "platform/set_id.h"
 #include "platform/small_file.h"
 #include "save/chapter_values.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/set_id.h"
+#include "platform/set_id.h"
 #include "save/progress.h"
 
 // Progress in a level set other than the game's own (whose progress stays in

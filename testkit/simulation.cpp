@@ -8,6 +8,7 @@
 #include "game/frame.h"
 #include "game/input.h"
 #include "game/level_flow.h"
+#include "game/level_sets.h"
 #include "game/level_start.h"
 #include "game/loading.h"
 #include "game/mouse.h"
@@ -62,6 +63,7 @@ void Simulation::RecordReplay() {
   recording_ = true;
   replay_ = NewReplay(uint16_t(setup_.screenWidth), uint16_t(setup_.screenHeight));
   run_ = {};
+  levels_ = {};
   replay_.checksum = run_.sum;
   parts_->platform.clockLog = &replay_.items;
 }
@@ -80,6 +82,11 @@ int Simulation::Boot() {
   Draw().SetBaseState(static_cast<int>(setup_.screenWidth), static_cast<int>(setup_.screenHeight));
   FinishStartup();
   return StepUntil([] { return GameState == StateMainMenu && NextState == 0 && Fade <= 0; }, BootFrameLimit);
+}
+
+int Simulation::StartLevel(const LevelSet& set, uint32_t level, int32_t charges, int32_t courage) {
+  PlaySet(set);
+  return StartLevel(level, charges, courage);
 }
 
 int Simulation::StartLevel(uint32_t level, int32_t charges, int32_t courage, bool waitForStart) {
@@ -102,6 +109,7 @@ void Simulation::Step(int frames) {
     if (!recording_) continue;
     if (FoldFrame(run_)) replay_.checkpoints.push_back(run_.sum);
     replay_.checksum = run_.sum;
+    NoteLevelFiles(levels_, replay_);
   }
 }
 

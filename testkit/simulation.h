@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "game/replay_header.h"
 #include "game/state_checksum.h"
 #include "platform/replay_file.h"
 
@@ -53,6 +54,8 @@ struct SimulationState {
   uint64_t frames = 0;  // frames run since the simulation was made
 };
 
+struct LevelSet;
+
 class Simulation {
  public:
   explicit Simulation(const SimulationSetup& setup = {});
@@ -72,6 +75,8 @@ class Simulation {
   // frames until it is loaded and, with waitForStart, until its start delay is
   // over. Returns the frames run.
   int StartLevel(uint32_t level, int32_t charges, int32_t courage = 3, bool waitForStart = true);
+  // The same for a level of a set, which becomes the set in play.
+  int StartLevel(const LevelSet& set, uint32_t level, int32_t charges, int32_t courage = 3);
 
   // Runs frames (one RunFrame each, the clock advanced by the frame length).
   void Step(int frames = 1);
@@ -131,4 +136,5 @@ class Simulation {
   int lastPointerY_ = 0;
   Replay replay_;
   RunChecksum run_;
+  LevelFileNotes levels_;
 };

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/set_id.h"
 #include "platform/language.h"
+#include "platform/set_id.h"
 
 // A level set: levels in chapters, named by a manifest beside their files
 // (docs/levels.md gives its format). The game's own levels are one such set;

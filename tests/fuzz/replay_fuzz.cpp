@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/replay_file.h"
+#include "platform/set_id.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Check(error.empty());
   Check(replay.bindings.size() <= MaxReplayBindings && replay.items.size() <= MaxReplayItems);
-  Check(ReplayLevelSetNameValid(replay.levelSet) && replay.levelHashes.size() <= MaxReplayLevelHashes &&
+  Check((replay.levelSet.empty() || IsSetId(replay.levelSet)) && replay.levelHashes.size() <= MaxReplayLevelHashes &&
         replay.checkpoints.size() <= MaxReplayCheckpoints);
   const std::string written = EncodeReplay(replay);
   uint64_t last = 0;

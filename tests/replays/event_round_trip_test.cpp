@@ -27,7 +27,7 @@ class CallLog : public WindowEvents {
 
 #define ZEZAD_LOG_EVENT(kind, number, handler, parameters, arguments, flags) \
   void handler parameters override { Log(#handler, std::make_tuple arguments, flags); }
-#define ZEZAD_LOG_KEY(kind, number, handler, altHandler)                                                  \
+#define ZEZAD_LOG_KEY(kind, number, handler, altHandler)                                                \
   void handler(int virtualKey) override { Log(#handler, std::make_tuple(virtualKey), EventAtPointer); } \
   void altHandler(int virtualKey) override { Log(#altHandler, std::make_tuple(virtualKey), EventAtPointer); }
   ZEZAD_WINDOW_EVENTS(ZEZAD_LOG_EVENT, ZEZAD_LOG_KEY)
@@ -40,8 +40,7 @@ class CallLog : public WindowEvents {
   void Log(const char* handler, const std::tuple<Arguments...>& arguments, int flags) {
     std::string call = std::string(handler) + "(";
     const char* comma = "";
-    std::apply(
-        [&](const auto&... value) { ((call += comma + std::to_string(value), comma = ", "), ...); }, arguments);
+    std::apply([&](const auto&... value) { ((call += comma + std::to_string(value), comma = ", "), ...); }, arguments);
     call += ") at " + std::to_string(platform->Ticks()) + " ms";
     if ((flags & EventAtPointer) != 0) {
       int x = 0, y = 0;
@@ -62,9 +61,8 @@ struct Case {
 template <typename... Parameters>
 Case Sample(const char* name, void (WindowEvents::*handler)(Parameters...)) {
   return {name, [handler](WindowEvents& events) {
-            [&]<size_t... I>(std::index_sequence<I...>) {
-              (events.*handler)(Parameters(2 + I)...);
-            }(std::index_sequence_for<Parameters...>{});
+            [&]<size_t... I>(std::index_sequence<I...>) { (events.*handler)(Parameters(2 + I)...); }
+            (std::index_sequence_for<Parameters...>{});
           }};
 }
 

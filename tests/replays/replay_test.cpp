@@ -15,6 +15,7 @@
 #include "app/glview.h"
 #include "app/recording.h"
 #include "core/config.h"
+#include "game/level_sets.h"
 #include "game/replay_check.h"
 #include "game/replay_header.h"
 #include "gfx/discard_backend.h"
@@ -147,8 +148,8 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplay) {
       {"more items than bytes", [](std::string s) { return Spliced(s, 21, 1, "\xfe\xff\x7f"); }},
       {"an unknown entry", [](std::string s) { return Spliced(s, 22, 1, "\x63"); }},
       {"a number past 32 bits", [](std::string s) { return Spliced(s, 25, 4, "\xff\xff\xff\xff\xff\x7f"); }},
-      {"a level set of 65 letters",
-       [](std::string) { return SampleWith([](Replay& r) { r.levelSet.assign(65, 'a'); }); }},
+      {"a level set of 41 letters",
+       [](std::string) { return SampleWith([](Replay& r) { r.levelSet.assign(41, 'a'); }); }},
       {"a capital in the level set", [](std::string) { return SampleWith([](Replay& r) { r.levelSet = "Crypt"; }); }},
       {"a folder in the level set", [](std::string) { return SampleWith([](Replay& r) { r.levelSet = "../crypt"; }); }},
       {"a zero byte in the level set",
@@ -463,6 +464,53 @@ TEST(ReplayCheckpoints, AChangedRunIsPlacedBetweenTwoCheckpoints) {
     EXPECT_GE(differs, c.firstFrame) << c.what << ": " << said;
     EXPECT_EQ(differs, agreed + ReplayCheckpointFrames) << c.what;
   }
+}
+
+// A run of a player's set names the set and the hash of every level file it
+// loaded: it plays back where the set is, and is refused, saying why, where a
+// level of it has changed or the set is missing.
+TEST(ReplayLevels, ARunOfAPlayersSetPlaysOnlyOnTheLevelsItWasRecordedOn) {
+  if (!HasLevelData()) GTEST_SKIP() << "level data not there";
+  TempWorkDir dir;
+  const std::filesystem::path data = std::filesystem::path(ZEZAD_BINARY_DIR) / "Data";
+  std::filesystem::create_directory_symlink(data, "Data");
+  std::filesystem::create_directories("Levels/mine");
+  std::ofstream("Levels/mine/levels.set") << "set mine\ntitle ru Моё\ntitle en Mine\n"
+                                             "chapter\ntitle ru Один\ntitle en One\nlevel yard.it\nlevel next.it\n";
+  std::filesystem::copy_file(data / "Levels" / "lev2.it", "Levels/mine/yard.it");
+  std::filesystem::copy_file(data / "Levels" / "lev3.it", "Levels/mine/next.it");
+  std::string error;
+  const LevelSet* set = FindLevelSet("mine", error);
+  ASSERT_NE(set, nullptr) << error;
+  Replay recorded;
+  {
+    Simulation sim;
+    sim.RecordReplay();
+    sim.Boot();
+    sim.StartLevel(*set, 1, 3);
+    sim.HoldKeys({vk::Up});
+    sim.Step(40);
+    recorded = sim.Recording();
+  }
+  EXPECT_EQ(recorded.levelSet, "mine");
+  ASSERT_EQ(recorded.levelHashes.size(), 2u);  // the training loaded at the start, and the yard
+  EXPECT_EQ(recorded.levelHashes[0].level, 0u);
+  EXPECT_EQ(recorded.levelHashes[1].level, 1u);
+  EXPECT_EQ(recorded.levelHashes[1].hash, LevelFileHash("Levels/mine/yard.it"));
+  const std::filesystem::path file = dir.path() / "mine.zrp";
+  ASSERT_TRUE(WriteReplayFile(file.string(), recorded));
+  std::string said;
+  EXPECT_EQ(VerifySaying(file, said), 0) << said;
+
+  std::ofstream("Levels/mine/yard.it", std::ios::app) << " ";
+  EXPECT_EQ(VerifySaying(file, said), 2);
+  EXPECT_NE(said.find("the replay was recorded on another version of level 1 (Levels\\mine\\yard.it)"),
+            std::string::npos)
+      << said;
+
+  std::filesystem::remove_all("Levels");
+  EXPECT_EQ(VerifySaying(file, said), 2);
+  EXPECT_NE(said.find("the replay's level set 'mine' is not here"), std::string::npos) << said;
 }
 
 }  // namespace

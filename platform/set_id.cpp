@@ -1,4 +1,4 @@
-#include "core/set_id.h"
+#include "platform/set_id.h"
 
 bool IsSetId(std::string_view id) {
   if (id.empty() || id.size() > MaxSetIdLength) return false;
