@@ -1,13 +1,37 @@
 #include <cstdio>
+#include <fstream>
 #include <string>
 
-#include "tools/levels/level_source.h"
+#include "world/level_file_text.h"
+#include "world/level_source.h"
+
+namespace {
+
+// Writes beside the file and renames, so that a build stopped halfway never
+// leaves a level file cut short.
+bool WriteLevelFile(const std::string& path, const CompiledLevel& level, std::string& error) {
+  const std::string temporary = path + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << LevelFileText(level);
+    if (!out.flush()) {
+      error = path + ": cannot write";
+      return false;
+    }
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    error = path + ": cannot write";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 // Compiles level sources into the game's level files:
 //   level_compiler <source folder> <output folder> <name>...
 // reads <source folder>/<name>.lvl and writes <output folder>/<name>.it.
 int main(int argc, char** argv) {
-  using namespace levelc;
   if (argc < 4) {
     std::fprintf(stderr, "usage: %s <source folder> <output folder> <name>...\n", argv[0]);
     return 2;
