@@ -13,8 +13,8 @@
 
 #include "gfx/catalogue.h"
 #include "tests/levels/shipped_levels.h"
+#include "tools/levels/level_file.h"
 #include "world/level.h"
-#include "world/level_file_text.h"
 #include "world/level_source.h"
 #include "world/loader.h"
 #include "world/picture_numbers.h"

@@ -1,32 +1,8 @@
 #include <cstdio>
-#include <fstream>
 #include <string>
 
-#include "world/level_file_text.h"
+#include "tools/levels/level_file.h"
 #include "world/level_source.h"
-
-namespace {
-
-// Writes beside the file and renames, so that a build stopped halfway never
-// leaves a level file cut short.
-bool WriteLevelFile(const std::string& path, const CompiledLevel& level, std::string& error) {
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << LevelFileText(level);
-    if (!out.flush()) {
-      error = path + ": cannot write";
-      return false;
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    error = path + ": cannot write";
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 // Compiles level sources into the game's level files:
 //   level_compiler <source folder> <output folder> <name>...

@@ -1,6 +1,7 @@
-#include "world/level_file_text.h"
+#include "tools/levels/level_file.h"
 
 #include <cstdio>
+#include <fstream>
 
 #include "world/level_source.h"
 
@@ -20,4 +21,21 @@ std::string LevelFileText(const CompiledLevel& level) {
     text += buffer;
   }
   return text;
+}
+
+bool WriteLevelFile(const std::string& path, const CompiledLevel& level, std::string& error) {
+  const std::string temporary = path + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << LevelFileText(level);
+    if (!out.flush()) {
+      error = path + ": cannot write";
+      return false;
+    }
+  }
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    error = path + ": cannot write";
+    return false;
+  }
+  return true;
 }
