@@ -1,17 +1,22 @@
 // Level start and play update costs: reading and sorting a full level file,
-// and one update of every actor of a level whose tables are all full.
+// one update of every actor of a level whose tables are all full, and
+// compiling the largest shipped level source as the game does when it loads
+// one.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "game/frame.h"
 #include "world/classify.h"
 #include "world/level.h"
+#include "world/level_source.h"
 #include "world/level_update.h"
 #include "world/loader.h"
 
@@ -130,5 +135,31 @@ void UpdateFullLevel(benchmark::State& state) {
   CurrentLevel = nullptr;
 }
 BENCHMARK(UpdateFullLevel)->Unit(benchmark::kMicrosecond);
+
+std::string ShippedSource(const std::string& name) {
+  std::ifstream in(std::string(ZEZAD_SOURCE_DIR) + "/data/levels/" + name + ".lvl", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Level 30 from its text in memory, with the shared legend it uses.
+void CompileLevel30Source(benchmark::State& state) {
+  const std::string source = ShippedSource("lev30");
+  const std::string common = ShippedSource("common");
+  const SharedLegendReader readShared = [&common](const std::string&, std::string& text) {
+    text = common;
+    return true;
+  };
+  CompiledLevel level;
+  std::string error;
+  for (auto _ : state) {
+    if (!CompileLevelText(source, "lev30.lvl", readShared, level, error)) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+    benchmark::DoNotOptimize(level.records.data());
+  }
+  state.counters["records"] = static_cast<double>(level.records.size());
+}
+BENCHMARK(CompileLevel30Source)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

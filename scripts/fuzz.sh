@@ -4,7 +4,8 @@
 # number of seconds (30 by default) from its corpus in tests/fuzz/corpus/<name>.
 # The level fuzzer also starts from the shipped levels and from files whose
 # tables are full (made from those levels by level_seeds), which it would not
-# reach by itself in a short run; the two replay fuzzers from the shipped
+# reach by itself in a short run; the level source fuzzer from the shipped
+# sources and their shared legend; the two replay fuzzers from the shipped
 # replays. Fuzzers run in the build folder, whose Data/Levels the replays play.
 # New inputs go to a scratch folder, never into the repository; a crash leaves
 # its input in <build>/artifacts and makes the script fail.
@@ -41,9 +42,11 @@ ninja -C "$build" -j2 "${fuzzers[@]}" levels level_seeds
 mkdir -p "$build/artifacts"
 levelSeeds=$(mktemp -d)
 replaySeeds=$(mktemp -d)
-trap 'rm -rf "$levelSeeds" "$replaySeeds"' EXIT
+sourceSeeds=$(mktemp -d)
+trap 'rm -rf "$levelSeeds" "$replaySeeds" "$sourceSeeds"' EXIT
 "$build/tests/fuzz/level_seeds" "$build/Data/Levels" "$levelSeeds"
 cp "$root"/tests/replays/*.zrp "$replaySeeds"
+cp "$root"/data/levels/*.lvl "$sourceSeeds"
 
 failed=0
 for name in "${fuzzers[@]}"; do
@@ -56,6 +59,9 @@ for name in "${fuzzers[@]}"; do
     seeds+=("$build/Data/Levels" "$levelSeeds")
     # Room for a file of full tables (about 46 kB) and some growth.
     maxLength=65536
+  fi
+  if [ "$name" = level_source_fuzz ]; then
+    seeds+=("$sourceSeeds")
   fi
   if [ "$name" = replay_fuzz ] || [ "$name" = replay_play_fuzz ]; then
     seeds+=("$replaySeeds")

@@ -14,6 +14,8 @@
 constexpr int CellSize = 20;
 constexpr int GridColumns = 41;
 constexpr int GridRows = 31;
+constexpr int FieldColumns = 40;
+constexpr int FieldRows = 30;
 
 // Hard capacities of a level's tables.
 constexpr int CreatureCapacity = 64;

@@ -9,6 +9,8 @@
 
 #include "platform/files.h"
 #include "world/level.h"
+#include "world/level_checks.h"
+#include "world/level_source.h"
 
 namespace {
 
@@ -84,42 +86,40 @@ class NumberReader {
 };
 
 // One record of 15 values, read completely before it is stored.
-struct Record {
-  PictureNumber pictures[5] = {};
-  float x = 0;
-  float y = 0;
-  int32_t layer = 0;
-  int32_t mirror = 0;
-  uint32_t facing = 0;
-  float yOffset = 0;
-  float scale = 0;
-  uint8_t shadow = 0;
-  int32_t ownId = 0;
-  int32_t linkId = 0;
-};
-
-bool ReadRecord(NumberReader& in, Record& r) {
+bool ReadRecord(NumberReader& in, LevelRecord& r) {
   for (PictureNumber& number : r.pictures) {
     if (!in.readUnsigned(number)) return false;
   }
+  uint32_t facing = 0;
+  uint8_t shadow = 0;
   // The facing picks one of the five picture slots.
-  return in.readFloat(r.x) && in.readFloat(r.y) && in.readSigned(r.layer) && in.readSigned(r.mirror) &&
-         in.readUnsigned(r.facing) && r.facing < 5 && in.readFloat(r.yOffset) && in.readFloat(r.scale) &&
-         in.readBit(r.shadow) && in.readSigned(r.ownId) && in.readSigned(r.linkId);
+  if (!(in.readFloat(r.x) && in.readFloat(r.y) && in.readSigned(r.layer) && in.readSigned(r.mirror) &&
+        in.readUnsigned(facing) && facing < 5 && in.readFloat(r.yOffset) && in.readFloat(r.scale) &&
+        in.readBit(shadow) && in.readSigned(r.ownId) && in.readSigned(r.linkId))) {
+    return false;
+  }
+  r.facing = static_cast<int32_t>(facing);
+  r.shadow = shadow;
+  return true;
 }
 
-void Store(const Record& r, Actor& actor) {
+void Store(const LevelRecord& r, Actor& actor) {
   for (int slot = 0; slot < 5; ++slot) actor.pictures[slot] = r.pictures[slot];
   actor.x = r.x;
   actor.y = r.y;
   actor.layer = r.layer;
   actor.mirror = r.mirror;
-  actor.facing = static_cast<int32_t>(r.facing);
+  actor.facing = r.facing;
   actor.yOffset = r.yOffset;
   actor.scale = r.scale;
   actor.shadow = r.shadow != 0;
   actor.ownId = r.ownId;
   actor.linkId = r.linkId;
+}
+
+bool IsLevelSource(const std::string& path) {
+  const std::string suffix = ".lvl";
+  return path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 }  // namespace
@@ -136,7 +136,7 @@ void ReadLevelText(Level& level, const char* text, std::size_t size) {
   }
 
   while (level.loadedCount < static_cast<uint32_t>(LoadedCapacity)) {
-    Record record;
+    LevelRecord record;
     if (!ReadRecord(in, record)) return;
     Actor* actor = level.loaded[level.loadedCount];
     if (actor == nullptr) return;
@@ -151,4 +151,43 @@ bool LoadLevel(Level& level, const char* path) {
   if (!ReadWholeFile(path, contents)) return false;
   ReadLevelText(level, reinterpret_cast<const char*>(contents.data()), contents.size());
   return true;
+}
+
+void LoadCompiledLevel(Level& level, const CompiledLevel& compiled) {
+  ResetLevel(level);
+  for (int cx = 0; cx < GridColumns; ++cx) {
+    for (int cy = 0; cy < GridRows; ++cy) level.grid[cx][cy] = compiled.cell(cx, cy);
+  }
+  for (const LevelRecord& record : compiled.records) {
+    if (level.loadedCount >= static_cast<uint32_t>(LoadedCapacity)) return;
+    Actor* actor = level.loaded[level.loadedCount];
+    if (actor == nullptr) return;
+    Store(record, *actor);
+    level.loadedCount += 1;
+  }
+}
+
+bool LoadLevelFile(Level& level, const std::string& path, std::string& error) {
+  bool loaded = false;
+  if (IsLevelSource(path)) {
+    CompiledLevel compiled;
+    if (!CompileLevelSource(path, compiled, error)) {
+      ResetLevel(level);
+      return false;
+    }
+    if (compiled.records.size() > static_cast<size_t>(LoadedCapacity)) {
+      ResetLevel(level);
+      error = path + ": the level has " + std::to_string(compiled.records.size()) + " objects; a level holds " +
+              std::to_string(LoadedCapacity);
+      return false;
+    }
+    LoadCompiledLevel(level, compiled);
+    loaded = true;
+  } else {
+    loaded = LoadLevel(level, path.c_str());
+    if (!loaded) error = path + ": cannot open";
+  }
+  if (loaded && CheckLoadedLevel(level, path, error)) return true;
+  ResetLevel(level);
+  return false;
 }

@@ -129,6 +129,41 @@ TEST(Catalogue, NamedNumbers) {
   EXPECT_EQ(CatalogueNumber(A::GraveTextures, 12), 500);
 }
 
+// The level compiler writes walkers' strips and scenery by these numbers: each
+// strip's first picture, and every picture of a scenery kind from its first on.
+TEST(Catalogue, NumbersTheLevelCompilerWrites) {
+  const struct {
+    A array;
+    int framesPerStrip;
+    int firstFrame;
+    StripNumbers strips;
+  } walkers[] = {
+      {A::PlayerFrames, PlayerStripFrames, 0, PlayerStrips}, {A::SoulFrames, CreatureStripFrames, 0, SoulStrips},
+      {A::GhostFrames, CreatureStripFrames, 3, GhostStrips}, {A::HorrorFrames, CreatureStripFrames, 3, HorrorStrips},
+      {A::DogFrames, DogStripFrames, 0, DogStrips},
+  };
+  for (const auto& w : walkers) {
+    SCOPED_TRACE(TextureArrayName(w.array));
+    auto first = [&](int strip) { return CatalogueNumber(w.array, w.framesPerStrip * strip + w.firstFrame); };
+    EXPECT_EQ(first(StripLeft), static_cast<int>(w.strips.left));
+    EXPECT_EQ(first(StripRight), static_cast<int>(w.strips.right));
+    EXPECT_EQ(first(StripDown), static_cast<int>(w.strips.down));
+    EXPECT_EQ(first(StripUp), static_cast<int>(w.strips.up));
+  }
+  const struct {
+    A array;
+    PictureNumber first;
+  } scenery[] = {
+      {A::GraveTextures, FirstGraveNumber}, {A::TreeTextures, FirstTreeNumber},    {A::RoadTextures, FirstRoadNumber},
+      {A::PlantTextures, FirstPlantNumber}, {A::StoneTextures, FirstStoneNumber},  {A::BenchTextures, FirstBenchNumber},
+      {A::FenceTextures, FirstFenceNumber}, {A::DecorTombTexture, MonumentNumber},
+  };
+  for (const auto& k : scenery) {
+    for (int index = 0; index < TextureArrayCapacity(k.array); ++index)
+      EXPECT_EQ(CatalogueNumber(k.array, index), static_cast<int>(k.first) + index) << TextureArrayName(k.array);
+  }
+}
+
 TEST(Catalogue, NeverLoadedElementsHaveNoNumber) {
   for (int d = 0; d < 4; ++d)
     for (int f = 0; f < 3; ++f) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "level_test_support.h"
@@ -185,6 +188,78 @@ TEST_F(LoaderTest, RecordsBeyond1024AreIgnored) {
   read(text);
   EXPECT_EQ(level->loadedCount, 1024u);
   EXPECT_EQ(level->loaded[1023]->x, 1023);
+}
+
+// A file of the test's own in a fresh folder, removed with the test.
+class LoadLevelFileTest : public LevelTest {
+ protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    folder = std::filesystem::temp_directory_path() / ("load_level_file_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(folder);
+    LevelTest::TearDown();
+  }
+  std::string write(const std::string& name, const std::string& text) {
+    const std::filesystem::path path = folder / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+  }
+
+  std::filesystem::path folder;
+};
+
+TEST_F(LoadLevelFileTest, ALevelFileIsLoadedAsLoadLevelReadsItAndChecked) {
+  std::string error;
+  ASSERT_TRUE(LoadLevelFile(*level, Fixtures + "small.it", error)) << error;
+  EXPECT_EQ(level->loadedCount, 4u);
+  EXPECT_EQ(level->grid[10][5], 1);
+
+  const std::string path = write("twice.it", LevelText({{PlayerNumber, 100, 500}, {PlayerNumber, 200, 500}}));
+  EXPECT_FALSE(LoadLevelFile(*level, path, error));
+  EXPECT_EQ(error, path + ": record 2: a second player");
+  // A level that fails is left empty, as a missing file leaves it.
+  EXPECT_EQ(level->loadedCount, 0u);
+
+  EXPECT_FALSE(LoadLevelFile(*level, Fixtures + "no_such_level.it", error));
+  EXPECT_EQ(error, Fixtures + "no_such_level.it: cannot open");
+}
+
+TEST_F(LoadLevelFileTest, ASourceIsCompiledWithItsSharedLegend) {
+  std::string map = std::string(40, '#') + "\n";
+  for (int row = 1; row < 29; ++row) {
+    std::string cells = "#" + std::string(38, '.') + "#";
+    if (row == 5) cells.replace(10, 3, "G.g");
+    if (row == 20) cells[20] = '@';
+    map += cells + "\n";
+  }
+  map += std::string(40, '#') + "\n";
+  write("shared.lvl", "legend\n@ = player\nG = ghost 4\n");
+  const std::string path = write("mine.lvl", "use shared\nlegend\ng = tomb of ghost 4\nmap\n" + map);
+  std::string error;
+  ASSERT_TRUE(LoadLevelFile(*level, path, error)) << error;
+  ASSERT_EQ(level->loadedCount, 3u);
+  EXPECT_EQ(level->loaded[0]->pictures[0], GhostNumber);
+  EXPECT_EQ(level->loaded[0]->ownId, 4);
+  EXPECT_EQ(level->loaded[1]->pictures[0], GhostTombNumber);
+  EXPECT_EQ(level->loaded[2]->pictures[0], PlayerNumber);
+  EXPECT_EQ(level->grid[0][5], 1);
+  EXPECT_EQ(level->grid[10][5], 0);
+
+  // The compiler's errors come through; the level is left empty.
+  const std::string bad = write("bad.lvl", "use shared\nlegend\ng = tomb of ghost 5\nmap\n" + map);
+  EXPECT_FALSE(LoadLevelFile(*level, bad, error));
+  EXPECT_EQ(error, bad + ":10:13: the tomb names ghost 5, which the level does not hold");
+  EXPECT_EQ(level->loadedCount, 0u);
+
+  // A road on the edge passes the compiler but leaves the edge open.
+  std::string open = map;
+  open[3] = 'r';
+  const std::string road = write("road.lvl", "use shared\nlegend\ng = tomb of ghost 4\nr = road 0\nmap\n" + open);
+  EXPECT_FALSE(LoadLevelFile(*level, road, error));
+  EXPECT_EQ(error, road + ": the field's edge must be closed (column 3, row 0)");
 }
 
 }  // namespace

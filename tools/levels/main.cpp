@@ -1,13 +1,13 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/levels/level_source.h"
+#include "tools/levels/level_file.h"
+#include "world/level_source.h"
 
 // Compiles level sources into the game's level files:
 //   level_compiler <source folder> <output folder> <name>...
 // reads <source folder>/<name>.lvl and writes <output folder>/<name>.it.
 int main(int argc, char** argv) {
-  using namespace levelc;
   if (argc < 4) {
     std::fprintf(stderr, "usage: %s <source folder> <output folder> <name>...\n", argv[0]);
     return 2;
