@@ -1,6 +1,7 @@
 #include "game/level_flow.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "core/messages.h"
@@ -60,7 +61,27 @@ void StartLevel(const LevelSet& set, uint32_t level, int32_t charges) {
   RequestLevelStart();
 }
 
-void ReplaceLevel() {
+namespace {
+
+// The game's own levels load as they always have: a missing or damaged file
+// gives what could be read. A player's level, and any level source, must pass
+// the level checks; one that does not is not played.
+bool LoadLevelOfSet(Level& level, const std::string& path) {
+  const bool source = path.size() > 4 && path.compare(path.size() - 4, 4, ".lvl") == 0;
+  if (PlayingLevelSet == nullptr && !source) {
+    LoadLevel(level, path.c_str());
+    return true;
+  }
+  std::string error;
+  if (LoadLevelFile(level, path, error)) return true;
+  std::fprintf(stderr, "zezad: %s\n", error.c_str());
+  ThePlatform().ShowMessageBox(MessageCaption, (std::string(LevelFileMessage) + path).c_str());
+  return false;
+}
+
+}  // namespace
+
+bool ReplaceLevel() {
   HideSplash();
   delete CurrentLevel;
   // A memory message runs its own message loop, whose frames must not see the
@@ -73,9 +94,15 @@ void ReplaceLevel() {
   if (LevelNumber != BackgroundLevel || PlayingLevelSet != BackgroundSet) Settings.rebuildBackground = 1;
   // A level number that names no file gives an empty level, like a missing file.
   const std::string path = LevelNumber == 0 ? TrainingLevelPath : LevelPath(PlayingSet(), LevelNumber);
-  if (!path.empty()) LoadLevel(*CurrentLevel, path.c_str());
+  const bool loaded = path.empty() || LoadLevelOfSet(*CurrentLevel, path);
   ClassifyActors(*CurrentLevel);
   ++LevelLoads;
+  if (!loaded) {
+    // Back to the main menu through the fade, with nothing recorded.
+    Fade = 1;
+    NextState = StateMainMenu;
+  }
+  return loaded;
 }
 
 namespace {
@@ -97,7 +124,7 @@ void AdvanceToNextLevel(int32_t courage, int32_t charges) {
   ++LevelNumber;
   ChargeFlash = 1;
   LevelFlash = 1;
-  ReplaceLevel();
+  if (!ReplaceLevel()) return;
   GiveCarriedValues();
   if (ChapterRecord* record = ChapterRecordOf(LevelNumber)) {
     record->continueLevel = static_cast<int32_t>(LevelNumber);

@@ -37,8 +37,10 @@ ChapterRecord* ChapterRecordOf(uint32_t level);
 void RequestLevelStart();
 // The same for a level of a set, which becomes the set in play.
 void StartLevel(const LevelSet& set, uint32_t level, int32_t charges);
-// Destroys the current level and loads LevelNumber into a fresh one.
-void ReplaceLevel();
+// Destroys the current level and loads LevelNumber into a fresh one. False
+// for a level of a player's set (or a level source) that does not pass the
+// level checks: the player is told, and the fade goes back to the main menu.
+bool ReplaceLevel();
 
 // The level start, lose and completion checks of a play frame, after the
 // updates. Returns false when the frame must end at once: the level was

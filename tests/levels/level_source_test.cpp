@@ -361,19 +361,19 @@ TEST(LevelSourceText, AFileThatCannotBeReadIsNamed) {
 }
 
 std::string ShippedSource(int n) {
-  return std::string(ZEZAD_SOURCE_DIR) + "/data/levels/" + ShippedLevelName(n) + ".lvl";
+  return std::string(ZEZAD_SOURCE_DIR) + "/data/levels/" + CheckedLevelName(n) + ".lvl";
 }
 
 // The game reads each shipped source into the very level its level file gives.
 TEST(ShippedSources, LoadAsTheirLevelFiles) {
   std::unique_ptr<Level> fromSource(NewLevel());
   std::unique_ptr<Level> fromFile(NewLevel());
-  for (int n = 0; n < ShippedLevelCount; ++n) {
-    SCOPED_TRACE(ShippedLevelName(n));
-    if (!std::filesystem::exists(ShippedLevelFile(n))) GTEST_SKIP() << "level data not built";
+  for (int n = 0; n < CheckedLevelCount(); ++n) {
+    SCOPED_TRACE(CheckedLevelName(n));
+    if (!std::filesystem::exists(CheckedLevelFile(n))) GTEST_SKIP() << "level data not built";
     std::string error;
     ASSERT_TRUE(LoadLevelFile(*fromSource, ShippedSource(n), error)) << error;
-    ASSERT_TRUE(LoadLevel(*fromFile, ShippedLevelFile(n).c_str()));
+    ASSERT_TRUE(LoadLevel(*fromFile, CheckedLevelFile(n).c_str()));
     for (int cx = 0; cx < GridColumns; ++cx)
       for (int cy = 0; cy < GridRows; ++cy) ASSERT_EQ(fromSource->grid[cx][cy], fromFile->grid[cx][cy]);
     ASSERT_EQ(fromSource->loadedCount, fromFile->loadedCount);
@@ -398,10 +398,10 @@ TEST(ShippedSources, LoadAsTheirLevelFiles) {
 
 TEST(ShippedSources, TheirLevelFilesPassTheChecks) {
   std::unique_ptr<Level> level(NewLevel());
-  for (int n = 0; n < ShippedLevelCount; ++n) {
-    if (!std::filesystem::exists(ShippedLevelFile(n))) GTEST_SKIP() << "level data not built";
+  for (int n = 0; n < CheckedLevelCount(); ++n) {
+    if (!std::filesystem::exists(CheckedLevelFile(n))) GTEST_SKIP() << "level data not built";
     std::string error;
-    EXPECT_TRUE(LoadLevelFile(*level, ShippedLevelFile(n).string(), error)) << error;
+    EXPECT_TRUE(LoadLevelFile(*level, CheckedLevelFile(n).string(), error)) << error;
   }
 }
 

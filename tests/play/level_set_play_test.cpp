@@ -10,6 +10,7 @@
 #include "play_fixture.h"
 #include "save/progress.h"
 #include "save/set_progress.h"
+#include "testkit/fake_platform.h"
 #include "world/level.h"
 
 namespace {
@@ -110,6 +111,44 @@ TEST_F(LevelSetPlayTest, AnUnreadableProgressFileIsNotWrittenOver) {
   EXPECT_TRUE(OtherSetProgress.keepFile);
   SaveProgress();
   EXPECT_TRUE(std::filesystem::is_directory("progress-mine.sav"));
+}
+
+// A set's level may be a source, read as the game's own levels are compiled.
+TEST_F(LevelSetPlayTest, ALevelSourcePlaysAsItsCompiledFile) {
+  for (const char* name : {"lev1.lvl", "common.lvl"})
+    std::filesystem::copy_file(std::string(ZEZAD_SOURCE_DIR) + "/data/levels/" + name,
+                               std::string("Levels/mine/") + name);
+  std::ofstream("Levels/src.set")
+      << "set src\ntitle ru И\ntitle en S\nchapter\ntitle ru Г\ntitle en C\nlevel lev1.lvl\n";
+  std::filesystem::rename("Levels/src.set", "Levels/mine/levels.set");
+  std::string error;
+  const LevelSet* source = FindLevelSet("src", error);
+  EXPECT_EQ(source, nullptr);  // the folder is named for another set
+  LevelSet read;
+  ASSERT_TRUE(ReadLevelSet("Levels/mine/levels.set", read, error)) << error;
+  const LevelSet& kept = KeepLevelSet(read);
+  ASSERT_TRUE(StartLevelWith(kept, 1, 3, 3));
+  sim->StepUntil([] { return GameState == StatePlaying && !LevelStartPending; }, 200);
+  EXPECT_TRUE(sim->Platform().messages.empty());
+  EXPECT_EQ(CurrentLevel->ghostCount, 2);  // the chapel yard's two ghosts
+  EXPECT_EQ(CurrentLevel->tombCount, 1);
+}
+
+// A level of a player's set that fails the level checks is not played: the
+// player is told which file, the game goes back to the main menu, and the
+// set's progress is not written.
+TEST_F(LevelSetPlayTest, ALevelThatCannotBePlayedGoesBackToTheMenuAndKeepsNothing) {
+  std::ofstream("Levels/mine/two.it") << "1\n0 0 0\n";  // no walls, no player
+  ASSERT_TRUE(StartLevelWith(*set, 1, 2, 3));
+  sim->StepUntil([] { return GameState == StatePlaying && !LevelStartPending && StartDelay <= 0; }, 200);
+  ClearLevel();
+  ASSERT_EQ(sim->Platform().messages.size(), 1u);
+  EXPECT_EQ(sim->Platform().messages[0].text, "Не загрузился файл Levels\\mine\\two.it");
+  EXPECT_EQ(NextState, StateMainMenu);
+  sim->StepUntil([] { return GameState == StateMainMenu; }, 60);
+  EXPECT_EQ(GameState, StateMainMenu);
+  EXPECT_EQ(OtherSetProgress.chapters[0].continueLevel, 0);
+  EXPECT_FALSE(std::filesystem::exists("progress-mine.sav"));
 }
 
 }  // namespace
