@@ -17,6 +17,7 @@
 #include "sound/sound_table.h"
 #include "world/classify.h"
 #include "world/level.h"
+#include "world/level_checks.h"
 #include "world/loader.h"
 #include "world/random.h"
 #include "world/splash.h"
@@ -69,7 +70,11 @@ namespace {
 bool LoadLevelOfSet(Level& level, const std::string& path) {
   const bool source = path.size() > 4 && path.compare(path.size() - 4, 4, ".lvl") == 0;
   if (PlayingLevelSet == nullptr && !source) {
-    LoadLevel(level, path.c_str());
+    // Held to the same checks, but played as read, as the game's own levels
+    // always were.
+    std::string broken;
+    if (LoadLevel(level, path.c_str()) && !CheckLoadedLevel(level, path, broken))
+      std::fprintf(stderr, "zezad: %s; the level is played as it was read\n", broken.c_str());
     return true;
   }
   std::string error;

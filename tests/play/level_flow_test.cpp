@@ -129,6 +129,25 @@ TEST_F(LevelFlowTest, EmptyLevelIsSkippedWithinTheSameFade) {
   EXPECT_EQ(CurrentLevel->playingPlayer().charges, 5);  // one more charge for each level done
 }
 
+// A level of the game's own that breaks the level checks (here: no player)
+// is said on the error stream and played as it was read.
+TEST_F(LevelFlowTest, AnOwnLevelThatBreaksTheChecksIsSaidAndPlayedAsRead) {
+  {
+    std::ofstream out("Data/Levels/lev4.it");
+    out << "1\n";
+    for (int cell = 0; cell < 41 * 31; ++cell) out << "0 ";
+    out << "\n232 0 0 0 0 400 300 2 1 3 0 1 1 5 0\n";
+  }
+  LevelNumber = 4;
+  testing::internal::CaptureStderr();
+  ASSERT_TRUE(ReplaceLevel());
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("Data\\Levels\\lev4.it"), std::string::npos) << said;
+  EXPECT_NE(said.find("played as it was read"), std::string::npos) << said;
+  EXPECT_EQ(CurrentLevel->foesLeft, 1);
+  EXPECT_TRUE(sim->Platform().messages.empty());
+}
+
 TEST_F(LevelFlowTest, RequestLevelStartLoadsTheLevelAtTheFadesDarkestPoint) {
   FreshLevel();
   CurrentLevel->playingPlayer().courage = 2;
