@@ -217,6 +217,12 @@ int32_t ContinueLevelLeavingForgets() {
   return record->continueLevel == ContinueLevelAfterLeaving() ? 0 : record->continueLevel;
 }
 
+void StartTraining() {
+  LevelNumber = 0;
+  CarriedCharges = TrainingCharges;
+  RequestLevelStart();
+}
+
 bool TrainingFinished() {
   return LevelNumber == 0 && GameState == StatePlaying && Fade <= 0 && CurrentLevel != nullptr &&
          CurrentLevel->foesLeft == 0;

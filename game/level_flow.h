@@ -58,6 +58,12 @@ void RecordContinuePoint();
 int32_t ContinueLevelAfterLeaving();
 int32_t ContinueLevelLeavingForgets();
 
+// The water the training starts with, however it is reached: enough to try
+// every throw its panels teach.
+constexpr int32_t TrainingCharges = 9;
+// Starts the training with its water.
+void StartTraining();
+
 // The training level has no foes left and no transition runs: the next click
 // or key release (other than Escape) leaves it.
 bool TrainingFinished();

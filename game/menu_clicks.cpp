@@ -52,9 +52,7 @@ void ClickMainMenu(float px, float py) {
     if (TrainingDone) {
       GameState = StateGameMenu;
     } else {
-      LevelNumber = 0;
-      CarriedCharges = 9;
-      RequestLevelStart();
+      StartTraining();
     }
   } else if (OnMain(MainOptionsItem, px, py)) {
     GameState = StateOptions;
@@ -121,9 +119,7 @@ void ClickGameMenu(float px, float py) {
     return;
   }
   if (On(TrainingItem, px, py)) {
-    LevelNumber = 0;
-    CarriedCharges = 1;
-    RequestLevelStart();
+    StartTraining();
     return;
   }
   for (int chapter = 0; chapter < ChapterCount; ++chapter) {

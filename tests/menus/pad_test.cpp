@@ -1,5 +1,6 @@
 #include "app/pad_input.h"
 #include "core/settings.h"
+#include "game/level_flow.h"
 #include "game/menu_nav.h"
 #include "platform/pad.h"
 #include "tests/menus/screen_fixture.h"
@@ -224,6 +225,21 @@ TEST_F(MenuKeysTest, DownDownReturnStartsTheFirstChapterFromTheGameMenu) {
   Key(vk::Return);
   EXPECT_EQ(LevelNumber, 1u);
   EXPECT_EQ(CarriedCharges, 3);
+  EXPECT_EQ(NextState, StatePlaying);
+}
+
+// Return on the main menu's game item, then on the training row: the same
+// training, with the same water, as a click on the game item gives.
+TEST_F(MenuKeysTest, TheTrainingByKeyboardIsTheTrainingByMouse) {
+  TrainingDone = true;
+  GameState = StateMainMenu;
+  Key(vk::Down);  // shows the game item
+  Key(vk::Return);
+  ASSERT_EQ(GameState, StateGameMenu);
+  Key(vk::Return);  // the training row, the game menu's first
+  EXPECT_EQ(LevelNumber, 0u);
+  EXPECT_EQ(CarriedCharges, TrainingCharges);
+  EXPECT_EQ(CarriedCharges, 9);
   EXPECT_EQ(NextState, StatePlaying);
 }
 
