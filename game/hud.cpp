@@ -73,7 +73,7 @@ void DrawHerNumbers(const Player& player, float x, const float (&colour)[3]) {
   SetWhite();
   DrawTexture(MenuTextures[InfoPanelLeft], x, 0, 100, 50);
   SetColour(colour[0], colour[1], colour[2], 1);
-  DrawDigit(player.courage, x + CourageX - HudPanelLeftX, DigitY, DigitW, DigitH);
+  DrawDigit(CourageShown(player), x + CourageX - HudPanelLeftX, DigitY, DigitW, DigitH);
   DrawDigit(player.charges, x + ChargesX - HudPanelLeftX, DigitY, DigitW, DigitH);
 }
 
@@ -86,9 +86,9 @@ void DrawHud() {
   DrawTexture(MenuTextures[InfoPanelLeft], HudPanelLeftX, 0, 100, 50);
   DrawWordsPicture(MenuTextures[InfoPanelRight], HudPanelRightX, 0, 100, 50);
   SetColour(1, 0.7f, 0.3f, 1);
-  DrawDigit(player.courage, CourageX, DigitY, DigitW, DigitH);
+  DrawDigit(CourageShown(player), CourageX, DigitY, DigitW, DigitH);
   DrawDigit(player.charges, ChargesX, DigitY, DigitW, DigitH);
-  DrawDigitPulse(CourageFlash, player.courage, CourageX);
+  DrawDigitPulse(CourageFlash, CourageShown(player), CourageX);
   DrawDigitPulse(ChargeFlash, player.charges, ChargesX);
   SetColour(1, 0.7f, 0.3f, 1);
   DrawLevelDigits(LevelNumber, 0);

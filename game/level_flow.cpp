@@ -10,6 +10,7 @@
 #include "game/hud.h"
 #include "game/level_sets.h"
 #include "game/playfield.h"
+#include "game/run_state.h"
 #include "platform/platform.h"
 #include "save/progress.h"
 #include "save/set_progress.h"
@@ -22,6 +23,8 @@
 #include "world/splash.h"
 
 namespace {
+
+constinit int32_t& CourageAtRestart = GameRun.CourageAtRestart;
 
 void GiveCarriedValues() {
   if (CurrentLevel == nullptr) return;
@@ -52,6 +55,19 @@ void RequestLevelStart() {
   FadingOutcome = LevelOutcome::None;
   NextState = StatePlaying;
   LevelStartPending = true;
+}
+
+void RestartLevel() {
+  FadingOutcome = LevelOutcome::Restarted;
+  if (CurrentLevel == nullptr) return;
+  Player& player = CurrentLevel->playingPlayer();
+  CourageAtRestart = player.courage;
+  player.courage = 0;
+}
+
+int32_t CourageShown(const Player& player) {
+  if (FadingOutcome == LevelOutcome::Restarted && player.courage <= 0) return CourageAtRestart;
+  return player.courage;
 }
 
 void StartLevel(const LevelSet& set, uint32_t level, int32_t charges) {

@@ -157,9 +157,7 @@ void ClickPauseMenu(float px, float py) {
   if (OnBack(px, py) || On(ResumeItem, px, py)) {
     GameState = StatePlaying;
   } else if (On(RestartItem, px, py)) {
-    // No courage left: the level darkens and starts over.
-    if (CurrentLevel != nullptr) CurrentLevel->playingPlayer().courage = 0;
-    FadingOutcome = LevelOutcome::Restarted;
+    RestartLevel();
     GameState = StatePlaying;
   } else if (On(PauseOptionsItem, px, py)) {
     GameState = StatePauseOptions;

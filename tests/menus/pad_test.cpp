@@ -287,3 +287,32 @@ TEST_F(MenuKeysTest, EscapeLeavesTheContinueScreen) {
   Key(vk::Escape);
   EXPECT_EQ(NextState, StateMainMenu);
 }
+
+// The leave question opens on its safe answer, and backing out of a screen or
+// an options page selects the item the player left it by, not its first.
+TEST_F(MenuKeysTest, TheLeaveQuestionOpensOnNoAndBackingOutKeepsThePlace) {
+  GameState = StatePauseMenu;
+  Key(vk::Down);  // shows Resume
+  for (int i = 0; i < 3; ++i) Key(vk::Down);
+  Key(vk::Return);  // Leave
+  ASSERT_EQ(GameState, StateLeaveLevel);
+  EXPECT_EQ(MenuNavSelected(), 2);  // No, leave nothing
+  Key(vk::Return);
+  ASSERT_EQ(GameState, StatePauseMenu);
+  EXPECT_EQ(MenuNavSelected(), 4);  // Leave again
+
+  GameState = StateMainMenu;
+  Key(vk::Down);  // the options item
+  Key(vk::Return);
+  ASSERT_EQ(GameState, StateOptions);
+  for (int i = 0; i < 4; ++i) Key(vk::Down);
+  Key(vk::Return);  // "Language, display, keys"
+  ASSERT_EQ(ShownOptionsPage, OptionsPage::Settings);
+  Key(vk::Escape);
+  ASSERT_EQ(ShownOptionsPage, OptionsPage::Sound);
+  EXPECT_EQ(MenuNavSelected(), 5);
+  Key(vk::Escape);
+  ASSERT_EQ(NextState, StateMainMenu);
+  GameState = NextState;
+  EXPECT_EQ(MenuNavSelected(), 1);
+}

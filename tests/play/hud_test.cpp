@@ -3,7 +3,9 @@
 #include "game/hud.h"
 #include "game/input.h"
 #include "game/level_flow.h"
+#include "game/menu_clicks.h"
 #include "game/play.h"
+#include "gfx/menu_layout.h"
 #include "gfx/texture_arrays.h"
 #include "platform/keys.h"
 #include "play_fixture.h"
@@ -172,6 +174,30 @@ TEST_F(HudTest, PulsesShrinkOntoTheDigitsAndWaitForTheFade) {
   DrawHud();
   EXPECT_FLOAT_EQ(LevelFlash, 0.48f);
   EXPECT_EQ(DrawnQuads().size(), 6u);
+}
+
+// The pause menu's restart takes her courage to start the level over; the
+// display goes on showing the courage she has, not a lost level's 0.
+TEST_F(HudTest, ARestartShowsTheCourageSheHad) {
+  LevelNumber = 5;
+  Player& player = CurrentLevel->playingPlayer();
+  player.courage = 2;
+  GameState = StatePauseMenu;
+  const MenuPlace restart = OnScreen(RestartItem);
+  ClickPauseMenu(CentreX(restart), CentreY(restart));
+  ASSERT_EQ(player.courage, 0);
+  ASSERT_EQ(GameState, StatePlaying);
+  auto courageDigit = [&] {
+    recorder->calls.clear();
+    DrawHud();
+    for (const Drawn& d : DrawnQuads())
+      if (d.rect == std::vector<float>{130, 5, 15, 25}) return d.name;
+    return 0u;
+  };
+  EXPECT_EQ(courageDigit(), 502u);
+  // A level lost to the creatures shows its 0.
+  FadingOutcome = LevelOutcome::CourageGone;
+  EXPECT_EQ(courageDigit(), 500u);
 }
 
 TEST_F(HudTest, TrainingPanels) {
