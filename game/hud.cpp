@@ -68,6 +68,15 @@ void DrawLevelDigits(uint32_t level, float grow) {
 
 void DrawMask(float x, float y, float w, float h) { DrawTexture(BlankTexture, x, y, w, h); }
 
+// The left heads-up panel with her courage and water, its left edge at x.
+void DrawHerNumbers(const Player& player, float x, const float (&colour)[3]) {
+  SetWhite();
+  DrawTexture(MenuTextures[InfoPanelLeft], x, 0, 100, 50);
+  SetColour(colour[0], colour[1], colour[2], 1);
+  DrawDigit(CourageShown(player), x + CourageX - HudPanelLeftX, DigitY, DigitW, DigitH);
+  DrawDigit(player.charges, x + ChargesX - HudPanelLeftX, DigitY, DigitW, DigitH);
+}
+
 }  // namespace
 
 void DrawHud() {
@@ -77,9 +86,9 @@ void DrawHud() {
   DrawTexture(MenuTextures[InfoPanelLeft], HudPanelLeftX, 0, 100, 50);
   DrawWordsPicture(MenuTextures[InfoPanelRight], HudPanelRightX, 0, 100, 50);
   SetColour(1, 0.7f, 0.3f, 1);
-  DrawDigit(player.courage, CourageX, DigitY, DigitW, DigitH);
+  DrawDigit(CourageShown(player), CourageX, DigitY, DigitW, DigitH);
   DrawDigit(player.charges, ChargesX, DigitY, DigitW, DigitH);
-  DrawDigitPulse(CourageFlash, player.courage, CourageX);
+  DrawDigitPulse(CourageFlash, CourageShown(player), CourageX);
   DrawDigitPulse(ChargeFlash, player.charges, ChargesX);
   SetColour(1, 0.7f, 0.3f, 1);
   DrawLevelDigits(LevelNumber, 0);
@@ -153,7 +162,12 @@ void DrawTrainingPanels() {
   const float px = player.x;
   const float py = player.y;
   const int32_t foes = CurrentLevel->foesLeft;
+  // Her courage and water show all through the training, at the heads-up
+  // display's left place; the first panel's title stands there, so beside it
+  // they take the right place, on its black mask.
+  float numbersX = HudPanelLeftX;
   if (px < 400 && py > 400) {
+    numbersX = HudPanelRightX;
     SetColour(0, 0, 0, 1);
     DrawMask(-1, -1, 802, 302);
     DrawMask(450, 300, 400, 302);
@@ -186,12 +200,11 @@ void DrawTrainingPanels() {
     DrawMask(-1, -1, 350, 602);
     SetColour(1, 0.9f, 0.5f, 1);
     DrawWordsPicture(MenuTextures[TrainingPanel5], 20, 50, 300, 350);
+    // The panel's arrows point at them, in its own colour.
+    DrawHerNumbers(player, HudPanelLeftX, {1, 0.9f, 0.5f});
     SetWhite();
-    DrawTexture(MenuTextures[InfoPanelLeft], HudPanelLeftX, 0, 100, 50);
-    // Her own numbers: the training may be started with any water.
-    SetColour(1, 0.9f, 0.5f, 1);
-    DrawDigit(player.courage, CourageX, DigitY, DigitW, DigitH);
-    DrawDigit(player.charges, ChargesX, DigitY, DigitW, DigitH);
+    return;
   }
+  DrawHerNumbers(player, numbersX, {1, 0.7f, 0.3f});
   SetWhite();
 }

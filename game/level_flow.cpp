@@ -10,6 +10,7 @@
 #include "game/hud.h"
 #include "game/level_sets.h"
 #include "game/playfield.h"
+#include "game/run_state.h"
 #include "platform/platform.h"
 #include "save/progress.h"
 #include "save/set_progress.h"
@@ -23,6 +24,8 @@
 #include "world/splash.h"
 
 namespace {
+
+constinit int32_t& CourageAtRestart = GameRun.CourageAtRestart;
 
 void GiveCarriedValues() {
   if (CurrentLevel == nullptr) return;
@@ -53,6 +56,19 @@ void RequestLevelStart() {
   FadingOutcome = LevelOutcome::None;
   NextState = StatePlaying;
   LevelStartPending = true;
+}
+
+void RestartLevel() {
+  FadingOutcome = LevelOutcome::Restarted;
+  if (CurrentLevel == nullptr) return;
+  Player& player = CurrentLevel->playingPlayer();
+  CourageAtRestart = player.courage;
+  player.courage = 0;
+}
+
+int32_t CourageShown(const Player& player) {
+  if (FadingOutcome == LevelOutcome::Restarted && player.courage <= 0) return CourageAtRestart;
+  return player.courage;
 }
 
 void StartLevel(const LevelSet& set, uint32_t level, int32_t charges) {
@@ -220,6 +236,12 @@ int32_t ContinueLevelLeavingForgets() {
   const ChapterRecord* record = ChapterRecordOf(LevelNumber);
   if (record == nullptr || record->continueLevel == 0) return 0;
   return record->continueLevel == ContinueLevelAfterLeaving() ? 0 : record->continueLevel;
+}
+
+void StartTraining() {
+  LevelNumber = 0;
+  CarriedCharges = TrainingCharges;
+  RequestLevelStart();
 }
 
 bool TrainingFinished() {

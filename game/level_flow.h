@@ -3,6 +3,7 @@
 
 struct ChapterRecord;
 struct LevelSet;
+class Player;
 
 // The level being played and what is carried from one level to the next,
 // members of GameRun (game/run_state.h).
@@ -37,6 +38,12 @@ ChapterRecord* ChapterRecordOf(uint32_t level);
 void RequestLevelStart();
 // The same for a level of a set, which becomes the set in play.
 void StartLevel(const LevelSet& set, uint32_t level, int32_t charges);
+// The pause menu's restart: no courage left, so the level darkens and starts
+// over as a lost one does, said as a restart.
+void RestartLevel();
+// The courage the heads-up display shows: hers, and while a restart darkens
+// the level the courage she had when she chose it, not the 0 that restarts it.
+int32_t CourageShown(const Player& player);
 // Destroys the current level and loads LevelNumber into a fresh one. False
 // for a level of a player's set (or a level source) that does not pass the
 // level checks: the player is told, and the fade goes back to the main menu.
@@ -57,6 +64,12 @@ void RecordContinuePoint();
 // (0: none), and the continue point that leaving would forget (0: none is).
 int32_t ContinueLevelAfterLeaving();
 int32_t ContinueLevelLeavingForgets();
+
+// The water the training starts with, however it is reached: enough to try
+// every throw its panels teach.
+constexpr int32_t TrainingCharges = 9;
+// Starts the training with its water.
+void StartTraining();
 
 // The training level has no foes left and no transition runs: the next click
 // or key release (other than Escape) leaves it.

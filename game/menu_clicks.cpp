@@ -52,9 +52,7 @@ void ClickMainMenu(float px, float py) {
     if (TrainingDone) {
       GameState = StateGameMenu;
     } else {
-      LevelNumber = 0;
-      CarriedCharges = 9;
-      RequestLevelStart();
+      StartTraining();
     }
   } else if (OnMain(MainOptionsItem, px, py)) {
     GameState = StateOptions;
@@ -121,9 +119,7 @@ void ClickGameMenu(float px, float py) {
     return;
   }
   if (On(TrainingItem, px, py)) {
-    LevelNumber = 0;
-    CarriedCharges = 1;
-    RequestLevelStart();
+    StartTraining();
     return;
   }
   for (int chapter = 0; chapter < ChapterCount; ++chapter) {
@@ -161,9 +157,7 @@ void ClickPauseMenu(float px, float py) {
   if (OnBack(px, py) || On(ResumeItem, px, py)) {
     GameState = StatePlaying;
   } else if (On(RestartItem, px, py)) {
-    // No courage left: the level darkens and starts over.
-    if (CurrentLevel != nullptr) CurrentLevel->playingPlayer().courage = 0;
-    FadingOutcome = LevelOutcome::Restarted;
+    RestartLevel();
     GameState = StatePlaying;
   } else if (On(PauseOptionsItem, px, py)) {
     GameState = StatePauseOptions;

@@ -41,13 +41,40 @@ bool OptionsScreen() { return ScreenInfoOf(GameState).options && CurrentOptionsP
 // The second page's rows, whose values left and right step through.
 bool SettingRow(int index) { return CurrentOptionsPage() == OptionsPage::Settings && index >= 1 && index <= 4; }
 
-// Every screen opens with its first item selected; below the main menu that is
-// the row under the back button.
+// The leave question's items: the back button, "Yes, leave", "No".
+constexpr int LeaveNoItem = 2;
+
+// A screen opens with its first item selected; below the main menu that is
+// the row under the back button. The leave question opens on its safe
+// answer, No.
+int FirstItem(uint32_t screen) {
+  if (screen == StateMainMenu) return 0;
+  return screen == StateLeaveLevel ? LeaveNoItem : 1;
+}
+
+// The slot of a screen's page in Nav.leftBy; -1 for a screen beyond them.
+int RememberedSlot(uint32_t screen, OptionsPage page) {
+  if (screen >= uint32_t(MenuSelection::RememberedScreens)) return -1;
+  return int(screen) * 3 + int(page);
+}
+
+// Going back (Escape, the back button, No): to the screen the one left leads
+// back to, or to an earlier page of the options.
+bool BackingOut(uint32_t from, OptionsPage fromPage, uint32_t to, OptionsPage toPage) {
+  if (from == to) return toPage < fromPage;
+  return ScreenInfoOf(from).back == to;
+}
+
 void FollowScreen() {
-  if (Nav.screen == GameState && Nav.page == CurrentOptionsPage()) return;
+  const OptionsPage page = CurrentOptionsPage();
+  if (Nav.screen == GameState && Nav.page == page) return;
+  const int left = RememberedSlot(Nav.screen, Nav.page);
+  if (left >= 0) Nav.leftBy[left] = Nav.index + 1;
+  const int entered = RememberedSlot(GameState, page);
+  const bool back = entered >= 0 && Nav.leftBy[entered] > 0 && BackingOut(Nav.screen, Nav.page, GameState, page);
+  Nav.index = back ? Nav.leftBy[entered] - 1 : FirstItem(GameState);
   Nav.screen = GameState;
-  Nav.page = CurrentOptionsPage();
-  Nav.index = GameState == StateMainMenu ? 0 : 1;
+  Nav.page = page;
 }
 
 bool Leading() {

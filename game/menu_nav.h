@@ -30,6 +30,10 @@ struct MenuSelection {
   uint32_t screen = 0;
   OptionsPage page = OptionsPage::Sound;
   int index = 0;
+  // Per screen and options page, the item it was left by, plus 1 (0: none):
+  // backing out to it selects that item again.
+  static constexpr int RememberedScreens = 32;
+  int leftBy[RememberedScreens * 3] = {};
 
   bool operator==(const MenuSelection&) const = default;
 };

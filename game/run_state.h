@@ -26,7 +26,8 @@ struct GameRunState {
   int32_t CarriedCourage = 3;
   int32_t CarriedCharges = 3;
   LevelOutcome FadingOutcome = LevelOutcome::None;
-  bool PlayHeld = true;  // play.cpp: play stood still since its last update
+  int32_t CourageAtRestart = 0;  // level_flow.cpp: hers when the pause menu restarted the level
+  bool PlayHeld = true;          // play.cpp: play stood still since its last update
 
   float LoadingPhase = 0;
   float SpookTimer[SpookCount] = {};

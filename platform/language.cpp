@@ -61,7 +61,9 @@ GameLanguage LanguageOfLocale(const char* language, const char* lcAll, const cha
     if (!Given(locale)) continue;
     if (auto named = Named(locale)) return *named;
   }
-  return GameLanguage::Russian;
+  // A language the game does not ship: English is the one most of its
+  // players read.
+  return GameLanguage::English;
 }
 
 GameLanguage SystemLanguage() {

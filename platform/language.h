@@ -13,8 +13,9 @@ extern GameLanguage Language;
 // The language of the system's locale, as gettext chooses its messages: the
 // first of LANGUAGE (a list such as "de:en"), LC_ALL, LC_MESSAGES and LANG
 // that names a language the game has ("en_GB.UTF-8" names English). Russian
-// when none does, and when the locale in force is C or POSIX. Null or empty
-// variables are skipped.
+// when the locale in force is C or POSIX or none is set; English when the
+// locale names only languages the game does not ship ("de_DE.UTF-8"). Null
+// or empty variables are skipped.
 GameLanguage LanguageOfLocale(const char* language, const char* lcAll, const char* lcMessages, const char* lang);
 // The same from this process's environment.
 GameLanguage SystemLanguage();

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr float TouchRange = 50.0f;  // half-size of the square the player touches
 constexpr float SinkRate = 0.02f;
 constexpr float SunkScale = 0.05f;
 
@@ -31,7 +30,7 @@ void Tomb::update(Level& level, const FrameStep& step) {
   }
 
   Player& player = level.playingPlayer();
-  if (std::fabs(player.x - x) < TouchRange && std::fabs(player.y - y) < TouchRange) {
+  if (std::fabs(player.x - x) < TombTouchRange && std::fabs(player.y - y) < TombTouchRange) {
     if (linked != nullptr) linked->command(CmdTomb);
     // The player may ignore the touch (frightened or already crossing); the
     // tomb opens all the same.

@@ -3,6 +3,10 @@
 
 // The grave of one creature. It plays its animation until the player steps
 // close; then it releases its creature, makes the player cross, and sinks away.
+
+// Half-size of the square round a tomb in which the player touches it.
+constexpr float TombTouchRange = 50.0f;
+
 class Tomb : public Actor {
  public:
   Tomb();

@@ -42,6 +42,7 @@ void RunTheGameAWhile(Texture& picture) {
              .CarriedCourage = 1,
              .CarriedCharges = 2,
              .FadingOutcome = LevelOutcome::Cleared,
+             .CourageAtRestart = 2,
              .PlayHeld = false,
              .LoadingPhase = 4,
              .SpookTimer = {0, 0, 0, 50},

@@ -62,7 +62,8 @@ TEST_F(ClicksTest, LevelStartsCarryTheirLevelAndCharges) {
   };
   const StartCase cases[] = {
       {"game item before the training", 1, 700, 360, false, 0, 9},
-      {"training row", 5, 300, 200, true, 0, 1},
+      // One training, with the same water, whichever way it is reached.
+      {"training row", 5, 300, 200, true, 0, 9},
       {"chapter 1 row", 5, 300, 250, true, 1, 3},
       {"chapter 2 row", 5, 300, 300, true, 11, 2},
       {"chapter 3 row", 5, 300, 399, true, 21, 1},

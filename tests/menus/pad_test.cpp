@@ -1,5 +1,6 @@
 #include "app/pad_input.h"
 #include "core/settings.h"
+#include "game/level_flow.h"
 #include "game/menu_nav.h"
 #include "platform/pad.h"
 #include "tests/menus/screen_fixture.h"
@@ -227,6 +228,21 @@ TEST_F(MenuKeysTest, DownDownReturnStartsTheFirstChapterFromTheGameMenu) {
   EXPECT_EQ(NextState, StatePlaying);
 }
 
+// Return on the main menu's game item, then on the training row: the same
+// training, with the same water, as a click on the game item gives.
+TEST_F(MenuKeysTest, TheTrainingByKeyboardIsTheTrainingByMouse) {
+  TrainingDone = true;
+  GameState = StateMainMenu;
+  Key(vk::Down);  // shows the game item
+  Key(vk::Return);
+  ASSERT_EQ(GameState, StateGameMenu);
+  Key(vk::Return);  // the training row, the game menu's first
+  EXPECT_EQ(LevelNumber, 0u);
+  EXPECT_EQ(CarriedCharges, TrainingCharges);
+  EXPECT_EQ(CarriedCharges, 9);
+  EXPECT_EQ(NextState, StatePlaying);
+}
+
 TEST_F(MenuKeysTest, KeysMoveTheHighlightThePadMoves) {
   for (auto [pad, keys] :
        {std::pair{pad::Down, std::vector<int>{vk::Down, 'S'}}, std::pair{pad::Up, std::vector<int>{vk::Up, 'W'}}}) {
@@ -270,4 +286,33 @@ TEST_F(MenuKeysTest, EscapeLeavesTheContinueScreen) {
   GameState = StateContinue;
   Key(vk::Escape);
   EXPECT_EQ(NextState, StateMainMenu);
+}
+
+// The leave question opens on its safe answer, and backing out of a screen or
+// an options page selects the item the player left it by, not its first.
+TEST_F(MenuKeysTest, TheLeaveQuestionOpensOnNoAndBackingOutKeepsThePlace) {
+  GameState = StatePauseMenu;
+  Key(vk::Down);  // shows Resume
+  for (int i = 0; i < 3; ++i) Key(vk::Down);
+  Key(vk::Return);  // Leave
+  ASSERT_EQ(GameState, StateLeaveLevel);
+  EXPECT_EQ(MenuNavSelected(), 2);  // No, leave nothing
+  Key(vk::Return);
+  ASSERT_EQ(GameState, StatePauseMenu);
+  EXPECT_EQ(MenuNavSelected(), 4);  // Leave again
+
+  GameState = StateMainMenu;
+  Key(vk::Down);  // the options item
+  Key(vk::Return);
+  ASSERT_EQ(GameState, StateOptions);
+  for (int i = 0; i < 4; ++i) Key(vk::Down);
+  Key(vk::Return);  // "Language, display, keys"
+  ASSERT_EQ(ShownOptionsPage, OptionsPage::Settings);
+  Key(vk::Escape);
+  ASSERT_EQ(ShownOptionsPage, OptionsPage::Sound);
+  EXPECT_EQ(MenuNavSelected(), 5);
+  Key(vk::Escape);
+  ASSERT_EQ(NextState, StateMainMenu);
+  GameState = NextState;
+  EXPECT_EQ(MenuNavSelected(), 1);
 }

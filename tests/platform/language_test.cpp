@@ -70,7 +70,12 @@ TEST_F(LanguageTest, TheSystemsLocaleChoosesAsGettextDoes) {
       {nullptr, nullptr, nullptr, "POSIX", GameLanguage::Russian},
       {nullptr, nullptr, nullptr, "C.UTF-8", GameLanguage::Russian},
       {nullptr, nullptr, nullptr, nullptr, GameLanguage::Russian},
-      {nullptr, nullptr, nullptr, "de_DE.UTF-8", GameLanguage::Russian},
+      // A language the game does not ship reads English; the plain locales
+      // keep the game's own Russian.
+      {nullptr, nullptr, nullptr, "de_DE.UTF-8", GameLanguage::English},
+      {"de:fr", nullptr, nullptr, "de_DE.UTF-8", GameLanguage::English},
+      {nullptr, "pt_BR", nullptr, "C", GameLanguage::English},
+      {"de", nullptr, nullptr, "POSIX", GameLanguage::Russian},
       {"", "", "", "en_GB", GameLanguage::English},
       {"de:en:ru", nullptr, nullptr, "ru_RU.UTF-8", GameLanguage::English},
       {"ru", nullptr, nullptr, "en_US.UTF-8", GameLanguage::Russian},

@@ -3,7 +3,9 @@
 #include "game/hud.h"
 #include "game/input.h"
 #include "game/level_flow.h"
+#include "game/menu_clicks.h"
 #include "game/play.h"
+#include "gfx/menu_layout.h"
 #include "gfx/texture_arrays.h"
 #include "platform/keys.h"
 #include "play_fixture.h"
@@ -80,12 +82,13 @@ TEST_F(HudTest, TrainingPanelsNameTheKeysInUse) {
     return drawn;
   };
   EXPECT_TRUE(PicturesNameTheKeys());
-  EXPECT_EQ(panels(300, 450), (std::vector<uint32_t>{800, 800, 709, 710}));
+  // Each ends with her numbers: the panel, courage 3 and water 3.
+  EXPECT_EQ(panels(300, 450), (std::vector<uint32_t>{800, 800, 709, 710, 707, 503, 503}));
 
   KeyBindings[vk::Left] = BindNone;
   KeyBindings['J'] = BindLeft;
   EXPECT_FALSE(PicturesNameTheKeys());
-  EXPECT_EQ(panels(300, 450), (std::vector<uint32_t>{800, 800, 903, 710}));
+  EXPECT_EQ(panels(300, 450), (std::vector<uint32_t>{800, 800, 903, 710, 707, 503, 503}));
   EXPECT_EQ(TrainingWalkLines(),
             (std::vector<std::string>{"Вверх: Up, W   Вниз: Down, S", "Влево: A, J   Вправо: Right, D"}));
   EXPECT_EQ(TrainingThrowText(), "Пробел");
@@ -93,12 +96,12 @@ TEST_F(HudTest, TrainingPanelsNameTheKeysInUse) {
   InstallKeyBindings();
   KeyBindings[vk::Space] = BindNone;
   KeyBindings['E'] = BindThrow;
-  EXPECT_EQ(panels(300, 300), (std::vector<uint32_t>{800, 904}));
+  EXPECT_EQ(panels(300, 300), (std::vector<uint32_t>{800, 904, 707, 503, 503}));
   EXPECT_EQ(TrainingThrowText(), "E");
 
   InstallKeyBindings();
   LastInputDevice = InputDevice::Pad;
-  EXPECT_EQ(panels(300, 450), (std::vector<uint32_t>{800, 800, 903, 710}));
+  EXPECT_EQ(panels(300, 450), (std::vector<uint32_t>{800, 800, 903, 710, 707, 503, 503}));
   EXPECT_EQ(TrainingWalkLines(), (std::vector<std::string>{"Крестовина или левый стик"}));
   EXPECT_EQ(TrainingThrowText(), "кнопка A");
   LastInputDevice = InputDevice::Keyboard;
@@ -173,6 +176,30 @@ TEST_F(HudTest, PulsesShrinkOntoTheDigitsAndWaitForTheFade) {
   EXPECT_EQ(DrawnQuads().size(), 6u);
 }
 
+// The pause menu's restart takes her courage to start the level over; the
+// display goes on showing the courage she has, not a lost level's 0.
+TEST_F(HudTest, ARestartShowsTheCourageSheHad) {
+  LevelNumber = 5;
+  Player& player = CurrentLevel->playingPlayer();
+  player.courage = 2;
+  GameState = StatePauseMenu;
+  const MenuPlace restart = OnScreen(RestartItem);
+  ClickPauseMenu(CentreX(restart), CentreY(restart));
+  ASSERT_EQ(player.courage, 0);
+  ASSERT_EQ(GameState, StatePlaying);
+  auto courageDigit = [&] {
+    recorder->calls.clear();
+    DrawHud();
+    for (const Drawn& d : DrawnQuads())
+      if (d.rect == std::vector<float>{130, 5, 15, 25}) return d.name;
+    return 0u;
+  };
+  EXPECT_EQ(courageDigit(), 502u);
+  // A level lost to the creatures shows its 0.
+  FadingOutcome = LevelOutcome::CourageGone;
+  EXPECT_EQ(courageDigit(), 500u);
+}
+
 TEST_F(HudTest, TrainingPanels) {
   LevelNumber = 0;
   const std::vector<float> green = {0.5f, 1, 0.5f, 1};
@@ -185,17 +212,24 @@ TEST_F(HudTest, TrainingPanels) {
     int32_t foes;
     std::vector<Drawn> quads;
   };
+  // Her courage and water show on every panel, and where none is.
+  const std::vector<Drawn> numbersLeft = {
+      {707, {100, 0, 100, 50}, White}, {502, {130, 5, 15, 25}, Orange}, {507, {165, 5, 15, 25}, Orange}};
+  const std::vector<Drawn> numbersRight = {
+      {707, {600, 0, 100, 50}, White}, {502, {630, 5, 15, 25}, Orange}, {507, {665, 5, 15, 25}, Orange}};
+  auto with = [](std::vector<Drawn> quads, const std::vector<Drawn>& numbers) {
+    quads.insert(quads.end(), numbers.begin(), numbers.end());
+    return quads;
+  };
   const std::vector<Case> cases = {
-      {"A",
-       300,
-       450,
-       6,
-       {{800, {-1, -1, 802, 302}, Black},
-        {800, {450, 300, 400, 302}, Black},
-        {709, {50, -50, 250, 300}, green},
-        {710, {500, 250, 250, 300}, green}}},
-      {"B", 300, 300, 6, {{800, {450, -1, 402, 602}, Black}, {711, {500, 50, 250, 400}, amber}}},
-      {"C", 500, 100, 2, {{800, {-1, -1, 350, 602}, Black}, {712, {50, 100, 250, 300}, blue}}},
+      {"A", 300, 450, 6,
+       with({{800, {-1, -1, 802, 302}, Black},
+             {800, {450, 300, 400, 302}, Black},
+             {709, {50, -50, 250, 300}, green},
+             {710, {500, 250, 250, 300}, green}},
+            numbersRight)},
+      {"B", 300, 300, 6, with({{800, {450, -1, 402, 602}, Black}, {711, {500, 50, 250, 400}, amber}}, numbersLeft)},
+      {"C", 500, 100, 2, with({{800, {-1, -1, 350, 602}, Black}, {712, {50, 100, 250, 300}, blue}}, numbersLeft)},
       {"D",
        500,
        500,
@@ -205,8 +239,8 @@ TEST_F(HudTest, TrainingPanels) {
         {707, {100, 0, 100, 50}, White},
         {502, {130, 5, 15, 25}, gold},
         {507, {165, 5, 15, 25}, gold}}},
-      {"player at x 400", 400, 500, 3, {}},
-      {"upper left, foes not 6", 300, 400, 5, {}},
+      {"player at x 400", 400, 500, 3, numbersLeft},
+      {"upper left, foes not 6", 300, 400, 5, numbersLeft},
   };
   // The last panel points at her own courage and water, whatever they are.
   CurrentLevel->playingPlayer().courage = 2;
