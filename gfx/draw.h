@@ -24,6 +24,15 @@ class DrawBackend {
   // rest of the picture is left out, so that a part of an atlas draws alone.
   virtual void TexturedQuad(float x, float y, float w, float h, const TexturePart& part) = 0;
 
+  // The quads between these two calls are one line of text: glyphs of the
+  // bound texture, filtered, modulated by the colour set before and blended.
+  // A backend that draws the frame smaller than it shows may keep the line
+  // back and draw it after the scale-up at the shown size, so that text is
+  // as sharp as the display; it draws the line in its place in the frame as
+  // soon as anything is drawn over it.
+  virtual void BeginTextLine() {}
+  virtual void EndTextLine() {}
+
   virtual void SetTexturing(bool on) = 0;
   virtual void SetAlphaTest(bool on) = 0;  // GEQUAL 0.05
   virtual void SetBlending(bool on) = 0;   // ONE, ONE_MINUS_SRC_ALPHA

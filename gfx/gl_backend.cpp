@@ -2,21 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "gfx/draw.h"
+#include "gfx/kept_text.h"
 
 namespace {
 
 class GlBackend : public DrawBackend {
  public:
-  void SetColour(float r, float g, float b, float a) override { glColor4f(r, g, b, a); }
+  void SetColour(float r, float g, float b, float a) override {
+    glColor4f(r, g, b, a);
+    colour_[0] = r, colour_[1] = g, colour_[2] = b, colour_[3] = a;
+  }
+
   void Clear() override {
+    DrawKeptInPlace(kept_.size());
     Uncut();
     glClear(GL_COLOR_BUFFER_BIT);
   }
 
   void FillPolygon(const float* xy, int count) override {
+    if (!kept_.empty() && count > 0) BeforeFill(xy, count);
     Uncut();
     glBegin(GL_POLYGON);
     for (int i = 0; i < count; ++i) glVertex2f(xy[2 * i], xy[2 * i + 1]);
@@ -29,17 +37,31 @@ class GlBackend : public DrawBackend {
   // the texture coordinate it would get without the cut.
   void TexturedQuad(float x, float y, float w, float h, const TexturePart& part) override {
     if (part.u0 >= part.u1 || part.v0 >= part.v1) return;
-    CutTo(x + w * part.u0, x + w * part.u1, y + h * (1 - part.v1), y + h * (1 - part.v0));
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 1);
-    glVertex3f(x, y, 0);
-    glTexCoord2f(1, 1);
-    glVertex3f(x + w, y, 0);
-    glTexCoord2f(1, 0);
-    glVertex3f(x + w, y + h, 0);
-    glTexCoord2f(0, 0);
-    glVertex3f(x, y + h, 0);
-    glEnd();
+    const PixelBox cut = CutBox(x, y, w, h, part, {0, 0, viewportWidth_, viewportHeight_});
+    if (keeping_) {
+      kept_.back().quads.push_back({x, y, w, h, part});
+      kept_.back().box = Union(kept_.back().box, cut);
+      return;
+    }
+    DrawKeptInPlace(LinesUnder(kept_, cut));
+    Scissor(originX_ + cut.left, originY_ + cut.bottom, cut.right - cut.left, cut.top - cut.bottom);
+    cut_ = true;
+    Quad(x, y, w, h);
+  }
+
+  void BeginTextLine() override {
+    if (!scaled_) return;
+    keeping_ = true;
+    KeptLine line;
+    line.texture = bound_;
+    std::copy(colour_, colour_ + 4, line.colour);
+    kept_.push_back(std::move(line));
+  }
+
+  void EndTextLine() override {
+    if (!keeping_) return;
+    keeping_ = false;
+    if (kept_.back().quads.empty()) kept_.pop_back();
   }
 
   void SetTexturing(bool on) override { Toggle(GL_TEXTURE_2D, texturing_, on); }
@@ -75,6 +97,8 @@ class GlBackend : public DrawBackend {
   }
 
   void DeleteTexture(uint32_t name) override {
+    if (std::any_of(kept_.begin(), kept_.end(), [name](const KeptLine& line) { return line.texture == name; }))
+      DrawKeptInPlace(kept_.size());
     GLuint n = name;
     glDeleteTextures(1, &n);
     // The name may come back for another picture.
@@ -116,10 +140,12 @@ class GlBackend : public DrawBackend {
   }
 
   void CopyScreenToTexture(int x, int y, int width, int height) override {
+    DrawKeptInPlace(kept_.size());
     glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, originX_ + x, originY_ + y, width, height, 0);
   }
 
   void SetPicturePlacement(int left, int bottom, int width, int height, int surfaceWidth, int surfaceHeight) override {
+    kept_.clear();
     shown_ = {left, bottom, width, height};
     surfaceWidth_ = surfaceWidth;
     surfaceHeight_ = surfaceHeight;
@@ -145,6 +171,7 @@ class GlBackend : public DrawBackend {
     surfaceHeight_ = viewportHeight;
     shown_ = {0, 0, viewportWidth, viewportHeight};
     scaled_ = false;
+    kept_.clear();
     Forget();
     // The scissor test stays on from here, so no draw has to switch it; a
     // box over the whole viewport cuts nothing.
@@ -164,11 +191,15 @@ class GlBackend : public DrawBackend {
   }
 
   void Flush() override {
-    if (scaled_) ScaleUp();
+    if (scaled_) {
+      ScaleUp();
+      DrawKeptSharp();
+    }
     glFlush();
   }
 
   void ReadPixels(int x, int y, int width, int height, uint8_t* rgba) override {
+    DrawKeptInPlace(kept_.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(originX_ + x, originY_ + y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   }
@@ -184,8 +215,6 @@ class GlBackend : public DrawBackend {
     int x = 0, y = 0, width = 800, height = 600;
   } shown_;              // where the picture shows, rows from the bottom
   bool scaled_ = false;  // drawn at the corner, smaller than it shows
-  GLuint presentTexture_ = 0;
-  static constexpr int PresentTextureSide = 1024;
 
   // Black outside the shown picture; false when there is no bar.
   bool PaintBars() {
@@ -207,16 +236,15 @@ class GlBackend : public DrawBackend {
   }
 
   // Puts the frame drawn at the corner over the picture's place on the
-  // surface: by a whole factor, every pixel repeated; otherwise filtered.
+  // surface, every drawn pixel repeated: by a whole factor each is a block of
+  // the same size, otherwise some columns and rows are repeated once more
+  // than their neighbours. Nothing is filtered, so the picture keeps every
+  // drawn pixel as sharp as it was drawn.
   void ScaleUp() {
     if (viewportWidth_ <= 0 || viewportHeight_ <= 0) return;
     glPushAttrib(GL_ALL_ATTRIB_BITS);
-    if (shown_.width % viewportWidth_ == 0 && shown_.height % viewportHeight_ == 0)
-      Repeat(shown_.width / viewportWidth_, shown_.height / viewportHeight_);
-    else
-      Filter();
+    Repeat(float(shown_.width) / float(viewportWidth_), float(shown_.height) / float(viewportHeight_));
     glPopAttrib();
-    // The attributes came back, but the present texture was bound meanwhile.
     Forget();
   }
 
@@ -242,76 +270,147 @@ class GlBackend : public DrawBackend {
   // A zoomed pixel copy: on a software renderer it costs less than copying
   // into a texture and drawing it, and nothing is filtered. The copy reads
   // the whole frame before it writes, so the picture may cover the corner.
-  void Repeat(int factorX, int factorY) {
+  void Repeat(float factorX, float factorY) {
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
     glDisable(GL_ALPHA_TEST);
     glScissor(shown_.x, shown_.y, shown_.width, shown_.height);
     PixelProjection();
     glRasterPos2i(shown_.x, shown_.y);
-    glPixelZoom(float(factorX), float(factorY));
+    glPixelZoom(factorX, factorY);
     glCopyPixels(0, 0, viewportWidth_, viewportHeight_, GL_COLOR);
     PopProjection();
     PaintBars();
   }
 
-  // Copies the frame into a texture and draws that, filtered, over the
-  // picture's place.
-  void Filter() {
-    const int side = PresentTextureSide;
-    if (viewportWidth_ > side || viewportHeight_ > side) return;
-    if (presentTexture_ == 0) {
-      glGenTextures(1, &presentTexture_);
-      glBindTexture(GL_TEXTURE_2D, presentTexture_);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, side, side, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
-    }
-    glBindTexture(GL_TEXTURE_2D, presentTexture_);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, viewportWidth_, viewportHeight_);
-    PaintBars();
-    glScissor(shown_.x, shown_.y, shown_.width, shown_.height);
-    PixelProjection();
-    glDisable(GL_BLEND);
-    glDisable(GL_ALPHA_TEST);
-    glEnable(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    const float u = float(viewportWidth_) / side, v = float(viewportHeight_) / side;
-    const float x0 = float(shown_.x), y0 = float(shown_.y);
-    const float x1 = x0 + float(shown_.width), y1 = y0 + float(shown_.height);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0);
-    glVertex2f(x0, y0);
-    glTexCoord2f(u, 0);
-    glVertex2f(x1, y0);
-    glTexCoord2f(u, v);
-    glVertex2f(x1, y1);
-    glTexCoord2f(0, v);
-    glVertex2f(x0, y1);
-    glEnd();
-    PopProjection();
-  }
   bool cut_ = false;  // the scissor box is not the whole viewport
 
-  // Scissors to the window pixels of the play-field rectangle between x0, x1
-  // and y0, y1 (either order), grown by a pixel; the whole viewport when a
-  // corner is not a finite number.
-  void CutTo(float x0, float x1, float y0, float y1) {
-    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) {
-      Uncut();
+  // The drawn pixels of the play-field rectangle of a quad's part, in a
+  // target of target.right x target.top pixels (from target.left,
+  // target.bottom), grown by a pixel; the whole target when a corner is not a
+  // finite number.
+  static PixelBox CutBox(float x, float y, float w, float h, const TexturePart& part, const PixelBox& target) {
+    const float x0 = x + w * part.u0, x1 = x + w * part.u1;
+    const float y0 = y + h * (1 - part.v1), y1 = y + h * (1 - part.v0);
+    const int width = target.right - target.left, height = target.top - target.bottom;
+    if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1))
+      return {target.left, target.bottom, target.right, target.top};
+    const float sx = float(width) / 800.0f, sy = float(height) / 600.0f;
+    auto pixel = [](float v, int limit) { return int(std::clamp(v, -1.0f, float(limit) + 1)); };
+    const int left = pixel(std::floor(std::min(x0, x1) * sx) - 1, width);
+    const int right = pixel(std::ceil(std::max(x0, x1) * sx) + 1, width);
+    // Window rows count from the bottom.
+    const int bottom = pixel(std::floor(float(height) - std::max(y0, y1) * sy) - 1, height);
+    const int top = pixel(std::ceil(float(height) - std::min(y0, y1) * sy) + 1, height);
+    return {target.left + left, target.bottom + bottom, target.left + right, target.bottom + top};
+  }
+
+  static void Quad(float x, float y, float w, float h) {
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 1);
+    glVertex3f(x, y, 0);
+    glTexCoord2f(1, 1);
+    glVertex3f(x + w, y, 0);
+    glTexCoord2f(1, 0);
+    glVertex3f(x + w, y + h, 0);
+    glTexCoord2f(0, 0);
+    glVertex3f(x, y + h, 0);
+    glEnd();
+  }
+
+  // The lines of text kept back from this frame, first to last, and whether
+  // the quads now drawn belong to the last of them.
+  std::vector<KeptLine> kept_;
+  bool keeping_ = false;
+  float colour_[4] = {1, 1, 1, 1};
+
+  // A fill over kept lines: a black one blended over them (a fade) darkens
+  // those it covers whole; anything else has them drawn first.
+  void BeforeFill(const float* xy, int count) {
+    float x0 = xy[0], x1 = xy[0], y0 = xy[1], y1 = xy[1];
+    for (int i = 1; i < count; ++i) {
+      x0 = std::min(x0, xy[2 * i]), x1 = std::max(x1, xy[2 * i]);
+      y0 = std::min(y0, xy[2 * i + 1]), y1 = std::max(y1, xy[2 * i + 1]);
+    }
+    const bool darkening = texturing_ == Switch::Off && blending_ == Switch::On && colour_[0] == 0 && colour_[1] == 0 &&
+                           colour_[2] == 0 && std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) &&
+                           std::isfinite(y1) && IsRectangle(xy, count, x0, x1, y0, y1);
+    if (!darkening) {
+      DrawKeptInPlace(LinesUnder(kept_, CutBox(x0, y0, x1 - x0, y1 - y0, {}, {0, 0, viewportWidth_, viewportHeight_})));
       return;
     }
-    const float sx = viewportWidth_ / 800.0f, sy = viewportHeight_ / 600.0f;
-    auto pixel = [](float v, int limit) { return int(std::clamp(v, -1.0f, float(limit) + 1)); };
-    const int left = pixel(std::floor(std::min(x0, x1) * sx) - 1, viewportWidth_);
-    const int right = pixel(std::ceil(std::max(x0, x1) * sx) + 1, viewportWidth_);
-    // Window rows count from the bottom.
-    const int bottom = pixel(std::floor(viewportHeight_ - std::max(y0, y1) * sy) - 1, viewportHeight_);
-    const int top = pixel(std::ceil(viewportHeight_ - std::min(y0, y1) * sy) + 1, viewportHeight_);
-    Scissor(originX_ + left, originY_ + bottom, right - left, top - bottom);
-    cut_ = true;
+    DrawKeptInPlace(DarkenUnder(kept_, Covered(x0, x1, y0, y1), colour_[3]));
+  }
+
+  // The drawn pixels whose centres a rectangle covers; a side on the
+  // viewport's edge or past it reaches as far as a cut box may.
+  PixelBox Covered(float x0, float x1, float y0, float y1) const {
+    const float sx = float(viewportWidth_) / 800.0f, sy = float(viewportHeight_) / 600.0f;
+    const float h = float(viewportHeight_);
+    PixelBox box{int(std::ceil(x0 * sx - 0.5f)), int(std::ceil(h - y1 * sy - 0.5f)),
+                 int(std::floor(x1 * sx - 0.5f)) + 1, int(std::floor(h - y0 * sy - 0.5f)) + 1};
+    if (box.left <= 0) box.left = -1;
+    if (box.bottom <= 0) box.bottom = -1;
+    if (box.right >= viewportWidth_) box.right = viewportWidth_ + 1;
+    if (box.top >= viewportHeight_) box.top = viewportHeight_ + 1;
+    return box;
+  }
+
+  // Whether the polygon is the axis-aligned rectangle of its bounds.
+  static bool IsRectangle(const float* xy, int count, float x0, float x1, float y0, float y1) {
+    if (count != 4) return false;
+    for (int i = 0; i < 4; ++i) {
+      const float x = xy[2 * i], y = xy[2 * i + 1];
+      const float nx = xy[2 * ((i + 1) % 4)], ny = xy[2 * ((i + 1) % 4) + 1];
+      if ((x != x0 && x != x1) || (y != y0 && y != y1) || (x != nx && y != ny)) return false;
+    }
+    return true;
+  }
+
+  // Draws the first count kept lines in their place in the drawn frame and
+  // forgets them; the state the frame had comes back after.
+  void DrawKeptInPlace(size_t count) {
+    if (count == 0) return;
+    DrawLines(count, {originX_, originY_, originX_ + viewportWidth_, originY_ + viewportHeight_});
+    kept_.erase(kept_.begin(), kept_.begin() + std::ptrdiff_t(count));
+  }
+
+  // After the scale-up: every kept line over the shown picture at its size.
+  void DrawKeptSharp() {
+    if (kept_.empty()) return;
+    DrawLines(kept_.size(), {shown_.x, shown_.y, shown_.x + shown_.width, shown_.y + shown_.height});
+    kept_.clear();
+  }
+
+  // Lines in the target rectangle of the surface, with the state text is
+  // drawn in, sent around the remembered state: the attributes are pushed
+  // and popped, and the filter set on a texture is noted.
+  void DrawLines(size_t count, const PixelBox& target) {
+    glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT | GL_SCISSOR_BIT |
+                 GL_VIEWPORT_BIT);
+    glViewport(target.left, target.bottom, target.right - target.left, target.top - target.bottom);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_ALPHA_TEST);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    for (size_t i = 0; i < count && i < kept_.size(); ++i) {
+      const KeptLine& line = kept_[i];
+      glBindTexture(GL_TEXTURE_2D, line.texture);
+      if (line.texture >= MaxRememberedName || FilterOf(line.texture) != GL_LINEAR) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        if (line.texture < MaxRememberedName) FilterOf(line.texture) = GL_LINEAR;
+      }
+      glColor4fv(line.colour);
+      const PixelBox whole{0, 0, target.right - target.left, target.top - target.bottom};
+      for (const GlyphQuad& q : line.quads) {
+        const PixelBox cut = CutBox(q.x, q.y, q.w, q.h, q.part, whole);
+        glScissor(target.left + cut.left, target.bottom + cut.bottom, cut.right - cut.left, cut.top - cut.bottom);
+        Quad(q.x, q.y, q.w, q.h);
+      }
+    }
+    glPopAttrib();
   }
 
   void Uncut() {

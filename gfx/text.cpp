@@ -52,6 +52,7 @@ void DrawText(std::string_view utf8, float x, float top, float height, TextAlign
   draw.SetTextureMode(true, true);
   // The atlas is premultiplied white: the colour is too.
   draw.SetColour(r * a, g * a, b * a, a);
+  draw.BeginTextLine();
   int64_t pen64 = 0;
   for (size_t pos = 0; pos < utf8.size();) {
     const FontGlyph* glyph = GlyphFor(NextCodePoint(utf8, pos));
@@ -68,6 +69,7 @@ void DrawText(std::string_view utf8, float x, float top, float height, TextAlign
     }
     pen64 += glyph->advance64;
   }
+  draw.EndTextLine();
 
   draw.SetTextureMode(Settings.smoothGraphics != 0, Settings.smoothGraphics != 0);
   SetAlphaState();

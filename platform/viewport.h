@@ -34,5 +34,5 @@ WindowSize FittedWindow(int width, int height, int boundsWidth, int boundsHeight
 // same; or, on a larger picture, the largest whole fraction of it that fits
 // 1024x768 and still has at least 800x600 pixels (1920x1080 is drawn at
 // 960x540, the 2880x2160 of keep on 3840x2160 at 960x720); or else shrunk to
-// fit 1024x768 with the same proportions, and filtered up.
+// fit 1024x768 with the same proportions, its pixels repeated unevenly.
 WindowSize DrawnSize(int width, int height);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -196,11 +197,13 @@ class LargePixelTest : public PixelTest {
   LargePixelTest() { window_ = {1920, 1200}; }
 };
 
-// Shown at a whole multiple of the drawn size, every drawn pixel becomes a
-// block of the same colour, nothing filtered: stretched over 1920 x 1080
-// (the window's lower part) from 960 x 540, and with integer on 1920 x 1200
-// as 1600 x 1200 from 800 x 600 between black bars.
-TEST_F(LargePixelTest, WholeMultiplesRepeatEveryDrawnPixel) {
+// Shown larger than drawn, every shown pixel is the drawn pixel under its
+// centre, nothing filtered: at a whole multiple every drawn pixel becomes a
+// block of the same colour (stretched over 1920 x 1080, the window's lower
+// part, from 960 x 540; integer on 1920 x 1200 as 1600 x 1200 from 800 x 600
+// between black bars), and keep's 1440 x 1080 on 1920 x 1080 repeats some
+// columns and rows of its 1024 x 768 twice and the others once.
+TEST_F(LargePixelTest, ScaledPicturesRepeatEveryDrawnPixel) {
   QuartersAndPost(300, 200, 160);
   struct Case {
     WindowSize surface;
@@ -210,6 +213,7 @@ TEST_F(LargePixelTest, WholeMultiplesRepeatEveryDrawnPixel) {
   } cases[] = {
       {{1920, 1080}, AspectRule::Stretch, 0, 1920, 960, 540},
       {{1920, 1200}, AspectRule::Integer, 160, 1600, 800, 600},
+      {{1920, 1080}, AspectRule::Keep, 240, 1440, 1024, 768},
   };
   for (const Case& c : cases) {
     PlacePicture(c.surface, c.surface, c.rule);
@@ -219,15 +223,18 @@ TEST_F(LargePixelTest, WholeMultiplesRepeatEveryDrawnPixel) {
     const std::vector<uint8_t> drawn = Read(c.drawnWidth, c.drawnHeight);
     FlushDrawing();
     const std::vector<uint8_t> shown = Read(c.surface.width, c.surface.height);
-    const int factor = c.width / int(c.drawnWidth);
+    const double factorX = double(c.width) / c.drawnWidth;
+    const double factorY = double(c.surface.height) / c.drawnHeight;
     int wrong = 0;
     for (int y = 0; y < int(c.surface.height); ++y) {
       for (int x = 0; x < int(c.surface.width); ++x) {
         const uint8_t* got = &shown[(size_t(y) * c.surface.width + size_t(x)) * 4];
         const bool inside = x >= c.left && x < c.left + c.width;
         static const uint8_t black[4] = {0, 0, 0, 0};
-        const uint8_t* want =
-            inside ? &drawn[(size_t(y / factor) * c.drawnWidth + size_t((x - c.left) / factor)) * 4] : black;
+        // A centre on the edge between two drawn pixels takes the first.
+        const auto column = size_t(std::ceil((x - c.left + 0.5) / factorX) - 1);
+        const auto row = size_t(std::ceil((y + 0.5) / factorY) - 1);
+        const uint8_t* want = inside ? &drawn[(row * c.drawnWidth + column) * 4] : black;
         if (got[0] != want[0] || got[1] != want[1] || got[2] != want[2]) ++wrong;
       }
     }
