@@ -23,7 +23,8 @@ PackEntry ReadPack(const char* parent, const std::string& id, bool shipped) {
   if (pack.set == nullptr) return pack;
   const uint32_t chapters = uint32_t(pack.set->chapters.size());
   const SetProgress progress = PeekSetProgress(id, chapters);
-  for (uint32_t c = 0; c < chapters && c < progress.chapterCount; ++c) pack.medals.push_back(progress.chapters[c].bestMedal);
+  for (uint32_t c = 0; c < chapters && c < progress.chapterCount; ++c)
+    pack.medals.push_back(progress.chapters[c].bestMedal);
   pack.medals.resize(chapters, 0);
   return pack;
 }

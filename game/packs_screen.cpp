@@ -99,8 +99,7 @@ void DrawRow(const PackEntry& pack, int row) {
     LeftLine(DetailLine(*pack.set), x, top + 32, 15, width, 0.8f, 0.75f, 0.45f);
     DrawMedals(pack, place);
   }
-  if (!pack.shipped)
-    Gold("×", CentreX(OnScreen(PackDeleteItems[row])), top + 12, 28, TextAlign::Centre);
+  if (!pack.shipped) Gold("×", CentreX(OnScreen(PackDeleteItems[row])), top + 12, 28, TextAlign::Centre);
   SetWhite();
 }
 
@@ -141,15 +140,14 @@ void DrawPacksPanel() {
     if (const PackEntry* pack = PackAt(PackIndex(row))) DrawRow(*pack, row);
   const PacksScreen& screen = Screen();
   if (PackPagesShown()) {
-    const std::string pages = Words("Ещё наборы", "More packs") + std::string("  ") +
-                              std::to_string(screen.page + 1) + " / " + std::to_string(PageCount());
+    const std::string pages = Words("Ещё наборы", "More packs") + std::string("  ") + std::to_string(screen.page + 1) +
+                              " / " + std::to_string(PageCount());
     Gold(pages, CentreX(OnScreen(PackPageItem)), PackPageItem.top + OverlayTop + 6, 18, TextAlign::Centre);
   }
   // Where a player's packs go, unless a delete has just gone wrong.
-  const std::string note = !screen.note.empty()
-                               ? screen.note
-                               : Words("Свои наборы: папка Levels рядом с сохранением",
-                                       "Your own packs: the Levels folder beside the save");
+  const std::string note = !screen.note.empty() ? screen.note
+                                                : Words("Свои наборы: папка Levels рядом с сохранением",
+                                                        "Your own packs: the Levels folder beside the save");
   const float r = screen.note.empty() ? 0.7f : 1.0f;
   DrawFittedLine(note, OverlayLeft + OverlaySize / 2, OverlayTop + PackNoteTop, 14, 340, r, 0.6f, 0.4f);
   SetWhite();
