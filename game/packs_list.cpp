@@ -34,8 +34,10 @@ PackEntry ReadPack(const char* parent, const std::string& id, bool shipped) {
 std::vector<PackEntry> FindPacks() {
   std::vector<PackEntry> packs;
   const std::vector<std::string> shipped = SubfolderNames(ShippedPacksFolder);
+  const std::vector<std::string> players = SubfolderNames(PlayerSetsFolder);
+  packs.reserve(shipped.size() + players.size());
   for (const std::string& id : shipped) packs.push_back(ReadPack(ShippedPacksFolder, id, true));
-  for (const std::string& id : SubfolderNames(PlayerSetsFolder)) {
+  for (const std::string& id : players) {
     if (std::find(shipped.begin(), shipped.end(), id) == shipped.end()) {
       packs.push_back(ReadPack(PlayerSetsFolder, id, false));
       continue;

@@ -18,6 +18,13 @@ struct DirCloser {
 };
 using Dir = std::unique_ptr<DIR, DirCloser>;
 
+std::string Inside(const std::string& folder, const std::string& name) {
+  std::string path = folder;
+  path += '/';
+  path += name;
+  return path;
+}
+
 // The names inside a folder, without "." and "..".
 bool EntriesOf(const std::string& folder, std::vector<std::string>& names) {
   const Dir dir(opendir(folder.c_str()));
@@ -38,7 +45,7 @@ std::vector<std::string> SubfolderNames(const char* path) {
   if (!EntriesOf(folder, names)) return found;
   for (const std::string& name : names) {
     struct stat info {};
-    if (name.front() != '.' && stat((folder + "/" + name).c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+    if (name.front() != '.' && stat(Inside(folder, name).c_str(), &info) == 0 && S_ISDIR(info.st_mode))
       found.push_back(name);
   }
   std::sort(found.begin(), found.end());
@@ -56,14 +63,16 @@ bool RemoveFolderOfFiles(const char* path, std::string& error) {
   // removed whole keeps all its files.
   for (const std::string& name : names) {
     struct stat info {};
-    if (lstat((folder + "/" + name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-      error = folder + "/" + name + ": not a plain file; the folder is left as it is";
+    const std::string path = Inside(folder, name);
+    if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+      error = path + ": not a plain file; the folder is left as it is";
       return false;
     }
   }
   for (const std::string& name : names) {
-    if (unlink((folder + "/" + name).c_str()) != 0) {
-      error = folder + "/" + name + ": " + std::strerror(errno);
+    const std::string path = Inside(folder, name);
+    if (unlink(path.c_str()) != 0) {
+      error = path + ": " + std::strerror(errno);
       return false;
     }
   }
