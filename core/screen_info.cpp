@@ -35,6 +35,10 @@ constexpr ScreenInfo Screens[] = {
      .back = StatePlaying, .padBack = true, .padStart = PadStart::Resume},
     {.number = StateLeaveLevel, .playField = true, .panel = PanelKind::LeaveLevel, .menu = true, .still = true,
      .back = StatePauseMenu, .padBack = true, .padStart = PadStart::Resume},
+    {.number = StatePacks, .menuBackground = true, .panel = PanelKind::Packs, .menu = true,
+     .back = StateMainMenu, .escapeWaits = true, .padBack = true, .padStart = PadStart::Nothing},
+    {.number = StateDeletePack, .menuBackground = true, .panel = PanelKind::DeletePack, .menu = true,
+     .back = StatePacks, .escapeWaits = true, .padBack = true, .padStart = PadStart::Nothing},
 };
 // clang-format on
 

@@ -15,10 +15,12 @@ enum : uint32_t {
   StatePauseOptions = 15,
   StatePauseMenu = 16,
   StateLeaveLevel = 17,
+  StatePacks = 18,       // the custom levels: the level packs to play
+  StateDeletePack = 19,  // the question before a pack is deleted
 };
 
 // The overlay a screen's menu panel carries.
-enum class PanelKind : uint8_t { None, Options, Continue, GameMenu, Pause, LeaveLevel };
+enum class PanelKind : uint8_t { None, Options, Continue, GameMenu, Pause, LeaveLevel, Packs, DeletePack };
 
 // What the controller's Start does on a screen.
 enum class PadStart : uint8_t {

@@ -34,6 +34,22 @@ LevelSet ReadBuiltinSet() {
   return LevelSet{};
 }
 
+std::string ManifestPath(const char* parent, std::string_view id) {
+  std::string path = parent;
+  path += '\\';
+  path.append(id);
+  path += '\\';
+  path += SetManifestName;
+  return path;
+}
+
+bool HasFile(const std::string& path) {
+  FILE* file = OpenGameFile(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  std::fclose(file);
+  return true;
+}
+
 // Kept sets live as long as the program: the game keeps pointers to them.
 std::vector<std::unique_ptr<LevelSet>>& KeptSets() {
   static std::vector<std::unique_ptr<LevelSet>> sets;
@@ -94,10 +110,16 @@ const LevelSet* FindLevelSet(std::string_view id, std::string& error) {
     if (held->id == id) return held.get();
   }
   if (!IsSetId(id)) {
-    error = "'" + std::string(id) + "' is no level set's identifier";
+    error = std::string(id).insert(0, 1, '\'') + "' is no level set's identifier";
     return nullptr;
   }
-  const std::string path = std::string(PlayerSetsFolder) + "\\" + std::string(id) + "\\" + SetManifestName;
+  // A player's folder of the shipped pack's name is not that pack.
+  const std::string own = ManifestPath(PlayerSetsFolder, id);
+  return ReadKeptSet(HasFile(own) ? PlayerSetsFolder : ShippedPacksFolder, id, error);
+}
+
+const LevelSet* ReadKeptSet(const char* parent, std::string_view id, std::string& error) {
+  const std::string path = ManifestPath(parent, id);
   LevelSet set;
   if (!ReadLevelSet(path, set, error)) return nullptr;
   if (set.id != id) {

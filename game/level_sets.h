@@ -13,6 +13,9 @@ constexpr const char* BuiltinSetPath = "Data\\Levels\\builtin.set";
 // working folder, holding SetManifestName and the set's level files.
 constexpr const char* PlayerSetsFolder = "Levels";
 constexpr const char* SetManifestName = "levels.set";
+// The packs shipped with the game: a folder of its identifier under this one,
+// laid out as a player's set is.
+constexpr const char* ShippedPacksFolder = "Data\\Packs";
 
 // The game's own set, read at its first use. Its chapters are those
 // game_save.sav keeps, so a manifest of another shape is refused: the player
@@ -33,9 +36,14 @@ void PlaySet(const LevelSet& set);
 // same identifier is replaced in place, so a pointer to it stays good.
 const LevelSet& KeepLevelSet(LevelSet set);
 // The set of this identifier: the game's own for "" or its own identifier, a
-// kept one, or one read from the players' sets folder (and kept). Null, with
-// the reason in error, when there is none that can be played.
+// kept one, or one read from the players' sets folder, or else from the
+// shipped packs (and kept). Null, with the reason in error, when there is
+// none that can be played.
 const LevelSet* FindLevelSet(std::string_view id, std::string& error);
+// Reads the set of the folder `id` under `parent` afresh and keeps it (a set
+// kept before under its identifier is replaced in place). Null, with the
+// reason in error, when its manifest cannot be played or names another set.
+const LevelSet* ReadKeptSet(const char* parent, std::string_view id, std::string& error);
 
 // 64-bit FNV-1a over a level file's bytes; 0 when it cannot be read.
 uint64_t LevelFileHash(const std::string& path);

@@ -7,6 +7,7 @@
 #include "game/level_sets.h"
 #include "game/mouse.h"
 #include "game/options_pages.h"
+#include "game/packs_screen.h"
 #include "gfx/menu_layout.h"
 #include "platform/platform.h"
 #include "save/progress.h"
@@ -58,6 +59,8 @@ void ClickMainMenu(float px, float py) {
     GameState = StateOptions;
   } else if (ThePlatform().CanExit() && OnMain(MainExitItem, px, py)) {
     ThePlatform().EndDialog(0);
+  } else if (OnMain(MainCustomItem, px, py)) {
+    OpenPacksScreen();
   }
 }
 

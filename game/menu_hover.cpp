@@ -8,6 +8,7 @@
 #include "game/menu_nav.h"
 #include "game/menu_pointer.h"
 #include "game/options_pages.h"
+#include "game/packs_screen.h"
 #include "game/screens.h"
 #include "gfx/draw.h"
 #include "gfx/menu_layout.h"
@@ -27,6 +28,12 @@ struct HoverRow {
   // The options' rows belong to one of their pages.
   OptionsPage page = OptionsPage::Sound;
   bool exits = false;  // the main menu's exit, offered only where the game can end
+  // A row of the custom levels screen, offered while it shows a pack (and,
+  // for a delete button, a player's pack); the way to the next page while
+  // there is one.
+  int packRow = -1;
+  bool packDelete = false;
+  bool packPages = false;
 };
 
 HoverRect Box(const MenuPlace& place) { return {place.left, place.top, place.right, place.bottom, 2}; }
@@ -52,7 +59,10 @@ const HoverRow Rows[] = {
     {{1}, Reaching(MainGameItem), Box(MainGameItem)},
     {{1}, Reaching(MainOptionsItem), Box(MainOptionsItem)},
     {{1}, Reaching(MainExitItem), Box(MainExitItem), OptionsPage::Sound, true},
-    {{2, 3, 5, 15, 16, 17}, OnScreen(BackItem), Glow(BackItem)},
+    // Last of the main menu's rows, though it stands at the top: the keys
+    // still start on the game, and up from the game wraps round to it.
+    {{1}, Reaching(MainCustomItem), Box(MainCustomItem)},
+    {{2, 3, 5, 15, 16, 17, 18, 19}, OnScreen(BackItem), Glow(BackItem)},
     {{2, 15}, OnScreen(EffectsSlider), Glow(EffectsSlider)},
     {{2, 15}, OnScreen(MusicSlider), Glow(MusicSlider)},
     {{2, 15}, OnScreen(SmoothItem), Glow(SmoothItem)},
@@ -81,14 +91,30 @@ const HoverRow Rows[] = {
     {{16}, OnScreen(RestartItem), Deeper(Glow(RestartItem))},
     {{16}, OnScreen(PauseOptionsItem), Glow(PauseOptionsItem)},
     {{16}, OnScreen(LeaveItem), Glow(LeaveItem)},
-    {{17}, OnScreen(LeaveYesItem), Glow(LeaveYesItem)},
-    {{17}, OnScreen(LeaveNoItem), Glow(LeaveNoItem)},
+    {{17, 19}, OnScreen(LeaveYesItem), Glow(LeaveYesItem)},
+    {{17, 19}, OnScreen(LeaveNoItem), Glow(LeaveNoItem)},
+    {{18}, OnScreen(PackRows[0]), Glow(PackRows[0]), OptionsPage::Sound, false, 0},
+    {{18}, OnScreen(PackDeleteItems[0]), Glow(PackDeleteItems[0]), OptionsPage::Sound, false, 0, true},
+    {{18}, OnScreen(PackRows[1]), Glow(PackRows[1]), OptionsPage::Sound, false, 1},
+    {{18}, OnScreen(PackDeleteItems[1]), Glow(PackDeleteItems[1]), OptionsPage::Sound, false, 1, true},
+    {{18}, OnScreen(PackRows[2]), Glow(PackRows[2]), OptionsPage::Sound, false, 2},
+    {{18}, OnScreen(PackDeleteItems[2]), Glow(PackDeleteItems[2]), OptionsPage::Sound, false, 2, true},
+    {{18}, OnScreen(PackRows[3]), Glow(PackRows[3]), OptionsPage::Sound, false, 3},
+    {{18}, OnScreen(PackDeleteItems[3]), Glow(PackDeleteItems[3]), OptionsPage::Sound, false, 3, true},
+    {{18}, OnScreen(PackRows[4]), Glow(PackRows[4]), OptionsPage::Sound, false, 4},
+    {{18}, OnScreen(PackDeleteItems[4]), Glow(PackDeleteItems[4]), OptionsPage::Sound, false, 4, true},
+    {{18}, OnScreen(PackPageItem), Glow(PackPageItem), OptionsPage::Sound, false, -1, false, true},
     // The heads-up panels of a numbered level glow when pointed at.
     {{14}, {100, -Open, 200, 25, false}, {50, -100, 250, 200, 2}},
     {{14}, {600, -Open, 700, 25, false}, {550, -100, 750, 200, 2}},
 };
 
-bool Offered(const HoverRow& row) { return !row.exits || ThePlatform().CanExit(); }
+bool Offered(const HoverRow& row) {
+  if (row.exits && !ThePlatform().CanExit()) return false;
+  if (row.packPages) return PackPagesShown();
+  if (row.packRow < 0) return true;
+  return row.packDelete ? PackDeleteShown(row.packRow) : PackRowShown(row.packRow);
+}
 
 bool OnPage(const HoverRow& row, uint32_t screen) {
   return row.page == (ScreenInfoOf(screen).options ? ShownOptionsPage : OptionsPage::Sound);

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int MaxItems = 8;
+constexpr int MaxItems = 16;
 // On the options screens: the effects and music sliders.
 constexpr int EffectsItem = 1;
 constexpr int MusicItem = 2;

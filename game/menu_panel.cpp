@@ -3,6 +3,7 @@
 #include "game/dialog_lines.h"
 #include "game/frame.h"
 #include "game/options_pages.h"
+#include "game/packs_screen.h"
 #include "game/screens.h"
 #include "gfx/draw.h"
 #include "gfx/menu_layout.h"
@@ -94,6 +95,8 @@ void DrawMenuPanel() {
       DrawOverlay(MenuTextures[ExitOverlay]);
       DrawLeaveLine();
       break;
+    case PanelKind::Packs: DrawPacksPanel(); break;
+    case PanelKind::DeletePack: DrawDeletePackPanel(); break;
     case PanelKind::None: break;
   }
   SetWhite();

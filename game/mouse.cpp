@@ -5,6 +5,7 @@
 #include "game/frame.h"
 #include "game/menu_clicks.h"
 #include "game/menu_pointer.h"
+#include "game/packs_screen.h"
 
 namespace {
 
@@ -23,6 +24,8 @@ constexpr ClickRow Clicks[] = {
     {StatePauseOptions, ClickOptions},
     {StatePauseMenu, ClickPauseMenu},
     {StateLeaveLevel, ClickLeaveLevel},
+    {StatePacks, ClickPacks},
+    {StateDeletePack, ClickDeletePack},
 };
 
 }  // namespace

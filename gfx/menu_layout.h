@@ -42,9 +42,12 @@ constexpr MenuPlace MainGameItem = {600, 350, 800, 400, false};
 constexpr MenuPlace MainOptionsItem = {600, 400, 800, 450, true};
 constexpr MenuPlace MainExitItem = {600, 450, 800, 500, true};
 constexpr float MainItemsReach = std::numeric_limits<float>::infinity();
+// The way to the players' own levels stands above the game, so that the items
+// below keep the places they always had.
+constexpr MenuPlace MainCustomItem = {600, 300, 800, 350, false};
 // The plaque the main menu's items are painted on: each item's words keep
 // at least MainPlaqueMargin clear of its sides.
-constexpr MenuPlace MainPlaque = {606, 340, 794, 508, false};
+constexpr MenuPlace MainPlaque = {606, 290, 794, 508, false};
 constexpr float MainPlaqueMargin = 16;
 // How much of the plaque's light is taken while another panel is open.
 constexpr float InactiveItemsShade = 0.6f;
@@ -133,3 +136,20 @@ constexpr float ActionKeysLeft = 170;
 // is one screen unit).
 constexpr MenuPlace TrainingWalkKeysBand = {15, 100, 235, 160, false};
 constexpr MenuPlace TrainingThrowKeyCap = {55, 54, 195, 76, false};
+
+// The custom levels screen: a row for each pack of the page shown, with its
+// delete button at the row's right end, and below them the way to the next
+// page and a line for what went wrong.
+constexpr int PackRowsShown = 5;
+constexpr MenuPlace PackRows[PackRowsShown] = {{20, 60, 330, 115, false},
+                                               {20, 115, 330, 170, true},
+                                               {20, 170, 330, 225, true},
+                                               {20, 225, 330, 280, true},
+                                               {20, 280, 330, 335, true}};
+constexpr MenuPlace PackDeleteItems[PackRowsShown] = {{330, 60, 380, 115, false},
+                                                      {330, 115, 380, 170, true},
+                                                      {330, 170, 380, 225, true},
+                                                      {330, 225, 380, 280, true},
+                                                      {330, 280, 380, 335, true}};
+constexpr MenuPlace PackPageItem = {20, 335, 380, 365, true};
+constexpr float PackNoteTop = 368;

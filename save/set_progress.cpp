@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/folders.h"
 #include "platform/set_id.h"
 #include "platform/small_file.h"
 #include "save/chapter_values.h"
@@ -65,4 +66,23 @@ void SaveSetProgress() {
   const std::string name = SetProgressFileName(SetIdOf(OtherSetProgress));
   if (name.empty()) return;
   RewriteFile(name.c_str(), FormatSetProgress(OtherSetProgress));
+}
+
+SetProgress PeekSetProgress(std::string_view setId, uint32_t chapters) {
+  if (!setId.empty() && SetIdOf(OtherSetProgress) == setId) return OtherSetProgress;
+  SetProgress progress;
+  const std::string name = SetProgressFileName(setId);
+  if (name.empty()) return progress;
+  setId.copy(progress.setId.data(), MaxSetIdLength);
+  progress.chapterCount = std::min(chapters, uint32_t(MaxSetChapters));
+  std::string text;
+  if (SaveFileInUse && ReadFileStart(name.c_str(), SetProgressReadLimit, text).status == FileReadStatus::Read)
+    ParseSetProgress(text, progress);
+  return progress;
+}
+
+bool ForgetSetProgress(std::string_view setId) {
+  if (!setId.empty() && SetIdOf(OtherSetProgress) == setId) OtherSetProgress = SetProgress{};
+  const std::string name = SetProgressFileName(setId);
+  return name.empty() || !SaveFileInUse || RemoveGameFile(name.c_str());
 }

@@ -47,3 +47,10 @@ void OpenSetProgress(std::string_view setId, uint32_t chapters);
 // Writes OtherSetProgress to its file, when there is a set and the save file
 // is in use; failures are silent, as for the save.
 void SaveSetProgress();
+
+// The progress of a set as its file holds it, without opening it: the open
+// set's own when it is that set. Empty records when there is none.
+SetProgress PeekSetProgress(std::string_view setId, uint32_t chapters);
+// The set's progress goes: its file is removed, and the open progress is
+// closed when it is the set's. False when the file is still there.
+bool ForgetSetProgress(std::string_view setId);

@@ -59,6 +59,7 @@ class ManifestReader {
     if (word == "set") return SetLine(rest);
     if (set_.id.empty()) return Fail("a manifest begins with: set <identifier>");
     if (word == "title") return TitleLine(rest);
+    if (word == "author") return AuthorLine(rest);
     if (word == "chapter") return ChapterLine(rest);
     if (word == "charges" || word == "gain" || word == "cap") return NumberLine(word, rest);
     if (word == "level") return LevelLine(rest);
@@ -82,6 +83,14 @@ class ManifestReader {
     const std::string_view id = TakeWord(rest);
     if (!IsSetId(id) || !rest.empty()) return Fail("set <identifier>: 1 to 40 letters a-z, digits, '-' or '_'");
     set_.id = std::string(id);
+    return true;
+  }
+
+  bool AuthorLine(std::string_view rest) {
+    if (!set_.chapters.empty()) return Fail("the author belongs to the set, before its first chapter");
+    if (!set_.author.empty()) return Fail("a second 'author' line");
+    if (rest.empty()) return Fail("author <text>");
+    set_.author = std::string(rest);
     return true;
   }
 

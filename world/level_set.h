@@ -31,6 +31,7 @@ struct LevelChapter {
 struct LevelSet {
   std::string id;  // IsSetId: it names the set's own files
   std::array<std::string, SetLanguages> title;
+  std::string author;  // who made it, as the manifest writes it; may be empty
   std::string folder;  // the manifest's folder, as the game names files ("Data\\Levels")
   std::vector<LevelChapter> chapters;
   std::vector<std::string> levels;  // file names beside the manifest, level n at n - 1

@@ -48,11 +48,12 @@ TEST(LevelSet, TheGamesOwnManifestNumbersItsLevelsAsTheyAlwaysWere) {
 TEST(LevelSet, ChaptersTakeTheirOwnChargesAndDefaults) {
   const LevelSet set = Parsed(
       "; a player's levels\n"
-      "set mine\ntitle ru Моё\ntitle en Mine\n\n"
+      "set mine\ntitle ru Моё\ntitle en Mine\nauthor  Anna K.  \n\n"
       "chapter\ntitle ru Один\ntitle en One\ncharges 2\ngain 2\ncap 5\nlevel a.lvl\nlevel b.it\n"
       "chapter\ntitle ru Два\ntitle en Two\nlevel c.lvl\n");
   ASSERT_EQ(set.chapters.size(), 2u);
   EXPECT_EQ(set.folder, "Levels\\mine");
+  EXPECT_EQ(set.author, "Anna K.");
   EXPECT_EQ(LevelPath(set, 2), "Levels\\mine\\b.it");
   EXPECT_EQ(set.chapters[0].gain, 2);
   EXPECT_EQ(set.chapters[0].cap, 5);
@@ -96,6 +97,9 @@ TEST(LevelSet, AManifestTheGameCannotPlayIsRefusedWithItsLine) {
       {head + chapter + "chapter\n", "x.set:4: the chapter has no level"},
       {head + "chapter\ntitle ru Г\nlevel a.it\n", "x.set:4: the chapter has no en title"},
       {head + chapter + "level a.it\nboss b.it\n", "x.set:8: unknown word 'boss'"},
+      {head + "author\n", "x.set:4: author <text>"},
+      {head + "author A\nauthor B\n", "x.set:5: a second 'author' line"},
+      {head + chapter + "author A\nlevel a.it\n", "x.set:7: the author belongs to the set, before its first chapter"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

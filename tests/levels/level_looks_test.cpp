@@ -299,7 +299,10 @@ TEST_P(RoomyStart, PanelsOverBareGroundAndNoCreatureNearHer) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, RoomyStart, testing::Values(15, 19),
-                         [](const testing::TestParamInfo<int>& info) { return CheckedLevelName(info.param); });
+// Another set checked may have no level 15 or 19: those cases skip.
+INSTANTIATE_TEST_SUITE_P(Shipped, RoomyStart, testing::Values(15, 19), [](const testing::TestParamInfo<int>& info) {
+  const std::string name = CheckedLevelName(info.param);
+  return name.empty() ? "absent" + std::to_string(info.param) : name;
+});
 
 }  // namespace

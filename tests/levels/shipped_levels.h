@@ -43,11 +43,15 @@ inline std::string CheckedLevelName(int n) {
   return name;
 }
 
-// A new current level from level n, loaded and sorted as a level start does;
-// false when its file cannot be read.
+// A new current level from level n (a level file or a source), loaded and
+// sorted as a level start does; false when it cannot be read.
 inline bool StartCheckedLevel(int n) {
   CurrentLevel = NewLevel();
-  if (!LoadLevel(*CurrentLevel, CheckedLevelFile(n).c_str())) return false;
+  std::string error;
+  if (!LoadLevelFile(*CurrentLevel, CheckedLevelFile(n).string(), error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+  }
   ClassifyActors(*CurrentLevel);
   return true;
 }

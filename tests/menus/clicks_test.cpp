@@ -242,7 +242,7 @@ TEST_F(ClicksTest, WhereTheGameCannotEndTheExitItemIsNotThere) {
   UpdateHoverHighlight();
   EXPECT_FLOAT_EQ(HoverBox.strength, 0);
   MenuItem items[8];
-  EXPECT_EQ(MenuItemsOf(StateMainMenu, items, 8), 2);
+  EXPECT_EQ(MenuItemsOf(StateMainMenu, items, 8), 3);
 }
 
 TEST_F(ClicksTest, NothingHappensDuringATransitionOrWhileLoading) {

@@ -42,7 +42,7 @@ TEST_F(PadTest, DpadWalksEveryItemWithTheMouseHighlight) {
   const struct {
     uint32_t state;
     int items;
-  } screens[] = {{1, 3}, {2, 6}, {3, 3}, {5, 5}, {15, 6}, {16, 5}, {17, 3}};
+  } screens[] = {{1, 4}, {2, 6}, {3, 3}, {5, 5}, {15, 6}, {16, 5}, {17, 3}, {19, 3}};
   for (const auto& screen : screens) {
     SCOPED_TRACE(testing::Message() << "state " << screen.state);
     GameState = screen.state;
@@ -116,9 +116,19 @@ TEST_F(PadTest, AChoosesTheSelectedItemAsAClickWould) {
 
 TEST_F(PadTest, MainMenuExitItemQuits) {
   Press(pad::Up);  // shows the game item
-  Press(pad::Up);  // wraps to the exit item
+  Press(pad::Up);  // wraps to the custom levels above it
+  Press(pad::Up);  // and on round to the exit item
   Press(pad::A);
   EXPECT_TRUE(platform->dialogEnded);
+}
+
+TEST_F(PadTest, UpFromTheGameReachesTheCustomLevels) {
+  Press(pad::Up);  // shows the game item
+  Press(pad::Up);
+  Press(pad::A);
+  EXPECT_EQ(GameState, StatePacks);
+  Press(pad::B);
+  EXPECT_EQ(NextState, StateMainMenu);
 }
 
 TEST_F(PadTest, SlidersMoveWithLeftAndRightAndAChoosesTheGraphics) {

@@ -61,7 +61,9 @@ TEST_F(ScreenTableTest, EveryScreenNumberAnswersEveryQuestion) {
       {StatePauseOptions, F, T, T, T, {Pause, 0}, {Pause, 0}, {Play, 0}},
       {Pause, F, T, T, T, {Play, 0}, {Play, 0}, {Play, 0}},
       {StateLeaveLevel, F, T, T, T, {Pause, 0}, {Pause, 0}, {Play, 0}},
-      {18, F, F, F, F, {18, 0}, {18, 0}, {18, 0}},
+      {StatePacks, T, F, T, T, {18, Main}, {18, Main}, {18, 0}},
+      {StateDeletePack, T, F, T, T, {19, StatePacks}, {19, StatePacks}, {19, 0}},
+      {20, F, F, F, F, {20, 0}, {20, 0}, {20, 0}},
       {UINT32_MAX, F, F, F, F, {UINT32_MAX, 0}, {UINT32_MAX, 0}, {UINT32_MAX, 0}},
   };
   for (const Case& c : cases) {
@@ -69,7 +71,7 @@ TEST_F(ScreenTableTest, EveryScreenNumberAnswersEveryQuestion) {
     EXPECT_EQ(ShowsMenuBackground(c.screen), c.background);
     EXPECT_EQ(ShowsPlayField(c.screen), c.field);
     EXPECT_EQ(ShowsMenuPanel(c.screen), c.panel);
-    EXPECT_EQ(ScreenInfoOf(c.screen).cleared, c.screen > StateLeaveLevel);
+    EXPECT_EQ(ScreenInfoOf(c.screen).cleared, c.screen > StateDeletePack);
     After(c.screen, [] { OnKeyDown(vk::Down); });
     EXPECT_EQ(MenuNavSelected() >= 0, c.menu);
     EXPECT_EQ(After(c.screen, [] { OnKeyUp(vk::Escape); }), c.escape);

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "game/frame.h"
+#include "game/level_sets.h"
 #include "gfx/texture.h"
+#include "platform/folders.h"
 #include "platform/replay_file.h"
 #include "testkit/simulation.h"
 #include "tests/playthrough/bot.h"
@@ -125,6 +127,34 @@ TEST(Playthrough, TheBotWinsTheTrainingAndEveryChapter) {
 
   ASSERT_EQ(all.size(), 31u);
   for (const LevelResult& r : all) EXPECT_TRUE(r.won) << "level " << r.level;
+}
+
+// The packs shipped with the game are played the same way, each chapter from
+// its first level with the charges its manifest gives.
+TEST(Playthrough, TheBotWinsTheShippedPacks) {
+  if (!DataBuilt()) GTEST_SKIP() << "level data not built";
+  ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
+  Simulation sim;
+  sim.Boot();
+  if (!AssetsLoaded()) GTEST_SKIP() << "the asset loading is not there yet";
+  const std::vector<std::string> packs = SubfolderNames(ShippedPacksFolder);
+  ASSERT_FALSE(packs.empty());
+  Bot bot;
+  for (const std::string& id : packs) {
+    std::string error;
+    const LevelSet* set = FindLevelSet(id, error);
+    ASSERT_NE(set, nullptr) << error;
+    std::vector<LevelResult> all;
+    for (const LevelChapter& chapter : set->chapters) {
+      ASSERT_GT(sim.StartLevel(*set, chapter.firstLevel, chapter.startCharges), 0) << id;
+      bot.Reset();
+      for (const LevelResult& r : PlayOn(sim, bot, chapter.firstLevel + chapter.levelCount - 1)) all.push_back(r);
+    }
+    std::printf("\n pack %s", id.c_str());
+    PrintTable(all);
+    EXPECT_EQ(all.size(), size_t(LastLevel(*set))) << id;
+    for (const LevelResult& r : all) EXPECT_TRUE(r.won) << id << " level " << r.level;
+  }
 }
 
 // Records the bot winning one level from start-up, with the charges the

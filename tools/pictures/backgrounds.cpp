@@ -209,12 +209,15 @@ void MenuForeground(cairo_t* cr) {
 // The browser's menu has no exit: the page is closed like any other.
 bool ExitShown = true;
 
-int MainItemsShown() { return ExitShown ? 3 : 2; }
+int MainItemsShown() { return ExitShown ? 4 : 3; }
 
 // The plaque ends as far below the last item as it begins above the first.
 double PlaqueBottom() {
   return ExitShown ? MainPlaque.bottom : MainOptionsItem.bottom + (MainPlaque.bottom - MainExitItem.bottom);
 }
+
+// The title's baseline, high enough to leave the plaque's top clear.
+constexpr double TitleBase = 228;
 
 // The dark outline round a main-menu item's words.
 constexpr double ItemOutline = 4;
@@ -234,8 +237,9 @@ void MenuItem(cairo_t* cr, const char* text, const MenuPlace& place, double size
 // The main menu's items in one size: 26, or less where the longest word
 // (with its outline) would come closer than the margin to the plaque's sides.
 void MainMenuItems(cairo_t* cr) {
-  const char* texts[3] = {Tr("Игра", "Game"), Tr("Настройки", "Options"), Tr("Выход", "Exit")};
-  const MenuPlace* places[3] = {&MainGameItem, &MainOptionsItem, &MainExitItem};
+  const char* texts[4] = {Tr("Свои уровни", "Custom levels"), Tr("Игра", "Game"), Tr("Настройки", "Options"),
+                          Tr("Выход", "Exit")};
+  const MenuPlace* places[4] = {&MainCustomItem, &MainGameItem, &MainOptionsItem, &MainExitItem};
   const double room = MainPlaque.right - MainPlaque.left - 2 * MainPlaqueMargin - ItemOutline;
   double size = 26;
   for (const char* text : texts) size = std::min(size, 26 * room / TextWidth(cr, text, 26, true, true));
@@ -252,20 +256,21 @@ void MenuScene(cairo_t* cr) {
   // The title.
   const char* title = Tr("Святая вода", "Holy Water");
   for (int i = 4; i >= 1; --i) {
-    TextPath(cr, title, 590, 246, 48, Align::Centre, true, true);
+    TextPath(cr, title, 590, TitleBase, 48, Align::Centre, true, true);
     Source(cr, Hex(0x7fc8ff), 0.07);
     cairo_set_line_width(cr, i * 5.0);
     cairo_stroke(cr);
   }
-  TextPath(cr, title, 590, 246, 48, Align::Centre, true, true);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 206, 0, 248);
+  TextPath(cr, title, 590, TitleBase, 48, Align::Centre, true, true);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, TitleBase - 40, 0, TitleBase + 2);
   cairo_pattern_add_color_stop_rgb(p, 0, 0.95, 0.98, 1.0);
   cairo_pattern_add_color_stop_rgb(p, 1, 0.55, 0.75, 0.95);
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   Source(cr, Hex(0xa9c4e0));
-  Text(cr, Tr("ночь на старом кладбище", "a night in the old graveyard"), 590, 278, 19, Align::Centre, false, true);
+  Text(cr, Tr("ночь на старом кладбище", "a night in the old graveyard"), 590, TitleBase + 32, 19, Align::Centre, false,
+       true);
   // The graveyard hill in front.
   Hill(cr, -10, 810, 400, 600, 14, 52, Hex(0x1c3a31), Hex(0x0a1512));
   for (int i = 0; i < 9; ++i) {
@@ -304,7 +309,7 @@ void MenuScene(cairo_t* cr) {
   // Rules between the items.
   Source(cr, Hex(0x7d90aa), 0.5);
   cairo_set_line_width(cr, 0.8);
-  const MenuPlace* rules[2] = {&MainOptionsItem, &MainExitItem};
+  const MenuPlace* rules[3] = {&MainGameItem, &MainOptionsItem, &MainExitItem};
   for (int i = 0; i + 1 < MainItemsShown(); ++i) {
     const MenuPlace& item = *rules[i];
     cairo_move_to(cr, 640, item.top);

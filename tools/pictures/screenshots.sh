@@ -79,6 +79,14 @@ wait_menu
 point 700 420
 sleep 1.5
 shot main-menu
+# The custom levels: the shipped pack and the player's own.
+click 700 325
+sleep 1.5
+point 350 190
+sleep 0.5
+shot custom-levels
+xdotool key Escape
+sleep 1.5
 click 700 425
 sleep 1.5
 shot options
