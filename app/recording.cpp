@@ -9,12 +9,14 @@
 
 #include "game/replay_header.h"
 #include "game/state_checksum.h"
+#include "platform/file_lock.h"
 #include "platform/replay_platform.h"
 #include "platform/small_file.h"
 
 namespace {
 
 RecordingKeeper* Running = nullptr;
+HeldLock TargetLock;
 
 std::string WhyNotWritable(const std::string& path, int error) {
   struct stat info {};
@@ -25,14 +27,23 @@ std::string WhyNotWritable(const std::string& path, int error) {
 }  // namespace
 
 bool OpenRecordingTarget(const std::string& path) {
+  // Two games writing one recording would each replace the other's every few
+  // seconds. A folder that takes no lock file still gets the recording.
+  if (TakeLock(path + ".lock", TargetLock) == LockStatus::Taken) {
+    std::fprintf(stderr, "zezad: another game is recording to %s; the game does not start\n", path.c_str());
+    return false;
+  }
   RemoveLeftoverTemporaries(path.c_str());
   errno = 0;
   if (RewriteFile(path.c_str(), EncodeReplay(NewReplay(800, 600)))) return true;
   const int error = errno;
+  ReleaseLock(TargetLock);
   std::fprintf(stderr, "zezad: no recording can be written to %s (%s); the game does not start\n", path.c_str(),
                WhyNotWritable(path, error).c_str());
   return false;
 }
+
+void CloseRecordingTarget() { ReleaseLock(TargetLock); }
 
 RecordingKeeper::RecordingKeeper(std::string path, ReplayRecorder& recorder, std::chrono::milliseconds period)
     : path_(std::move(path)), recorder_(recorder), period_(period), lastWrite_(std::chrono::steady_clock::now()) {

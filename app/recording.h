@@ -14,11 +14,14 @@ class ReplayRecorder;
 // A kill loses only the last few seconds, and every file written plays back
 // as recorded.
 
-// Writes an empty recording to `path`, after removing what a killed write
-// left beside it. False, with the reason on standard error, when no
-// recording can be written there (a missing folder, a folder, a pipe, a
-// device, a full disk): the game then does not start.
+// Takes the recording's lock ("<path>.lock" beside it), then writes an empty
+// recording to `path`, after removing what a killed write left beside it.
+// False, with the reason on standard error, when another game is recording
+// there or no recording can be written there (a missing folder, a folder, a
+// pipe, a device, a full disk): the game then does not start.
 bool OpenRecordingTarget(const std::string& path);
+// Lets the recording's lock go once the run has written its last.
+void CloseRecordingTarget();
 
 class RecordingKeeper {
  public:

@@ -134,7 +134,7 @@ int PlayReplay(const LaunchOptions& options) {
   std::string error;
   // The watcher's window, aspect rule and language; the run itself plays with
   // the recorded settings.
-  if (!options.verify) LoadConfig(options);
+  if (!options.verify) ReadConfig(options);
   const GameConfig watcher = Config;
   if (!ReadReplayFile(options.replayPath, replay, error) || !TakeHeader(replay, error) ||
       !ReplayLevelsAreHere(replay, error)) {

@@ -4,6 +4,8 @@
 #include "app/recording.h"
 #include "app/replay_run.h"
 #include "core/config.h"
+#include "platform/file_lock.h"
+#include "platform/language.h"
 #include "platform/sdl_platform.h"
 #include "platform/signals.h"
 #include "platform/x11_display_loss.h"
@@ -19,10 +21,34 @@ void SaveWithoutDisplay() {
   WriteRunningRecording();
 }
 
+// The working folder's lock: two games in one folder would write over each
+// other's settings, progress and temporary files. A folder that takes no
+// lock file (read-only, without one) is played unlocked.
+constexpr const char* FolderLockPath = "zezad.lock";
+HeldLock FolderLock;
+
+// A second game in the folder says so, in the player's language, and ends
+// having written nothing.
+int SayAlreadyRunning(const LaunchOptions& launch) {
+  ReadConfig(launch);
+  std::fprintf(stderr, "zezad: %s\n", LocalisedMessage(AlreadyRunningMessage).c_str());
+  SdlPlatform().ShowMessageBox(MessageCaption, AlreadyRunningMessage);
+  return 1;
+}
+
 }  // namespace
 
 int ZezadApp::Run() {
+  // A replay writes nothing, so it runs beside a game in the same folder.
   if (!launch.replayPath.empty()) return PlayReplay(launch);
+  if (TakeLock(FolderLockPath, FolderLock) == LockStatus::Taken) return SayAlreadyRunning(launch);
+  const int exitCode = RunHoldingFolder();
+  CloseRecordingTarget();
+  ReleaseLock(FolderLock);
+  return exitCode;
+}
+
+int ZezadApp::RunHoldingFolder() {
   LoadConfig(launch);
   // A recording that could not be kept is refused before anything is played.
   if (!launch.recordPath.empty() && !OpenRecordingTarget(launch.recordPath)) return 2;

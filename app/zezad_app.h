@@ -8,6 +8,10 @@ class ZezadApp {
   int Run();
   // What the command line asked for; it wins over zezad.ini for this run.
   LaunchOptions launch;
+
+ private:
+  // The run once this game holds its working folder.
+  int RunHoldingFolder();
 };
 
 extern ZezadApp TheApp;

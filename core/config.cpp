@@ -20,8 +20,7 @@ bool KeepUnreadFile = false;
 constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
 }  // namespace
 
-void LoadConfig(const LaunchOptions& options) {
-  RemoveLeftoverTemporaries(ConfigPath);
+void ReadConfig(const LaunchOptions& options) {
   std::string text;
   const FileReadResult result = ReadFileStart(ConfigPath, ConfigReadLimit + 1, text);
   HadFile = result.status == FileReadStatus::Read;
@@ -44,6 +43,11 @@ void LoadConfig(const LaunchOptions& options) {
   Config = WithLaunchOptions(StoredConfig, options);
   // Before the first picture is read, so every data file comes in this language.
   Language = Config.language;
+}
+
+void LoadConfig(const LaunchOptions& options) {
+  RemoveLeftoverTemporaries(ConfigPath);
+  ReadConfig(options);
 }
 
 bool SaveConfigIfChanged() {

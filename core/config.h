@@ -20,6 +20,11 @@ extern bool ConfigFileInUse;
 // each bad line one message on standard error. One that cannot be read, or
 // not whole, is reported and not written over in this run. Then lays the
 // options over it and sets the language the game reads its data files in.
+// Touches no file: a run that writes nothing (a replay, a second game in the
+// folder) reads with it.
+void ReadConfig(const LaunchOptions& options);
+// ReadConfig, after removing what a killed write of zezad.ini left beside it:
+// for the run that holds the folder.
 void LoadConfig(const LaunchOptions& options);
 // Writes StoredConfig when it differs from what the file held, or when there
 // was no file yet, with RewriteFile's rules (links followed, rights kept,

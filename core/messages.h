@@ -7,5 +7,6 @@ constexpr const char* DisplayModeMessage = "Видеорежим установ�
 constexpr const char* NoContextMessage = "Не удалось создать контекст OpenGL.";
 constexpr const char* OutOfMemoryMessage = "ПРОБЛЕМЫ С ПАМЯТЬЮ!!!";
 constexpr const char* LevelSetMessage = "Не удалось прочитать список уровней игры.";
+constexpr const char* AlreadyRunningMessage = "Игра уже запущена в этой папке.";
 // Followed by the file's name, as the sound's message is.
 constexpr const char* LevelFileMessage = "Не загрузился файл ";

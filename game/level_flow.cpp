@@ -80,21 +80,26 @@ void StartLevel(const LevelSet& set, uint32_t level, int32_t charges) {
 
 namespace {
 
-// The game's own levels load as they always have: a missing or damaged file
-// gives what could be read. A player's level, and any level source, must pass
-// the level checks; one that does not is not played.
+// The game's own levels load as they always have: a damaged file gives what
+// could be read. One that cannot be read at all is no level, and an empty level
+// would count as won at once, so it is not played. A player's level, and any
+// level source, must pass the level checks; one that does not is not played.
 bool LoadLevelOfSet(Level& level, const std::string& path) {
   const bool source = path.size() > 4 && path.compare(path.size() - 4, 4, ".lvl") == 0;
+  std::string error;
   if (PlayingLevelSet == nullptr && !source) {
-    // Held to the same checks, but played as read, as the game's own levels
-    // always were.
-    std::string broken;
-    if (LoadLevel(level, path.c_str()) && !CheckLoadedLevel(level, path, broken))
-      std::fprintf(stderr, "zezad: %s; the level is played as it was read\n", broken.c_str());
+    if (LoadLevel(level, path.c_str())) {
+      // Held to the same checks, but played as read, as the game's own levels
+      // always were.
+      std::string broken;
+      if (!CheckLoadedLevel(level, path, broken))
+        std::fprintf(stderr, "zezad: %s; the level is played as it was read\n", broken.c_str());
+      return true;
+    }
+    error = path + ": cannot open";
+  } else if (LoadLevelFile(level, path, error)) {
     return true;
   }
-  std::string error;
-  if (LoadLevelFile(level, path, error)) return true;
   std::fprintf(stderr, "zezad: %s\n", error.c_str());
   ThePlatform().ShowMessageBox(MessageCaption, (std::string(LevelFileMessage) + path).c_str());
   return false;
@@ -113,7 +118,7 @@ bool ReplaceLevel() {
   CurrentLevel = NewLevel();
   // The cached background shows the scenery of the level last drawn.
   if (LevelNumber != BackgroundLevel || PlayingLevelSet != BackgroundSet) Settings.rebuildBackground = 1;
-  // A level number that names no file gives an empty level, like a missing file.
+  // A level number its set does not hold gives an empty level.
   const std::string path = LevelNumber == 0 ? TrainingLevelPath : LevelPath(PlayingSet(), LevelNumber);
   const bool loaded = path.empty() || LoadLevelOfSet(*CurrentLevel, path);
   ClassifyActors(*CurrentLevel);

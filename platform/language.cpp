@@ -20,6 +20,7 @@ const Message Messages[] = {
     {"Не удалось создать контекст OpenGL.", "Could not create an OpenGL context."},
     {"ПРОБЛЕМЫ С ПАМЯТЬЮ!!!", "OUT OF MEMORY!!!"},
     {"Не удалось прочитать список уровней игры.", "The list of the game's levels could not be read."},
+    {"Игра уже запущена в этой папке.", "The game is already running in this folder."},
     {"Проблемы со звуком. Он будет отключен.", "Sound problems. The sound will be off."},
 };
 

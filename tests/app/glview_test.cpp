@@ -72,6 +72,9 @@ class GLviewTest : public ::testing::Test {
     SetDrawBackend(&draw);
     UseSoundDevice(&sound);
     testbmp::Write("Data/Menu/Loading.bmp", testbmp::Solid(8, 8, 0x336699));
+    // The menus' level, the training, empty: a missing file would be an error.
+    std::filesystem::create_directories("Data/Levels");
+    std::ofstream("Data/Levels/training.it");
     // The picture fills the screen, so its size is the whole window's.
     StoredConfig.aspect = Config.aspect = AspectRule::Stretch;
   }

@@ -50,7 +50,7 @@ TEST_F(JourneyTest, ThroughTheMenusIntoTheTrainingAndOut) {
   Settle();
   EXPECT_EQ(GameState, StatePlaying);
   EXPECT_EQ(LevelNumber, 0u);
-  // The training's creatures are still about (no level files here).
+  // The training's creatures are still about (its file here is empty).
   CurrentLevel->foesLeft = 1;
 
   Key(vk::Escape);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ class ScreenTest : public ::testing::Test {
     // The chapter rows start the game's own levels, which its manifest names.
     std::filesystem::create_directories("Data/Levels");
     std::filesystem::copy_file(ZEZAD_SOURCE_DIR "/data/levels/builtin.set", "Data/Levels/builtin.set");
+    // An empty training: a level with no creatures, where a missing file would
+    // be an error.
+    std::ofstream("Data/Levels/training.it");
 
     ResetRunState();
     Settings.loading = 0;

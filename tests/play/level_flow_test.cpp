@@ -106,27 +106,51 @@ TEST_F(LevelFlowTest, BestMedalAndBestChargesNeverDecrease) {
   EXPECT_EQ(ChapterProgress[0].bestCharges, 8);
 }
 
-TEST_F(LevelFlowTest, EmptyLevelIsSkippedWithinTheSameFade) {
-  WriteLevelWithGhost(3);
-  FreshLevel();
-  GameState = StateGameMenu;
-  LevelNumber = 1;
-  CarriedCharges = 3;
-  RequestLevelStart();
-  sim->StepUntil([] { return GameState == StatePlaying; }, 40);
-  EXPECT_EQ(LevelNumber, 1u);  // loaded in the frame the state changed
-  float fadeBefore = Fade;
-  sim->Step();
-  EXPECT_EQ(LevelNumber, 2u);
-  sim->Step();
-  EXPECT_EQ(LevelNumber, 3u);
-  EXPECT_EQ(Fade, fadeBefore);  // frames that load a level end before the fade moves on
-  fadeBefore = Fade;
-  sim->Step(10);
-  EXPECT_EQ(LevelNumber, 3u);  // level 3 has a foe and stays
-  EXPECT_EQ(GameState, StatePlaying);
-  EXPECT_LT(Fade, fadeBefore);
-  EXPECT_EQ(CurrentLevel->playingPlayer().charges, 5);  // one more charge for each level done
+// A level of the game's own that cannot be read (a package removed while the
+// game runs) is no win: the player is told which file, the game goes back to
+// the main menu, and the save is not written, whether the level was started
+// from the menu or reached by finishing the one before it.
+TEST_F(LevelFlowTest, AMissingLevelIsNamedAndGoesBackToTheMenuWithTheSaveUntouched) {
+  struct Case {
+    const char* how;
+    bool reachedInPlay;
+    uint32_t level;
+  };
+  for (const Case c : {Case{"continued at the missing level", false, 15}, Case{"reached from level 14", true, 15},
+                       Case{"the training", false, 0}}) {
+    SCOPED_TRACE(c.how);
+    std::filesystem::remove(SaveFileName);
+    sim->Platform().messages.clear();
+    ChapterProgress[1] = ChapterRecord{};
+    ChapterProgress[1].continueLevel = 15;
+    ChapterProgress[1].continueCourage = 2;
+    ChapterProgress[1].continueCharges = 4;
+    ChapterProgress[1].bestMedal = 1;
+    ChapterProgress[1].bestCharges = 2;
+    TrainingDone = c.level != 0;
+    SaveProgress();
+    const std::string saved = SavedText();
+    if (c.reachedInPlay) {
+      Playing(c.level - 1, 2, 4);
+    } else {
+      FreshLevel();
+      GameState = StateGameMenu;
+      LevelNumber = c.level;
+      CarriedCharges = 4;
+      RequestLevelStart();
+    }
+    sim->StepUntil([this] { return !sim->Platform().messages.empty(); }, 80);
+    ASSERT_EQ(sim->Platform().messages.size(), 1u);
+    const std::string file = c.level == 0 ? "training.it" : "lev15.it";
+    EXPECT_EQ(sim->Platform().messages[0].text, "Не загрузился файл Data\\Levels\\" + file);
+    EXPECT_EQ(NextState, StateMainMenu);
+    sim->StepUntil([] { return GameState == StateMainMenu && Fade <= 0; }, 80);
+    EXPECT_EQ(GameState, StateMainMenu);
+    EXPECT_EQ(ChapterProgress[1].continueLevel, 15);
+    EXPECT_EQ(ChapterProgress[1].bestMedal, 1);
+    EXPECT_EQ(TrainingDone, c.level != 0);
+    EXPECT_EQ(SavedText(), saved);
+  }
 }
 
 // A level of the game's own that breaks the level checks (here: no player)
@@ -243,6 +267,7 @@ Actor* RecordWithinBudget() { return RecordBudget-- > 0 ? new Actor : nullptr; }
 // the level read up to the first empty record, and the game goes on.
 TEST_F(LevelFlowTest, ShortMemoryForRecordsLeavesThemEmptyAndPlayGoesOn) {
   WriteLevelWithGhost(4);
+  WriteLevelWithGhost(5);  // the level a cleared level 4 leads to
   MemoryMessageShown = false;
   Actor* (*const plenty)() = AllocateLoadedRecord;
   AllocateLoadedRecord = RecordWithinBudget;
@@ -287,6 +312,7 @@ TEST_F(LevelFlowTest, LossIsHandledBeforeCompletion) {
 }
 
 TEST_F(LevelFlowTest, EmptyTrainingLevelCanBeLeftAtOnce) {
+  std::ofstream("Data/Levels/training.it");
   FreshLevel();
   GameState = StateGameMenu;
   LevelNumber = 0;

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
@@ -142,6 +144,7 @@ TEST_F(SimulationTest, KeysPressedWhilePlayStoodStillDoNotActWhenItRuns) {
 // menu; its field must not keep the last level's scenery.
 TEST_F(SimulationTest, ADifferentLevelGetsAFreshBackgroundAndAReloadKeepsIt) {
   WriteLevelWithGhost(1);
+  WriteLevelWithGhost(0);
   BackgroundLevel = NoBackgroundLevel;
   sim->StartLevel(1, 3);
   sim->Step();
@@ -156,6 +159,7 @@ TEST_F(SimulationTest, ADifferentLevelGetsAFreshBackgroundAndAReloadKeepsIt) {
 }
 
 TEST_F(SimulationTest, EmptyTrainingIsLeftWithAKey) {
+  std::ofstream("Data/Levels/training.it");
   sim->StartLevel(0, 9);
   sim->StepUntil([] { return Fade <= 0; }, 100);
   ASSERT_TRUE(sim->State().running);
