@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/hud.h"
+#include "game/level_clock.h"
 #include "game/level_sets.h"
 #include "game/playfield.h"
 #include "platform/platform.h"
@@ -52,6 +53,7 @@ void RequestLevelStart() {
   FadingOutcome = LevelOutcome::None;
   NextState = StatePlaying;
   LevelStartPending = true;
+  StartChapterClock(LevelNumber);
 }
 
 void StartLevel(const LevelSet& set, uint32_t level, int32_t charges) {
@@ -97,6 +99,7 @@ bool ReplaceLevel() {
   const bool loaded = path.empty() || LoadLevelOfSet(*CurrentLevel, path);
   ClassifyActors(*CurrentLevel);
   ++LevelLoads;
+  RestartLevelClock();
   if (!loaded) {
     // Back to the main menu through the fade, with nothing recorded.
     Fade = 1;
@@ -180,6 +183,7 @@ bool RunLevelChecks() {
       Fade = 1;
       StartDelay = 100;
       FadingOutcome = LevelOutcome::Cleared;
+      NoteLevelCleared();
     } else if (Fade < 0.5f) {
       Settings.rebuildBackground = 1;
       if (EndsChapter(PlayingSet(), LevelNumber)) {

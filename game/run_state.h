@@ -26,7 +26,15 @@ struct GameRunState {
   int32_t CarriedCourage = 3;
   int32_t CarriedCharges = 3;
   LevelOutcome FadingOutcome = LevelOutcome::None;
-  bool PlayHeld = true;  // play.cpp: play stood still since its last update
+  bool PlayHeld = true;    // play.cpp: play stood still since its last update
+  double LevelTimeMs = 0;  // level_clock.cpp
+  double ChapterTimeMs = 0;
+  bool ChapterTimeWhole = false;
+  uint32_t LevelsCleared = 0;
+  uint32_t ClearedLevel = 0;
+  uint32_t ClearedMs = 0;
+  uint32_t ClearedBestMs = 0;
+  uint32_t ClearedChapterBestMs = 0;
 
   float LoadingPhase = 0;
   float SpookTimer[SpookCount] = {};
