@@ -109,9 +109,10 @@ void DrawClearedTime() {
 
 void DrawChapterTimes() {
   if (!Config.timed) return;
-  const std::string total = ChapterTimeWhole ? TimeAgainstBest(WholeMs(ChapterTimeMs), ChapterBestMs)
-                                             : std::string(Words("(глава начата не с начала)",
-                                                                 "(the chapter was not played from its start)"));
+  const std::string total =
+      ChapterTimeWhole
+          ? TimeAgainstBest(WholeMs(ChapterTimeMs), ChapterBestMs)
+          : std::string(Words("(глава начата не с начала)", "(the chapter was not played from its start)"));
   DrawFittedLine(Words("Время главы: ", "Chapter time: ") + total, ResultAxisX, ResultHintTop + 28, ResultHintHeight,
                  OverlaySize, 0.9f, 0.85f, 0.55f);
 }

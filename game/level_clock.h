@@ -9,9 +9,9 @@
 // It always runs; the "time" option shows it and keeps the best times.
 
 // Members of GameRun (game/run_state.h).
-extern double& LevelTimeMs;    // of the attempt in play; a level starting over starts it again
-extern double& ChapterTimeMs;  // every attempt's time since the chapter's first level started
-extern bool& ChapterTimeWhole;  // the chapter was started at its first level
+extern double& LevelTimeMs;      // of the attempt in play; a level starting over starts it again
+extern double& ChapterTimeMs;    // every attempt's time since the chapter's first level started
+extern bool& ChapterTimeWhole;   // the chapter was started at its first level
 extern uint32_t& LevelsCleared;  // levels cleared in this run
 // The level cleared last, its time and the best before it (0: none).
 extern uint32_t& ClearedLevel;

@@ -15,11 +15,16 @@
 #include "app/glview.h"
 #include "app/recording.h"
 #include "core/config.h"
+#include "core/frame_clock.h"
+#include "core/settings.h"
+#include "game/level_flow.h"
 #include "game/level_sets.h"
 #include "game/replay_check.h"
 #include "game/replay_header.h"
+#include "game/run_state.h"
 #include "gfx/discard_backend.h"
 #include "gfx/draw.h"
+#include "gfx/menu_layout.h"
 #include "platform/keys.h"
 #include "platform/replay_file.h"
 #include "platform/replay_platform.h"
@@ -560,6 +565,76 @@ TEST(ReplayLevels, ARunOfAPlayersSetPlaysOnlyOnTheLevelsItWasRecordedOn) {
   std::filesystem::remove_all("Levels");
   EXPECT_EQ(VerifySaying(file, said), 2);
   EXPECT_NE(said.find("the replay's level set 'mine' is not here"), std::string::npos) << said;
+}
+
+// A recording made in the game over a save with progress (the training
+// done, a continue point in chapter 1) starts its replay from that progress:
+// "Game" opens the game menu, not the training, and the chapter continues at
+// its level. A fresh save's recording still plays from the defaults.
+TEST(ReplayProgress, ARecordingMadeWithProgressPlaysBackFromIt) {
+  if (!HasLevelData()) GTEST_SKIP() << "level data not there";
+  TempWorkDir dir;
+  std::filesystem::create_directory_symlink(std::filesystem::path(ZEZAD_BINARY_DIR) / "Data", "Data");
+  const struct {
+    const char* what;
+    const char* save;  // game_save.sav's text; null for none
+    uint32_t level;    // the level in play at the end
+  } cases[] = {
+      {"a save with progress", "1 1 0.6 1  2 0 0 0 5 4  0 0 0 0 0 0  0 0 0 0 0 0 ", 5},
+      {"a fresh save", nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    ResetRunState();
+    std::filesystem::remove(SaveFileName);
+    if (c.save != nullptr) std::ofstream(SaveFileName) << c.save;
+    const std::filesystem::path file = dir.path() / "progress.zrp";
+    {
+      ScopedFakePlatform platform;
+      // The window is the recorded one, over a screen of its size.
+      platform->screen = platform->size;
+      DiscardingBackend discard;
+      SetDrawBackend(&discard);
+      GLview view;
+      RecordingKeeper* keeper = nullptr;
+      ReplayRecorder recorder(*platform, *platform, view, [&keeper] { keeper->AfterFrame(); });
+      RecordingKeeper keeping(file.string(), recorder, std::chrono::milliseconds(0));
+      keeper = &keeping;
+      recorder.Recording() = NewReplay(800, 600);
+      SetPlatform(&recorder);
+      recorder.OnInitDialog();
+      recorder.OnShowWindow();
+      auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+          platform->now += 33;
+          recorder.OnTimer();
+        }
+      };
+      auto click = [&](const MenuPlace& shown) {
+        platform->pointerX = int(PictureLeft + CentreX(shown) * ScaleX);
+        platform->pointerY = int(PictureTop + CentreY(shown) * ScaleY);
+        recorder.OnLButtonDown();
+        recorder.OnLButtonUp();
+        frames(40);
+      };
+      frames(300);
+      click(MainGameItem);
+      click(OnScreen(ChapterItems[0]));
+      click(OnScreen(ContinueItem));
+      frames(200);
+      EXPECT_EQ(GameState, StatePlaying) << c.what;
+      EXPECT_EQ(LevelNumber, c.level) << c.what;
+      EXPECT_TRUE(keeping.WriteAtEnd());
+      SetPlatform(&*platform);
+      view.Shutdown();
+      SetDrawBackend(nullptr);
+    }
+    Replay recorded;
+    std::string error;
+    ASSERT_TRUE(ReadReplayFile(file.string(), recorded, error)) << error;
+    EXPECT_EQ(recorded.startProgress.substr(0, 2), c.save != nullptr ? "1 " : "0 ") << c.what;
+    std::string said;
+    EXPECT_EQ(VerifySaying(file, said), 0) << c.what << ": " << said;
+  }
 }
 
 }  // namespace
