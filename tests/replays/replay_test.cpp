@@ -32,6 +32,7 @@
 #include "testkit/fake_platform.h"
 #include "testkit/simulation.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/zezad_verify.h"
 
 namespace {
 
@@ -229,14 +230,6 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplay) {
   }
 }
 
-// The status of `zezad --replay FILE --verify`, its error stream sent to `errors`.
-int Verify(const std::filesystem::path& replay, const std::string& errors = "&1") {
-  const std::string command = "SDL_AUDIODRIVER=dummy '" + std::string(ZEZAD_BINARY_DIR) + "/zezad' --replay '" +
-                              replay.string() + "' --verify >/dev/null 2>" + errors;
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // One level's replay verifies as it is, and fails once anything in it differs:
 // a click elsewhere, a frame of another length, another checksum.
 TEST(ReplayFile, AnAlteredReplayFailsVerification) {
@@ -297,11 +290,6 @@ uint64_t FramesBefore(const Replay& replay, size_t at) {
 
 bool HasLevelData() {
   return std::filesystem::exists(std::filesystem::path(ZEZAD_BINARY_DIR) / "Data" / "Levels" / "lev1.it");
-}
-
-std::string Contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A level start or a binding the game could never have recorded is refused
@@ -441,14 +429,6 @@ TEST(ReplayCheckpoints, NameWhereTheRunParted) {
   };
   // clang-format on
   for (const auto& c : cases) EXPECT_EQ(WhereRunParted(c.recorded, c.reached, c.sum), c.said) << c.what;
-}
-
-// What `zezad --replay FILE --verify` says on its error stream, and its status.
-int VerifySaying(const std::filesystem::path& replay, std::string& said) {
-  const std::filesystem::path log = replay.string() + ".said";
-  const int status = Verify(replay, "'" + log.string() + "'");
-  said = Contents(log);
-  return status;
 }
 
 // A short run recorded through the simulation keeps a checkpoint for every

@@ -54,9 +54,9 @@ TEST_F(BestTimes, ABestIsKeptThroughARestartAndOnlyABetterTimeReplacesIt) {
 // keeps them.
 TEST_F(BestTimes, ADamagedFileKeepsTheLinesThatCanBeRead) {
   const char* const damaged[] = {
-      "builtin 3 abc 2027-01-01",      "Builtin 4 100 2027-01-01",  "builtin c0 100 2027-01-01",
-      "builtin c10 100 2027-01-01",    "builtin 5 100 2027-1-01",   "builtin 6 100 2027-01-01 more",
-      "builtin 7 -5 2027-01-01",       "builtin 8 99999999999 2027-01-01", "../x 9 100 2027-01-01",
+      "builtin 3 abc 2027-01-01",    "Builtin 4 100 2027-01-01",         "builtin c0 100 2027-01-01",
+      "builtin c10 100 2027-01-01",  "builtin 5 100 2027-1-01",          "builtin 6 100 2027-01-01 more",
+      "builtin 7 -5 2027-01-01",     "builtin 8 99999999999 2027-01-01", "../x 9 100 2027-01-01",
       std::string(300, 'z').c_str(),
   };
   std::string text = "builtin 2 5000 2027-01-02\n";
