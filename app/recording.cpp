@@ -68,6 +68,7 @@ void RecordingKeeper::AfterFrame() {
   }
   if (FoldFrame(run_)) recorder_.Recording().checkpoints.push_back(run_.sum);
   NoteLevelFiles(levels_, recorder_.Recording());
+  NoteRun(notes_, recorder_.Recording());
   wholeFrames_ = recorder_.Recording().items.size();
   if (std::chrono::steady_clock::now() - lastWrite_ >= period_) WriteSoFar();
 }

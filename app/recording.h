@@ -54,6 +54,7 @@ class RecordingKeeper {
   std::chrono::steady_clock::time_point lastWrite_;
   RunChecksum run_;
   LevelFileNotes levels_;
+  RunNotes notes_;
   size_t wholeFrames_ = 0;  // entries up to the end of the last frame
   bool saidFull_ = false;
 };

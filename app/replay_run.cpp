@@ -20,6 +20,7 @@
 #include "platform/sdl_platform.h"
 #include "platform/viewport.h"
 #include "save/progress.h"
+#include "save/start_progress.h"
 #include "sound/sound.h"
 #include "world/random.h"
 
@@ -49,9 +50,12 @@ bool TakeHeader(const Replay& replay, std::string& error) {
   Config.aspect = AspectRule(replay.aspect);
   Config.keys.fill(0);
   for (const ReplayBinding& b : replay.bindings) Config.keys[b.key] = b.binding;
+  Config.timed = replay.timed;
   PlaySeed = replay.playSeed;
-  // A replay starts from the defaults and leaves the player's progress and
-  // settings alone.
+  // A replay starts from the progress its recording began with (a fresh
+  // save's before version 3) and leaves the player's progress and settings
+  // alone.
+  ReplayedProgress = {replay.startProgress, replay.levelSet, replay.startSetProgress};
   SaveFileInUse = false;
   ConfigFileInUse = false;
   return true;
@@ -142,11 +146,16 @@ int PlayReplay(const LaunchOptions& options) {
     return 2;
   }
   RunChecksum run;
-  std::vector<uint64_t> reached;  // the sums at the checkpoints' frames
+  std::vector<uint64_t> reached;       // the sums at the checkpoints' frames
+  std::vector<ReplayLevelTime> times;  // of every level the run cleared
+  uint32_t clearsSeen = 0;
+  FrameClockWatch clock;
   std::string problem;
   ReplayHooks hooks;
-  hooks.afterFrame = [&run, &reached] {
+  hooks.afterFrame = [&run, &reached, &times, &clearsSeen, &clock] {
     if (FoldFrame(run)) reached.push_back(run.sum);
+    NoteClearedTimes(clearsSeen, times);
+    WatchFrameClock(clock);
   };
   hooks.startLevel = [&problem, &replay](int32_t level, int32_t charges, int32_t courage) {
     std::string why;
@@ -201,11 +210,19 @@ int PlayReplay(const LaunchOptions& options) {
     std::printf("%s: watching stopped\n", options.replayPath.c_str());
     return 0;
   }
-  const std::string parted = WhereRunParted(replay, reached, run.sum);
+  std::string parted = WhereRunParted(replay, reached, run.sum);
+  if (parted.empty() && replay.timed) parted = WhereTimesDiffer(replay.times, times);
   if (!parted.empty()) {
     std::fprintf(stderr, "zezad: %s %s\n", options.replayPath.c_str(), parted.c_str());
     return 1;
   }
-  if (options.verify) std::printf("%s: verified\n", options.replayPath.c_str());
+  if (!options.verify) return 0;
+  std::printf("%s", RunSummary(replay, times).c_str());
+  const std::string doubt = ClockDoubt(clock);
+  if (!doubt.empty()) {
+    std::printf("%s: verified, but flagged: %s\n", options.replayPath.c_str(), doubt.c_str());
+    return 3;
+  }
+  std::printf("%s: verified\n", options.replayPath.c_str());
   return 0;
 }

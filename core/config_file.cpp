@@ -29,6 +29,16 @@ bool ParseOnOff(const std::string& value, bool& out) {
   return false;
 }
 
+// A recording keeps the name in 32 bytes, and prints it: no control characters.
+bool ParsePlayerName(const std::string& value, std::string& out) {
+  if (value.size() > 32) return false;
+  for (char c : value) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+  }
+  out = value;
+  return true;
+}
+
 // A whole number from low to high, nothing else on the value.
 bool ParseNumber(const std::string& value, long low, long high, long& out) {
   if (value.empty() || value.size() > 9) return false;
@@ -96,6 +106,8 @@ bool ApplyKey(GameConfig& config, const std::string& key, const std::string& val
 
 bool ApplyGame(GameConfig& config, const std::string& key, const std::string& value) {
   if (key == "captions") return ParseOnOff(value, config.captions);
+  if (key == "time") return ParseOnOff(value, config.timed);
+  if (key == "player") return ParsePlayerName(value, config.playerName);
   if (key != "language") return false;
   auto language = LanguageFromName(value);
   if (!language) return false;
@@ -226,6 +238,10 @@ std::string FormatConfig(const GameConfig& config) {
                                 : std::string("# language = ru\n");
   text += "# on: each voice line is shown as a caption while it plays\n";
   text += "captions = " + OnOff(config.captions) + "\n";
+  text += "# on: the level's clock shows, and the best times are kept\n";
+  text += "time = " + OnOff(config.timed) + "\n";
+  text += "# the name a recording notes as its player's (up to 32 bytes)\n";
+  text += config.playerName.empty() ? std::string("# player = \n") : "player = " + config.playerName + "\n";
   return text;
 }
 

@@ -28,6 +28,10 @@ struct GameConfig {
   bool languageChosen = false;
   // Each voice line is shown as a caption while it plays.
   bool captions = false;
+  // Timed runs: the level's clock shows, and best times are kept.
+  bool timed = false;
+  // The name a recording notes as its player's; empty for none.
+  std::string playerName;
 };
 
 // Binding numbers of KeyBindings and the [keys] lines; 0 leaves a key unbound

@@ -3,6 +3,7 @@
 #include "core/screen_info.h"
 #include "core/settings.h"
 #include "game/captions.h"
+#include "game/level_clock.h"
 #include "game/level_lines.h"
 #include "game/loading.h"
 #include "game/menu_note.h"
@@ -101,6 +102,7 @@ void RunFrame() {
   DrawMenuNote();
   DrawCaption();
   if (AdvanceFade()) DrawFadeOverlay();
+  DrawClearedTime();
   ShowLevelOutcome();
   if (WatchingReplay) DrawWatchingMarks();
   FlushDrawing();

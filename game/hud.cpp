@@ -7,6 +7,7 @@
 #include "game/frame.h"
 #include "game/input.h"
 #include "game/key_labels.h"
+#include "game/level_clock.h"
 #include "game/level_flow.h"
 #include "game/level_lines.h"
 #include "gfx/draw.h"
@@ -97,6 +98,7 @@ void DrawHud() {
     DrawLevelDigits(LevelNumber, 4 * LevelFlash);
   }
   DrawFoesLeft(*CurrentLevel);
+  DrawLevelClock();
   SetWhite();
 }
 

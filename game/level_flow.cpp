@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/hud.h"
+#include "game/level_clock.h"
 #include "game/level_sets.h"
 #include "game/playfield.h"
 #include "game/run_state.h"
@@ -56,6 +57,7 @@ void RequestLevelStart() {
   FadingOutcome = LevelOutcome::None;
   NextState = StatePlaying;
   LevelStartPending = true;
+  StartChapterClock(LevelNumber);
 }
 
 void RestartLevel() {
@@ -123,6 +125,7 @@ bool ReplaceLevel() {
   const bool loaded = path.empty() || LoadLevelOfSet(*CurrentLevel, path);
   ClassifyActors(*CurrentLevel);
   ++LevelLoads;
+  RestartLevelClock();
   if (!loaded) {
     // Back to the main menu through the fade, with nothing recorded.
     Fade = 1;
@@ -206,6 +209,7 @@ bool RunLevelChecks() {
       Fade = 1;
       StartDelay = 100;
       FadingOutcome = LevelOutcome::Cleared;
+      NoteLevelCleared();
     } else if (Fade < 0.5f) {
       Settings.rebuildBackground = 1;
       if (EndsChapter(PlayingSet(), LevelNumber)) {

@@ -1,3 +1,4 @@
+#include "game/level_clock.h"
 #include "game/level_flow.h"
 #include "game/screens.h"
 #include "game/words.h"
@@ -35,5 +36,6 @@ void DrawChapterResult() {
     DrawTexture(DigitTextures[record.bestCharges], ResultDigitX, ResultBestDigitY, ResultDigitW, ResultDigitH);
   DrawFittedLine(Words("Щёлкните мышью или нажмите клавишу, чтобы продолжить", "Click or press a key to go on"),
                  ResultAxisX, ResultHintTop, ResultHintHeight, OverlaySize, 0.7f, 0.7f, 0.45f);
+  DrawChapterTimes();
   SetWhite();
 }

@@ -3,6 +3,7 @@
 #include "core/frame_clock.h"
 #include "game/frame.h"
 #include "game/input.h"
+#include "game/level_clock.h"
 #include "game/level_flow.h"
 #include "game/run_state.h"
 #include "world/level.h"
@@ -25,6 +26,7 @@ bool RunPlayUpdate() {
     if (PlayHeld) DiscardBoundKeys();
     KeyPoll();
     UpdateLevel(*CurrentLevel, ClockStep());
+    AdvanceLevelClock();
   }
   PlayHeld = false;
   return RunLevelChecks();

@@ -4,6 +4,10 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "core/frame_clock.h"
+#include "game/level_clock.h"
+#include "game/level_flow.h"
+
 namespace {
 
 std::string Hex(uint64_t value) {
@@ -39,4 +43,50 @@ std::string WhereRunParted(const Replay& recorded, const std::vector<uint64_t>& 
   if (!endAgrees)
     return head + ": the state differs from the recording after " + Frame(kept.size() - 1) + ", its last checkpoint";
   return {};
+}
+
+std::string WhereTimesDiffer(const std::vector<ReplayLevelTime>& recorded,
+                             const std::vector<ReplayLevelTime>& reached) {
+  for (size_t i = 0; i < std::max(recorded.size(), reached.size()); ++i) {
+    if (i >= recorded.size())
+      return "clears level " + std::to_string(reached[i].level) + " where the recording notes no time";
+    if (i >= reached.size())
+      return "notes a time for level " + std::to_string(recorded[i].level) + " that the run did not clear";
+    if (recorded[i].level != reached[i].level || recorded[i].ms != reached[i].ms) {
+      return "notes level " + std::to_string(recorded[i].level) + " in " + FormatTime(recorded[i].ms) +
+             " where the run cleared level " + std::to_string(reached[i].level) + " in " + FormatTime(reached[i].ms);
+    }
+  }
+  return {};
+}
+
+std::string RunSummary(const Replay& replay, const std::vector<ReplayLevelTime>& reached) {
+  std::string out;
+  const std::string levels = replay.levelSet.empty() ? std::string("the game's own levels") : "set " + replay.levelSet;
+  for (const ReplayLevelTime& time : reached)
+    out += "level " + std::to_string(time.level) + " (" + levels + "): " + FormatTime(time.ms) + "\n";
+  if (!replay.playerName.empty()) out += "player: " + replay.playerName + "\n";
+  if (!replay.gameVersion.empty()) out += "recorded by version " + replay.gameVersion + "\n";
+  return out;
+}
+
+void WatchFrameClock(FrameClockWatch& watch) {
+  ++watch.frame;
+  const bool playing = GameState == StatePlaying && StartDelay <= 0 && Fade <= 0;
+  if (!playing) {
+    watch.shortRun = 0;
+    return;
+  }
+  watch.shortRun = FrameScale * 33 < ShortFrameMs ? watch.shortRun + 1 : 0;
+  if (watch.shortRun > watch.longestRun) {
+    watch.longestRun = watch.shortRun;
+    watch.longestEnd = watch.frame;
+  }
+}
+
+std::string ClockDoubt(const FrameClockWatch& watch) {
+  if (watch.longestRun < DoubtfulRun) return {};
+  return std::to_string(watch.longestRun) + " frames of play in a row, up to frame " +
+         std::to_string(watch.longestEnd) + ", were each shorter than " + std::to_string(int(ShortFrameMs)) +
+         " ms: no display refreshes that fast";
 }

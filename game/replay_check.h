@@ -11,3 +11,27 @@
 // and names the first checkpoint whose state differs and the one before it.
 // A recording without checkpoints is judged by its end alone.
 std::string WhereRunParted(const Replay& recorded, const std::vector<uint64_t>& reached, uint64_t sum);
+
+// Where a timed run's times differ from the recorded ones (its header was
+// edited): empty when they agree.
+std::string WhereTimesDiffer(const std::vector<ReplayLevelTime>& recorded, const std::vector<ReplayLevelTime>& reached);
+
+// What a checked run was: its levels (the set, when not the game's own), the
+// time of each level it cleared, its player and the version that recorded it,
+// a line each.
+std::string RunSummary(const Replay& replay, const std::vector<ReplayLevelTime>& reached);
+
+// A recorded clock no display gives: frames of play far shorter than any
+// refresh, for a long stretch, play in slow motion at game time's cost.
+struct FrameClockWatch {
+  uint64_t frame = 0;
+  uint64_t shortRun = 0;  // frames of play in a row shorter than ShortFrameMs
+  uint64_t longestRun = 0;
+  uint64_t longestEnd = 0;  // the frame that ended it
+};
+constexpr float ShortFrameMs = 3;  // a refresh of over 300 a second
+constexpr uint64_t DoubtfulRun = 300;
+// After every frame of the replayed run.
+void WatchFrameClock(FrameClockWatch& watch);
+// Empty for a plausible clock; otherwise the longest stretch, named.
+std::string ClockDoubt(const FrameClockWatch& watch);

@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "core/config.h"
+#include "core/version.h"
+#include "game/level_clock.h"
 #include "game/level_flow.h"
 #include "game/level_sets.h"
+#include "save/set_progress.h"
+#include "save/start_progress.h"
 #include "world/random.h"
 
 Replay NewReplay(uint16_t width, uint16_t height) {
@@ -16,7 +20,31 @@ Replay NewReplay(uint16_t width, uint16_t height) {
   for (size_t key = 0; key < Config.keys.size(); ++key) {
     if (Config.keys[key] != 0) replay.bindings.push_back({uint8_t(key), uint8_t(Config.keys[key])});
   }
+  replay.gameVersion = std::string(GameVersion).substr(0, MaxReplayVersionLength);
+  replay.playerName = Config.playerName.substr(0, MaxReplayNameLength);
+  replay.timed = Config.timed;
   return replay;
+}
+
+void NoteRun(RunNotes& notes, Replay& replay) {
+  if (!notes.progressNoted) {
+    notes.progressNoted = true;
+    notes.clearsSeen = LevelsCleared;
+    replay.startProgress = FormatStartProgress();
+  }
+  if (!replay.levelSet.empty() && replay.startSetProgress.empty() && SetIdOf(OtherSetProgress) == replay.levelSet)
+    replay.startSetProgress = FormatSetProgress(OtherSetProgress);
+  if (replay.timed) {
+    NoteClearedTimes(notes.clearsSeen, replay.times);
+  } else {
+    notes.clearsSeen = LevelsCleared;
+  }
+}
+
+void NoteClearedTimes(uint32_t& clearsSeen, std::vector<ReplayLevelTime>& times) {
+  if (clearsSeen == LevelsCleared) return;
+  clearsSeen = LevelsCleared;
+  if (times.size() < MaxReplayTimes) times.push_back({ClearedLevel, ClearedMs});
 }
 
 namespace {

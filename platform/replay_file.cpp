@@ -12,8 +12,9 @@ namespace {
 
 constexpr char Magic[4] = {'Z', 'R', 'P', 'L'};
 // Version 2 adds the level set, the level hashes and the checkpoints;
-// version 1 is still read.
-constexpr uint8_t Version = 2;
+// version 3 the player, the start's progress and the clock. Versions 1 and 2
+// are still read.
+constexpr uint8_t Version = 3;
 constexpr uint8_t FirstVersion = 1;
 // The largest replay file read: the item limit at a few bytes each.
 constexpr size_t MaxReplayBytes = MaxReplayItems * 4;
@@ -145,6 +146,63 @@ bool ReadLevels(Reader& in, Replay& replay, std::string& error) {
   return true;
 }
 
+void PutText(std::string& out, const std::string& text) {
+  PutNumber(out, int64_t(text.size()));
+  out += text;
+}
+
+// Text of at most `limit` bytes, none of them a control character but a line
+// break or a tab where `lines` allows them.
+bool ReadText(Reader& in, size_t limit, bool lines, std::string& text) {
+  size_t length;
+  if (!Count(in, limit, 1, length) || !in.Bytes(length, text)) return false;
+  return std::all_of(text.begin(), text.end(), [lines](char c) {
+    const auto byte = uint8_t(c);
+    return byte >= 0x20 || (lines && (c == '\n' || c == '\t' || c == '\r'));
+  });
+}
+
+void PutRun(std::string& out, const Replay& replay) {
+  PutText(out, replay.gameVersion);
+  PutText(out, replay.playerName);
+  PutNumber(out, int64_t(replay.assists.size()));
+  for (uint8_t assist : replay.assists) out.push_back(char(assist));
+  out.push_back(char(replay.timed ? 1 : 0));
+  PutNumber(out, int64_t(replay.times.size()));
+  for (const ReplayLevelTime& time : replay.times) {
+    PutNumber(out, time.level);
+    PutNumber(out, time.ms);
+  }
+  PutText(out, replay.startProgress);
+  PutText(out, replay.startSetProgress);
+}
+
+bool ReadRun(Reader& in, Replay& replay, std::string& error) {
+  if (!ReadText(in, MaxReplayVersionLength, false, replay.gameVersion) ||
+      !ReadText(in, MaxReplayNameLength, false, replay.playerName)) {
+    error = "the replay's version or player name is too long or holds control characters";
+    return false;
+  }
+  size_t count;
+  std::string bytes;
+  if (!Count(in, MaxReplayAssists, 1, count) || !in.Bytes(count, bytes)) return false;
+  replay.assists.assign(bytes.begin(), bytes.end());
+  uint64_t timed;
+  if (!in.Fixed(1, timed) || timed > 1) return false;
+  replay.timed = timed == 1;
+  // A level and a time: a byte each at the least.
+  if (!Count(in, MaxReplayTimes, 2, count)) return false;
+  replay.times.resize(count);
+  for (ReplayLevelTime& time : replay.times) {
+    int64_t level, ms;
+    if (!in.Number(level) || level < 0 || level > int64_t(UINT32_MAX)) return false;
+    if (!in.Number(ms) || ms < 0 || ms > int64_t(INT32_MAX)) return false;
+    time = {uint32_t(level), uint32_t(ms)};
+  }
+  return ReadText(in, MaxReplayProgressLength, true, replay.startProgress) &&
+         ReadText(in, MaxReplayProgressLength, true, replay.startSetProgress);
+}
+
 void PutCheckpoints(std::string& out, const Replay& replay) {
   PutNumber(out, int64_t(replay.checkpoints.size()));
   for (uint64_t sum : replay.checkpoints) PutFixed(out, sum, 8);
@@ -175,6 +233,7 @@ std::string EncodeReplay(const Replay& replay, size_t itemCount) {
     out.push_back(char(b.binding));
   }
   PutLevels(out, replay);
+  PutRun(out, replay);
   const size_t count = std::min(itemCount, replay.items.size());
   PutNumber(out, int64_t(count));
   for (const ReplayItem& item : std::span(replay.items).first(count)) {
@@ -220,6 +279,7 @@ bool DecodeReplay(const std::string& bytes, Replay& replay, std::string& error) 
     replay.bindings.push_back({uint8_t(key), uint8_t(binding)});
   }
   if (version >= 2 && !ReadLevels(in, replay, error)) return false;
+  if (version >= 3 && !ReadRun(in, replay, error)) return false;
   if (!in.Number(count) || count < 0 || size_t(count) > MaxReplayItems) return false;
   // Every item takes at least a byte, so a count beyond the bytes left is a lie.
   if (size_t(count) > bytes.size()) return false;

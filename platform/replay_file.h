@@ -39,6 +39,12 @@ struct ReplayLevelHash {
   uint64_t hash = 0;
 };
 
+// A level cleared with the clock on, in milliseconds of game time.
+struct ReplayLevelTime {
+  uint32_t level = 0;
+  uint32_t ms = 0;
+};
+
 // The running checksum is kept after every this many frames.
 constexpr uint64_t ReplayCheckpointFrames = 60;
 
@@ -52,6 +58,17 @@ struct Replay {
   // a set's identifier (IsSetId, platform/set_id.h) for the file to read back.
   std::string levelSet;
   std::vector<ReplayLevelHash> levelHashes;
+  // Version 3: who played, how the run began and how long its levels took.
+  // Files of versions 1 and 2 hold none: a fresh save, no clock.
+  std::string gameVersion;             // the game's version that recorded it
+  std::string playerName;              // from the options; may be empty
+  std::vector<uint8_t> assists;        // the assists in force, by number
+  bool timed = false;                  // the clock ran (the "time" option)
+  std::vector<ReplayLevelTime> times;  // every level cleared with the clock on
+  // The save's progress the run began with, and the level set's progress when
+  // the run first played it, as their files write them (empty: none read).
+  std::string startProgress;
+  std::string startSetProgress;
   std::vector<ReplayItem> items;
   // The running checksum after frame 60, 120, ...: where a run that goes
   // another way parted from the recording. Files of version 1 have none.
@@ -63,6 +80,11 @@ struct Replay {
 constexpr size_t MaxReplayBindings = 256;
 constexpr size_t MaxReplayItems = 16u * 1024 * 1024;
 constexpr size_t MaxReplayLevelHashes = 256;
+constexpr size_t MaxReplayVersionLength = 64;
+constexpr size_t MaxReplayNameLength = 32;
+constexpr size_t MaxReplayAssists = 32;
+constexpr size_t MaxReplayTimes = 256;
+constexpr size_t MaxReplayProgressLength = 4096;
 // Every frame is an entry of its own, and every 60th keeps a checkpoint.
 constexpr size_t MaxReplayCheckpoints = MaxReplayItems / ReplayCheckpointFrames;
 

@@ -9,6 +9,7 @@
 #include "platform/small_file.h"
 #include "save/chapter_values.h"
 #include "save/set_progress.h"
+#include "save/start_progress.h"
 
 bool SaveFileInUse = true;
 
@@ -24,15 +25,24 @@ bool KeepUnreadSave = false;
 
 // The game stores only these ranges; anything else in a file is pulled back
 // into them so that no value from a file is used as an index as it is.
-void ClampSavedValues() {
-  EffectsVolume = std::clamp(EffectsVolume, 0.0f, 1.0f);
-  MusicVolume = std::clamp(MusicVolume, 0.0f, 1.0f);
+void ClampProgress() {
   for (int chapter = 0; chapter < ChapterCount; ++chapter) {
     ChapterRecord& record = ChapterProgress[chapter];
     ClampChapter(record);
     const int32_t first = chapter * 10 + 1;
     if (record.continueLevel < first || record.continueLevel > first + 9) record.continueLevel = 0;
   }
+}
+
+void AppendProgress(std::string& out) {
+  AppendValue(out, TrainingDone);
+  for (const ChapterRecord& record : ChapterProgress) AppendChapter(out, record);
+}
+
+void ReadProgress(ValueReader& reader) {
+  reader.Read(TrainingDone);
+  for (ChapterRecord& record : ChapterProgress) ReadChapter(reader, record);
+  ClampProgress();
 }
 
 }  // namespace
@@ -42,8 +52,7 @@ std::string FormatSaveFile() {
   AppendValue(out, Settings.smoothGraphics != 0);
   AppendValue(out, EffectsVolume);
   AppendValue(out, MusicVolume);
-  AppendValue(out, TrainingDone);
-  for (const ChapterRecord& record : ChapterProgress) AppendChapter(out, record);
+  AppendProgress(out);
   return out;
 }
 
@@ -53,13 +62,29 @@ void ParseSaveFile(std::string_view text) {
   if (reader.Read(smooth)) Settings.smoothGraphics = smooth;
   reader.Read(EffectsVolume);
   reader.Read(MusicVolume);
-  reader.Read(TrainingDone);
-  for (ChapterRecord& record : ChapterProgress) ReadChapter(reader, record);
-  ClampSavedValues();
+  EffectsVolume = std::clamp(EffectsVolume, 0.0f, 1.0f);
+  MusicVolume = std::clamp(MusicVolume, 0.0f, 1.0f);
+  ReadProgress(reader);
+}
+
+GivenProgress ReplayedProgress;
+
+std::string FormatStartProgress() {
+  std::string out;
+  AppendProgress(out);
+  return out;
+}
+
+void ParseStartProgress(std::string_view text) {
+  ValueReader reader(text);
+  ReadProgress(reader);
 }
 
 bool ReadSaveFile() {
-  if (!SaveFileInUse) return false;
+  if (!SaveFileInUse) {
+    ParseStartProgress(ReplayedProgress.progress);
+    return false;
+  }
   // What a write killed halfway left beside the save.
   RemoveLeftoverTemporaries(SaveFileName);
   std::string text;

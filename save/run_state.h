@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "save/best_times.h"
 #include "save/progress.h"
 #include "save/set_progress.h"
 
@@ -10,6 +13,9 @@ struct SaveRunState {
   bool TrainingDone = false;
   ChapterRecord ChapterProgress[ChapterCount] = {};
   SetProgress OtherSetProgress;
+  std::vector<BestTime> BestTimes;  // best_times.cpp: read at the first question
+  bool BestTimesRead = false;
+  bool KeepBestTimesFile = false;  // the file was there but could not be read
 
   bool operator==(const SaveRunState&) const = default;
 };

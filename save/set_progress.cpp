@@ -8,6 +8,7 @@
 #include "platform/set_id.h"
 #include "platform/small_file.h"
 #include "save/chapter_values.h"
+#include "save/start_progress.h"
 
 namespace {
 
@@ -49,7 +50,10 @@ void OpenSetProgress(std::string_view setId, uint32_t chapters) {
   if (name.empty()) return;
   setId.copy(OtherSetProgress.setId.data(), MaxSetIdLength);
   OtherSetProgress.chapterCount = std::min(chapters, uint32_t(MaxSetChapters));
-  if (!SaveFileInUse) return;
+  if (!SaveFileInUse) {
+    if (ReplayedProgress.setId == setId) ParseSetProgress(ReplayedProgress.setProgress, OtherSetProgress);
+    return;
+  }
   RemoveLeftoverTemporaries(name.c_str());
   std::string text;
   const FileReadResult result = ReadFileStart(name.c_str(), SetProgressReadLimit, text);

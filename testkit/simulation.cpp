@@ -64,6 +64,7 @@ void Simulation::RecordReplay() {
   replay_ = NewReplay(uint16_t(setup_.screenWidth), uint16_t(setup_.screenHeight));
   run_ = {};
   levels_ = {};
+  notes_ = {};
   replay_.checksum = run_.sum;
   parts_->platform.clockLog = &replay_.items;
 }
@@ -110,6 +111,7 @@ void Simulation::Step(int frames) {
     if (FoldFrame(run_)) replay_.checkpoints.push_back(run_.sum);
     replay_.checksum = run_.sum;
     NoteLevelFiles(levels_, replay_);
+    NoteRun(notes_, replay_);
   }
 }
 

@@ -137,4 +137,5 @@ class Simulation {
   Replay replay_;
   RunChecksum run_;
   LevelFileNotes levels_;
+  RunNotes notes_;
 };

@@ -31,7 +31,10 @@ void RunTheGameAWhile(Texture& picture) {
   SoundRun = {.CurrentMusicVolume = 0.5f, .StartedVoiceLine = 21};
   SaveRun = {.TrainingDone = true,
              .ChapterProgress = {{}, {}, {.bestMedal = 3, .continueLevel = 24}},
-             .OtherSetProgress = {.setId = {'m'}, .chapterCount = 1, .chapters = {{.bestMedal = 1}}}};
+             .OtherSetProgress = {.setId = {'m'}, .chapterCount = 1, .chapters = {{.bestMedal = 1}}},
+             .BestTimes = {{.set = "builtin", .level = 3, .ms = 41270, .date = "2027-01-04"}},
+             .BestTimesRead = true,
+             .KeepBestTimesFile = true};
   WorldRun = {.MemoryMessageShown = true, .CourageFlash = -1, .ChargeFlash = 0.5f, .LevelFlash = 0};
   static const LevelSet other;
   GameRun = {.LevelNumber = 12,
@@ -44,6 +47,14 @@ void RunTheGameAWhile(Texture& picture) {
              .FadingOutcome = LevelOutcome::Cleared,
              .CourageAtRestart = 2,
              .PlayHeld = false,
+             .LevelTimeMs = 41270,
+             .ChapterTimeMs = 352100,
+             .ChapterTimeWhole = true,
+             .LevelsCleared = 2,
+             .ClearedLevel = 11,
+             .ClearedMs = 41270,
+             .ClearedBestMs = 39800,
+             .ClearedChapterBestMs = 350000,
              .LoadingPhase = 4,
              .SpookTimer = {0, 0, 0, 50},
              .SpookX = {0, 60},

@@ -15,11 +15,16 @@
 #include "app/glview.h"
 #include "app/recording.h"
 #include "core/config.h"
+#include "core/frame_clock.h"
+#include "core/settings.h"
+#include "game/level_flow.h"
 #include "game/level_sets.h"
 #include "game/replay_check.h"
 #include "game/replay_header.h"
+#include "game/run_state.h"
 #include "gfx/discard_backend.h"
 #include "gfx/draw.h"
+#include "gfx/menu_layout.h"
 #include "platform/keys.h"
 #include "platform/replay_file.h"
 #include "platform/replay_platform.h"
@@ -27,6 +32,7 @@
 #include "testkit/fake_platform.h"
 #include "testkit/simulation.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/zezad_verify.h"
 
 namespace {
 
@@ -54,6 +60,19 @@ Replay SampleOfALevelSet() {
   return replay;
 }
 
+// The sample of a level set with what the third version added.
+Replay SampleOfATimedRun() {
+  Replay replay = SampleOfALevelSet();
+  replay.gameVersion = "1.4.0";
+  replay.playerName = "Ира Н.";
+  replay.assists = {2, 7};
+  replay.timed = true;
+  replay.times = {{1, 41270}, {UINT32_MAX, 0}};
+  replay.startProgress = "1 3 0 9 9 0 0 0 \n";
+  replay.startSetProgress = "1 0 0 0 0 0 0 ";
+  return replay;
+}
+
 // The whole run's checksum, from the file's last eight bytes.
 uint64_t LastEightBytes(const std::string& bytes) {
   uint64_t value = 0;
@@ -62,11 +81,11 @@ uint64_t LastEightBytes(const std::string& bytes) {
 }
 
 TEST(ReplayFile, ReadsBackWhatWasWritten) {
-  const Replay sample = SampleOfALevelSet();
+  const Replay sample = SampleOfATimedRun();
   Replay back;
   std::string error;
   const std::string bytes = EncodeReplay(sample);
-  EXPECT_EQ(bytes[4], 2);
+  EXPECT_EQ(bytes[4], 3);
   EXPECT_EQ(LastEightBytes(bytes), sample.checksum);
   ASSERT_TRUE(DecodeReplay(bytes, back, error)) << error;
   EXPECT_EQ(back.playSeed, sample.playSeed);
@@ -89,15 +108,24 @@ TEST(ReplayFile, ReadsBackWhatWasWritten) {
   EXPECT_EQ(back.levelHashes[1].level, UINT32_MAX);
   EXPECT_EQ(back.levelHashes[1].hash, 1u);
   EXPECT_EQ(back.checkpoints, sample.checkpoints);
+  EXPECT_EQ(back.gameVersion, sample.gameVersion);
+  EXPECT_EQ(back.playerName, sample.playerName);
+  EXPECT_EQ(back.assists, sample.assists);
+  EXPECT_TRUE(back.timed);
+  ASSERT_EQ(back.times.size(), 2u);
+  EXPECT_EQ(back.times[0].ms, 41270u);
+  EXPECT_EQ(back.times[1].level, UINT32_MAX);
+  EXPECT_EQ(back.startProgress, sample.startProgress);
+  EXPECT_EQ(back.startSetProgress, sample.startSetProgress);
 }
 
 // A file of the first version (no level set, no level hashes, no
-// checkpoints) reads as it did, and is written again as the second.
+// checkpoints) reads as it did, and is written again as the third.
 TEST(ReplayFile, ReadsTheFirstVersion) {
   std::string first = EncodeReplay(Sample());
   first[4] = 1;
   first.erase(first.size() - 9, 1);  // the empty list of checkpoints
-  first.erase(19, 2);                // the empty level set and list of hashes
+  first.erase(19, 9);                // the empty level set, list of hashes and the run's section
   Replay back;
   std::string error;
   ASSERT_TRUE(DecodeReplay(first, back, error)) << error;
@@ -113,6 +141,24 @@ TEST(ReplayFile, ReadsTheFirstVersion) {
   EXPECT_EQ(EncodeReplay(back), EncodeReplay(Sample()));
 }
 
+// A file of the second version has no run section (no player, no clock, a
+// fresh save) and reads with its level set and checkpoints.
+TEST(ReplayFile, ReadsTheSecondVersion) {
+  std::string second = EncodeReplay(SampleOfALevelSet());
+  second[4] = 2;
+  // The level set's section ends 52 bytes in; the empty run's seven follow.
+  ASSERT_EQ(second.substr(52, 7), std::string(7, '\0'));
+  second.erase(52, 7);
+  Replay back;
+  std::string error;
+  ASSERT_TRUE(DecodeReplay(second, back, error)) << error;
+  EXPECT_EQ(back.levelSet, "crypt_2-b");
+  EXPECT_EQ(back.checkpoints, SampleOfALevelSet().checkpoints);
+  EXPECT_FALSE(back.timed);
+  EXPECT_TRUE(back.startProgress.empty());
+  EXPECT_EQ(EncodeReplay(back), EncodeReplay(SampleOfALevelSet()));
+}
+
 // The bytes with `count` of them from `at` on swapped for `with`.
 std::string Spliced(const std::string& s, size_t at, size_t count, const std::string& with) {
   return s.substr(0, at) + with + s.substr(at + count);
@@ -125,8 +171,8 @@ std::string SampleWith(const std::function<void(Replay&)>& alter) {
   return EncodeReplay(replay);
 }
 
-// Offsets in the sample's bytes: 14 holds the binding count, 21 the item
-// count, 22 the first entry, 25 the clock reading of the third. In the
+// Offsets in the sample's bytes: 14 holds the binding count, 28 the item
+// count, 29 the first entry, 32 the clock reading of the third. In the
 // sample of a level set: 19 the set's length, 29 the count of level hashes,
 // 39 the second level's number, 33 bytes from the end the count of
 // checkpoints.
@@ -141,13 +187,21 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplay) {
       {"another magic", [](std::string s) { return Spliced(s, 0, 1, "X"); }},
       {"another version", [](std::string s) { return Spliced(s, 4, 1, "\x09"); }},
       {"version 0", [](std::string s) { return Spliced(s, 4, 1, std::string(1, '\0')); }},
-      {"version 3", [](std::string s) { return Spliced(s, 4, 1, "\x03"); }},
+      {"version 4", [](std::string s) { return Spliced(s, 4, 1, "\x04"); }},
       {"cut short", [](std::string s) { return s.substr(0, s.size() - 3); }},
       {"bytes after the end", [](std::string s) { return s + "x"; }},
       {"too many bindings", [](std::string s) { return Spliced(s, 14, 1, "\xfe\x7f"); }},
-      {"more items than bytes", [](std::string s) { return Spliced(s, 21, 1, "\xfe\xff\x7f"); }},
-      {"an unknown entry", [](std::string s) { return Spliced(s, 22, 1, "\x63"); }},
-      {"a number past 32 bits", [](std::string s) { return Spliced(s, 25, 4, "\xff\xff\xff\xff\xff\x7f"); }},
+      {"more items than bytes", [](std::string s) { return Spliced(s, 28, 1, "\xfe\xff\x7f"); }},
+      {"an unknown entry", [](std::string s) { return Spliced(s, 29, 1, "\x63"); }},
+      {"a number past 32 bits", [](std::string s) { return Spliced(s, 32, 4, "\xff\xff\xff\xff\xff\x7f"); }},
+      {"a player's name of 33 bytes",
+       [](std::string) { return SampleWith([](Replay& r) { r.playerName.assign(33, 'a'); }); }},
+      {"a line break in the player's name",
+       [](std::string) { return SampleWith([](Replay& r) { r.playerName = "Ira\nN"; }); }},
+      {"a clock neither on nor off", [](std::string s) { return Spliced(s, 24, 1, "\x02"); }},
+      {"257 level times", [](std::string) { return SampleWith([](Replay& r) { r.times.resize(257); }); }},
+      {"a start's progress of 4097 bytes",
+       [](std::string) { return SampleWith([](Replay& r) { r.startProgress.assign(4097, '1'); }); }},
       {"a level set of 41 letters",
        [](std::string) { return SampleWith([](Replay& r) { r.levelSet.assign(41, 'a'); }); }},
       {"a capital in the level set", [](std::string) { return SampleWith([](Replay& r) { r.levelSet = "Crypt"; }); }},
@@ -162,7 +216,8 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplay) {
       {"a level set's file cut short", [levels](std::string) { return levels.substr(0, levels.size() - 12); }},
   };
   ASSERT_EQ(good[14], 4);                    // two bindings, the sign folded in
-  ASSERT_EQ(good[21], 16);                   // eight items
+  ASSERT_EQ(good[24], 0);                    // the clock off
+  ASSERT_EQ(good[28], 16);                   // eight items
   ASSERT_EQ(levels[19], 18);                 // nine letters
   ASSERT_EQ(levels[29], 4);                  // two level hashes
   ASSERT_EQ(uint8_t(levels[39]), 0xfeu);     // the second level, 2^32 - 1, folded
@@ -173,14 +228,6 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplay) {
     EXPECT_FALSE(DecodeReplay(c.spoil(good), replay, error)) << c.what;
     EXPECT_FALSE(error.empty()) << c.what;
   }
-}
-
-// The status of `zezad --replay FILE --verify`, its error stream sent to `errors`.
-int Verify(const std::filesystem::path& replay, const std::string& errors = "&1") {
-  const std::string command = "SDL_AUDIODRIVER=dummy '" + std::string(ZEZAD_BINARY_DIR) + "/zezad' --replay '" +
-                              replay.string() + "' --verify >/dev/null 2>" + errors;
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // One level's replay verifies as it is, and fails once anything in it differs:
@@ -243,11 +290,6 @@ uint64_t FramesBefore(const Replay& replay, size_t at) {
 
 bool HasLevelData() {
   return std::filesystem::exists(std::filesystem::path(ZEZAD_BINARY_DIR) / "Data" / "Levels" / "lev1.it");
-}
-
-std::string Contents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A level start or a binding the game could never have recorded is refused
@@ -389,14 +431,6 @@ TEST(ReplayCheckpoints, NameWhereTheRunParted) {
   for (const auto& c : cases) EXPECT_EQ(WhereRunParted(c.recorded, c.reached, c.sum), c.said) << c.what;
 }
 
-// What `zezad --replay FILE --verify` says on its error stream, and its status.
-int VerifySaying(const std::filesystem::path& replay, std::string& said) {
-  const std::filesystem::path log = replay.string() + ".said";
-  const int status = Verify(replay, "'" + log.string() + "'");
-  said = Contents(log);
-  return status;
-}
-
 // A short run recorded through the simulation keeps a checkpoint for every
 // 60 frames and verifies; with one key or one clock reading changed in the
 // middle, the game names the checkpoint frames on either side of the change.
@@ -511,6 +545,76 @@ TEST(ReplayLevels, ARunOfAPlayersSetPlaysOnlyOnTheLevelsItWasRecordedOn) {
   std::filesystem::remove_all("Levels");
   EXPECT_EQ(VerifySaying(file, said), 2);
   EXPECT_NE(said.find("the replay's level set 'mine' is not here"), std::string::npos) << said;
+}
+
+// A recording made in the game over a save with progress (the training
+// done, a continue point in chapter 1) starts its replay from that progress:
+// "Game" opens the game menu, not the training, and the chapter continues at
+// its level. A fresh save's recording still plays from the defaults.
+TEST(ReplayProgress, ARecordingMadeWithProgressPlaysBackFromIt) {
+  if (!HasLevelData()) GTEST_SKIP() << "level data not there";
+  TempWorkDir dir;
+  std::filesystem::create_directory_symlink(std::filesystem::path(ZEZAD_BINARY_DIR) / "Data", "Data");
+  const struct {
+    const char* what;
+    const char* save;  // game_save.sav's text; null for none
+    uint32_t level;    // the level in play at the end
+  } cases[] = {
+      {"a save with progress", "1 1 0.6 1  2 0 0 0 5 4  0 0 0 0 0 0  0 0 0 0 0 0 ", 5},
+      {"a fresh save", nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    ResetRunState();
+    std::filesystem::remove(SaveFileName);
+    if (c.save != nullptr) std::ofstream(SaveFileName) << c.save;
+    const std::filesystem::path file = dir.path() / "progress.zrp";
+    {
+      ScopedFakePlatform platform;
+      // The window is the recorded one, over a screen of its size.
+      platform->screen = platform->size;
+      DiscardingBackend discard;
+      SetDrawBackend(&discard);
+      GLview view;
+      RecordingKeeper* keeper = nullptr;
+      ReplayRecorder recorder(*platform, *platform, view, [&keeper] { keeper->AfterFrame(); });
+      RecordingKeeper keeping(file.string(), recorder, std::chrono::milliseconds(0));
+      keeper = &keeping;
+      recorder.Recording() = NewReplay(800, 600);
+      SetPlatform(&recorder);
+      recorder.OnInitDialog();
+      recorder.OnShowWindow();
+      auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+          platform->now += 33;
+          recorder.OnTimer();
+        }
+      };
+      auto click = [&](const MenuPlace& shown) {
+        platform->pointerX = int(PictureLeft + CentreX(shown) * ScaleX);
+        platform->pointerY = int(PictureTop + CentreY(shown) * ScaleY);
+        recorder.OnLButtonDown();
+        recorder.OnLButtonUp();
+        frames(40);
+      };
+      frames(300);
+      click(MainGameItem);
+      click(OnScreen(ChapterItems[0]));
+      click(OnScreen(ContinueItem));
+      frames(200);
+      EXPECT_EQ(GameState, StatePlaying) << c.what;
+      EXPECT_EQ(LevelNumber, c.level) << c.what;
+      EXPECT_TRUE(keeping.WriteAtEnd());
+      SetPlatform(&*platform);
+      view.Shutdown();
+      SetDrawBackend(nullptr);
+    }
+    Replay recorded;
+    std::string error;
+    ASSERT_TRUE(ReadReplayFile(file.string(), recorded, error)) << error;
+    EXPECT_EQ(recorded.startProgress.substr(0, 2), c.save != nullptr ? "1 " : "0 ") << c.what;
+    std::string said;
+    EXPECT_EQ(VerifySaying(file, said), 0) << c.what << ": " << said;
+  }
 }
 
 }  // namespace
