@@ -28,7 +28,7 @@ struct GameRunState {
   LevelOutcome FadingOutcome = LevelOutcome::None;
   int32_t CourageAtRestart = 0;  // level_flow.cpp: hers when the pause menu restarted the level
   bool PlayHeld = true;          // play.cpp: play stood still since its last update
-  double LevelTimeMs = 0;  // level_clock.cpp
+  double LevelTimeMs = 0;        // level_clock.cpp
   double ChapterTimeMs = 0;
   bool ChapterTimeWhole = false;
   uint32_t LevelsCleared = 0;
