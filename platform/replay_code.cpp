@@ -36,8 +36,8 @@ bool ReadNumber(const std::string& in, size_t& at, uint64_t& value) {
 }
 
 size_t HashAt(const std::string& bytes, size_t at) {
-  const uint32_t three = uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8 |
-                         uint32_t(uint8_t(bytes[at + 2])) << 16;
+  const uint32_t three =
+      uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8 | uint32_t(uint8_t(bytes[at + 2])) << 16;
   return (three * 2654435761u) >> (32 - HashBits);
 }
 
@@ -63,8 +63,7 @@ std::string Compress(const std::string& bytes) {
       from = last[hash];
       last[hash] = at;
       if (from != SIZE_MAX) {
-        while (length < MaxRepeat && at + length < bytes.size() && bytes[from + length] == bytes[at + length])
-          ++length;
+        while (length < MaxRepeat && at + length < bytes.size() && bytes[from + length] == bytes[at + length]) ++length;
       }
     }
     if (length < MinRepeat) {
@@ -114,7 +113,9 @@ std::string ReplayCode(const std::string& fileBytes) {
   return code;
 }
 
-bool IsReplayCode(std::string_view text) { return Trimmed(text).substr(0, ReplayCodePrefix.size()) == ReplayCodePrefix; }
+bool IsReplayCode(std::string_view text) {
+  return Trimmed(text).substr(0, ReplayCodePrefix.size()) == ReplayCodePrefix;
+}
 
 bool ReplayBytesOfCode(std::string_view text, size_t limit, std::string& bytes, std::string& error) {
   error = "the replay's code is damaged or cut short";

@@ -51,8 +51,8 @@ TEST(ReplayCode, EveryStoredReplayComesBackFromItsCode) {
       ASSERT_TRUE(DecodeReplay(bytes, replay, error)) << error;
       double ms = 0;
       for (const ReplayItem& item : replay.items) ms += item.kind == ReplayKind::Tick ? item.a : 0;
-      std::printf("level08.zrp: %zu bytes, %.1f s from start-up, a code of %zu letters: %.0f a minute\n",
-                  bytes.size(), ms / 1000, code.size(), double(code.size()) * 60000 / ms);
+      std::printf("level08.zrp: %zu bytes, %.1f s from start-up, a code of %zu letters: %.0f a minute\n", bytes.size(),
+                  ms / 1000, code.size(), double(code.size()) * 60000 / ms);
     }
   }
   EXPECT_GT(files, 30);
