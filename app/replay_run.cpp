@@ -16,6 +16,7 @@
 #include "game/watching.h"
 #include "gfx/discard_backend.h"
 #include "gfx/draw.h"
+#include "platform/replay_code.h"
 #include "platform/replay_platform.h"
 #include "platform/sdl_platform.h"
 #include "platform/viewport.h"
@@ -144,6 +145,10 @@ int PlayReplay(const LaunchOptions& options) {
       !ReplayLevelsAreHere(replay, error)) {
     std::fprintf(stderr, "zezad: %s: %s\n", options.replayPath.c_str(), error.c_str());
     return 2;
+  }
+  if (options.code) {
+    std::printf("%s\n", ReplayCode(EncodeReplay(replay)).c_str());
+    return 0;
   }
   RunChecksum run;
   std::vector<uint64_t> reached;       // the sums at the checkpoints' frames

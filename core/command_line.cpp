@@ -73,12 +73,15 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       (arg == "--record" ? line.options.recordPath : line.options.replayPath) = argv[++i];
     } else if (arg == "--verify") {
       line.options.verify = true;
+    } else if (arg == "--code") {
+      line.options.code = true;
     } else {
       return Failure("zezad: unknown option '" + arg + "'");
     }
   }
   if (!help && !version) {
     if (line.options.verify && line.options.replayPath.empty()) return Failure("zezad: --verify needs --replay FILE");
+    if (line.options.code && line.options.replayPath.empty()) return Failure("zezad: --code needs --replay FILE");
     if (!line.options.recordPath.empty() && !line.options.replayPath.empty())
       return Failure("zezad: --record and --replay cannot go together");
   }
@@ -104,6 +107,8 @@ std::string UsageText() {
          "  --replay FILE                  play the replay in FILE again\n"
          "  --verify                       with --replay: play it unseen, as fast as it\n"
          "                                 goes, and check that it ends as recorded\n"
+         "  --code                         with --replay: print it as a text code, which\n"
+         "                                 a file given to --replay may hold instead\n"
          "Options win over zezad.ini for this run and do not change the file.\n";
 }
 

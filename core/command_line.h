@@ -16,6 +16,7 @@ struct LaunchOptions {
   std::string recordPath;  // --record: write a replay of this run here
   std::string replayPath;  // --replay: play this replay instead of the player
   bool verify = false;     // --verify: play the replay unseen and check its end
+  bool code = false;       // --code: print the replay as a text code instead
 };
 
 enum class LaunchAction { Run, Help, Version, Error };

@@ -241,7 +241,7 @@ std::string FormatConfig(const GameConfig& config) {
   text += "# on: the level's clock shows, and the best times are kept\n";
   text += "time = " + OnOff(config.timed) + "\n";
   text += "# the name a recording notes as its player's (up to 32 bytes)\n";
-  text += config.playerName.empty() ? std::string("# player = \n") : "player = " + config.playerName + "\n";
+  text += config.playerName.empty() ? std::string("# player =\n") : "player = " + config.playerName + "\n";
   return text;
 }
 

@@ -73,6 +73,7 @@ const HoverRow Rows[] = {
     {{2, 15}, OnScreen(DisplayRow), Glow(DisplayRow), OptionsPage::Settings},
     {{2, 15}, OnScreen(AspectRow), Glow(AspectRow), OptionsPage::Settings},
     {{2, 15}, OnScreen(CaptionsRow), Glow(CaptionsRow), OptionsPage::Settings},
+    {{2, 15}, OnScreen(TimeRow), Glow(TimeRow), OptionsPage::Settings},
     {{2, 15}, OnScreen(KeysItem), Glow(KeysItem), OptionsPage::Settings},
     {{2, 15}, OnScreen(BackItem), Glow(BackItem), OptionsPage::Keys},
     {{2, 15}, OnScreen(ActionRows[0]), Glow(ActionRows[0]), OptionsPage::Keys},

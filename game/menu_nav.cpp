@@ -39,7 +39,9 @@ Items ItemsOfScreen() {
 bool OptionsScreen() { return ScreenInfoOf(GameState).options && CurrentOptionsPage() == OptionsPage::Sound; }
 
 // The second page's rows, whose values left and right step through.
-bool SettingRow(int index) { return CurrentOptionsPage() == OptionsPage::Settings && index >= 1 && index <= 4; }
+bool SettingRow(int index) {
+  return CurrentOptionsPage() == OptionsPage::Settings && index >= 1 && index <= SettingRows;
+}
 
 // The leave question's items: the back button, "Yes, leave", "No".
 constexpr int LeaveNoItem = 2;

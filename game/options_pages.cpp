@@ -27,14 +27,16 @@ constexpr int32_t ActionBindings[ActionCount] = {BindLeft, BindRight, BindUp, Bi
 constinit int& SwallowedKey = GameRun.SwallowedKey;
 
 // The rows of the second page, in the order of its items after back.
-enum SettingRow { LanguageSetting = 1, DisplaySetting, AspectSetting, CaptionsSetting };
+enum SettingRow { LanguageSetting = 1, DisplaySetting, AspectSetting, CaptionsSetting, TimeSetting };
+static_assert(TimeSetting == SettingRows);
 
 const MenuPlace& RowPlace(int row) {
   switch (row) {
     case LanguageSetting: return LanguageRow;
     case DisplaySetting: return DisplayRow;
     case AspectSetting: return AspectRow;
-    default: return CaptionsRow;
+    case CaptionsSetting: return CaptionsRow;
+    default: return TimeRow;
   }
 }
 
@@ -56,7 +58,8 @@ int ChosenWord(int row) {
     case LanguageSetting: return Language == GameLanguage::English ? 1 : 0;
     case DisplaySetting: return Config.fullscreen ? 0 : 1;
     case AspectSetting: return Config.aspect == AspectRule::Stretch ? 0 : Config.aspect == AspectRule::Keep ? 1 : 2;
-    default: return Config.captions ? 0 : 1;
+    case CaptionsSetting: return Config.captions ? 0 : 1;
+    default: return Config.timed ? 0 : 1;
   }
 }
 
@@ -80,8 +83,12 @@ void Choose(int row, int word) {
       StoredConfig.aspect = Config.aspect = Rules[word];
       break;
     }
-    default:
+    case CaptionsSetting:
       StoredConfig.captions = Config.captions = word == 0;
+      SaveConfigIfChanged();
+      return;
+    default:
+      StoredConfig.timed = Config.timed = word == 0;
       SaveConfigIfChanged();
       return;
   }
@@ -107,7 +114,7 @@ void RestoreDefaultKeys() {
 }
 
 void ClickSettings(float px, float py) {
-  for (int row = LanguageSetting; row <= CaptionsSetting; ++row) {
+  for (int row = LanguageSetting; row <= TimeSetting; ++row) {
     if (!On(RowPlace(row), px, py)) continue;
     const int word = WordAt(row, px);
     Choose(row, word >= 0 ? word : (ChosenWord(row) + 1) % WordCount(row));
@@ -134,7 +141,7 @@ void DrawMark(float x, float y) {
 }
 
 void DrawSettingMarks() {
-  for (int row = LanguageSetting; row <= CaptionsSetting; ++row) {
+  for (int row = LanguageSetting; row <= TimeSetting; ++row) {
     const float column = (SettingWordsRight - SettingWordsLeft) / float(WordCount(row));
     DrawMark(OverlayLeft + SettingWordsLeft + column * float(ChosenWord(row)) + SettingMarkOffset,
              OverlayTop + CentreY(RowPlace(row)));
@@ -200,7 +207,7 @@ bool OptionsPageBack() {
 }
 
 void StepSetting(int item, int direction) {
-  if (CurrentOptionsPage() != OptionsPage::Settings || item < LanguageSetting || item > CaptionsSetting) return;
+  if (CurrentOptionsPage() != OptionsPage::Settings || item < LanguageSetting || item > TimeSetting) return;
   const int count = WordCount(item);
   Choose(item, ((ChosenWord(item) + direction) % count + count) % count);
 }

@@ -7,6 +7,8 @@
 // Every choice is written to zezad.ini at once.
 
 enum class OptionsPage : uint8_t { Sound, Settings, Keys };
+// The second page's rows of choices are its items 1 to SettingRows, after back.
+constexpr int SettingRows = 5;
 // ShownOptionsPage and AwaitedAction are members of GameRun (game/run_state.h).
 extern OptionsPage& ShownOptionsPage;
 

@@ -112,7 +112,10 @@ constexpr MenuPlace LanguageRow = {30, 70, 370, 115, false};
 constexpr MenuPlace DisplayRow = {30, 115, 370, 160, true};
 constexpr MenuPlace AspectRow = {30, 160, 370, 205, true};
 constexpr MenuPlace CaptionsRow = {30, 205, 370, 250, true};
-constexpr MenuPlace KeysItem = {30, 265, 370, 310, false};
+constexpr MenuPlace TimeRow = {30, 250, 370, 292, true};
+constexpr MenuPlace KeysItem = {30, 296, 370, 336, false};
+// The line under them that says where the choices go.
+constexpr float SettingsHintTop = 362;
 // The words of a row start at SettingWordsLeft; a row of two words splits
 // the rest in halves, the aspect row in thirds. The chosen word's mark is
 // drawn SettingMarkOffset right of its column's left edge.

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "platform/replay_code.h"
 #include "platform/set_id.h"
 #include "platform/small_file.h"
 #include "platform/window_shell.h"
@@ -315,6 +316,12 @@ bool ReadReplayFile(const std::string& path, Replay& replay, std::string& error)
   if (bytes.size() > MaxReplayBytes) {
     error = path + " is too large for a replay";
     return false;
+  }
+  // A file holding a replay's code reads as the replay.
+  if (IsReplayCode(bytes)) {
+    std::string decoded;
+    if (!ReplayBytesOfCode(bytes, MaxReplayBytes, decoded, error)) return false;
+    bytes.swap(decoded);
   }
   return DecodeReplay(bytes, replay, error);
 }

@@ -1,13 +1,16 @@
 // Replay files are outside input: read any bytes as one, of either version.
 // What reads stays within the file's limits, and writing it (as the newest
 // version) and reading the result back gives the same replay, whose
-// whole-run checksum is the file's last eight bytes.
+// whole-run checksum is the file's last eight bytes. Any bytes come back
+// whole from their text code, and any text read as a code stays within its
+// limit.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "platform/replay_code.h"
 #include "platform/replay_file.h"
 #include "platform/set_id.h"
 
@@ -20,9 +23,13 @@ void Check(bool condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  std::string bytes, why;
+  Check(ReplayBytesOfCode(ReplayCode(input), size, bytes, why) && bytes == input);
+  if (ReplayBytesOfCode(input, 4096, bytes, why)) Check(bytes.size() <= 4096 && why.empty());
   Replay replay;
   std::string error;
-  if (!DecodeReplay(std::string(reinterpret_cast<const char*>(data), size), replay, error)) {
+  if (!DecodeReplay(input, replay, error)) {
     Check(!error.empty());
     return 0;
   }

@@ -97,9 +97,22 @@ TEST_F(OptionsPagesTest, DisplayAspectAndCaptionsAreAppliedAndWrittenDown) {
   EXPECT_EQ(DisplayApplied, 2);
   ClickOn(CaptionsRow, WordX(0, 2));
   EXPECT_TRUE(Config.captions);
+  ClickOn(TimeRow, WordX(0, 2));
+  EXPECT_TRUE(Config.timed);
   const std::string ini = Ini();
-  for (const char* line : {"\nfullscreen = off\n", "\naspect = integer\n", "\ncaptions = on\n"})
+  for (const char* line : {"\nfullscreen = off\n", "\naspect = integer\n", "\ncaptions = on\n", "\ntime = on\n"})
     EXPECT_NE(ini.find(line), std::string::npos) << line;
+  Config.timed = StoredConfig.timed = false;
+}
+
+// The time row is the page's last: the keyboard reaches it and steps it.
+TEST_F(OptionsPagesTest, TheKeyboardStepsTheTimeRow) {
+  OpenSettingsPage();
+  for (int row = 0; row < SettingRows; ++row) Key(vk::Down);
+  Key(vk::Right);
+  EXPECT_TRUE(Config.timed);
+  Key(vk::Right);
+  EXPECT_FALSE(Config.timed);
 }
 
 // The keyboard alone: down to a row, left and right step its value.

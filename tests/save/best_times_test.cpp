@@ -53,14 +53,14 @@ TEST_F(BestTimes, ABestIsKeptThroughARestartAndOnlyABetterTimeReplacesIt) {
 // Each damaged line is left out and the rest are read; the next best written
 // keeps them.
 TEST_F(BestTimes, ADamagedFileKeepsTheLinesThatCanBeRead) {
-  const char* const damaged[] = {
+  const std::string damaged[] = {
       "builtin 3 abc 2027-01-01",    "Builtin 4 100 2027-01-01",         "builtin c0 100 2027-01-01",
       "builtin c10 100 2027-01-01",  "builtin 5 100 2027-1-01",          "builtin 6 100 2027-01-01 more",
       "builtin 7 -5 2027-01-01",     "builtin 8 99999999999 2027-01-01", "../x 9 100 2027-01-01",
       std::string(300, 'z').c_str(),
   };
   std::string text = "builtin 2 5000 2027-01-02\n";
-  for (const char* line : damaged) text += std::string(line) + "\n";
+  for (const std::string& line : damaged) text += line + "\n";
   using namespace std::string_literals;
   text += "\0\xff\n  \nbuiltin 2 4000 2027-01-03\n"s;
   std::ofstream(BestTimesFileName, std::ios::binary) << text;

@@ -27,7 +27,10 @@ inline int Verify(const std::filesystem::path& replay, const std::string& errors
 // What it says on its error stream, and its status.
 inline int VerifySaying(const std::filesystem::path& replay, std::string& said) {
   const std::filesystem::path log = replay.string() + ".said";
-  const int status = Verify(replay, "'" + log.string() + "'");
+  std::string quoted(1, '\'');
+  quoted += log.string();
+  quoted += '\'';
+  const int status = Verify(replay, quoted);
   said = Contents(log);
   return status;
 }

@@ -64,12 +64,14 @@ Picture SettingsOverlay() {
   RowWords(cr, AspectRow, {Tr("растянуть", "stretch"), Tr("4:3", "keep 4:3"), Tr("кратно", "integer")});
   RowLabel(cr, Tr("Субтитры", "Captions"), CaptionsRow, labelWidth);
   RowWords(cr, CaptionsRow, {Tr("вкл.", "on"), Tr("выкл.", "off")});
+  RowLabel(cr, Tr("Время", "Time"), TimeRow, labelWidth);
+  RowWords(cr, TimeRow, {Tr("вкл.", "on"), Tr("выкл.", "off")});
   Source(cr, White);
   Text(cr, Tr("Клавиши…", "Keys…"), CentreX(KeysItem), CentreY(KeysItem) + 4, 22, Align::Centre, true, true);
   Source(cr, Dim);
   Text(cr, Tr("управление", "controls"), CentreX(KeysItem), CentreY(KeysItem) + 20, 12, Align::Centre, false, false);
   Paragraph(cr, Tr("Каждый выбор сразу записывается в zezad.ini.", "Every choice is written to zezad.ini at once."),
-            200, 345, 320, 12);
+            200, SettingsHintTop, 320, 12);
   return pic;
 }
 
