@@ -89,10 +89,8 @@ void DrawSpook(int i) {
   const SpookLook look = Look(i);
   const float x = static_cast<float>(SpookX[i]);
   if (Settings.smoothGraphics) {
-    SetAlphaTest(false);
-    SetColour(0.2f, 0.2f, 0.3f, 0.1f);
-    DrawTexture(BlurTexture, x + look.glowX, t * look.glowRise + look.glowY, look.glowSize, look.glowSize);
-    SetAlphaTest(true);
+    DrawGlow(MenuGlowTextures[SpookGlow], MenuGlowTints[SpookGlow], x + look.glowX, t * look.glowRise + look.glowY,
+             look.glowSize, look.glowSize);
   }
   SetColour(u, u, u, u / 2);
   DrawTexture(*look.picture, x + look.pictureX, t * look.pictureRise + look.pictureY, look.pictureSize,
@@ -103,10 +101,7 @@ void DrawMenuGhost(const MenuGhost& ghost) {
   const float gx = ghost.x;
   const float g = ghost.y + 20 * ghost.bob;
   if (Settings.smoothGraphics) {
-    SetAlphaTest(false);
-    SetColour(0.3f, 0.3f, 0.5f, 0.1f);
-    DrawTexture(BlurTexture, gx - 100, g - 100, 500, 500);
-    SetAlphaTest(true);
+    DrawGlow(MenuGlowTextures[DriftingGhostGlow], MenuGlowTints[DriftingGhostGlow], gx - 100, g - 100, 500, 500);
   }
   SetColour(1, 1, 1, 0.7f);
   DrawTexture(MenuTextures[MenuGhostPicture], gx, g, 300, 300);

@@ -164,14 +164,12 @@ void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bo
     SetWhite();
     if (picture != nullptr) DrawTexture(*picture, x - 50 * s * m, y - 70 * s, 100 * s * m, 100 * s, smooth);
     if (glow && smooth) {
-      SetAlphaTest(false);
-      SetColour(0.15f, 0.15f, 0.2f, 0.05f);
       // The nearest texel of the magnified blur rounds a level or so away
       // from the filter here and there, the same in each of a creature's
       // glows; with one of the three filtered, a few overlapping creatures
       // still stay within a few levels of the filtered picture.
-      DrawTexture(pass == 1 ? BlurTexture : GlowTexture, x - 100 * s * m, y - 119 * s, 200 * s * m, 200 * s, smooth);
-      SetAlphaTest(true);
+      DrawGlow(pass == 1 ? FilteredGlowTexture : GlowTexture, CreatureGlowTint, x - 100 * s * m, y - 119 * s,
+               200 * s * m, 200 * s);
     }
   }
   SetWhite();

@@ -125,7 +125,7 @@ bool LoadPictureCatalogue() {
   LoadBackgroundCache();
   // Last, so that every texture before them keeps its name; they move no bar.
   LoadFont();
-  LoadMagnifiedTexture(BlurFile, GlowTexture, GlowMagnification);
+  LoadGlowPictures();
 
   PixelStaging = nullptr;
   staging.reset();
@@ -168,6 +168,13 @@ bool LoadPlayPictures(uint32_t budgetMs) {
   return false;
 }
 
+void LoadGlowPictures() {
+  LoadGlowPicture(BlurFile, GlowTexture, GlowMagnification, &CreatureGlowTint);
+  LoadGlowPicture(BlurFile, FilteredGlowTexture, 1, nullptr);
+  for (int i = 0; i < MenuGlowCount; ++i)
+    LoadGlowPicture(BlurFile, MenuGlowTextures[i], GlowMagnification, &MenuGlowTints[i]);
+}
+
 void UploadPicturesAgain() {
   if (Settings.loading) return;
   auto staging = std::make_unique<uint8_t[]>(PixelStagingBytes);
@@ -184,6 +191,12 @@ void UploadPicturesAgain() {
     FontAtlas.glName = 0;
     LoadFont();
   }
+  // The glows' names died with the context; one may have come back for
+  // another picture by now.
+  for (Texture* glow :
+       {&GlowTexture, &FilteredGlowTexture, &MenuGlowTextures[0], &MenuGlowTextures[1], &MenuGlowTextures[2]})
+    glow->glName = 0;
+  LoadGlowPictures();
   Settings.rebuildBackground = 1;
   PixelStaging = nullptr;
   staging.reset();

@@ -41,6 +41,11 @@ float PlayPicturesShare();
 // its way; false once none is left.
 bool LoadPlayPictures(uint32_t budgetMs);
 
+// The glows of gfx/texture_arrays.h, made from the blur picture; the last
+// textures the loading makes, so that every texture before them keeps its
+// name.
+void LoadGlowPictures();
+
 // The drawing context was lost and given back with none of its textures:
 // every picture loaded is read and uploaded again under its own number (the
 // font's atlas too), and the background tiles are drawn anew; pictures still

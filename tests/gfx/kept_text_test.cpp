@@ -1,8 +1,8 @@
-#include "gfx/kept_text.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "gfx/kept_text.h"
 
 namespace {
 
@@ -15,20 +15,21 @@ KeptLine LineAt(int left, int bottom, int right, int top) {
 
 // Three lines from left to right; the second has its shadow (the first)
 // under it, the third stands alone.
-std::vector<KeptLine> ThreeLines() { return {LineAt(10, 10, 60, 30), LineAt(12, 12, 62, 32), LineAt(200, 10, 260, 30)}; }
+std::vector<KeptLine> ThreeLines() {
+  return {LineAt(10, 10, 60, 30), LineAt(12, 12, 62, 32), LineAt(200, 10, 260, 30)};
+}
 
 TEST(KeptText, ADrawOverALineTakesItAndEveryLineBeforeIt) {
   const struct {
     PixelBox draw;
     size_t inPlace;
   } cases[] = {
-      {{300, 0, 400, 50}, 0},  // beside them all
-      {{0, 0, 11, 11}, 1},     // the corner of the first alone
-      {{61, 31, 70, 40}, 2},   // the second's corner, which the first does not reach
-      {{250, 0, 251, 1}, 0},   // below the third: boxes that only touch do not overlap
-      {{250, 0, 251, 11}, 3},  // the third, and with it the two before
-      {{0, 0, 800, 600}, 3},
-      {{20, 20, 20, 25}, 0},  // an empty draw covers nothing
+      {{300, 0, 400, 50}, 0},                         // beside them all
+      {{0, 0, 11, 11}, 1},                            // the corner of the first alone
+      {{61, 31, 70, 40}, 2},                          // the second's corner, which the first does not reach
+      {{250, 0, 251, 1}, 0},                          // below the third: boxes that only touch do not overlap
+      {{250, 0, 251, 11}, 3},                         // the third, and with it the two before
+      {{0, 0, 800, 600}, 3},  {{20, 20, 20, 25}, 0},  // an empty draw covers nothing
   };
   for (const auto& c : cases) {
     const PixelBox& d = c.draw;
@@ -45,7 +46,7 @@ TEST(KeptText, AFadeDarkensTheLinesItCoversWhole) {
       {{-1, -1, 801, 601}, 0, {true, true, true}},  // a fade over the whole frame
       {{0, 0, 100, 100}, 0, {true, true, false}},   // over the first two only
       {{150, 0, 800, 100}, 0, {false, false, true}},
-      {{0, 0, 61, 100}, 2, {false, false, false}},  // the second in part: both go first
+      {{0, 0, 61, 100}, 2, {false, false, false}},   // the second in part: both go first
       {{0, 0, 230, 100}, 3, {false, false, false}},  // the third in part
   };
   for (const auto& c : cases) {

@@ -98,12 +98,18 @@ class ScreenTest : public ::testing::Test {
         span.textures[i].hasAlpha = entry != nullptr && !entry->alpha.empty();
       }
     }
+    // The menus' glows, finished as the loading makes them.
+    for (Texture& glow : MenuGlowTextures) {
+      glow.glName = name++;
+      glow.hasAlpha = glow.nearest = glow.finished = true;
+    }
   }
   void ForgetTextureNames() {
     for (int kind = 0; kind < TextureArrayKinds; ++kind) {
       TextureSpan span = TextureArrayOf(static_cast<TextureArray>(kind));
       for (int i = 0; i < span.capacity; ++i) span.textures[i] = Texture{};
     }
+    for (Texture& glow : MenuGlowTextures) glow = Texture{};
   }
 
   // Textured quads drawn with the texture, as (x, y, w, h).
