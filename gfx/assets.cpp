@@ -15,6 +15,13 @@
 #include "platform/platform.h"
 
 namespace {
+// The count PicturesGeneration gives.
+uint32_t Generation = 0;
+}  // namespace
+
+uint32_t PicturesGeneration() { return Generation; }
+
+namespace {
 
 char NameRing[NameRingSlots][NameSlotBytes];
 int NextNameSlot = 0;
@@ -132,6 +139,7 @@ bool LoadPictureCatalogue() {
   ReleasePictureBuffers();
   PutOffTotal = PutOffPictures.size();
   Settings.loading = 0;
+  ++Generation;
   LoadProgress = 0;
   return true;
 }
@@ -191,6 +199,7 @@ void UploadPicturesAgain() {
     FontAtlas.glName = 0;
     LoadFont();
   }
+  ++Generation;
   // The glows' names died with the context; one may have come back for
   // another picture by now.
   for (Texture* glow :
@@ -204,6 +213,7 @@ void UploadPicturesAgain() {
 }
 
 void ReloadLanguagePictures() {
+  ++Generation;
   auto staging = std::make_unique<uint8_t[]>(PixelStagingBytes);
   PixelStaging = staging.get();
   for (const CatalogueEntry& entry : Catalogue()) {

@@ -84,6 +84,27 @@ TEST_F(DrawingTest, MenuBackgroundDrawsQuartersGhostsForegroundAndMenuGhostInOrd
   EXPECT_FLOAT_EQ(recorder->state.colour[3], 1.0f);
 }
 
+// The quarters are drawn once at the drawn size and kept in tiles; the next
+// frames draw the tiles, until the drawn size changes.
+TEST_F(DrawingTest, MenuQuartersAreDrawnOnceAndKept) {
+  const Texture& topLeft = MenuTextures[MenuQuarterTopLeft];
+  auto frame = [&] {
+    recorder->calls.clear();
+    UpdateMenuBackground();
+    return std::pair{QuadsOf(topLeft).size(), recorder->Of(DrawRecorder::Op::CopyScreen).size()};
+  };
+  const auto tiles = size_t(TilesX) * TilesY;
+  EXPECT_EQ(frame(), (std::pair<size_t, size_t>{1, tiles}));
+  EXPECT_EQ(frame(), (std::pair<size_t, size_t>{0, 0}));
+  EXPECT_EQ(QuadsOf(MenuTextures[MenuForeground]).size(), 1u) << "what stands in front of the ghosts is drawn";
+
+  const uint32_t width = ScreenWidth, height = ScreenHeight;
+  ScreenWidth = 960, ScreenHeight = 720;
+  EXPECT_EQ(frame().first, 1u);
+  EXPECT_EQ(frame().first, 0u);
+  ScreenWidth = width, ScreenHeight = height;
+}
+
 TEST_F(DrawingTest, MenuBackgroundWithoutSmoothGraphicsHasNoGlows) {
   Settings.smoothGraphics = 0;
   SpookTimer[0] = 51;

@@ -103,6 +103,9 @@ class ScreenTest : public ::testing::Test {
       glow.glName = name++;
       glow.hasAlpha = glow.nearest = glow.finished = true;
     }
+    // Textures the game makes as it runs (the menu's kept quarters) take
+    // names none of these has.
+    recorder->nextName = name;
   }
   void ForgetTextureNames() {
     for (int kind = 0; kind < TextureArrayKinds; ++kind) {
