@@ -31,7 +31,7 @@ inline int GlowDrawsOf(uint32_t level) {
   int glows = 0;
   for (const auto& call : recorder.Of(DrawRecorder::Op::TexturedQuad)) {
     const uint32_t name = call.state.boundTexture;
-    glows += name != 0 && (name == GlowTexture.glName || name == BlurTexture.glName);
+    glows += name != 0 && (name == GlowTexture.glName || name == FilteredGlowTexture.glName);
   }
   return glows;
 }

@@ -3,7 +3,9 @@
 #include "core/frame_clock.h"
 #include "core/settings.h"
 #include "game/frame.h"
+#include "game/playfield.h"
 #include "game/screens.h"
+#include "gfx/assets.h"
 #include "gfx/draw.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
@@ -36,13 +38,39 @@ SpookLook Look(int i) {
   }
 }
 
+// The quarters as drawn at the drawn size, kept in tiles: the animated menu
+// draws them one texel to a pixel instead of filtering the four pictures
+// again every frame. Drawn afresh when the drawn size or the pictures change.
+struct QuarterTiles {
+  Texture tiles[CacheTiles];
+  bool kept = false;
+  uint32_t width = 0, height = 0, pictures = 0;
+};
+QuarterTiles Quarters;
+
 void DrawQuarters() {
   SetWhite();
+  if (Quarters.kept && Quarters.width == ScreenWidth && Quarters.height == ScreenHeight &&
+      Quarters.pictures == PicturesGeneration()) {
+    DrawTiles(Quarters.tiles);
+    return;
+  }
   // The title and the main menu's items are painted into the scene.
   DrawWordsPicture(MenuTextures[MenuQuarterTopLeft], 0, 0, 401, 301);
   DrawWordsPicture(MenuTextures[MenuQuarterTopRight], 400, 0, 400, 301);
   DrawWordsPicture(MenuTextures[MenuQuarterBottomLeft], 0, 300, 401, 300);
   DrawWordsPicture(MenuTextures[MenuQuarterBottomRight], 400, 300, 400, 300);
+  // A quarter still to come (its file on its way) would be missing from the
+  // tiles for good.
+  for (int q = MenuQuarterTopLeft; q <= MenuQuarterBottomRight; ++q)
+    if (MenuTextures[q].glName == 0) return;
+  for (uint32_t i = 0; i < TilesX * TilesY && i < CacheTiles; ++i)
+    if (Quarters.tiles[i].glName == 0) Quarters.tiles[i].glName = Draw().CreateTexture();
+  CaptureTiles(Quarters.tiles);
+  Quarters.kept = true;
+  Quarters.width = ScreenWidth;
+  Quarters.height = ScreenHeight;
+  Quarters.pictures = PicturesGeneration();
 }
 
 // Set for a decorative ghost whose countdown passed 99 in this frame: it
@@ -89,10 +117,8 @@ void DrawSpook(int i) {
   const SpookLook look = Look(i);
   const float x = static_cast<float>(SpookX[i]);
   if (Settings.smoothGraphics) {
-    SetAlphaTest(false);
-    SetColour(0.2f, 0.2f, 0.3f, 0.1f);
-    DrawTexture(BlurTexture, x + look.glowX, t * look.glowRise + look.glowY, look.glowSize, look.glowSize);
-    SetAlphaTest(true);
+    DrawGlow(MenuGlowTextures[SpookGlow], MenuGlowTints[SpookGlow], x + look.glowX, t * look.glowRise + look.glowY,
+             look.glowSize, look.glowSize);
   }
   SetColour(u, u, u, u / 2);
   DrawTexture(*look.picture, x + look.pictureX, t * look.pictureRise + look.pictureY, look.pictureSize,
@@ -103,10 +129,7 @@ void DrawMenuGhost(const MenuGhost& ghost) {
   const float gx = ghost.x;
   const float g = ghost.y + 20 * ghost.bob;
   if (Settings.smoothGraphics) {
-    SetAlphaTest(false);
-    SetColour(0.3f, 0.3f, 0.5f, 0.1f);
-    DrawTexture(BlurTexture, gx - 100, g - 100, 500, 500);
-    SetAlphaTest(true);
+    DrawGlow(MenuGlowTextures[DriftingGhostGlow], MenuGlowTints[DriftingGhostGlow], gx - 100, g - 100, 500, 500);
   }
   SetColour(1, 1, 1, 0.7f);
   DrawTexture(MenuTextures[MenuGhostPicture], gx, g, 300, 300);
@@ -136,4 +159,7 @@ void UpdateMenuBackground() {
   SetWhite();
 }
 
-void ForgetMenuGhost() { TheMenuGhost.reset(); }
+void ForgetMenuGhost() {
+  TheMenuGhost.reset();
+  Quarters.kept = false;
+}

@@ -131,11 +131,8 @@ bool Matches(const HoverRow& row, float px, float py) {
 }
 
 void DrawHighlight() {
-  SetAlphaTest(false);
-  SetColour(0.5f, 0.5f, 0.2f, 0.1f);
-  DrawTexture(BlurTexture, HoverBox.left, HoverBox.top, HoverBox.right - HoverBox.left, HoverBox.bottom - HoverBox.top,
-              true);
-  SetAlphaTest(true);
+  DrawGlow(MenuGlowTextures[HighlightGlow], MenuGlowTints[HighlightGlow], HoverBox.left, HoverBox.top,
+           HoverBox.right - HoverBox.left, HoverBox.bottom - HoverBox.top);
   SetWhite();
 }
 

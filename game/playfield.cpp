@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr uint32_t CacheTiles = 32;
-
 // Frames per direction of the creature strips; every other array is one strip.
 int StripLength(TextureArray array, int capacity) {
   switch (array) {
@@ -42,22 +40,22 @@ void DrawBackgroundQuarters(bool smooth) {
 
 // Calls visit(tile, column, row) for every cache tile the screen uses.
 template <typename Visit>
-void ForEachCacheTile(Visit visit) {
+void ForEachCacheTile(Texture (&tiles)[CacheTiles], Visit visit) {
   for (uint32_t c = 0; c < TilesX; ++c) {
     for (uint32_t r = 0; r < TilesY; ++r) {
       const uint32_t index = r * TilesX + c;
-      if (index < CacheTiles) visit(BackgroundCache[index], c, r);
+      if (index < CacheTiles) visit(tiles[index], c, r);
     }
   }
 }
 
-// Copies what the first passes have drawn (background and scenery) into the
-// cache tiles, read from the back buffer with rows counted from the bottom.
-void CaptureBackground() {
+}  // namespace
+
+void CaptureTiles(Texture (&tiles)[CacheTiles]) {
   const int tile = static_cast<int>(TileSize);
   const int width = static_cast<int>(ScreenWidth);
   const int height = static_cast<int>(ScreenHeight);
-  ForEachCacheTile([&](Texture& texture, uint32_t c, uint32_t r) {
+  ForEachCacheTile(tiles, [&](Texture& texture, uint32_t c, uint32_t r) {
     // A tile that never got its texture has nowhere to keep the copy.
     if (texture.glName == 0) return;
     const int px = c + 1 == TilesX ? width - tile : static_cast<int>(c) * tile;
@@ -67,6 +65,8 @@ void CaptureBackground() {
     Draw().CopyScreenToTexture(px, height - py - tile, tile, tile);
   });
 }
+
+namespace {
 
 void DrawScenery(const Level& level, int pass, float bandTop, float bandBottom, bool smooth) {
   ForEachInUse(level.loaded, level.loadedCount,
@@ -96,12 +96,14 @@ void DrawFlyingWater(float bandTop, float bandBottom) {
 
 }  // namespace
 
-void DrawBackgroundCache() {
+void DrawBackgroundCache() { DrawTiles(BackgroundCache); }
+
+void DrawTiles(Texture (&tiles)[CacheTiles]) {
   const float tile = static_cast<float>(TileSize);
   // Tiles are in drawn pixels, whatever the pointer's scale.
   const float w = tile / (static_cast<float>(ScreenWidth) / 800.0f);
   const float h = tile / (static_cast<float>(ScreenHeight) / 600.0f);
-  ForEachCacheTile([&](Texture& texture, uint32_t c, uint32_t r) {
+  ForEachCacheTile(tiles, [&](Texture& texture, uint32_t c, uint32_t r) {
     const float x = c + 1 == TilesX ? 800 - w : c * w;
     const float y = r + 1 == TilesY ? 600 - h : r * h;
     // One texel to one pixel: every pixel centre lies on a texel centre, where
@@ -164,14 +166,12 @@ void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bo
     SetWhite();
     if (picture != nullptr) DrawTexture(*picture, x - 50 * s * m, y - 70 * s, 100 * s * m, 100 * s, smooth);
     if (glow && smooth) {
-      SetAlphaTest(false);
-      SetColour(0.15f, 0.15f, 0.2f, 0.05f);
       // The nearest texel of the magnified blur rounds a level or so away
       // from the filter here and there, the same in each of a creature's
       // glows; with one of the three filtered, a few overlapping creatures
       // still stay within a few levels of the filtered picture.
-      DrawTexture(pass == 1 ? BlurTexture : GlowTexture, x - 100 * s * m, y - 119 * s, 200 * s * m, 200 * s, smooth);
-      SetAlphaTest(true);
+      DrawGlow(pass == 1 ? FilteredGlowTexture : GlowTexture, CreatureGlowTint, x - 100 * s * m, y - 119 * s,
+               200 * s * m, 200 * s);
     }
   }
   SetWhite();
@@ -200,7 +200,7 @@ void DrawPlayField() {
     if (Settings.rebuildBackground ? pass <= 2 : pass >= 3)
       DrawScenery(level, pass, bandTop, bandBottom, Settings.rebuildBackground || smooth);
     if (Settings.rebuildBackground && pass == 2) {
-      CaptureBackground();
+      CaptureTiles(BackgroundCache);
       BackgroundLevel = LevelNumber;
       BackgroundSet = PlayingLevelSet;
       Settings.rebuildBackground = 0;

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 
+#include "gfx/texture.h"
 #include "world/picture_numbers.h"
 
 class Actor;
 struct LevelSet;
-struct Texture;
 
 // The play field in 60 depth passes: pass 0 the background, pass 1 the ground
 // layer, pass 2 the shadows and the upright actors with y below 15, passes 3
@@ -40,3 +40,11 @@ extern const LevelSet*& BackgroundSet;  // of the set in play then (null: the ga
 // The cached background: the screen tiles captured at the level's start,
 // stretched over the play field.
 void DrawBackgroundCache();
+
+// Tiles of a drawn frame, TilesX by TilesY of TileSize pixels: CaptureTiles
+// copies what the frame has drawn so far into those that have a texture
+// (read from the back buffer, rows from the bottom), DrawTiles draws them
+// back one texel to a pixel.
+constexpr uint32_t CacheTiles = 32;
+void CaptureTiles(Texture (&tiles)[CacheTiles]);
+void DrawTiles(Texture (&tiles)[CacheTiles]);

@@ -30,7 +30,8 @@ extern int32_t (&SpookX)[SpookCount];
 extern float& ChatterTimer;
 // The ghost that drifts across the menus; made on the first menu frame.
 MenuGhost* MenuGhostOrNull();
-// The menu ghost goes; the next menu frame makes a new one (start of a run).
+// The menu ghost goes, and the quarters kept as drawn; the next menu frame
+// makes them anew (start of a run).
 void ForgetMenuGhost();
 
 // The rectangle the hover highlight draws in the next frame, when strength is

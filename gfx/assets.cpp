@@ -15,6 +15,13 @@
 #include "platform/platform.h"
 
 namespace {
+// The count PicturesGeneration gives.
+uint32_t Generation = 0;
+}  // namespace
+
+uint32_t PicturesGeneration() { return Generation; }
+
+namespace {
 
 char NameRing[NameRingSlots][NameSlotBytes];
 int NextNameSlot = 0;
@@ -125,13 +132,14 @@ bool LoadPictureCatalogue() {
   LoadBackgroundCache();
   // Last, so that every texture before them keeps its name; they move no bar.
   LoadFont();
-  LoadMagnifiedTexture(BlurFile, GlowTexture, GlowMagnification);
+  LoadGlowPictures();
 
   PixelStaging = nullptr;
   staging.reset();
   ReleasePictureBuffers();
   PutOffTotal = PutOffPictures.size();
   Settings.loading = 0;
+  ++Generation;
   LoadProgress = 0;
   return true;
 }
@@ -168,6 +176,13 @@ bool LoadPlayPictures(uint32_t budgetMs) {
   return false;
 }
 
+void LoadGlowPictures() {
+  LoadGlowPicture(BlurFile, GlowTexture, GlowMagnification, &CreatureGlowTint);
+  LoadGlowPicture(BlurFile, FilteredGlowTexture, 1, nullptr);
+  for (int i = 0; i < MenuGlowCount; ++i)
+    LoadGlowPicture(BlurFile, MenuGlowTextures[i], GlowMagnification, &MenuGlowTints[i]);
+}
+
 void UploadPicturesAgain() {
   if (Settings.loading) return;
   auto staging = std::make_unique<uint8_t[]>(PixelStagingBytes);
@@ -184,6 +199,13 @@ void UploadPicturesAgain() {
     FontAtlas.glName = 0;
     LoadFont();
   }
+  ++Generation;
+  // The glows' names died with the context; one may have come back for
+  // another picture by now.
+  for (Texture* glow :
+       {&GlowTexture, &FilteredGlowTexture, &MenuGlowTextures[0], &MenuGlowTextures[1], &MenuGlowTextures[2]})
+    glow->glName = 0;
+  LoadGlowPictures();
   Settings.rebuildBackground = 1;
   PixelStaging = nullptr;
   staging.reset();
@@ -191,6 +213,7 @@ void UploadPicturesAgain() {
 }
 
 void ReloadLanguagePictures() {
+  ++Generation;
   auto staging = std::make_unique<uint8_t[]>(PixelStagingBytes);
   PixelStaging = staging.get();
   for (const CatalogueEntry& entry : Catalogue()) {

@@ -41,6 +41,16 @@ float PlayPicturesShare();
 // its way; false once none is left.
 bool LoadPlayPictures(uint32_t budgetMs);
 
+// Counts the times the loaded pictures were loaded or uploaded again (the
+// catalogue's loading, a lost context, a change of language): a picture
+// made from them at run time is made again when it changes.
+uint32_t PicturesGeneration();
+
+// The glows of gfx/texture_arrays.h, made from the blur picture; the last
+// textures the loading makes, so that every texture before them keeps its
+// name.
+void LoadGlowPictures();
+
 // The drawing context was lost and given back with none of its textures:
 // every picture loaded is read and uploaded again under its own number (the
 // font's atlas too), and the background tiles are drawn anew; pictures still

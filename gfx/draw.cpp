@@ -1,7 +1,17 @@
 #include "gfx/draw.h"
 
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 namespace {
 DrawBackend* current = nullptr;
+}
+
+void DrawBackend::UploadBgraTexture(uint32_t width, uint32_t height, const uint8_t* pixels) {
+  std::vector<uint8_t> rgba(pixels, pixels + size_t(width) * height * 4);
+  for (size_t i = 0; i < rgba.size(); i += 4) std::swap(rgba[i], rgba[i + 2]);
+  UploadTexture(width, height, true, rgba.data());
 }
 
 DrawBackend& Draw() { return current ? *current : OpenGlBackend(); }

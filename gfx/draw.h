@@ -52,6 +52,10 @@ class DrawBackend {
   // Level 0 of the bound texture, no border; rgba selects RGBA8 from 4-byte
   // texels, otherwise RGB8 from 3-byte pixels.
   virtual void UploadTexture(uint32_t width, uint32_t height, bool rgba, const uint8_t* pixels) = 0;
+  // The same from 4-byte texels in the order blue, green, red, alpha, kept
+  // so where the backend can (a software renderer samples that order
+  // fastest); by default turned round into RGBA8.
+  virtual void UploadBgraTexture(uint32_t width, uint32_t height, const uint8_t* pixels);
   // Copies the back-buffer rectangle with lower-left corner (x, y) in window
   // pixels into level 0 of the bound texture as RGB8.
   virtual void CopyScreenToTexture(int x, int y, int width, int height) = 0;

@@ -139,6 +139,11 @@ class GlBackend : public DrawBackend {
                  rgba ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE, pixels);
   }
 
+  void UploadBgraTexture(uint32_t width, uint32_t height, const uint8_t* pixels) override {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GLsizei(width), GLsizei(height), 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+  }
+
   void CopyScreenToTexture(int x, int y, int width, int height) override {
     DrawKeptInPlace(kept_.size());
     glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, originX_ + x, originY_ + y, width, height, 0);

@@ -130,11 +130,16 @@ float Filtered(const BmpImage& image, float x, float y, int channel) {
          ay * ((1 - ax) * at(x0, y0 + 1) + ax * at(x0 + 1, y0 + 1));
 }
 
+// A texel of the picture times a tint, rounded.
+uint8_t Tinted(float texel, float tint) { return uint8_t(std::clamp(std::lround(texel * tint), 0L, 255L)); }
+
 }  // namespace
 
-bool LoadMagnifiedTexture(const char* path, Texture& texture, int factor) {
+bool LoadGlowPicture(const char* path, Texture& texture, int factor, const GlowTint* tint) {
   texture.hasAlpha = true;
-  texture.nearest = true;
+  texture.nearest = factor > 1;
+  texture.finished = tint != nullptr;
+  const GlowTint t = tint ? *tint : GlowTint{1, 1, 1, 1};
   texture.content = TexturePart{};
   BmpImage picture;
   if (factor < 1 || !ReadBmp(path, picture)) return false;
@@ -146,9 +151,14 @@ bool LoadMagnifiedTexture(const char* path, Texture& texture, int factor) {
       // The centre of the magnified texel, in texels of the picture.
       const float x = (float(column) + 0.5f) / float(factor);
       const float y = (float(row) + 0.5f) / float(factor);
-      uint8_t* t = &texels[4 * (size_t(row) * width + column)];
-      for (int c = 0; c < 3; ++c) t[c] = uint8_t(std::lround(Filtered(picture, x, y, c)));
-      t[3] = t[0];
+      // Stored as blue, green, red, alpha: the order a software renderer
+      // keeps its textures in, which it samples fastest.
+      uint8_t* texel = &texels[4 * (size_t(row) * width + column)];
+      const float red = Filtered(picture, x, y, 0);
+      texel[0] = Tinted(Filtered(picture, x, y, 2), t.b);
+      texel[1] = Tinted(Filtered(picture, x, y, 1), t.g);
+      texel[2] = Tinted(red, t.r);
+      texel[3] = Tinted(red, t.a);
     }
   }
   texture.content = ContentOf(texels.data(), width, height);
@@ -156,9 +166,11 @@ bool LoadMagnifiedTexture(const char* path, Texture& texture, int factor) {
   if (texture.glName != 0) draw.DeleteTexture(texture.glName);
   texture.glName = draw.CreateTexture();
   draw.BindTexture(texture.glName);
-  draw.SetTextureMode(true, false);
-  draw.SetTextureClamp(false);
-  draw.UploadTexture(width, height, true, texels.data());
+  draw.SetTextureMode(false, !texture.nearest);
+  // The filter fades the edge of the picture itself into a clear border; the
+  // nearest texel of the magnified one never reaches past its edge.
+  draw.SetTextureClamp(texture.nearest);
+  draw.UploadBgraTexture(width, height, texels.data());
   return true;
 }
 
@@ -187,6 +199,25 @@ void DrawTexture(Texture& texture, float x, float y, float w, float h, bool smoo
   draw.BindTexture(texture.glName);
   draw.SetTextureMode(smooth, smooth && !texture.nearest);
   draw.TexturedQuad(x, y, w, h, texture.content);
+}
+
+void DrawGlow(Texture& picture, GlowTint tint, float x, float y, float w, float h) {
+  if (picture.glName == 0) return;
+  DrawBackend& draw = Draw();
+  draw.SetAlphaTest(false);
+  if (picture.finished) {
+    draw.SetBlending(true);
+    draw.SetTexturing(true);
+    draw.BindTexture(picture.glName);
+    draw.SetTextureMode(false, !picture.nearest);
+    draw.TexturedQuad(x, y, w, h, picture.content);
+  } else {
+    draw.SetColour(tint.r, tint.g, tint.b, tint.a);
+    DrawTexture(picture, x, y, w, h, true);
+  }
+  // The pictures drawn after a glow take the alpha test: the colour of
+  // their clear texels stays out.
+  draw.SetAlphaTest(true);
 }
 
 void DrawWordsPicture(Texture& texture, float x, float y, float w, float h) { DrawTexture(texture, x, y, w, h, true); }

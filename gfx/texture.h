@@ -18,6 +18,9 @@ struct Texture {
   // magnified when loaded, whose nearest texel is about what the filter of
   // the picture itself gives.
   bool nearest = false;
+  // The colour it is drawn in is in its texels already: drawn as it is, with
+  // no colour multiplied in (a glow tinted when it was loaded).
+  bool finished = false;
   ~Texture();
 };
 
@@ -49,12 +52,26 @@ void NumberTexture(Texture& texture);
 bool LoadUnnumberedTexture(const char* colourPath, Texture& texture, const char* alphaPath, uint32_t& width,
                            uint32_t& height);
 
-// Loads a picture whose alpha is its own red, magnified factor times in each
+// A glow's colour and opacity, multiplied into the blur.
+struct GlowTint {
+  float r, g, b, a;
+};
+
+// Loads a picture whose alpha is its own red as a glow, clamped to its edge
+// and kept in the order a software renderer samples fastest: with a tint, a
+// finished glow (the tint multiplied in, its colour premultiplied); without,
+// the picture to be tinted as it is drawn. Magnified factor times in each
 // direction with the weights of the linear filter (the picture's edge fading
 // to nothing, as clamping to the black border does), to be drawn with the
-// nearest texel at up to factor times the picture's size. Its number is not
-// counted among the loaded pictures.
-bool LoadMagnifiedTexture(const char* path, Texture& texture, int factor);
+// nearest texel at up to factor times the picture's size; with factor 1 it
+// is the picture itself, drawn filtered. Its number is not counted among the
+// loaded pictures.
+bool LoadGlowPicture(const char* path, Texture& texture, int factor, const GlowTint* tint);
+
+// A glow added over the frame, blended, with the alpha test off: a finished
+// picture as it is, any other tinted as it is drawn. The alpha test is on
+// again after it.
+void DrawGlow(Texture& picture, GlowTint tint, float x, float y, float w, float h);
 
 // LoadTexture keeps the reader's file and pixels of the last pictures for the
 // next ones; the asset loading gives that memory back when it is done (one

@@ -25,6 +25,8 @@ Texture PhantomTombFrames[31];
 Texture WaterFrames[20];
 Texture BlurTexture;
 Texture GlowTexture;
+Texture FilteredGlowTexture;
+Texture MenuGlowTextures[MenuGlowCount];
 Texture BlankTexture;
 Texture BackgroundCache[32];
 Texture OptionTextures[8];

@@ -30,10 +30,21 @@ extern Texture PhantomTombFrames[31];
 extern Texture WaterFrames[20];
 extern Texture BlurTexture;
 // The creatures' glow: the blur picture magnified GlowMagnification times,
-// drawn with the nearest texel, which costs a software renderer far less per
-// pixel than the filter and differs from the filtered blur by a few levels.
+// finished in CreatureGlowTint and drawn with the nearest texel, which costs
+// a software renderer far less per pixel than the filter and differs from the
+// filtered blur by a few levels; and the blur itself, drawn filtered and
+// tinted as it is drawn (a finished copy of so few texels would round its
+// faint tint to whole levels before the filter, up to 10 from the filter's).
 extern Texture GlowTexture;
+extern Texture FilteredGlowTexture;
 constexpr int GlowMagnification = 4;
+constexpr GlowTint CreatureGlowTint{0.15f, 0.15f, 0.2f, 0.05f};
+// The main menu's glows, finished and magnified as the creatures' are: the
+// rising ghosts', the drifting ghost's and the pointed item's.
+enum MenuGlow { SpookGlow, DriftingGhostGlow, HighlightGlow, MenuGlowCount };
+constexpr GlowTint MenuGlowTints[MenuGlowCount] = {
+    {0.2f, 0.2f, 0.3f, 0.1f}, {0.3f, 0.3f, 0.5f, 0.1f}, {0.5f, 0.5f, 0.2f, 0.1f}};
+extern Texture MenuGlowTextures[MenuGlowCount];
 extern Texture BlankTexture;
 extern Texture BackgroundCache[32];  // index = row x TilesX + column
 extern Texture OptionTextures[8];    // the options' further pages; OptionPicture

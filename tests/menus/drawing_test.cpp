@@ -49,17 +49,13 @@ TEST_F(DrawingTest, MenuBackgroundDrawsQuartersGhostsForegroundAndMenuGhostInOrd
   UpdateMenuBackground();
 
   const std::vector<uint32_t> order = QuadTextures();
-  const std::vector<uint32_t> expected = {MenuTextures[MenuQuarterTopLeft].glName,
-                                          MenuTextures[MenuQuarterTopRight].glName,
-                                          MenuTextures[MenuQuarterBottomLeft].glName,
-                                          MenuTextures[MenuQuarterBottomRight].glName,
-                                          BlurTexture.glName,
-                                          HorrorFrames[32].glName,
-                                          BlurTexture.glName,
-                                          GhostFrames[32].glName,
-                                          MenuTextures[MenuForeground].glName,
-                                          BlurTexture.glName,
-                                          MenuTextures[MenuGhostPicture].glName};
+  const std::vector<uint32_t> expected = {
+      MenuTextures[MenuQuarterTopLeft].glName,    MenuTextures[MenuQuarterTopRight].glName,
+      MenuTextures[MenuQuarterBottomLeft].glName, MenuTextures[MenuQuarterBottomRight].glName,
+      MenuGlowTextures[SpookGlow].glName,         HorrorFrames[32].glName,
+      MenuGlowTextures[SpookGlow].glName,         GhostFrames[32].glName,
+      MenuTextures[MenuForeground].glName,        MenuGlowTextures[DriftingGhostGlow].glName,
+      MenuTextures[MenuGhostPicture].glName};
   EXPECT_EQ(order, expected);
 
   const auto quads = recorder->Of(DrawRecorder::Op::TexturedQuad);
@@ -67,7 +63,9 @@ TEST_F(DrawingTest, MenuBackgroundDrawsQuartersGhostsForegroundAndMenuGhostInOrd
   ExpectQuad(quads[0].xy, 0, 0, 401, 301);
   ExpectQuad(quads[3].xy, 400, 300, 400, 300);
   ExpectQuad(quads[4].xy, 20 - 150, 50 / 4.0f - 150, 350, 350);
-  ExpectColour(quads[4], 0.2f, 0.2f, 0.3f, 0.1f);
+  // The glows are finished pictures, drawn as they are, blended.
+  EXPECT_FALSE(quads[4].state.smooth);
+  EXPECT_TRUE(quads[4].state.blending);
   EXPECT_FALSE(quads[4].state.alphaTest);
   ExpectQuad(quads[5].xy, 20 - 100, 50 - 100, 400, 400);
   ExpectColour(quads[5], 1, 1, 1, 0.5f);
@@ -80,10 +78,31 @@ TEST_F(DrawingTest, MenuBackgroundDrawsQuartersGhostsForegroundAndMenuGhostInOrd
   ASSERT_NE(ghost, nullptr);
   const float g = ghost->y + 20 * ghost->bob;
   ExpectQuad(quads[9].xy, ghost->x - 100, g - 100, 500, 500);
-  ExpectColour(quads[9], 0.3f, 0.3f, 0.5f, 0.1f);
+  EXPECT_FALSE(quads[9].state.smooth);
   ExpectQuad(quads[10].xy, ghost->x, g, 300, 300);
   ExpectColour(quads[10], 1, 1, 1, 0.7f);
   EXPECT_FLOAT_EQ(recorder->state.colour[3], 1.0f);
+}
+
+// The quarters are drawn once at the drawn size and kept in tiles; the next
+// frames draw the tiles, until the drawn size changes.
+TEST_F(DrawingTest, MenuQuartersAreDrawnOnceAndKept) {
+  const Texture& topLeft = MenuTextures[MenuQuarterTopLeft];
+  auto frame = [&] {
+    recorder->calls.clear();
+    UpdateMenuBackground();
+    return std::pair{QuadsOf(topLeft).size(), recorder->Of(DrawRecorder::Op::CopyScreen).size()};
+  };
+  const auto tiles = size_t(TilesX) * TilesY;
+  EXPECT_EQ(frame(), (std::pair<size_t, size_t>{1, tiles}));
+  EXPECT_EQ(frame(), (std::pair<size_t, size_t>{0, 0}));
+  EXPECT_EQ(QuadsOf(MenuTextures[MenuForeground]).size(), 1u) << "what stands in front of the ghosts is drawn";
+
+  const uint32_t width = ScreenWidth, height = ScreenHeight;
+  ScreenWidth = 960, ScreenHeight = 720;
+  EXPECT_EQ(frame().first, 1u);
+  EXPECT_EQ(frame().first, 0u);
+  ScreenWidth = width, ScreenHeight = height;
 }
 
 TEST_F(DrawingTest, MenuBackgroundWithoutSmoothGraphicsHasNoGlows) {
@@ -92,7 +111,7 @@ TEST_F(DrawingTest, MenuBackgroundWithoutSmoothGraphicsHasNoGlows) {
   for (int i = 1; i < SpookCount; ++i) SpookTimer[i] = 2000;
   ChatterTimer = 1000;
   UpdateMenuBackground();
-  EXPECT_TRUE(QuadsOf(BlurTexture).empty());
+  for (const Texture& glow : MenuGlowTextures) EXPECT_TRUE(QuadsOf(glow).empty());
   EXPECT_EQ(QuadsOf(HorrorFrames[32]).size(), 1u);
 }
 

@@ -64,13 +64,15 @@ TEST_F(HoverTest, HeadsUpPanelsGlowOnNumberedLevelsOnly) {
 
 TEST_F(HoverTest, HighlightFoundInOneFrameIsDrawnInTheNext) {
   Find(StatePauseMenu, 300, 300);
-  EXPECT_TRUE(QuadsOf(BlurTexture).empty());
+  EXPECT_TRUE(QuadsOf(MenuGlowTextures[HighlightGlow]).empty());
   UpdateHoverHighlight();
-  const auto glows = QuadsOf(BlurTexture);
+  const auto glows = QuadsOf(MenuGlowTextures[HighlightGlow]);
   ASSERT_EQ(glows.size(), 1u);
   ExpectQuad(glows[0], 250, 270, 300, 65);
-  const DrawRecorder::Call* glow = LastQuadOf(BlurTexture);
-  ExpectColour(*glow, 0.5f, 0.5f, 0.2f, 0.1f);
+  const DrawRecorder::Call* glow = LastQuadOf(MenuGlowTextures[HighlightGlow]);
+  // A finished glow: drawn as it is, blended, without the alpha test.
+  EXPECT_FALSE(glow->state.smooth);
+  EXPECT_TRUE(glow->state.blending);
   EXPECT_FALSE(glow->state.alphaTest);
   EXPECT_TRUE(recorder->state.alphaTest);
   EXPECT_FLOAT_EQ(recorder->state.colour[1], 1.0f);
@@ -80,20 +82,20 @@ TEST_F(HoverTest, MenusGlowWithoutSmoothGraphicsButPlayDoesNot) {
   Settings.smoothGraphics = 0;
   Find(StateMainMenu, 700, 420);
   UpdateHoverHighlight();
-  ASSERT_EQ(QuadsOf(BlurTexture).size(), 1u);
+  ASSERT_EQ(QuadsOf(MenuGlowTextures[HighlightGlow]).size(), 1u);
   // The glow is drawn blended even though the option is off, and the option
   // comes back unchanged.
-  EXPECT_TRUE(LastQuadOf(BlurTexture)->state.blending);
+  EXPECT_TRUE(LastQuadOf(MenuGlowTextures[HighlightGlow])->state.blending);
   EXPECT_EQ(Settings.smoothGraphics, 0);
 
   recorder->calls.clear();
   LevelNumber = 3;
   Find(StatePlaying, 150, 10);
   UpdateHoverHighlight();
-  EXPECT_TRUE(QuadsOf(BlurTexture).empty());
+  EXPECT_TRUE(QuadsOf(MenuGlowTextures[HighlightGlow]).empty());
   Settings.smoothGraphics = 1;
   UpdateHoverHighlight();
-  EXPECT_EQ(QuadsOf(BlurTexture).size(), 1u);
+  EXPECT_EQ(QuadsOf(MenuGlowTextures[HighlightGlow]).size(), 1u);
 }
 
 TEST_F(HoverTest, TransitionSwitchesTheHighlightOff) {
@@ -101,11 +103,11 @@ TEST_F(HoverTest, TransitionSwitchesTheHighlightOff) {
   Fade = 0.3f;
   UpdateHoverHighlight();
   EXPECT_FLOAT_EQ(HoverBox.strength, 0);
-  EXPECT_TRUE(QuadsOf(BlurTexture).empty());
+  EXPECT_TRUE(QuadsOf(MenuGlowTextures[HighlightGlow]).empty());
   Fade = 0.29f;
   UpdateHoverHighlight();
   EXPECT_FLOAT_EQ(HoverBox.strength, 2);
-  EXPECT_TRUE(QuadsOf(BlurTexture).empty());
+  EXPECT_TRUE(QuadsOf(MenuGlowTextures[HighlightGlow]).empty());
 }
 
 }  // namespace

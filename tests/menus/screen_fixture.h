@@ -102,12 +102,21 @@ class ScreenTest : public ::testing::Test {
         span.textures[i].hasAlpha = entry != nullptr && !entry->alpha.empty();
       }
     }
+    // The menus' glows, finished as the loading makes them.
+    for (Texture& glow : MenuGlowTextures) {
+      glow.glName = name++;
+      glow.hasAlpha = glow.nearest = glow.finished = true;
+    }
+    // Textures the game makes as it runs (the menu's kept quarters) take
+    // names none of these has.
+    recorder->nextName = name;
   }
   void ForgetTextureNames() {
     for (int kind = 0; kind < TextureArrayKinds; ++kind) {
       TextureSpan span = TextureArrayOf(static_cast<TextureArray>(kind));
       for (int i = 0; i < span.capacity; ++i) span.textures[i] = Texture{};
     }
+    for (Texture& glow : MenuGlowTextures) glow = Texture{};
   }
 
   // Textured quads drawn with the texture, as (x, y, w, h).

@@ -29,15 +29,15 @@ class SmoothTest : public ScreenTest {
   SettingWatch watch;
 };
 
-// The menus glow smoothly with smooth graphics off, and the setting the
-// player chose stays as it is while they draw.
+// The menus glow smoothly (blended) with smooth graphics off, and the
+// setting the player chose stays as it is while they draw.
 TEST_F(SmoothTest, TheMenuGlowIsSmoothWithoutTouchingTheSetting) {
   Settings.smoothGraphics = 0;
   GameState = StateMainMenu;
   HoverBox = {600, 350, 800, 400, 2};
   UpdateHoverHighlight();
   ASSERT_EQ(watch.Of(DrawRecorder::Op::TexturedQuad).size(), 1u);
-  EXPECT_TRUE(watch.Of(DrawRecorder::Op::TexturedQuad)[0].state.smooth);
+  EXPECT_TRUE(watch.Of(DrawRecorder::Op::TexturedQuad)[0].state.blending);
   EXPECT_EQ(watch.seen, std::vector<int>{0});
 }
 

@@ -113,6 +113,7 @@ TEST_F(PlayFieldTest, UprightActorsOutsideTheBandsShowOnlyInTheFirstPassesOrNotA
 TEST_F(PlayFieldTest, DrawActorPlacesShadowSpriteAndGlow) {
   Actor& actor = Upright(0, 300, GhostFrames[31], 101);
   Named(GlowTexture, 150);
+  GlowTexture.finished = true;
   actor.scale = 2;
   actor.mirror = -1;
   actor.yOffset = 5;
@@ -125,10 +126,15 @@ TEST_F(PlayFieldTest, DrawActorPlacesShadowSpriteAndGlow) {
   EXPECT_TRUE(IsWhite(quads[1]));
   EXPECT_EQ(Rect(quads[1]), (std::vector<float>{500, 165, -200, 200}));
   EXPECT_EQ(quads[2].state.boundTexture, 150u);
+  // The glow is a finished picture: drawn as it is (no colour multiplied
+  // in), blended, without the alpha test.
   EXPECT_FALSE(quads[2].state.alphaTest);
+  EXPECT_FALSE(quads[2].state.smooth);
+  EXPECT_TRUE(quads[2].state.blending);
   EXPECT_EQ(Rect(quads[2]), (std::vector<float>{600, 67, -400, 400}));
   EXPECT_TRUE(recorder->state.alphaTest);
   EXPECT_EQ(recorder->state.colour[3], 1.0f);
+  GlowTexture.finished = false;
 
   recorder->calls.clear();
   Settings.smoothGraphics = 0;

@@ -70,26 +70,37 @@ void WriteBmp(const std::string& path, const std::vector<uint8_t>& rgb) {
 constexpr char RendererMark[] = "# renderer ";
 constexpr int GlowTolerance = 8;
 
-// While it lives, creatures glow with the filtered blur, as the stored
-// pictures were drawn.
+// While it lives, creatures glow with the filtered blur tinted as it is
+// drawn, as the stored pictures were drawn.
 class FilteredGlow {
  public:
-  FilteredGlow() : name_(GlowTexture.glName), content_(GlowTexture.content) {
-    GlowTexture.glName = BlurTexture.glName;
-    GlowTexture.content = BlurTexture.content;
-    GlowTexture.nearest = false;
-  }
+  FilteredGlow() : magnified_(Take(GlowTexture)), filtered_(Take(FilteredGlowTexture)) {}
   ~FilteredGlow() {
-    GlowTexture.glName = name_;
-    GlowTexture.content = content_;
-    GlowTexture.nearest = true;
+    Put(GlowTexture, magnified_);
+    Put(FilteredGlowTexture, filtered_);
   }
   FilteredGlow(const FilteredGlow&) = delete;
   FilteredGlow& operator=(const FilteredGlow&) = delete;
 
  private:
-  uint32_t name_;
-  TexturePart content_;
+  struct Kept {
+    uint32_t glName;
+    TexturePart content;
+    bool nearest, finished;
+  };
+  Kept magnified_, filtered_;
+
+  static void Put(Texture& glow, const Kept& kept) {
+    glow.glName = kept.glName;
+    glow.content = kept.content;
+    glow.nearest = kept.nearest;
+    glow.finished = kept.finished;
+  }
+  static Kept Take(Texture& glow) {
+    const Kept kept{glow.glName, glow.content, glow.nearest, glow.finished};
+    Put(glow, {BlurTexture.glName, BlurTexture.content, false, false});
+    return kept;
+  }
 };
 
 struct Difference {
