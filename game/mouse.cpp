@@ -5,6 +5,7 @@
 #include "game/frame.h"
 #include "game/menu_clicks.h"
 #include "game/menu_pointer.h"
+#include "game/still_picture.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ constexpr ClickRow Clicks[] = {
 }  // namespace
 
 void OnLeftButtonDown() {
+  RedrawPicture();
   if (Settings.loading || Fade >= ClickFadeLimit) return;
   float px = 0;
   float py = 0;
