@@ -287,6 +287,21 @@ TEST(ReplayFile, OutOfRangeLevelStartsAndBindingsAreRefused) {
   }
 }
 
+// From a folder without the game's data a replay is not played: it says the
+// data is missing, naming the file it looked for, with a status of its own.
+TEST(ReplayFile, WithoutTheGamesDataAReplaySaysSo) {
+  const std::filesystem::path source = std::filesystem::path(ZEZAD_SOURCE_DIR) / "tests/replays/level01.zrp";
+  TempWorkDir dir;
+  const std::filesystem::path errors = dir.path() / "errors.txt";
+  EXPECT_EQ(Verify(source, errors.string()), 3);
+  const std::string said = Contents(errors);
+  EXPECT_NE(said.find("the game's data is missing from this folder (Data/Levels/builtin.set cannot be opened)"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("another state"), std::string::npos) << said;
+  EXPECT_EQ(said.find('\\'), std::string::npos) << said;
+}
+
 // A replay, watched or verified, reads and writes neither the player's
 // settings nor the save.
 TEST(ReplayFile, AReplayLeavesThePlayersFilesAlone) {
