@@ -86,10 +86,11 @@ constexpr MenuPlace LeaveItem = {50, 280, 350, 340, true};
 constexpr MenuPlace LeaveYesItem = {50, 150, 350, 230, false};
 constexpr MenuPlace LeaveNoItem = {50, 230, 350, 350, true};
 
-// The chapter result: the medal's axis, and its two numbers, 30 x 40 in
-// screen units, one under the other with their labels ending left of them.
-constexpr float ResultAxisX = 375;
-constexpr float ResultDigitX = 470;
+// The chapter result: the medal's axis, the screen's middle, and its two
+// numbers, 30 x 40 in screen units, one under the other with their labels
+// ending left of them.
+constexpr float ResultAxisX = 400;
+constexpr float ResultDigitX = 495;
 constexpr float ResultWaterDigitY = 405;
 constexpr float ResultBestDigitY = 455;
 constexpr float ResultDigitW = 30;
@@ -97,6 +98,8 @@ constexpr float ResultDigitH = 40;
 // A line under the result picture says that a click or a key goes on.
 constexpr float ResultHintTop = 512;
 constexpr float ResultHintHeight = 17;
+// Under it, what the silver and the gold medal need.
+constexpr float ResultMedalsTop = 540;
 
 // Options, first page: the way on to the language, display and keys.
 constexpr MenuPlace MoreOptionsItem = {50, 350, 350, 395, true};
