@@ -108,17 +108,27 @@ constexpr MenuPlace MoreOptionsPlace = {40, 350, 360, 400, false};
 
 // Options, second page: each row is one setting; a click on one of its
 // words chooses that word, a click elsewhere on the row the next value.
-constexpr MenuPlace LanguageRow = {30, 70, 370, 115, false};
-constexpr MenuPlace DisplayRow = {30, 115, 370, 160, true};
-constexpr MenuPlace AspectRow = {30, 160, 370, 205, true};
-constexpr MenuPlace CaptionsRow = {30, 205, 370, 250, true};
+constexpr MenuPlace LanguageRow = {30, 70, 380, 115, false};
+constexpr MenuPlace DisplayRow = {30, 115, 380, 160, true};
+constexpr MenuPlace AspectRow = {30, 160, 380, 205, true};
+constexpr MenuPlace CaptionsRow = {30, 205, 380, 250, true};
 constexpr MenuPlace KeysItem = {30, 265, 370, 310, false};
-// The words of a row start at SettingWordsLeft; a row of two words splits
-// the rest in halves, the aspect row in thirds. The chosen word's mark is
-// drawn SettingMarkOffset right of its column's left edge.
-constexpr float SettingWordsLeft = 140;
-constexpr float SettingWordsRight = 370;
+// The words of a row stand in columns from SettingWordsLeft, clear of the
+// longest label ("Пропорции"), to SettingWordsRight: a row of two words
+// splits them in halves, and the aspect row's columns follow its words'
+// lengths ("растянуть" long, "4:3" short). The chosen word's mark is drawn
+// SettingMarkOffset right of its column's left edge.
+constexpr float SettingWordsLeft = 154;
+constexpr float SettingWordsRight = 380;
 constexpr float SettingMarkOffset = 8;
+constexpr float AspectColumnLefts[3] = {SettingWordsLeft, 252, 306};
+// The left edge of the column of word `word` (from 0) of a row of `words`;
+// its right edge is the next word's left edge, or SettingWordsRight.
+constexpr float SettingColumnLeft(int words, int word) {
+  if (word >= words) return SettingWordsRight;
+  if (words == 3) return AspectColumnLefts[word < 0 ? 0 : word];
+  return SettingWordsLeft + (SettingWordsRight - SettingWordsLeft) / float(words) * float(word < 0 ? 0 : word);
+}
 
 // Options, keys page: the five actions with their keys, then the defaults.
 constexpr MenuPlace ActionRows[5] = {{30, 70, 370, 110, false},

@@ -41,8 +41,7 @@ class OptionsPagesTest : public ScreenTest {
   }
   // x of the word-th word of a row with count words.
   static float WordX(int word, int count) {
-    const float column = (SettingWordsRight - SettingWordsLeft) / float(count);
-    return OverlayLeft + SettingWordsLeft + column * (float(word) + 0.5f);
+    return OverlayLeft + (SettingColumnLeft(count, word) + SettingColumnLeft(count, word + 1)) / 2;
   }
   void Key(int key) {
     OnKeyDown(key);
