@@ -118,14 +118,10 @@ start_game_in "$work/window" || exit 1
 let_game_run 2
 read -r frame_left frame_right frame_top frame_bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |
   sed 's/.*= //; s/,//g')
-geometry=$(xwininfo -id "$window")
-X=$(echo "$geometry" | awk '/Absolute upper-left X/ {print $4}')
-Y=$(echo "$geometry" | awk '/Absolute upper-left Y/ {print $4}')
-WIDTH=$(echo "$geometry" | awk '/Width:/ {print $2}')
-HEIGHT=$(echo "$geometry" | awk '/Height:/ {print $2}')
-echo "   500x900 from zezad.ini: ${WIDTH}x${HEIGHT} at $X,$Y, frame $frame_left $frame_right $frame_top $frame_bottom"
-[ $((X - frame_left)) -ge 0 ] && [ $((Y - frame_top)) -ge 0 ] &&
-  [ $((X + WIDTH + frame_right)) -le "$width" ] && [ $((Y + HEIGHT + frame_bottom)) -le "$height" ] ||
+window_geometry "$window"
+echo "   500x900 from zezad.ini: ${w}x${h} at $x,$y, frame $frame_left $frame_right $frame_top $frame_bottom"
+[ $((x - frame_left)) -ge 0 ] && [ $((y - frame_top)) -ge 0 ] &&
+  [ $((x + w + frame_right)) -le "$width" ] && [ $((y + h + frame_bottom)) -le "$height" ] ||
   fail "the 500x900 window with its frame runs off the ${width}x${height} screen"
 close_game
 for header in 8192x8192 20000x100 65535x65535; do
