@@ -7,10 +7,12 @@
 #include "game/input.h"
 #include "game/menu_nav.h"
 #include "game/options_pages.h"
+#include "game/still_picture.h"
 #include "platform/keys.h"
 #include "platform/pad.h"
 
 void PadButtonDown(int button) {
+  RedrawPicture();
   LastInputDevice = InputDevice::Pad;
   if (Settings.loading || !ScreenInfoOf(GameState).menu || AwaitedAction >= 0) return;
   switch (button) {
@@ -23,6 +25,7 @@ void PadButtonDown(int button) {
 }
 
 void PadButtonUp(int button) {
+  RedrawPicture();
   if (Settings.loading) return;
   // The keys page waits for a key; B gives the waiting up.
   if (AwaitedAction >= 0) {

@@ -9,6 +9,7 @@
 #include "app/recording.h"
 #include "core/binding_check.h"
 #include "core/config.h"
+#include "game/game_data.h"
 #include "game/level_start.h"
 #include "game/replay_check.h"
 #include "game/replay_header.h"
@@ -16,6 +17,7 @@
 #include "game/watching.h"
 #include "gfx/discard_backend.h"
 #include "gfx/draw.h"
+#include "platform/files.h"
 #include "platform/replay_code.h"
 #include "platform/replay_platform.h"
 #include "platform/sdl_platform.h"
@@ -141,8 +143,21 @@ int PlayReplay(const LaunchOptions& options) {
   // the recorded settings.
   if (!options.verify) ReadConfig(options);
   const GameConfig watcher = Config;
-  if (!ReadReplayFile(options.replayPath, replay, error) || !TakeHeader(replay, error) ||
-      !ReplayLevelsAreHere(replay, error)) {
+  if (!ReadReplayFile(options.replayPath, replay, error) || !TakeHeader(replay, error)) {
+    std::fprintf(stderr, "zezad: %s: %s\n", options.replayPath.c_str(), error.c_str());
+    return 2;
+  }
+  // Without the game's data the run would go another way from its first
+  // picture and sound; that is said, with a status of its own.
+  const std::string missing = MissingGameData();
+  if (!missing.empty()) {
+    std::fprintf(stderr,
+                 "zezad: %s cannot be played: the game's data is missing from this folder (%s cannot be opened); "
+                 "run the game from its own folder\n",
+                 options.replayPath.c_str(), GamePath(missing.c_str()).c_str());
+    return MissingDataStatus;
+  }
+  if (!ReplayLevelsAreHere(replay, error)) {
     std::fprintf(stderr, "zezad: %s: %s\n", options.replayPath.c_str(), error.c_str());
     return 2;
   }

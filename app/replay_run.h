@@ -10,7 +10,12 @@ class SdlPlatform;
 // down, and writes the replay to `path` when the window ends.
 int RecordRun(SdlPlatform& platform, GLview& view, const std::string& path);
 
+// The status of a replay that cannot be played for want of the game's data.
+constexpr int MissingDataStatus = 4;
+
 // Plays the replay named by the options: on a window at the recorded pace,
 // or with verify set unseen and as fast as it goes, ending with 0 when it
-// ended as recorded and 1, with the reason, when it did not.
+// ended as recorded and 1, with the reason, when it did not; 2 for a replay
+// refused before it plays, 3 for a verified run whose recorded clock no
+// display gives, MissingDataStatus without the game's data.
 int PlayReplay(const LaunchOptions& options);

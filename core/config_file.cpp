@@ -266,4 +266,20 @@ const std::string& ConfigNote() {
   return NoteShown || Problems.empty() ? none : Problems.front();
 }
 
+bool ConfigNoteLine(int& number, std::string& line) {
+  // "zezad.ini:12: reason: the line", as ParseConfig writes it.
+  const std::string& note = ConfigNote();
+  const std::string prefix = "zezad.ini:";
+  if (note.compare(0, prefix.size(), prefix) != 0) return false;
+  size_t at = prefix.size();
+  number = 0;
+  while (at < note.size() && note[at] >= '0' && note[at] <= '9' && number < 100000000)
+    number = number * 10 + (note[at++] - '0');
+  if (at == prefix.size() || note.compare(at, 2, ": ") != 0) return false;
+  const size_t reasonEnd = note.find(": ", at + 2);
+  if (reasonEnd == std::string::npos) return false;
+  line = note.substr(reasonEnd + 2);
+  return true;
+}
+
 void DismissConfigNote() { NoteShown = true; }

@@ -65,4 +65,7 @@ GameConfig WithLaunchOptions(GameConfig config, const LaunchOptions& options);
 void ReportConfigProblems(const std::vector<std::string>& problems);
 // The line for the player, empty when there is none or it has been shown.
 const std::string& ConfigNote();
+// That note's line number in the file and the line itself, without the
+// reason (standard error gives it); false when there is no note of a line.
+bool ConfigNoteLine(int& number, std::string& line);
 void DismissConfigNote();

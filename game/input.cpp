@@ -13,6 +13,7 @@
 #include "game/menu_pointer.h"
 #include "game/mouse.h"
 #include "game/options_pages.h"
+#include "game/still_picture.h"
 #include "platform/keys.h"
 #include "platform/platform.h"
 #include "world/actor.h"
@@ -111,12 +112,16 @@ void DiscardBoundKeys() {
 }
 
 void OnKeyDown(int virtualKey) {
+  // Whatever a key, a button or a tap changes on a still screen is drawn in
+  // the next frame, however it got there.
+  RedrawPicture();
   LastInputDevice = InputDevice::Keyboard;
   if (Settings.loading || TakeAwaitedKey(virtualKey)) return;
   if (ScreenInfoOf(GameState).menu) MenuKeyDown(virtualKey);
 }
 
 void OnKeyUp(int virtualKey) {
+  RedrawPicture();
   if (SwallowKeyRelease(virtualKey)) return;
   OnActionRelease(virtualKey, Throws(virtualKey));
 }
@@ -153,6 +158,7 @@ void OnActionRelease(int virtualKey, bool throws) {
 }
 
 void OnRightButtonDown() {
+  RedrawPicture();
   Player* player = PlayerAbleToThrow();
   float px = 0;
   float py = 0;
@@ -170,6 +176,7 @@ void OnRightButtonDown() {
 // Once the training is won every tap ends it, as a click does, even beside a
 // dog still about.
 void OnTap() {
+  RedrawPicture();
   LastInputDevice = InputDevice::Touch;
   const Player* player = TrainingFinished() ? nullptr : PlayerAbleToThrow();
   float px = 0;

@@ -113,6 +113,6 @@ void DrawChapterTimes() {
       ChapterTimeWhole
           ? TimeAgainstBest(WholeMs(ChapterTimeMs), ChapterBestMs)
           : std::string(Words("(глава начата не с начала)", "(the chapter was not played from its start)"));
-  DrawFittedLine(Words("Время главы: ", "Chapter time: ") + total, ResultAxisX, ResultHintTop + 28, ResultHintHeight,
+  DrawFittedLine(Words("Время главы: ", "Chapter time: ") + total, ResultAxisX, ResultMedalsTop + 28, ResultHintHeight,
                  OverlaySize, 0.9f, 0.85f, 0.55f);
 }

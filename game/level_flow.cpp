@@ -170,7 +170,7 @@ void FinishChapter(int32_t charges) {
     record->continueLevel = 0;
     record->lastCharges = charges;
     record->bestCharges = std::max(record->bestCharges, charges);
-    record->lastMedal = charges < 3 ? 1 : charges < 7 ? 2 : 3;
+    record->lastMedal = charges < SilverCharges ? 1 : charges < GoldCharges ? 2 : 3;
     record->bestMedal = std::max(record->bestMedal, record->lastMedal);
   }
   SaveProgress();

@@ -65,6 +65,11 @@ void RecordContinuePoint();
 int32_t ContinueLevelAfterLeaving();
 int32_t ContinueLevelLeavingForgets();
 
+// A finished chapter's medal by the charges left: bronze below SilverCharges,
+// silver below GoldCharges, gold from there.
+constexpr int32_t SilverCharges = 3;
+constexpr int32_t GoldCharges = 7;
+
 // The water the training starts with, however it is reached: enough to try
 // every throw its panels teach.
 constexpr int32_t TrainingCharges = 9;

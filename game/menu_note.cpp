@@ -3,14 +3,17 @@
 #include "core/config.h"
 #include "core/frame_clock.h"
 #include "game/run_state.h"
-#include "gfx/text.h"
-#include "platform/language.h"
+#include "game/words.h"
 
 namespace {
 
 constinit bool& NoteShown = GameRun.MenuNoteShown;
 
-constexpr float NoteTop = 540;
+// Right of the heroine and under the menu's items, where the picture is
+// plain ground.
+constexpr float NoteAxisX = 560;
+constexpr float NoteWidth = 460;
+constexpr float NoteTop = 525;
 constexpr float NoteHeight = 16;
 
 }  // namespace
@@ -24,9 +27,17 @@ void DrawMenuNote() {
     return;
   }
   NoteShown = true;
-  const char* header = Language == GameLanguage::English
-                           ? "A line of zezad.ini was not used; its default stays:"
-                           : "Строка zezad.ini не принята, действует значение по умолчанию:";
-  DrawTextShadowed(header, 400, NoteTop, NoteHeight, TextAlign::Centre, 1, 0.85f, 0.5f);
-  DrawTextShadowed(note, 400, NoteTop + NoteHeight * 1.4f, NoteHeight, TextAlign::Centre, 1, 1, 1);
+  int number = 0;
+  std::string line;
+  // In the player's language; only the file's own words stay as written.
+  const std::string header =
+      ConfigNoteLine(number, line)
+          ? WithNumber(Words("Строка {} файла zezad.ini не принята, действует значение по умолчанию:",
+                             "Line {} of zezad.ini was not used; its default stays:"),
+                       number)
+          : std::string(Words("Часть строк zezad.ini не принята, действуют значения по умолчанию.",
+                              "Some lines of zezad.ini were not used; their defaults stay."));
+  DrawFittedLine(header, NoteAxisX, NoteTop, NoteHeight, NoteWidth, 1, 0.85f, 0.5f, 1, true);
+  if (!line.empty())
+    DrawFittedLine(line, NoteAxisX, NoteTop + NoteHeight * 1.4f, NoteHeight, NoteWidth, 1, 1, 1, 1, true);
 }

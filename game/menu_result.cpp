@@ -17,6 +17,14 @@ bool IsDigit(int32_t digit) { return digit >= 0 && digit <= 9; }
 
 }  // namespace
 
+std::string MedalsLine() {
+  return WithNumber(WithNumber(Words("Серебро — от {} зарядов воды, золото — от {}",
+                                     "Silver for {} charges of water left, gold for {}"),
+                               SilverCharges)
+                        .c_str(),
+                    GoldCharges);
+}
+
 void DrawChapterResult() {
   ClearScreen();
   const int32_t chapter = ChapterOf(LevelNumber);
@@ -28,7 +36,8 @@ void DrawChapterResult() {
   // The pictures name the game's own chapters.
   if (chapter < ChapterCount) DrawWordsPicture(MenuTextures[ChapterResultPicture(chapter)], 200, 100, 400, 400);
   SetWhite();
-  if (IsMedal(record.lastMedal)) DrawTexture(MenuTextures[MedalPicture(record.lastMedal)], 300, 250, 150, 150);
+  if (IsMedal(record.lastMedal))
+    DrawTexture(MenuTextures[MedalPicture(record.lastMedal)], ResultAxisX - 75, 250, 150, 150);
   SetColour(1, 1, 0.5f, 1);
   if (IsDigit(record.lastCharges))
     DrawTexture(DigitTextures[record.lastCharges], ResultDigitX, ResultWaterDigitY, ResultDigitW, ResultDigitH);
@@ -36,6 +45,7 @@ void DrawChapterResult() {
     DrawTexture(DigitTextures[record.bestCharges], ResultDigitX, ResultBestDigitY, ResultDigitW, ResultDigitH);
   DrawFittedLine(Words("Щёлкните мышью или нажмите клавишу, чтобы продолжить", "Click or press a key to go on"),
                  ResultAxisX, ResultHintTop, ResultHintHeight, OverlaySize, 0.7f, 0.7f, 0.45f);
+  DrawFittedLine(MedalsLine(), ResultAxisX, ResultMedalsTop, ResultHintHeight, OverlaySize, 0.55f, 0.55f, 0.4f);
   DrawChapterTimes();
   SetWhite();
 }

@@ -6,6 +6,7 @@
 #include "game/menu_clicks.h"
 #include "game/menu_pointer.h"
 #include "game/packs_screen.h"
+#include "game/still_picture.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ constexpr ClickRow Clicks[] = {
 }  // namespace
 
 void OnLeftButtonDown() {
+  RedrawPicture();
   if (Settings.loading || Fade >= ClickFadeLimit) return;
   float px = 0;
   float py = 0;

@@ -48,9 +48,9 @@ bool On(const MenuPlace& place, float px, float py) { return Contains(OnScreen(p
 int WordAt(int row, float px) {
   const float x = px - OverlayLeft;
   if (x < SettingWordsLeft || x >= SettingWordsRight) return -1;
-  const float column = (SettingWordsRight - SettingWordsLeft) / float(WordCount(row));
-  const int word = int((x - SettingWordsLeft) / column);
-  return word < WordCount(row) ? word : WordCount(row) - 1;
+  int word = 0;
+  while (word + 1 < WordCount(row) && x >= SettingColumnLeft(WordCount(row), word + 1)) ++word;
+  return word;
 }
 
 int ChosenWord(int row) {
@@ -142,8 +142,7 @@ void DrawMark(float x, float y) {
 
 void DrawSettingMarks() {
   for (int row = LanguageSetting; row <= TimeSetting; ++row) {
-    const float column = (SettingWordsRight - SettingWordsLeft) / float(WordCount(row));
-    DrawMark(OverlayLeft + SettingWordsLeft + column * float(ChosenWord(row)) + SettingMarkOffset,
+    DrawMark(OverlayLeft + SettingColumnLeft(WordCount(row), ChosenWord(row)) + SettingMarkOffset,
              OverlayTop + CentreY(RowPlace(row)));
   }
 }

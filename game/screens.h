@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 class MenuGhost;
 
@@ -11,6 +12,8 @@ void DrawLoadingScreen();
 void UpdateMenuBackground();
 void DrawMenuPanel();
 void DrawChapterResult();
+// What the silver and the gold medal need, as the chapter result says it.
+std::string MedalsLine();
 void UpdateHoverHighlight();
 // The highlight's half that finds the item under the pointer for the next
 // frame, without drawing.

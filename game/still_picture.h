@@ -16,7 +16,8 @@ struct Level;
 bool PictureUnchanged();
 // The frame about to be drawn shows what the screen holds now.
 void NotePictureDrawn();
-// The window needs the picture again (an expose, a resize).
+// The window needs the picture again (an expose, a resize), or a key, a
+// button or a tap came, whose change the picture may not hold.
 void RedrawPicture();
 
 // Everything a still screen's picture depends on that can change while it

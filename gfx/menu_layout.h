@@ -89,10 +89,11 @@ constexpr MenuPlace LeaveItem = {50, 280, 350, 340, true};
 constexpr MenuPlace LeaveYesItem = {50, 150, 350, 230, false};
 constexpr MenuPlace LeaveNoItem = {50, 230, 350, 350, true};
 
-// The chapter result: the medal's axis, and its two numbers, 30 x 40 in
-// screen units, one under the other with their labels ending left of them.
-constexpr float ResultAxisX = 375;
-constexpr float ResultDigitX = 470;
+// The chapter result: the medal's axis, the screen's middle, and its two
+// numbers, 30 x 40 in screen units, one under the other with their labels
+// ending left of them.
+constexpr float ResultAxisX = 400;
+constexpr float ResultDigitX = 495;
 constexpr float ResultWaterDigitY = 405;
 constexpr float ResultBestDigitY = 455;
 constexpr float ResultDigitW = 30;
@@ -100,6 +101,8 @@ constexpr float ResultDigitH = 40;
 // A line under the result picture says that a click or a key goes on.
 constexpr float ResultHintTop = 512;
 constexpr float ResultHintHeight = 17;
+// Under it, what the silver and the gold medal need.
+constexpr float ResultMedalsTop = 540;
 
 // Options, first page: the way on to the language, display and keys.
 constexpr MenuPlace MoreOptionsItem = {50, 350, 350, 395, true};
@@ -108,20 +111,31 @@ constexpr MenuPlace MoreOptionsPlace = {40, 350, 360, 400, false};
 
 // Options, second page: each row is one setting; a click on one of its
 // words chooses that word, a click elsewhere on the row the next value.
-constexpr MenuPlace LanguageRow = {30, 70, 370, 115, false};
-constexpr MenuPlace DisplayRow = {30, 115, 370, 160, true};
-constexpr MenuPlace AspectRow = {30, 160, 370, 205, true};
-constexpr MenuPlace CaptionsRow = {30, 205, 370, 250, true};
-constexpr MenuPlace TimeRow = {30, 250, 370, 292, true};
-constexpr MenuPlace KeysItem = {30, 296, 370, 336, false};
+// Five rows of 40 leave the line under them clear of the panel's cross.
+constexpr MenuPlace LanguageRow = {30, 70, 380, 110, false};
+constexpr MenuPlace DisplayRow = {30, 110, 380, 150, true};
+constexpr MenuPlace AspectRow = {30, 150, 380, 190, true};
+constexpr MenuPlace CaptionsRow = {30, 190, 380, 230, true};
+constexpr MenuPlace TimeRow = {30, 230, 380, 270, true};
+constexpr MenuPlace KeysItem = {30, 274, 370, 314, false};
 // The line under them that says where the choices go.
-constexpr float SettingsHintTop = 362;
-// The words of a row start at SettingWordsLeft; a row of two words splits
-// the rest in halves, the aspect row in thirds. The chosen word's mark is
-// drawn SettingMarkOffset right of its column's left edge.
-constexpr float SettingWordsLeft = 140;
-constexpr float SettingWordsRight = 370;
+constexpr float SettingsHintTop = 334;
+// The words of a row stand in columns from SettingWordsLeft, clear of the
+// longest label ("Пропорции"), to SettingWordsRight: a row of two words
+// splits them in halves, and the aspect row's columns follow its words'
+// lengths ("растянуть" long, "4:3" short). The chosen word's mark is drawn
+// SettingMarkOffset right of its column's left edge.
+constexpr float SettingWordsLeft = 154;
+constexpr float SettingWordsRight = 380;
 constexpr float SettingMarkOffset = 8;
+constexpr float AspectColumnLefts[3] = {SettingWordsLeft, 252, 306};
+// The left edge of the column of word `word` (from 0) of a row of `words`;
+// its right edge is the next word's left edge, or SettingWordsRight.
+constexpr float SettingColumnLeft(int words, int word) {
+  if (word >= words) return SettingWordsRight;
+  if (words == 3) return AspectColumnLefts[word < 0 ? 0 : word];
+  return SettingWordsLeft + (SettingWordsRight - SettingWordsLeft) / float(words) * float(word < 0 ? 0 : word);
+}
 
 // Options, keys page: the five actions with their keys, then the defaults.
 constexpr MenuPlace ActionRows[5] = {{30, 70, 370, 110, false},

@@ -61,6 +61,9 @@ void SdlPlatform::Quit() {
   initialised_ = false;
 }
 
+// How long an ordinary window waits for the window manager to tell its frame.
+constexpr uint64_t FrameFitWaitMs = 3000;
+
 // The part of the display a window may take (without panels); the whole
 // desktop where the window system does not say. Offscreen windows have no
 // desktop to fit: none.
@@ -129,6 +132,7 @@ bool SdlPlatform::WatcherAskedToClose() {
       default: break;
     }
   }
+  FitFrameOnScreen();
   return asked || CloseSignalReceived() || X11WindowLost();
 }
 
@@ -146,6 +150,7 @@ int SdlPlatform::RunDialog(WindowEvents& events) {
   while (!ended_) {
     SDL_Event event;
     while (!ended_ && SDL_PollEvent(&event)) Dispatch(event);
+    FitFrameOnScreen();
     if (!ended_ && CloseSignalReceived()) events.OnClose();
     if (!ended_ && X11WindowLost()) {
       // Gone without a close request; the player's progress is still saved.
@@ -379,6 +384,50 @@ void SdlPlatform::EndDialog(int exitCode) {
   exitCode_ = exitCode;
 }
 
+void SdlPlatform::FitFrameOnScreen() {
+  if (!frameFitPending_ || !window_) return;
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  const bool told =
+      SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && top + left + bottom + right > 0;
+  if (!told) {
+    // A window manager that draws no frame, or never says: nothing to fit.
+    if (SDL_GetTicks64() > frameFitUntil_) frameFitPending_ = false;
+    return;
+  }
+  frameFitPending_ = false;
+  const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+  SDL_Rect usable{};
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if ((driver != nullptr && SDL_strcmp(driver, "offscreen") == 0) ||
+      SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= left + right || usable.h <= top + bottom)
+    return;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  const int roomWidth = usable.w - left - right;
+  const int roomHeight = usable.h - top - bottom;
+  int x = 0;
+  int y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  if (width > roomWidth || height > roomHeight) {
+    const WindowSize fitted = FittedWindow(width, height, roomWidth, roomHeight);
+    width = int(fitted.width);
+    height = int(fitted.height);
+    givenWidth_ = windowedWidth_ = fitted.width;
+    givenHeight_ = windowedHeight_ = fitted.height;
+    resizedByPlayer_ = false;
+    SDL_SetWindowSize(window_, width, height);
+  } else if (x - left >= usable.x && y - top >= usable.y && x + width + right <= usable.x + usable.w &&
+             y + height + bottom <= usable.y + usable.h) {
+    return;
+  }
+  // Centred on the desktop's free part, frame and all.
+  SDL_SetWindowPosition(window_, usable.x + left + (roomWidth - width) / 2, usable.y + top + (roomHeight - height) / 2);
+}
+
 // The ordinary window's latest size is the one Alt+Enter opens with again;
 // it is the player's when it is not the size the window was given (sizes of
 // the full screen on its way out come before the given one).
@@ -412,7 +461,12 @@ void SdlPlatform::ToggleFullscreen() {
     resizedByPlayer_ = false;
     SDL_SetWindowSize(window_, size.width, size.height);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    // The title bar and borders come on top of that size once the window
+    // manager has framed the window.
+    frameFitPending_ = true;
+    frameFitUntil_ = SDL_GetTicks64() + FrameFitWaitMs;
   } else {
+    frameFitPending_ = false;
     SDL_SetWindowResizable(window_, SDL_FALSE);
     SDL_SetWindowBordered(window_, SDL_FALSE);
     SDL_SetWindowPosition(window_, 0, 0);

@@ -76,6 +76,9 @@ class SdlPlatform : public Platform, public WindowShell {
 
  private:
   void Dispatch(const SDL_Event& event);
+  // Once the window manager has told the ordinary window's frame: the window
+  // made smaller and moved where the frame would leave the desktop.
+  void FitFrameOnScreen();
   void RememberWindowSize(uint32_t width, uint32_t height);
   double FramePeriodMs();
   static bool HasDisplay();
@@ -101,4 +104,8 @@ class SdlPlatform : public Platform, public WindowShell {
   bool resizedByPlayer_ = false;
   uint32_t givenWidth_ = 0;  // the size Alt+Enter gave the ordinary window
   uint32_t givenHeight_ = 0;
+  // The ordinary window waits for the window manager to tell its frame, to
+  // keep the frame on the desktop; given up at frameFitUntil_ (ticks).
+  bool frameFitPending_ = false;
+  uint64_t frameFitUntil_ = 0;
 };

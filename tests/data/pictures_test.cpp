@@ -351,6 +351,36 @@ double LitCentre(const Shown& shown, double y0, double y1) {
   return count ? sum / count : -1;
 }
 
+// The options' further pages, over the panel's 400 x 400 overlay: a word
+// of a setting keeps clear of the label or word before it, up to its column's
+// mark, and no words run onto the faint cross at the panel's foot (x 190 to
+// 210, y 356 to 384).
+TEST_F(Pictures, OptionPagesKeepTheirWordsApartAndOffThePanelsCross) {
+  const struct {
+    MenuPlace row;
+    int words;
+  } rows[] = {{LanguageRow, 2}, {DisplayRow, 2}, {AspectRow, 3}, {CaptionsRow, 2}};
+  for (bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Russian");
+    for (int page = 0; page < 2; ++page) {
+      const CatalogueEntry* e = CatalogueEntryAt(CatalogueNumber(TextureArray::OptionTextures, page));
+      ASSERT_NE(e, nullptr);
+      Shown shown;
+      shown.unitsW = shown.unitsH = OverlaySize;
+      ASSERT_TRUE(ReadBmp(DataFile(e->colour, english), shown.bmp)) << e->colour;
+      EXPECT_FALSE(shown.anyLit(185, 352, 216, 390)) << "page " << page;
+      if (page != 0) continue;
+      for (const auto& r : rows) {
+        for (int word = 0; word < r.words; ++word) {
+          const double left = SettingColumnLeft(r.words, word);
+          EXPECT_FALSE(shown.anyLit(left - 5, CentreY(r.row) - 10, left + 1, CentreY(r.row) + 10))
+              << "row at " << r.row.top << ", word " << word;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(Pictures, ChapterResultIsLaidOutAroundTheMedalAndNumbers) {
   // The result screen draws the medal at 100..250 x 150..300 of the pass
   // picture and the two numbers one under the other. Titles and laurels

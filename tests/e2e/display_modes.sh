@@ -128,11 +128,7 @@ run_game --windowed --aspect=keep
 sleep 2
 xdotool windowsize --sync "$window" 1000 500 || true
 sleep 1
-geometry=$(xwininfo -id "$window")
-x=$(echo "$geometry" | awk '/Absolute upper-left X/ {print $4}')
-y=$(echo "$geometry" | awk '/Absolute upper-left Y/ {print $4}')
-w=$(echo "$geometry" | awk '/Width:/ {print $2}')
-h=$(echo "$geometry" | awk '/Height:/ {print $2}')
+window_geometry "$window"
 echo "    window $w x $h at $x, $y"
 [ "$w" -eq 1000 ] && [ "$h" -eq 500 ] || fail "the window was not resized"
 result=""

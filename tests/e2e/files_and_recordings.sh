@@ -10,7 +10,7 @@
 # tests/replays.
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh"
-begin_x_test "$1" "$2" openbox xdotool xprop import
+begin_x_test "$1" "$2" openbox xdotool xprop import xwininfo
 check=$(realpath "$3")
 replays=$(realpath "$4")
 set -m
@@ -110,6 +110,19 @@ let_game_run 2
 size=$(window_size)
 echo "   16384x16384 from zezad.ini: $size"
 fits "$size" || fail "zezad.ini's window is $size"
+close_game
+# Taller than the desktop: the window with its frame (the title bar above it)
+# lies on the screen, not below its bottom.
+printf '[display]\nfullscreen = off\nwindow_width = 500\nwindow_height = 900\n' >"$work/window/zezad.ini"
+start_game_in "$work/window" || exit 1
+let_game_run 2
+read -r frame_left frame_right frame_top frame_bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS |
+  sed 's/.*= //; s/,//g')
+window_geometry "$window"
+echo "   500x900 from zezad.ini: ${w}x${h} at $x,$y, frame $frame_left $frame_right $frame_top $frame_bottom"
+[ $((x - frame_left)) -ge 0 ] && [ $((y - frame_top)) -ge 0 ] &&
+  [ $((x + w + frame_right)) -le "$width" ] && [ $((y + h + frame_bottom)) -le "$height" ] ||
+  fail "the 500x900 window with its frame runs off the ${width}x${height} screen"
 close_game
 for header in 8192x8192 20000x100 65535x65535; do
   w=${header%x*} h=${header#*x}

@@ -129,7 +129,7 @@ wait_screen options 30
 want_page menuOptions-en
 keys Down Down Down Down Return
 want_page menuSettings-en
-keys Down Down Down Down Return
+keys Down Down Down Down Down Return
 want_page menuKeys-en
 
 say "the throw bound to E: zezad.ini says so at once"
@@ -143,8 +143,8 @@ say "Russian chosen in the options shows at once"
 keys Escape
 want_page menuSettings-en
 # Back on the page, the keys row it was left by is selected; the language
-# row is four up.
-keys Up Up Up Up Right
+# row is five up.
+keys Up Up Up Up Up Right
 want_page menuSettings-ru
 ini_has "language = ru"
 

@@ -32,6 +32,17 @@ need_x_session_and_data() {
   done
 }
 
+# The window's place on the screen and its size, without the frame the
+# window manager adds: into x, y, w and h.
+window_geometry() {
+  local geometry
+  geometry=$(xwininfo -id "$1")
+  x=$(echo "$geometry" | awk '/Absolute upper-left X/ {print $4}')
+  y=$(echo "$geometry" | awk '/Absolute upper-left Y/ {print $4}')
+  w=$(echo "$geometry" | awk '/Width:/ {print $2}')
+  h=$(echo "$geometry" | awk '/Height:/ {print $2}')
+}
+
 wm_manages() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # Xvfb of the given size (kept in width and height) on a free display number

@@ -187,9 +187,17 @@ TEST(ConfigFile, WithoutALanguageTheSystemsIsFollowedAndALaunchOptionWins) {
 }
 
 TEST(ConfigFile, TheFirstBadLineIsKeptForThePlayerOnce) {
-  ReportConfigProblems({"zezad.ini:3: ignored, the default stays: aspect = wide", "zezad.ini:4: x"});
-  EXPECT_EQ(ConfigNote(), "zezad.ini:3: ignored, the default stays: aspect = wide");
+  ReportConfigProblems({"zezad.ini:3: ignored, the default stays: aspect = wide: x", "zezad.ini:4: x"});
+  EXPECT_EQ(ConfigNote(), "zezad.ini:3: ignored, the default stays: aspect = wide: x");
+  // The player reads the line's number and the line in the game's language,
+  // without standard error's English reason.
+  int number = 0;
+  std::string line;
+  EXPECT_TRUE(ConfigNoteLine(number, line));
+  EXPECT_EQ(number, 3);
+  EXPECT_EQ(line, "aspect = wide: x");
   DismissConfigNote();
+  EXPECT_FALSE(ConfigNoteLine(number, line));
   EXPECT_EQ(ConfigNote(), "");
   ReportConfigProblems({});
   EXPECT_EQ(ConfigNote(), "");

@@ -1,14 +1,12 @@
 // Holds every level's start to rules a player can live with: she does not
-// start inside any creature's catch square or chase trigger, nor within a
-// step of a tomb, and standing still after the fade nothing reaches her for
-// the first seconds of play, as the creatures' own update moves them.
+// start inside any creature's catch square or chase trigger, nor inside a
+// tomb's touch square, and standing still after the fade nothing reaches her
+// for the first seconds of play, as the creatures' own update moves them.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,8 +22,6 @@ namespace {
 // Standing still, nothing catches her, bites her or opens a tomb under her
 // for this long: time to see where she is and what is near.
 constexpr int QuietFrames = 150;  // 5 s of 33 ms frames
-// She may take a step from the start without opening a tomb.
-constexpr float TombMargin = 0.0f;
 
 // A square of half-size h, or a circle of radius h, round a point.
 struct Zone {
@@ -54,16 +50,8 @@ struct Reach {
   bool reaches;
 };
 
-class FairStart : public testing::TestWithParam<int> {
+class FairStart : public CheckedLevelTest {
  protected:
-  void SetUp() override {
-    if (!std::filesystem::exists(CheckedLevelFile(GetParam()))) GTEST_SKIP() << "level data not built";
-    ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
-    ASSERT_TRUE(StartCheckedLevel(GetParam()));
-    level = CurrentLevel;
-  }
-  void TearDown() override { EndCheckedLevel(); }
-
   static std::string At(const char* kind, const Actor& c) {
     return std::string(kind) + " " + std::to_string(c.ownId) + " at " + std::to_string(int(c.x)) + ", " +
            std::to_string(int(c.y));
@@ -106,19 +94,17 @@ class FairStart : public testing::TestWithParam<int> {
     }
     return all;
   }
-
-  Level* level = nullptr;
 };
 
 TEST_P(FairStart, NoCatchSquareOrChaseTriggerReachesTheStart) {
   for (const Reach& r : Reaches()) EXPECT_FALSE(r.reaches) << r.what;
 }
 
-TEST_P(FairStart, NoTombIsWithinAStepOfTheStart) {
+TEST_P(FairStart, NoTombTouchesTheStart) {
   const Player& p = level->playingPlayer();
   for (int i = 0; i < level->tombCount; ++i) {
     const Tomb& t = level->tombs[i];
-    EXPECT_FALSE(InsideSquare(p.x, p.y, t.x, t.y, TombTouchRange + TombMargin))
+    EXPECT_FALSE(InsideSquare(p.x, p.y, t.x, t.y, TombTouchRange))
         << "tomb of " << t.linkId << " at " << t.x << ", " << t.y;
   }
 }

@@ -46,18 +46,10 @@ bool IsSolid(const Texture* t) {
 bool Edge(int cx, int cy) { return cx == 0 || cy == 0 || cx == 39 || cy == 29; }
 
 // A freshly loaded and sorted level.
-class LevelFile : public testing::TestWithParam<int> {
+class LevelFile : public CheckedLevelTest {
  protected:
   static void SetUpTestSuite() { NumberCatalogue(); }
   static void TearDownTestSuite() { ResetTextureRegistry(); }
-
-  void SetUp() override {
-    if (!std::filesystem::exists(CheckedLevelFile(GetParam()))) GTEST_SKIP() << "level data not built";
-    ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
-    ASSERT_TRUE(StartCheckedLevel(GetParam()));
-    level = CurrentLevel;
-  }
-  void TearDown() override { EndCheckedLevel(); }
 
   bool Wall(int cx, int cy) const { return level->grid[cx][cy] != 0; }
 
@@ -101,8 +93,6 @@ class LevelFile : public testing::TestWithParam<int> {
     for (int i = 0; i < level->dogCount; ++i) all.push_back(&level->dogs[i]);
     return all;
   }
-
-  Level* level = nullptr;
 };
 
 TEST_P(LevelFile, PlayerStartsOnAFreeCellInsideTheField) {

@@ -1,4 +1,7 @@
 #pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -60,3 +63,18 @@ inline void EndCheckedLevel() {
   delete CurrentLevel;
   CurrentLevel = nullptr;
 }
+
+// A test of each checked level (its parameter), loaded and sorted afresh
+// from the build folder.
+class CheckedLevelTest : public testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(CheckedLevelFile(GetParam()))) GTEST_SKIP() << "level data not built";
+    ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
+    ASSERT_TRUE(StartCheckedLevel(GetParam()));
+    level = CurrentLevel;
+  }
+  void TearDown() override { EndCheckedLevel(); }
+
+  Level* level = nullptr;
+};

@@ -262,14 +262,18 @@ TEST_F(DrawingTest, ChapterResultShowsPassMedalAndCharges) {
   ExpectQuad(quads[0].xy, 200, 100, 400, 400);
   ExpectColour(quads[0], 1, 1, 0.5f, 1);
   EXPECT_EQ(quads[1].state.boundTexture, MenuTextures[MedalPicture(2)].glName);
-  ExpectQuad(quads[1].xy, 300, 250, 150, 150);
+  // On the screen's middle, as the picture and the lines under it are.
+  ExpectQuad(quads[1].xy, 325, 250, 150, 150);
   ExpectColour(quads[1], 1, 1, 1, 1);
   EXPECT_EQ(quads[2].state.boundTexture, DigitTextures[5].glName);
   // One under the other, in their frames of the picture.
-  ExpectQuad(quads[2].xy, 470, 405, 30, 40);
+  ExpectQuad(quads[2].xy, 495, 405, 30, 40);
   ExpectColour(quads[2], 1, 1, 0.5f, 1);
   EXPECT_EQ(quads[3].state.boundTexture, DigitTextures[8].glName);
-  ExpectQuad(quads[3].xy, 470, 455, 30, 40);
+  ExpectQuad(quads[3].xy, 495, 455, 30, 40);
+  EXPECT_EQ(ResultAxisX, 400.0f);
+  // The screen says what the better medals need, as the chapter's end gives them.
+  EXPECT_EQ(MedalsLine(), "Серебро — от 3 зарядов воды, золото — от 7");
 }
 
 // While another panel is open over the main menu, the main menu's items are

@@ -1,9 +1,12 @@
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "core/config.h"
 #include "game/menu_nav.h"
+#include "game/menu_note.h"
 #include "game/options_pages.h"
+#include "gfx/font.h"
 #include "gfx/menu_layout.h"
 #include "platform/keys.h"
 #include "platform/language.h"
@@ -38,8 +41,7 @@ class OptionsPagesTest : public ScreenTest {
   }
   // x of the word-th word of a row with count words.
   static float WordX(int word, int count) {
-    const float column = (SettingWordsRight - SettingWordsLeft) / float(count);
-    return OverlayLeft + SettingWordsLeft + column * (float(word) + 0.5f);
+    return OverlayLeft + (SettingColumnLeft(count, word) + SettingColumnLeft(count, word + 1)) / 2;
   }
   void Key(int key) {
     OnKeyDown(key);
@@ -176,6 +178,28 @@ TEST_F(OptionsPagesTest, TheBadLineShowsOnTheMainMenuOnce) {
   GameState = StateMainMenu;
   Frame();
   EXPECT_TRUE(ConfigNote().empty());
+  ReportConfigProblems({});
+}
+
+// The note is written in the game's language whole, and clear of the
+// heroine, who stands at the bottom left of the picture (x 200 to 300, from
+// y 440 down), in the game's own font.
+TEST_F(OptionsPagesTest, TheBadLineIsWrittenInTheGamesLanguageBesideTheHeroine) {
+  const std::filesystem::path gfx = std::filesystem::path(ZEZAD_BINARY_DIR) / "Data" / "Gfx";
+  if (!std::filesystem::exists(gfx / "font.txt")) GTEST_SKIP() << "the game's font is not built";
+  std::filesystem::create_directory_symlink(gfx, "Data/Gfx");
+  ASSERT_TRUE(LoadFont());
+  ReportConfigProblems({"zezad.ini:2: ignored, the default stays: aspect = wide"});
+  GameState = StateMainMenu;
+  recorder->calls.clear();
+  DrawMenuNote();
+  const auto glyphs = recorder->Of(DrawRecorder::Op::TexturedQuad);
+  EXPECT_GT(glyphs.size(), 40u);
+  // A glyph's quad is the whole atlas, placed so that the glyph's part lands
+  // on the pen.
+  for (const auto& glyph : glyphs) EXPECT_GE(glyph.xy[0] + glyph.part.u0 * glyph.xy[2], 310);
+  Font = FontMetrics{};
+  FontAtlas.glName = 0;
   ReportConfigProblems({});
 }
 

@@ -1,7 +1,16 @@
 // Screens where nothing moves by themselves draw and present a frame only when
 // something on them has changed or the window needs its picture again.
+#include <functional>
+
+#include "core/config.h"
 #include "game/captions.h"
+#include "game/input.h"
+#include "game/mouse.h"
+#include "game/options_pages.h"
 #include "game/still_picture.h"
+#include "gfx/menu_layout.h"
+#include "platform/keys.h"
+#include "platform/language.h"
 #include "tests/menus/screen_fixture.h"
 #include "world/hud_pulses.h"
 
@@ -99,6 +108,41 @@ TEST_F(StillScreenTest, AChangeOnTheScreenDrawsAgain) {
   LevelFlash = 0.5f;
   EXPECT_TRUE(Drew());
   EXPECT_FALSE(Drew());
+}
+
+// A value changed by a key or a click is drawn in the very next frame, the
+// pointer still or not: whatever a key or a button does on a still screen, the
+// screen is drawn again (the highlight it moved may take one frame more).
+TEST_F(StillScreenTest, AChangeByAKeyOrAClickIsDrawnAtOnce) {
+  GameState = StatePauseOptions;
+  OpenSettingsPage();
+  EXPECT_TRUE(Drew());
+  EXPECT_FALSE(Drew());
+  const MenuPlace captions = OnScreen(CaptionsRow);
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"the language by key",
+       [] {
+         OnKeyDown(vk::Down);  // shows the selection on the language row
+         OnKeyUp(vk::Down);
+         OnKeyDown(vk::Right);
+         OnKeyUp(vk::Right);
+       }},
+      {"the captions by click", [&] { Click(CentreX(captions) - 60, CentreY(captions)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const GameLanguage language = Language;
+    const bool captionsOn = Config.captions;
+    c.change();
+    ASSERT_TRUE(Language != language || Config.captions != captionsOn) << "nothing changed";
+    EXPECT_TRUE(Drew());
+    Drew();
+    EXPECT_FALSE(Drew());
+  }
+  Language = GameLanguage::Russian;
 }
 
 TEST_F(StillScreenTest, ScreensThatMoveDrawEveryFrame) {

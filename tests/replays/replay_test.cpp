@@ -14,6 +14,7 @@
 
 #include "app/glview.h"
 #include "app/recording.h"
+#include "app/replay_run.h"
 #include "core/config.h"
 #include "core/frame_clock.h"
 #include "core/settings.h"
@@ -327,6 +328,21 @@ TEST(ReplayFile, OutOfRangeLevelStartsAndBindingsAreRefused) {
     ASSERT_TRUE(WriteReplayFile(file.string(), altered));
     EXPECT_EQ(Verify(file), 2) << c.what;
   }
+}
+
+// From a folder without the game's data a replay is not played: it says the
+// data is missing, naming the file it looked for, with a status of its own.
+TEST(ReplayFile, WithoutTheGamesDataAReplaySaysSo) {
+  const std::filesystem::path source = std::filesystem::path(ZEZAD_SOURCE_DIR) / "tests/replays/level01.zrp";
+  TempWorkDir dir;
+  const std::filesystem::path errors = dir.path() / "errors.txt";
+  EXPECT_EQ(Verify(source, errors.string()), MissingDataStatus);
+  const std::string said = Contents(errors);
+  EXPECT_NE(said.find("the game's data is missing from this folder (Data/Levels/builtin.set cannot be opened)"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("another state"), std::string::npos) << said;
+  EXPECT_EQ(said.find('\\'), std::string::npos) << said;
 }
 
 // A replay, watched or verified, reads and writes neither the player's

@@ -22,18 +22,21 @@ void FittedText(cairo_t* cr, const char* text, double x, double y, double size, 
   Text(cr, text, x, y, size, align, bold, serif);
 }
 
-void RowLabel(cairo_t* cr, const char* label, const MenuPlace& row, double width) {
+void RowLabel(cairo_t* cr, const char* label, const MenuPlace& row, double width, double size = 17) {
   Source(cr, White);
-  FittedText(cr, label, row.left + 10, CentreY(row) + 6, 17, width, Align::Left, true, true);
+  FittedText(cr, label, row.left + 10, CentreY(row) + 6, size, width, Align::Left, true, true);
 }
 
-// The words of a setting's row, each with the empty mark the game fills for
-// the chosen one.
+// The words of a setting's row in their columns, each with the empty mark
+// the game fills for the chosen one.
 void RowWords(cairo_t* cr, const MenuPlace& row, std::initializer_list<const char*> words) {
-  const double column = (SettingWordsRight - SettingWordsLeft) / double(words.size());
+  const int count = int(words.size());
   const double y = CentreY(row);
-  double left = SettingWordsLeft;
+  int index = 0;
   for (const char* word : words) {
+    const double left = SettingColumnLeft(count, index);
+    const double column = SettingColumnLeft(count, index + 1) - left;
+    ++index;
     Source(cr, Dim);
     cairo_set_line_width(cr, 1.2);
     const double mx = left + SettingMarkOffset;
@@ -44,8 +47,7 @@ void RowWords(cairo_t* cr, const MenuPlace& row, std::initializer_list<const cha
     cairo_close_path(cr);
     cairo_stroke(cr);
     Source(cr, White);
-    FittedText(cr, word, left + 18, y + 5, 14, column - 20, Align::Left, false, false);
-    left += column;
+    FittedText(cr, word, left + 18, y + 5, 14, column - 22, Align::Left, false, false);
   }
 }
 
@@ -54,15 +56,21 @@ Picture SettingsOverlay() {
   cairo_t* cr = pic->cr();
   OverlayTitle(cr, Tr("Ещё настройки", "More options"));
   BackButton(cr);
-  const double labelWidth = SettingWordsLeft - LanguageRow.left - 14;
-  RowLabel(cr, Tr("Язык", "Language"), LanguageRow, labelWidth);
+  // The labels end clear of the words, all of one size: that of the longest.
+  const double labelWidth = SettingWordsLeft - LanguageRow.left - 22;
+  const char* const labels[4] = {Tr("Язык", "Language"), Tr("Экран", "Display"), Tr("Пропорции", "Aspect"),
+                                 Tr("Субтитры", "Captions")};
+  double labelSize = 17;
+  for (const char* label : labels)
+    labelSize = std::min(labelSize, 17 * labelWidth / TextWidth(cr, label, 17, true, true));
+  RowLabel(cr, labels[0], LanguageRow, labelWidth, labelSize);
   // Each language is named in its own words, so a player finds it.
   RowWords(cr, LanguageRow, {"Русский", "English"});
-  RowLabel(cr, Tr("Экран", "Display"), DisplayRow, labelWidth);
+  RowLabel(cr, labels[1], DisplayRow, labelWidth, labelSize);
   RowWords(cr, DisplayRow, {Tr("весь экран", "full screen"), Tr("окно", "window")});
-  RowLabel(cr, Tr("Пропорции", "Aspect"), AspectRow, labelWidth);
-  RowWords(cr, AspectRow, {Tr("растянуть", "stretch"), Tr("4:3", "keep 4:3"), Tr("кратно", "integer")});
-  RowLabel(cr, Tr("Субтитры", "Captions"), CaptionsRow, labelWidth);
+  RowLabel(cr, labels[2], AspectRow, labelWidth, labelSize);
+  RowWords(cr, AspectRow, {Tr("растянуть", "stretch"), "4:3", Tr("кратно", "integer")});
+  RowLabel(cr, labels[3], CaptionsRow, labelWidth, labelSize);
   RowWords(cr, CaptionsRow, {Tr("вкл.", "on"), Tr("выкл.", "off")});
   RowLabel(cr, Tr("Время", "Time"), TimeRow, labelWidth);
   RowWords(cr, TimeRow, {Tr("вкл.", "on"), Tr("выкл.", "off")});
@@ -94,11 +102,12 @@ Picture KeysOverlay() {
   Source(cr, White);
   Text(cr, Tr("Клавиши по умолчанию", "Default keys"), CentreX(DefaultKeysItem), CentreY(DefaultKeysItem) + 7, 19,
        Align::Centre, true, true);
+  // One line, above the cross at the foot of the panel.
   Source(cr, Dim);
-  Paragraph(cr,
-            Tr("Выберите действие и нажмите новую клавишу; Escape — отмена.",
-               "Choose an action, then press its new key; Escape cancels."),
-            200, 345, 320, 12);
+  FittedText(cr,
+             Tr("Выберите действие и нажмите клавишу; Escape — отмена.",
+                "Choose an action, then press its new key; Escape cancels."),
+             200, 345, 12, 360, Align::Centre, false, false);
   return pic;
 }
 
