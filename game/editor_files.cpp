@@ -30,7 +30,7 @@ bool PackManifest(const EditPack& pack, const std::string& path, LevelSet& set, 
   }
   set = LevelSet{};
   set.id = pack.id;
-  set.title = {pack.title, pack.title};
+  set.title = pack.title;
   set.author = pack.author;
   LevelChapter chapter;
   chapter.title = set.title;
@@ -46,7 +46,7 @@ bool SaveEditLevel(const EditPack& pack, std::string_view file, const EditLevel&
     error = "'" + pack.id + "' is no pack's name: 1 to 40 of a-z, 0-9, '-', '_'";
     return false;
   }
-  if (pack.title.empty()) {
+  if (pack.title[0].empty() || pack.title[1].empty()) {
     error = "the pack needs a title";
     return false;
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,8 @@ struct EditLevel;
 // one whole, never a part.
 
 struct EditPack {
-  std::string id;     // the folder's name and the set's identifier
-  std::string title;  // both languages take it until the player gives another
+  std::string id;                    // the folder's name and the set's identifier
+  std::array<std::string, 2> title;  // in Russian and in English
   std::string author;
 };
 

@@ -152,7 +152,9 @@ EditLevel NewEditLevel() {
   return level;
 }
 
-bool InsideField(EditCell cell) { return cell.cx > 0 && cell.cx < EditColumns - 1 && cell.cy > 0 && cell.cy < EditRows - 1; }
+bool InsideField(EditCell cell) {
+  return cell.cx > 0 && cell.cx < EditColumns - 1 && cell.cy > 0 && cell.cy < EditRows - 1;
+}
 
 bool PaintCell(EditLevel& level, EditCell cell, char letter) {
   if (!InsideField(cell) || letter == '#' || letter < ' ' || letter > '~') return false;

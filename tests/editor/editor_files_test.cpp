@@ -1,7 +1,5 @@
 // The editor's files: a level saved into a player's pack with its manifest,
 // and the manifest written so that it reads back as the same set.
-#include "game/editor_files.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "game/editor_files.h"
 #include "game/editor_level.h"
 #include "game/packs_list.h"
 #include "tests/support/temp_dir.h"
@@ -46,7 +45,7 @@ TEST(EditorFiles, ALevelIsSavedIntoItsPackAndPlaysFromThere) {
   EditLevel level = NewEditLevel();
   PlaceCreature(level, EditCreatureKind::Ghost, {10, 10});
   PlaceTomb(level, 1, {20, 12});
-  const EditPack pack{"my-yard", "My yard", "Anna"};
+  const EditPack pack{"my-yard", {"Мой двор", "My yard"}, "Anna"};
   std::string error;
   ASSERT_TRUE(SaveEditLevel(pack, "first.lvl", level, "The first", SharedLegend(), error)) << error;
   ASSERT_TRUE(SaveEditLevel(pack, "second.lvl", level, "The second", SharedLegend(), error)) << error;
@@ -80,10 +79,10 @@ TEST(EditorFiles, WhatCannotBeSavedIsSaidAndNothingIsWritten) {
     const char* file;
     const char* reason;
   } cases[] = {
-      {{"My Yard", "T", ""}, "a.lvl", "is no pack's name"},
-      {{"yard", "", ""}, "a.lvl", "needs a title"},
-      {{"yard", "T", ""}, "../a.lvl", "a level is named with"},
-      {{"yard", "T", ""}, "a.it", "ends in .lvl"},
+      {{"My Yard", {"Т", "T"}, ""}, "a.lvl", "is no pack's name"},
+      {{"yard", {"", "T"}, ""}, "a.lvl", "needs a title"},
+      {{"yard", {"Т", "T"}, ""}, "../a.lvl", "a level is named with"},
+      {{"yard", {"Т", "T"}, ""}, "a.it", "ends in .lvl"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -98,7 +97,7 @@ TEST(EditorFiles, WhatCannotBeSavedIsSaidAndNothingIsWritten) {
   fs::create_directories("Levels/yard");
   std::ofstream("Levels/yard/levels.set") << "set yard\nchapter\n";
   std::string error;
-  EXPECT_FALSE(SaveEditLevel({"yard", "T", ""}, "a.lvl", level, "", SharedLegend(), error));
+  EXPECT_FALSE(SaveEditLevel({"yard", {"Т", "T"}, ""}, "a.lvl", level, "", SharedLegend(), error));
   EXPECT_NE(error.find("levels.set:2"), std::string::npos) << error;
   EXPECT_FALSE(fs::exists("Levels/yard/a.lvl"));
   EXPECT_EQ(ReadText("Levels/yard/levels.set"), "set yard\nchapter\n");

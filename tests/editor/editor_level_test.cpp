@@ -1,7 +1,5 @@
 // The editor's level: its operations, undo and redo, the source it writes and
 // the live check that names the cell at fault.
-#include "game/editor_level.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "game/editor_level.h"
 #include "world/level.h"
 #include "world/level_source.h"
 #include "world/loader.h"
@@ -33,60 +32,89 @@ TEST(EditLevel, OperationsDoWhatTheySayOrNothing) {
     std::function<bool(const EditLevel&)> holds;
   };
   const Case cases[] = {
-      {"paint a grave", [](EditLevel& l) { return PaintCell(l, {3, 4}, 'n'); }, true,
-       [](const EditLevel& l) { return At(l, 3, 4) == 'n'; }},
-      {"paint on the edge", [](EditLevel& l) { return PaintCell(l, {0, 4}, 'n'); }, false,
-       [](const EditLevel& l) { return At(l, 0, 4) == '#'; }},
-      {"paint the edge inside", [](EditLevel& l) { return PaintCell(l, {3, 4}, '#'); }, false,
-       [](const EditLevel& l) { return At(l, 3, 4) == '.'; }},
+      {"paint a grave",
+       [](EditLevel& l) {
+         return PaintCell(l, {3, 4}, 'n');
+       },
+       true, [](const EditLevel& l) { return At(l, 3, 4) == 'n'; }},
+      {"paint on the edge",
+       [](EditLevel& l) {
+         return PaintCell(l, {0, 4}, 'n');
+       },
+       false, [](const EditLevel& l) { return At(l, 0, 4) == '#'; }},
+      {"paint the edge inside",
+       [](EditLevel& l) {
+         return PaintCell(l, {3, 4}, '#');
+       },
+       false, [](const EditLevel& l) { return At(l, 3, 4) == '.'; }},
       {"paint over the player", [](EditLevel& l) { return PaintCell(l, l.player, 'o'); }, true,
        [](const EditLevel& l) { return l.player.cx < 0; }},
-      {"fill corners in any order", [](EditLevel& l) { return FillRect(l, {8, 6}, {4, 5}, '"'); }, true,
+      {"fill corners in any order",
+       [](EditLevel& l) {
+         return FillRect(l, {8, 6}, {4, 5}, '"');
+       },
+       true,
        [](const EditLevel& l) {
          int grass = 0;
          for (const std::string& row : l.rows) grass += int(std::count(row.begin(), row.end(), '"'));
          return grass == 10 && At(l, 4, 5) == '"' && At(l, 8, 6) == '"';
        }},
-      {"fill reaching the edge", [](EditLevel& l) { return FillRect(l, {0, 5}, {4, 6}, 'o'); }, false,
-       [](const EditLevel& l) { return At(l, 1, 5) == '.'; }},
-      {"creatures numbered on", [](EditLevel& l) {
+      {"fill reaching the edge",
+       [](EditLevel& l) {
+         return FillRect(l, {0, 5}, {4, 6}, 'o');
+       },
+       false, [](const EditLevel& l) { return At(l, 1, 5) == '.'; }},
+      {"creatures numbered on",
+       [](EditLevel& l) {
          return PlaceCreature(l, EditCreatureKind::Ghost, {5, 5}) && PlaceCreature(l, EditCreatureKind::Dog, {9, 9});
        },
        true, [](const EditLevel& l) { return l.creatures.size() == 2 && l.creatures[1].id == 2; }},
-      {"a creature frees its ground", [](EditLevel& l) {
+      {"a creature frees its ground",
+       [](EditLevel& l) {
          return PaintCell(l, {5, 5}, 'n') && PlaceCreature(l, EditCreatureKind::Soul, {5, 5});
        },
        true, [](const EditLevel& l) { return At(l, 5, 5) == '.'; }},
-      {"a dog has no tomb", [](EditLevel& l) {
+      {"a dog has no tomb",
+       [](EditLevel& l) {
          return PlaceCreature(l, EditCreatureKind::Dog, {5, 5}) && PlaceTomb(l, 1, {7, 7});
        },
        false, [](const EditLevel& l) { return l.creatures[0].tomb.cx < 0; }},
-      {"a ghost walks no route", [](EditLevel& l) {
+      {"a ghost walks no route",
+       [](EditLevel& l) {
          return PlaceCreature(l, EditCreatureKind::Ghost, {5, 5}) && PlaceWaypoint(l, 1, {7, 7});
        },
        false, [](const EditLevel& l) { return l.creatures[0].waypoint.cx < 0; }},
-      {"a tomb moves", [](EditLevel& l) {
-         return PlaceCreature(l, EditCreatureKind::Ghost, {5, 5}) && PlaceTomb(l, 1, {7, 7}) &&
-                PlaceTomb(l, 1, {9, 9});
+      {"a tomb moves",
+       [](EditLevel& l) {
+         return PlaceCreature(l, EditCreatureKind::Ghost, {5, 5}) && PlaceTomb(l, 1, {7, 7}) && PlaceTomb(l, 1, {9, 9});
        },
-       true, [](const EditLevel& l) { return l.creatures[0].tomb == EditCell{9, 9}; }},
-      {"a tomb not on its own creature", [](EditLevel& l) {
+       true,
+       [](const EditLevel& l) {
+         return l.creatures[0].tomb == EditCell{9, 9};
+       }},
+      {"a tomb not on its own creature",
+       [](EditLevel& l) {
          return PlaceCreature(l, EditCreatureKind::Ghost, {5, 5}) && PlaceTomb(l, 1, {5, 5});
        },
        false, [](const EditLevel& l) { return l.creatures.size() == 1; }},
-      {"erasing a creature takes its pair", [](EditLevel& l) {
+      {"erasing a creature takes its pair",
+       [](EditLevel& l) {
          return PlaceCreature(l, EditCreatureKind::Soul, {5, 5}) && PlaceWaypoint(l, 1, {9, 5}) &&
                 PlaceTomb(l, 1, {3, 3}) && EraseCell(l, {5, 5});
        },
        true, [](const EditLevel& l) { return l.creatures.empty(); }},
-      {"erasing a tomb keeps its creature", [](EditLevel& l) {
-         return PlaceCreature(l, EditCreatureKind::Ghost, {5, 5}) && PlaceTomb(l, 1, {7, 7}) &&
-                EraseCell(l, {7, 7});
+      {"erasing a tomb keeps its creature",
+       [](EditLevel& l) {
+         return PlaceCreature(l, EditCreatureKind::Ghost, {5, 5}) && PlaceTomb(l, 1, {7, 7}) && EraseCell(l, {7, 7});
        },
        true, [](const EditLevel& l) { return l.creatures.size() == 1 && l.creatures[0].tomb.cx < 0; }},
-      {"erasing scenery", [](EditLevel& l) { return PaintCell(l, {3, 4}, 'T') && EraseCell(l, {3, 4}); }, true,
-       [](const EditLevel& l) { return At(l, 3, 4) == '.'; }},
-      {"the mirror carries everything across", [](EditLevel& l) {
+      {"erasing scenery",
+       [](EditLevel& l) {
+         return PaintCell(l, {3, 4}, 'T') && EraseCell(l, {3, 4});
+       },
+       true, [](const EditLevel& l) { return At(l, 3, 4) == '.'; }},
+      {"the mirror carries everything across",
+       [](EditLevel& l) {
          PaintCell(l, {1, 4}, 'n');
          PlaceCreature(l, EditCreatureKind::Ghost, {2, 5});
          PlaceTomb(l, 1, {3, 6});
@@ -94,7 +122,8 @@ TEST(EditLevel, OperationsDoWhatTheySayOrNothing) {
          MirrorField(l);
          return true;
        },
-       true, [](const EditLevel& l) {
+       true,
+       [](const EditLevel& l) {
          return At(l, 38, 4) == 'n' && At(l, 1, 4) == '.' && l.creatures[0].at == EditCell{37, 5} &&
                 l.creatures[0].tomb == EditCell{36, 6} && l.player == EditCell{35, 7} && At(l, 0, 4) == '#';
        }},
@@ -151,24 +180,42 @@ TEST(EditLevel, TheCheckNamesTheRuleAndTheCell) {
          PlaceWaypoint(l, 1, {20, 10});
          PlaceTomb(l, 1, {20, 20});
        },
-       "", {}},
+       "",
+       {}},
       {"no player", [](EditLevel& l) { EraseCell(l, l.player); }, "the level has no player", {}},
-      {"half a grave", [](EditLevel& l) { FillRect(l, {3, 5}, {5, 5}, 'n'); }, "a grave takes 2", {3, 5}},
-      {"a bench too short", [](EditLevel& l) { FillRect(l, {10, 12}, {13, 12}, 'h'); }, "a bench takes 3", {10, 12}},
+      {"half a grave",
+       [](EditLevel& l) {
+         FillRect(l, {3, 5}, {5, 5}, 'n');
+       },
+       "a grave takes 2",
+       {3, 5}},
+      {"a bench too short",
+       [](EditLevel& l) {
+         FillRect(l, {10, 12}, {13, 12}, 'h');
+       },
+       "a bench takes 3",
+       {10, 12}},
       {"fences meeting at a corner",
        [](EditLevel& l) {
          FillRect(l, {5, 10}, {9, 10}, '-');
          FillRect(l, {10, 11}, {14, 11}, '-');
        },
-       "corner", {9, 10}},
-      {"a letter the legend lacks", [](EditLevel& l) { PaintCell(l, {7, 8}, 'Q'); }, "Q", {7, 8}},
+       "corner",
+       {9, 10}},
+      {"a letter the legend lacks",
+       [](EditLevel& l) {
+         PaintCell(l, {7, 8}, 'Q');
+       },
+       "Q",
+       {7, 8}},
       {"two creatures of one number",
        [](EditLevel& l) {
          PlaceCreature(l, EditCreatureKind::Ghost, {5, 5});
          PlaceCreature(l, EditCreatureKind::Ghost, {9, 9});
          l.creatures[1].id = 1;
        },
-       "", {9, 9}},
+       "",
+       {9, 9}},
   };
   const std::string legend = SharedLegend();
   for (const Case& c : cases) {

@@ -1,0 +1,19 @@
+#pragma once
+
+// The level editor's screen (StateEditor): the field drawn as play shows it,
+// with its grid, the tool in hand, the links from each creature to its tomb
+// and waypoint, and the first rule the level breaks marked on its cell.
+// A left click uses the tool, a right click erases; the keys choose the tool
+// (Tab, Q), undo (U), redo (Y), mirror the field (M), start a rectangle fill
+// (F) and save the level into the player's pack (S). The level stays as it
+// was when the screen is left and opened again.
+
+// Opens the editor on the level it holds (a new one the first time).
+void OpenEditor();
+// Starts over on an empty level.
+void NewEditorLevel();
+
+void DrawEditorScreen();
+void ClickEditor(float px, float py);
+void EraseInEditor(float px, float py);
+void EditorKeyDown(int virtualKey);
