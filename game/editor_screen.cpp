@@ -111,9 +111,7 @@ void Refresh() {
   ClassifyActors(*e.shown);
 }
 
-EditCell CellAt(float px, float py) {
-  return {int(std::floor(px / CellPixels)), int(std::floor(py / CellPixels))};
-}
+EditCell CellAt(float px, float py) { return {int(std::floor(px / CellPixels)), int(std::floor(py / CellPixels))}; }
 
 // Runs a change as one step of the history.
 template <typename Change>
@@ -205,7 +203,7 @@ void Try() {
 void DrawGrid() {
   SetTexturing(false);
   SetBlending(true);
-  SetColour(1, 1, 1, 0.035f);
+  SetColour(1, 1, 1, 0.06f);
   for (int c = 1; c < EditColumns; ++c) FillRect(c * CellPixels - 0.5f, 0, c * CellPixels + 0.5f, 600);
   for (int r = 1; r < EditRows; ++r) FillRect(0, r * CellPixels - 0.5f, 800, r * CellPixels + 0.5f);
   SetTexturing(true);
@@ -262,8 +260,8 @@ void DrawMarks() {
       for (int cx = 1; cx < EditColumns - 1; ++cx) {
         const char letter = e.level.rows[size_t(cy)][size_t(cx)];
         if (letter != '.')
-          DrawText(std::string(1, letter), cx * CellPixels + 10, cy * CellPixels + 2, 16, TextAlign::Centre, 1, 1,
-                   1, 0.8f);
+          DrawText(std::string(1, letter), cx * CellPixels + 10, cy * CellPixels + 2, 16, TextAlign::Centre, 1, 1, 1,
+                   0.8f);
       }
   }
   SetWhite();
@@ -333,7 +331,7 @@ void EraseInEditor(float px, float py) {
   Edit([&](EditLevel& l) { return EraseCell(l, cell); });
 }
 
-void EditorKeyDown(int virtualKey) {
+void EditorKeyUp(int virtualKey) {
   EditorState& e = Editor();
   switch (virtualKey) {
     case vk::Tab:
@@ -348,7 +346,8 @@ void EditorKeyDown(int virtualKey) {
     case 'Y':
       if (Redo(e.history, e.level)) Refresh();
       break;
-    case 'M': Edit([](EditLevel& l) {
+    case 'M':
+      Edit([](EditLevel& l) {
         MirrorField(l);
         return true;
       });

@@ -16,4 +16,4 @@ void NewEditorLevel();
 void DrawEditorScreen();
 void ClickEditor(float px, float py);
 void EraseInEditor(float px, float py);
-void EditorKeyDown(int virtualKey);
+void EditorKeyUp(int virtualKey);

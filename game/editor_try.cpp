@@ -1,5 +1,7 @@
 #include "game/editor_try.h"
 
+#include <utility>
+
 #include "core/screen_info.h"
 #include "core/settings.h"
 #include "game/editor_level.h"
@@ -9,8 +11,6 @@
 #include "platform/small_file.h"
 #include "save/set_progress.h"
 #include "world/level_set.h"
-
-#include <utility>
 
 namespace {
 

@@ -122,7 +122,6 @@ void OnKeyDown(int virtualKey) {
   LastInputDevice = InputDevice::Keyboard;
   if (Settings.loading || TakeAwaitedKey(virtualKey)) return;
   if (ScreenInfoOf(GameState).menu) MenuKeyDown(virtualKey);
-  if (GameState == StateEditor) EditorKeyDown(virtualKey);
 }
 
 void OnKeyUp(int virtualKey) {
@@ -133,6 +132,10 @@ void OnKeyUp(int virtualKey) {
 void OnActionRelease(int virtualKey, bool throws) {
   if (Settings.loading) return;
   if (virtualKey == vk::Escape) ApplyEscape();
+  if (GameState == StateEditor) {
+    EditorKeyUp(virtualKey);
+    return;
+  }
 
   if (TrainingFinished()) {
     LeaveTraining();

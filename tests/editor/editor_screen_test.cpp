@@ -1,0 +1,89 @@
+// The editor through the game's own frames and input: opened from the custom
+// levels, a small level built by clicks and keys, saved into the player's
+// pack, played in one step and left with Escape back to the editor.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/screen_info.h"
+#include "game/level_sets.h"
+#include "gfx/menu_layout.h"
+#include "platform/keys.h"
+#include "testkit/simulation.h"
+#include "tests/support/temp_dir.h"
+#include "world/level.h"
+#include "world/level_set.h"
+#include "world/loader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void ClickCell(Simulation& sim, int cx, int cy) {
+  sim.LeftClick(float(cx * 20 + 10), float(cy * 20 + 10));
+  sim.Step();
+}
+
+void Tap(Simulation& sim, int key, int times = 1) {
+  for (int i = 0; i < times; ++i) sim.TapKey(key);
+  sim.Step();
+}
+
+TEST(EditorScreen, ALevelBuiltByClicksIsSavedPlayedAndLeftBackToTheEditor) {
+  const fs::path data = fs::path(ZEZAD_BINARY_DIR) / "Data";
+  if (!fs::exists(data / "Levels" / "common.lvl")) GTEST_SKIP() << "level data not built";
+  TempWorkDir work;
+  fs::create_symlink(data, "Data");
+  Simulation sim;
+  sim.Boot();
+
+  sim.LeftClick(CentreX(MainCustomItem), CentreY(MainCustomItem));
+  sim.Step();
+  ASSERT_EQ(sim.State().gameState, StatePacks);
+  const MenuPlace editor = OnScreen(PackEditorItem);
+  sim.LeftClick(CentreX(editor), CentreY(editor));
+  sim.Step();
+  ASSERT_EQ(sim.State().gameState, StateEditor);
+
+  // A headstone two cells wide, then a ghost (the fifteenth tool) and its tomb.
+  ClickCell(sim, 3, 6);
+  ClickCell(sim, 4, 6);
+  Tap(sim, vk::Tab, 14);
+  ClickCell(sim, 12, 10);
+  ClickCell(sim, 30, 20);
+  // A stone undone and done again.
+  Tap(sim, 'Q', 8);
+  ClickCell(sim, 8, 8);
+  Tap(sim, 'U');
+  Tap(sim, 'Y');
+  Tap(sim, 'U');
+
+  Tap(sim, 'S');
+  ASSERT_TRUE(fs::exists("Levels/my-levels/level1.lvl"));
+  std::string error;
+  const LevelSet* pack = FindLevelSet("my-levels", error);
+  ASSERT_NE(pack, nullptr) << error;
+  const std::unique_ptr<Level> saved(NewLevel());
+  ASSERT_TRUE(LoadLevelFile(*saved, LevelPath(*pack, 1), error)) << error;
+  EXPECT_EQ(saved->grid[3][6], 1);
+  EXPECT_EQ(saved->grid[4][6], 1);
+  EXPECT_EQ(saved->grid[8][8], 0);  // the stone was undone
+
+  // T plays it at once.
+  Tap(sim, 'T');
+  sim.StepUntil([&] { return sim.State().running; }, 300);
+  ASSERT_EQ(sim.State().gameState, StatePlaying);
+  EXPECT_EQ(sim.State().levelNumber, 1u);
+  EXPECT_EQ(sim.State().foesLeft, 2);  // the ghost and its tomb
+  EXPECT_EQ(PlayingSet().folder, "Levels\\.editor");
+
+  sim.TapKey(vk::Escape);
+  sim.StepUntil([&] { return sim.State().gameState == StateEditor; }, 120);
+  EXPECT_EQ(sim.State().gameState, StateEditor);
+  // Nothing of the try is listed among the packs.
+  EXPECT_FALSE(fs::exists("Levels/editor-try"));
+}
+
+}  // namespace
