@@ -11,6 +11,7 @@
 #include "game/editor_files.h"
 #include "game/editor_level.h"
 #include "game/editor_try.h"
+#include "game/packs_screen.h"
 #include "game/playfield.h"
 #include "game/words.h"
 #include "gfx/draw.h"
@@ -183,10 +184,12 @@ void Save() {
   const EditPack pack{EditorPackId, {"Мои уровни", "My levels"}, ""};
   std::string error;
   const std::string title = WithNumber(Words("Уровень {}", "Level {}"), e.savedNumber);
-  if (SaveEditLevel(pack, file, e.level, title, e.legend, error))
+  if (SaveEditLevel(pack, file, e.level, title, e.legend, error)) {
     e.message = Words("Сохранено: ", "Saved: ") + std::string("Levels/") + EditorPackId + "/" + file;
-  else
+    RefreshPacksScreen();
+  } else {
     e.message = error;
+  }
 }
 
 // Plays the level when it can be played; the reason stays shown when not.

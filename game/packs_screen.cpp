@@ -129,6 +129,13 @@ void OpenPacksScreen() {
   GameState = StatePacks;
 }
 
+void RefreshPacksScreen() {
+  PacksScreen& screen = Screen();
+  screen.packs = FindPacks();
+  screen.page = std::min(screen.page, PageCount() - 1);
+  screen.asked = -1;
+}
+
 bool PackRowShown(int row) { return row >= 0 && row < PackRowsShown && PackAt(PackIndex(row)) != nullptr; }
 
 bool PackDeleteShown(int row) { return PackRowShown(row) && !PackAt(PackIndex(row))->shipped; }

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "core/screen_info.h"
+#include "game/editor_screen.h"
 #include "game/level_sets.h"
+#include "game/packs_screen.h"
 #include "gfx/menu_layout.h"
 #include "platform/keys.h"
 #include "testkit/simulation.h"
@@ -46,6 +48,7 @@ TEST(EditorScreen, ALevelBuiltByClicksIsSavedPlayedAndLeftBackToTheEditor) {
   sim.LeftClick(CentreX(editor), CentreY(editor));
   sim.Step();
   ASSERT_EQ(sim.State().gameState, StateEditor);
+  NewEditorLevel();
 
   // A headstone two cells wide, then a ghost (the fifteenth tool) and its tomb.
   ClickCell(sim, 3, 6);
@@ -82,8 +85,44 @@ TEST(EditorScreen, ALevelBuiltByClicksIsSavedPlayedAndLeftBackToTheEditor) {
   sim.TapKey(vk::Escape);
   sim.StepUntil([&] { return sim.State().gameState == StateEditor; }, 120);
   EXPECT_EQ(sim.State().gameState, StateEditor);
-  // Nothing of the try is listed among the packs.
-  EXPECT_FALSE(fs::exists("Levels/editor-try"));
+
+  // Back to the list, which shows the pack saved beside the shipped one.
+  sim.TapKey(vk::Escape);
+  sim.StepUntil([&] { return sim.State().gameState == StatePacks; }, 120);
+  ASSERT_EQ(sim.State().gameState, StatePacks);
+  EXPECT_TRUE(PackRowShown(1));
+  EXPECT_FALSE(PackRowShown(2));  // the try is no pack
+}
+
+// A level won in its try ends as a chapter does, and the result leads back
+// to the editor.
+TEST(EditorScreen, ATryWonLeadsBackToTheEditor) {
+  const fs::path data = fs::path(ZEZAD_BINARY_DIR) / "Data";
+  if (!fs::exists(data / "Levels" / "common.lvl")) GTEST_SKIP() << "level data not built";
+  TempWorkDir work;
+  fs::create_symlink(data, "Data");
+  Simulation sim;
+  sim.Boot();
+  sim.LeftClick(CentreX(MainCustomItem), CentreY(MainCustomItem));
+  sim.Step();
+  const MenuPlace editor = OnScreen(PackEditorItem);
+  sim.LeftClick(CentreX(editor), CentreY(editor));
+  sim.Step();
+  NewEditorLevel();
+  // A ghost far off in the north-east, its tomb a few steps west of her.
+  Tap(sim, vk::Tab, 14);
+  ClickCell(sim, 35, 5);
+  ClickCell(sim, 12, 27);
+  Tap(sim, 'T');
+  sim.StepUntil([&] { return sim.State().running; }, 300);
+  ASSERT_EQ(sim.State().gameState, StatePlaying);
+  sim.LeftClick(12 * 20 + 10, 27 * 20 + 10);
+  sim.StepUntil([&] { return sim.State().gameState == StateChapterResult; }, 1500);
+  ASSERT_EQ(sim.State().gameState, StateChapterResult);
+  sim.StepUntil([&] { return sim.State().fade < 0.3f; }, 300);
+  sim.LeftClick(400, 300);
+  sim.StepUntil([&] { return sim.State().gameState == StateEditor; }, 120);
+  EXPECT_EQ(sim.State().gameState, StateEditor);
 }
 
 }  // namespace
