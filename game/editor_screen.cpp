@@ -83,7 +83,9 @@ struct EditorState {
   bool shownCurrent = false;     // it is the level held
   EditProblem problem;
   std::string message;
-  int savedNumber = 0;  // the level's number in the pack once saved
+  int savedNumber = 0;                                // the level's number in the pack once saved
+  EditCell cursor = {EditColumns / 2, EditRows / 2};  // the controller's
+  bool cursorShown = false;
 };
 
 EditorState& Editor() {
@@ -203,6 +205,62 @@ void Try() {
   if (!TryEditorLevel(e.level, e.legend, EditorCharges, error)) e.message = error;
 }
 
+void NextTool() {
+  EditorState& e = Editor();
+  e.tool = (e.tool + 1) % ToolCount;
+  e.pair = PairStep::None;
+  e.filling = false;
+}
+
+void PreviousTool() {
+  EditorState& e = Editor();
+  e.tool = (e.tool + ToolCount - 1) % ToolCount;
+  e.pair = PairStep::None;
+  e.filling = false;
+}
+
+void UndoStep() {
+  EditorState& e = Editor();
+  if (Undo(e.history, e.level)) Refresh();
+}
+
+void RedoStep() {
+  EditorState& e = Editor();
+  if (Redo(e.history, e.level)) Refresh();
+}
+
+void Mirror() {
+  Edit([](EditLevel& l) {
+    MirrorField(l);
+    return true;
+  });
+}
+
+void ToggleFill() {
+  EditorState& e = Editor();
+  e.filling = !e.filling && Tools[e.tool].kind == ToolKind::Scenery;
+  e.fillFrom = {};
+}
+
+// The bar along the top: the tool in hand, then a button for every command,
+// for the pointer, a finger and the controller's cursor alike; each has its
+// key.
+struct BarButton {
+  const char* russian;
+  const char* english;
+  int key;
+  void (*act)();
+};
+const BarButton BarButtons[] = {
+    {"«", "«", 'Q', PreviousTool},          {"»", "»", vk::Tab, NextTool},
+    {"Отмена U", "Undo U", 'U', UndoStep},  {"Повтор Y", "Redo Y", 'Y', RedoStep},
+    {"Зеркало M", "Mirror M", 'M', Mirror}, {"Заливка F", "Fill F", 'F', ToggleFill},
+    {"Сохранить S", "Save S", 'S', Save},   {"Играть T", "Play T", 'T', Try},
+};
+constexpr float BarHeight = 22;
+constexpr float BarButtonsLeft = 250;
+constexpr float BarButtonWidth = (800 - BarButtonsLeft) / float(std::size(BarButtons));
+
 void DrawGrid() {
   SetTexturing(false);
   SetBlending(true);
@@ -283,10 +341,12 @@ void DrawBars() {
   if (e.pair == PairStep::Tomb) hand = Words("могила этого существа", "its tomb");
   if (e.pair == PairStep::Waypoint) hand = Words("конец его пути", "the end of its route");
   if (e.filling) hand += Words(" (прямоугольник)", " (rectangle)");
-  const std::string top = Words("В руке: ", "Tool: ") + hand +
-                          Words("   Tab/Q выбор · U отмена · Y повтор · M зеркало · F заливка · S сохранить · T играть",
-                                "   Tab/Q tool · U undo · Y redo · M mirror · F fill · S save · T play");
-  DrawText(top, 6, 3, 15, TextAlign::Left, 1, 0.9f, 0.5f);
+  DrawFittedLine(Words("В руке: ", "Tool: ") + hand, BarButtonsLeft / 2, 3, 15, BarButtonsLeft - 10, 1, 0.9f, 0.5f);
+  for (size_t i = 0; i < std::size(BarButtons); ++i) {
+    const float left = BarButtonsLeft + BarButtonWidth * float(i);
+    DrawFittedLine(Words(BarButtons[i].russian, BarButtons[i].english), left + BarButtonWidth / 2, 4, 13,
+                   BarButtonWidth - 6, 0.85f, 0.85f, 1);
+  }
   std::string bottom;
   float r = 0.6f;
   float g = 1;
@@ -325,9 +385,28 @@ void DrawEditorScreen() {
   DrawGrid();
   DrawMarks();
   DrawBars();
+  // Over the bar too, where it reaches the buttons.
+  if (e.cursorShown) {
+    SetTexturing(false);
+    SetBlending(true);
+    Frame(e.cursor, 0.3f, 1, 1);
+    SetTexturing(true);
+    SetWhite();
+  }
 }
 
-void ClickEditor(float px, float py) { UseTool(CellAt(px, py)); }
+void ClickEditor(float px, float py) {
+  if (py >= BarHeight) {
+    UseTool(CellAt(px, py));
+    return;
+  }
+  if (px < BarButtonsLeft) {
+    NextTool();
+    return;
+  }
+  const auto index = size_t((px - BarButtonsLeft) / BarButtonWidth);
+  if (index < std::size(BarButtons)) BarButtons[index].act();
+}
 
 void EraseInEditor(float px, float py) {
   const EditCell cell = CellAt(px, py);
@@ -336,31 +415,25 @@ void EraseInEditor(float px, float py) {
 
 void EditorKeyUp(int virtualKey) {
   EditorState& e = Editor();
-  switch (virtualKey) {
-    case vk::Tab:
-    case 'Q':
-      e.tool = (e.tool + (virtualKey == vk::Tab ? 1 : ToolCount - 1)) % ToolCount;
-      e.pair = PairStep::None;
-      e.filling = false;
-      break;
-    case 'U':
-      if (Undo(e.history, e.level)) Refresh();
-      break;
-    case 'Y':
-      if (Redo(e.history, e.level)) Refresh();
-      break;
-    case 'M':
-      Edit([](EditLevel& l) {
-        MirrorField(l);
-        return true;
-      });
-      break;
-    case 'F':
-      e.filling = !e.filling && Tools[e.tool].kind == ToolKind::Scenery;
-      e.fillFrom = {};
-      break;
-    case 'S': Save(); break;
-    case 'T': Try(); break;
-    default: break;
+  for (const BarButton& button : BarButtons) {
+    if (button.key == virtualKey) {
+      button.act();
+      return;
+    }
   }
+  // The controller: the d-pad moves the cursor, A acts where it stands, on
+  // the field or on the bar's buttons.
+  const EditCell moves[4] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+  const int pads[4] = {vk::PadUp, vk::PadDown, vk::PadLeft, vk::PadRight};
+  for (int i = 0; i < 4; ++i) {
+    if (virtualKey != pads[i]) continue;
+    if (e.cursorShown) {
+      e.cursor.cx = std::clamp(e.cursor.cx + moves[i].cx, 0, EditColumns - 1);
+      e.cursor.cy = std::clamp(e.cursor.cy + moves[i].cy, 0, EditRows - 1);
+    }
+    e.cursorShown = true;
+    return;
+  }
+  if (virtualKey == vk::PadA && e.cursorShown)
+    ClickEditor(e.cursor.cx * CellPixels + 10, e.cursor.cy * CellPixels + 10);
 }

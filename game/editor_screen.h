@@ -3,10 +3,13 @@
 // The level editor's screen (StateEditor): the field drawn as play shows it,
 // with its grid, the tool in hand, the links from each creature to its tomb
 // and waypoint, and the first rule the level breaks marked on its cell.
-// A left click uses the tool, a right click erases; the keys choose the tool
-// (Tab, Q), undo (U), redo (Y), mirror the field (M), start a rectangle fill
-// (F) and save the level into the player's pack (S). The level stays as it
-// was when the screen is left and opened again.
+// A left click (or a tap) uses the tool, a right click erases; the bar along
+// the top chooses the tool and holds a button for every command, each with
+// its key: the tools (Tab, Q), undo (U), redo (Y), mirror the field (M), a
+// rectangle fill (F), save into the player's pack (S) and play (T). The
+// controller's d-pad moves a cursor over the field and the bar, and A acts
+// where it stands. The level stays as it was when the screen is left and
+// opened again.
 
 // Opens the editor on the level it holds (a new one the first time).
 void OpenEditor();

@@ -7,12 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "app/pad_input.h"
 #include "core/screen_info.h"
 #include "game/editor_screen.h"
 #include "game/level_sets.h"
 #include "game/packs_screen.h"
 #include "gfx/menu_layout.h"
 #include "platform/keys.h"
+#include "platform/pad.h"
 #include "testkit/simulation.h"
 #include "tests/support/temp_dir.h"
 #include "world/level.h"
@@ -123,6 +125,45 @@ TEST(EditorScreen, ATryWonLeadsBackToTheEditor) {
   sim.LeftClick(400, 300);
   sim.StepUntil([&] { return sim.State().gameState == StateEditor; }, 120);
   EXPECT_EQ(sim.State().gameState, StateEditor);
+}
+
+}  // namespace
+
+namespace {
+
+// The controller alone reaches the field and the bar: the d-pad moves the
+// cursor, A acts where it stands.
+TEST(EditorScreen, TheControllersCursorPlacesAndReachesTheBar) {
+  const fs::path data = fs::path(ZEZAD_BINARY_DIR) / "Data";
+  if (!fs::exists(data / "Levels" / "common.lvl")) GTEST_SKIP() << "level data not built";
+  TempWorkDir work;
+  fs::create_symlink(data, "Data");
+  Simulation sim;
+  sim.Boot();
+  NewEditorLevel();
+  const auto pad = [&](int button, int times = 1) {
+    for (int i = 0; i < times; ++i) PadButtonUp(button);
+    sim.Step();
+  };
+  pad(pad::Up);  // shows the cursor in the middle of the field, (20, 15)
+  pad(pad::A);   // a headstone's first cell
+  pad(pad::Right);
+  pad(pad::A);
+  pad(pad::Right);
+  pad(pad::Down);
+  pad(pad::A);  // a stray cell, undone from the bar
+  pad(pad::Up, 16);
+  pad(pad::Left, 2);  // row 0, x 410: the bar's undo button
+  pad(pad::A);
+  Tap(sim, 'S');
+  std::string error;
+  const LevelSet* saved = FindLevelSet("my-levels", error);
+  ASSERT_NE(saved, nullptr) << error;
+  const std::unique_ptr<Level> level(NewLevel());
+  ASSERT_TRUE(LoadLevelFile(*level, LevelPath(*saved, LastLevel(*saved)), error)) << error;
+  EXPECT_EQ(level->grid[20][15], 1);
+  EXPECT_EQ(level->grid[21][15], 1);
+  EXPECT_EQ(level->grid[22][16], 0);
 }
 
 }  // namespace
