@@ -35,22 +35,37 @@ void Tap(Simulation& sim, int key, int times = 1) {
   sim.Step();
 }
 
-TEST(EditorScreen, ALevelBuiltByClicksIsSavedPlayedAndLeftBackToTheEditor) {
-  const fs::path data = fs::path(ZEZAD_BINARY_DIR) / "Data";
-  if (!fs::exists(data / "Levels" / "common.lvl")) GTEST_SKIP() << "level data not built";
-  TempWorkDir work;
-  fs::create_symlink(data, "Data");
-  Simulation sim;
-  sim.Boot();
+// A started game in a working folder of its own, with the built data.
+class EditorScreen : public testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path data = fs::path(ZEZAD_BINARY_DIR) / "Data";
+    if (!fs::exists(data / "Levels" / "common.lvl")) GTEST_SKIP() << "level data not built";
+    work_ = std::make_unique<TempWorkDir>();
+    fs::create_symlink(data, "Data");
+    sim.Boot();
+  }
+  void TearDown() override { work_.reset(); }
 
-  sim.LeftClick(CentreX(MainCustomItem), CentreY(MainCustomItem));
-  sim.Step();
-  ASSERT_EQ(sim.State().gameState, StatePacks);
-  const MenuPlace editor = OnScreen(PackEditorItem);
-  sim.LeftClick(CentreX(editor), CentreY(editor));
-  sim.Step();
-  ASSERT_EQ(sim.State().gameState, StateEditor);
-  NewEditorLevel();
+  // From the main menu to the custom levels, then into the editor, started
+  // over on an empty level.
+  void OpenTheEditor() {
+    sim.LeftClick(CentreX(MainCustomItem), CentreY(MainCustomItem));
+    sim.Step();
+    ASSERT_EQ(sim.State().gameState, StatePacks);
+    const MenuPlace editor = OnScreen(PackEditorItem);
+    sim.LeftClick(CentreX(editor), CentreY(editor));
+    sim.Step();
+    ASSERT_EQ(sim.State().gameState, StateEditor);
+    NewEditorLevel();
+  }
+
+  std::unique_ptr<TempWorkDir> work_;
+  Simulation sim;
+};
+
+TEST_F(EditorScreen, ALevelBuiltByClicksIsSavedPlayedAndLeftBackToTheEditor) {
+  OpenTheEditor();
 
   // A headstone two cells wide, then a ghost (the fifteenth tool) and its tomb.
   ClickCell(sim, 3, 6);
@@ -98,19 +113,8 @@ TEST(EditorScreen, ALevelBuiltByClicksIsSavedPlayedAndLeftBackToTheEditor) {
 
 // A level won in its try ends as a chapter does, and the result leads back
 // to the editor.
-TEST(EditorScreen, ATryWonLeadsBackToTheEditor) {
-  const fs::path data = fs::path(ZEZAD_BINARY_DIR) / "Data";
-  if (!fs::exists(data / "Levels" / "common.lvl")) GTEST_SKIP() << "level data not built";
-  TempWorkDir work;
-  fs::create_symlink(data, "Data");
-  Simulation sim;
-  sim.Boot();
-  sim.LeftClick(CentreX(MainCustomItem), CentreY(MainCustomItem));
-  sim.Step();
-  const MenuPlace editor = OnScreen(PackEditorItem);
-  sim.LeftClick(CentreX(editor), CentreY(editor));
-  sim.Step();
-  NewEditorLevel();
+TEST_F(EditorScreen, ATryWonLeadsBackToTheEditor) {
+  OpenTheEditor();
   // A ghost far off in the north-east, its tomb a few steps west of her.
   Tap(sim, vk::Tab, 14);
   ClickCell(sim, 35, 5);
@@ -127,19 +131,9 @@ TEST(EditorScreen, ATryWonLeadsBackToTheEditor) {
   EXPECT_EQ(sim.State().gameState, StateEditor);
 }
 
-}  // namespace
-
-namespace {
-
 // The controller alone reaches the field and the bar: the d-pad moves the
 // cursor, A acts where it stands.
-TEST(EditorScreen, TheControllersCursorPlacesAndReachesTheBar) {
-  const fs::path data = fs::path(ZEZAD_BINARY_DIR) / "Data";
-  if (!fs::exists(data / "Levels" / "common.lvl")) GTEST_SKIP() << "level data not built";
-  TempWorkDir work;
-  fs::create_symlink(data, "Data");
-  Simulation sim;
-  sim.Boot();
+TEST_F(EditorScreen, TheControllersCursorPlacesAndReachesTheBar) {
   NewEditorLevel();
   const auto pad = [&](int button, int times = 1) {
     for (int i = 0; i < times; ++i) PadButtonUp(button);
