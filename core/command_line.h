@@ -16,6 +16,9 @@ struct LaunchOptions {
   std::string recordPath;  // --record: write a replay of this run here
   std::string replayPath;  // --replay: play this replay instead of the player
   bool verify = false;     // --verify: play the replay unseen and check its end
+  std::string importPath;  // --import: add the level pack in this file, then end
+  std::string exportPack;  // --export: write this pack as one file, then end
+  std::string exportPath;
 };
 
 enum class LaunchAction { Run, Help, Version, Error };
