@@ -1,4 +1,6 @@
 #include "game/level_flow.h"
+#include "game/level_sets.h"
+#include "game/packs_result.h"
 #include "game/screens.h"
 #include "game/words.h"
 #include "gfx/draw.h"
@@ -26,6 +28,7 @@ void DrawChapterResult() {
   SetColour(1, 1, 0.5f, 1);
   // The pictures name the game's own chapters.
   if (chapter < ChapterCount) DrawWordsPicture(MenuTextures[ChapterResultPicture(chapter)], 200, 100, 400, 400);
+  if (!IsBuiltinSet(PlayingSet())) DrawOtherSetResultTitle(chapter);
   SetWhite();
   if (IsMedal(record.lastMedal)) DrawTexture(MenuTextures[MedalPicture(record.lastMedal)], 300, 250, 150, 150);
   SetColour(1, 1, 0.5f, 1);

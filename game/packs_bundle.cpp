@@ -49,9 +49,8 @@ bool ReadRecord(std::string_view& rest, BundledFile& file, std::string& error) {
   file.name = std::string(rest.substr(0, space));
   const std::string_view digits = rest.substr(space + 1, lineEnd - space - 1);
   size_t size = 0;
-  if (digits.empty() || digits.size() > 7 || !std::all_of(digits.begin(), digits.end(), [](char c) {
-        return c >= '0' && c <= '9';
-      })) {
+  if (digits.empty() || digits.size() > 7 ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     error = file.name + ": the size is no number";
     return false;
   }

@@ -1,8 +1,6 @@
 // A level pack as one file: exported, read back and installed as a player's
 // pack; an untrusted file refused for what is wrong with it, with nothing
 // written.
-#include "game/packs_bundle.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +10,7 @@
 
 #include "game/editor_files.h"
 #include "game/editor_level.h"
+#include "game/packs_bundle.h"
 #include "game/packs_list.h"
 #include "tests/support/temp_dir.h"
 #include "world/level_set.h"
@@ -109,7 +108,8 @@ TEST(PackBundle, AnUntrustedFileIsRefusedForWhatIsWrong) {
       {"a name of another kind", head + Record("run.sh", "#!/bin/sh"), "named plainly"},
       {"a file twice", head + Record("one.lvl", level) + Record("one.lvl", level), "twice"},
       {"a level the manifest names missing", head + Record("levels.set", manifest), "one.lvl: named by the manifest"},
-      {"a level with no player", head + Record("levels.set", manifest) + Record("one.lvl", noPlayer), "never placed in the map"},
+      {"a level with no player", head + Record("levels.set", manifest) + Record("one.lvl", noPlayer),
+       "never placed in the map"},
       {"a damaged manifest", head + Record("levels.set", "set yard\n"), "levels.set:"},
       {"too many files", many, "more than"},
       {"too large a whole", head + std::string(MaxBundleBytes, 'x'), "larger than"},

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/packs_bundle.h"
 #include "game/level_sets.h"
+#include "game/packs_bundle.h"
 #include "world/level_set.h"
 
 namespace {
