@@ -71,6 +71,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     } else if (arg == "--record" || arg == "--replay") {
       if (i + 1 >= argc || !argv[i + 1] || !*argv[i + 1]) return Failure("zezad: " + arg + " needs a file");
       (arg == "--record" ? line.options.recordPath : line.options.replayPath) = argv[++i];
+    } else if (arg == "--import") {
+      if (i + 1 >= argc || !argv[i + 1] || !*argv[i + 1]) return Failure("zezad: --import needs a file");
+      line.options.importPath = argv[++i];
+    } else if (arg == "--export") {
+      if (i + 2 >= argc || !argv[i + 1] || !*argv[i + 1] || !argv[i + 2] || !*argv[i + 2])
+        return Failure("zezad: --export needs a pack and a file");
+      line.options.exportPack = argv[++i];
+      line.options.exportPath = argv[++i];
     } else if (arg == "--verify") {
       line.options.verify = true;
     } else if (arg == "--code") {
@@ -104,6 +112,8 @@ std::string UsageText() {
          "  --lang=ru|en, --lang ru|en     language of the game's texts (without it,\n"
          "                                 zezad.ini's, or else the system's)\n"
          "  --record FILE                  write a replay of this run to FILE\n"
+         "  --import FILE                  add the level pack in FILE to your packs, then end\n"
+         "  --export PACK FILE             write your level pack PACK as one FILE, then end\n"
          "  --replay FILE                  play the replay in FILE again\n"
          "  --verify                       with --replay: play it unseen, as fast as it\n"
          "                                 goes, and check that it ends as recorded\n"

@@ -39,6 +39,7 @@ constexpr ScreenInfo Screens[] = {
      .back = StateMainMenu, .escapeWaits = true, .padBack = true, .padStart = PadStart::Nothing},
     {.number = StateDeletePack, .menuBackground = true, .panel = PanelKind::DeletePack, .menu = true,
      .back = StatePacks, .escapeWaits = true, .padBack = true, .padStart = PadStart::Nothing},
+    {.number = StateEditor, .back = StatePacks, .escapeWaits = true, .padBack = true, .padStart = PadStart::Nothing},
 };
 // clang-format on
 

@@ -17,6 +17,7 @@ enum : uint32_t {
   StateLeaveLevel = 17,
   StatePacks = 18,       // the custom levels: the level packs to play
   StateDeletePack = 19,  // the question before a pack is deleted
+  StateEditor = 20,      // the level editor
 };
 
 // The overlay a screen's menu panel carries.

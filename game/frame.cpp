@@ -3,6 +3,7 @@
 #include "core/screen_info.h"
 #include "core/settings.h"
 #include "game/captions.h"
+#include "game/editor_screen.h"
 #include "game/level_clock.h"
 #include "game/level_lines.h"
 #include "game/loading.h"
@@ -98,6 +99,7 @@ void RunFrame() {
   }
   if (ShowsMenuPanel(GameState)) DrawMenuPanel();
   if (GameState == StateChapterResult) DrawChapterResult();
+  if (GameState == StateEditor) DrawEditorScreen();
   UpdateHoverHighlight();
   DrawMenuNote();
   DrawCaption();

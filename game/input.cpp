@@ -6,6 +6,8 @@
 #include "core/input_device.h"
 #include "core/screen_info.h"
 #include "core/settings.h"
+#include "game/editor_screen.h"
+#include "game/editor_try.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
 #include "game/menu_clicks.h"
@@ -45,6 +47,12 @@ bool InReach(const Player& player, const Actor& creature) {
 // Escape moves between the pause menu and play and backs out of the menus;
 // on the options it first goes back a page.
 void ApplyEscape() {
+  // The editor's level in play goes back to the editor, where it was.
+  if (GameState == StatePlaying && TryingEditorLevel()) {
+    Fade = 1;
+    NextState = StateEditor;
+    return;
+  }
   const ScreenInfo& screen = ScreenInfoOf(GameState);
   if (screen.back == 0 || (screen.options && OptionsPageBack())) return;
   if (screen.escapeWaits)
@@ -129,6 +137,10 @@ void OnKeyUp(int virtualKey) {
 void OnActionRelease(int virtualKey, bool throws) {
   if (Settings.loading) return;
   if (virtualKey == vk::Escape) ApplyEscape();
+  if (GameState == StateEditor) {
+    EditorKeyUp(virtualKey);
+    return;
+  }
 
   if (TrainingFinished()) {
     LeaveTraining();
@@ -139,7 +151,7 @@ void OnActionRelease(int virtualKey, bool throws) {
     // fades in must not dismiss it unread; clicks wait the same way.
     if (Fade >= 0.3f) return;
     Fade = 1;
-    NextState = StateMainMenu;
+    NextState = AfterChapterResult();
     return;
   }
   if (ScreenInfoOf(GameState).menu && (virtualKey == vk::Return || virtualKey == vk::Space)) {
@@ -162,6 +174,11 @@ void OnRightButtonDown() {
   Player* player = PlayerAbleToThrow();
   float px = 0;
   float py = 0;
+  // In the editor the right button erases.
+  if (GameState == StateEditor && !Settings.loading && ReadPointer(px, py)) {
+    EraseInEditor(px, py);
+    return;
+  }
   if (player == nullptr || !ReadPointer(px, py)) return;
   player->target = FindNearestCreature(px, py, PickRadius);
   if (player->target == nullptr) return;

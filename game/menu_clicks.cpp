@@ -2,6 +2,7 @@
 
 #include "core/screen_info.h"
 #include "core/settings.h"
+#include "game/editor_try.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
 #include "game/level_sets.h"
@@ -135,7 +136,7 @@ void ClickGameMenu(float px, float py) {
 
 void ClickChapterResult() {
   Fade = 1;
-  NextState = StateMainMenu;
+  NextState = AfterChapterResult();
 }
 
 void ClickPlaying(float px, float py) {

@@ -104,6 +104,7 @@ const HoverRow Rows[] = {
     {{18}, OnScreen(PackDeleteItems[3]), Glow(PackDeleteItems[3]), OptionsPage::Sound, false, 3, true},
     {{18}, OnScreen(PackRows[4]), Glow(PackRows[4]), OptionsPage::Sound, false, 4},
     {{18}, OnScreen(PackDeleteItems[4]), Glow(PackDeleteItems[4]), OptionsPage::Sound, false, 4, true},
+    {{18}, OnScreen(PackEditorItem), Glow(PackEditorItem)},
     {{18}, OnScreen(PackPageItem), Glow(PackPageItem), OptionsPage::Sound, false, -1, false, true},
     // The heads-up panels of a numbered level glow when pointed at.
     {{14}, {100, -Open, 200, 25, false}, {50, -100, 250, 200, 2}},

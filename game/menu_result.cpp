@@ -1,5 +1,7 @@
 #include "game/level_clock.h"
 #include "game/level_flow.h"
+#include "game/level_sets.h"
+#include "game/packs_result.h"
 #include "game/screens.h"
 #include "game/words.h"
 #include "gfx/draw.h"
@@ -35,6 +37,7 @@ void DrawChapterResult() {
   SetColour(1, 1, 0.5f, 1);
   // The pictures name the game's own chapters.
   if (chapter < ChapterCount) DrawWordsPicture(MenuTextures[ChapterResultPicture(chapter)], 200, 100, 400, 400);
+  if (!IsBuiltinSet(PlayingSet())) DrawOtherSetResultTitle(chapter);
   SetWhite();
   if (IsMedal(record.lastMedal))
     DrawTexture(MenuTextures[MedalPicture(record.lastMedal)], ResultAxisX - 75, 250, 150, 150);

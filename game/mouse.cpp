@@ -2,6 +2,7 @@
 
 #include "core/screen_info.h"
 #include "core/settings.h"
+#include "game/editor_screen.h"
 #include "game/frame.h"
 #include "game/menu_clicks.h"
 #include "game/menu_pointer.h"
@@ -27,6 +28,7 @@ constexpr ClickRow Clicks[] = {
     {StateLeaveLevel, ClickLeaveLevel},
     {StatePacks, ClickPacks},
     {StateDeletePack, ClickDeletePack},
+    {StateEditor, ClickEditor},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/screen_info.h"
 #include "core/settings.h"
+#include "game/editor_screen.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
 #include "game/level_sets.h"
@@ -128,6 +129,13 @@ void OpenPacksScreen() {
   GameState = StatePacks;
 }
 
+void RefreshPacksScreen() {
+  PacksScreen& screen = Screen();
+  screen.packs = FindPacks();
+  screen.page = std::min(screen.page, PageCount() - 1);
+  screen.asked = -1;
+}
+
 bool PackRowShown(int row) { return row >= 0 && row < PackRowsShown && PackAt(PackIndex(row)) != nullptr; }
 
 bool PackDeleteShown(int row) { return PackRowShown(row) && !PackAt(PackIndex(row))->shipped; }
@@ -139,6 +147,8 @@ void DrawPacksPanel() {
   for (int row = 0; row < PackRowsShown; ++row)
     if (const PackEntry* pack = PackAt(PackIndex(row))) DrawRow(*pack, row);
   const PacksScreen& screen = Screen();
+  Gold(Words("Редактор", "Level editor"), CentreX(OnScreen(PackEditorItem)), PackEditorItem.top + OverlayTop + 6, 18,
+       TextAlign::Centre);
   if (PackPagesShown()) {
     const std::string pages = Words("Ещё наборы", "More packs") + std::string("  ") + std::to_string(screen.page + 1) +
                               " / " + std::to_string(PageCount());
@@ -172,6 +182,10 @@ void ClickPacks(float px, float py) {
   PacksScreen& screen = Screen();
   if (On(BackClickPlace, px, py)) {
     GameState = StateMainMenu;
+    return;
+  }
+  if (On(PackEditorItem, px, py)) {
+    OpenEditor();
     return;
   }
   if (PackPagesShown() && On(PackPageItem, px, py)) {

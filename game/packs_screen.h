@@ -7,6 +7,9 @@
 // Reads the packs afresh and opens the screen on its first page.
 void OpenPacksScreen();
 
+// Reads the packs again for the screen, on the page it shows (a pack saved).
+void RefreshPacksScreen();
+
 void DrawPacksPanel();
 void DrawDeletePackPanel();
 void ClickPacks(float px, float py);

@@ -215,3 +215,16 @@ void DrawPlayField() {
     DrawTrainingPanels();
   }
 }
+
+void DrawLevelStill(const Level& level) {
+  SetWhite();
+  const bool smooth = Settings.smoothGraphics != 0;
+  DrawBackgroundQuarters(true);
+  for (int pass = 1; pass < PassCount; ++pass) {
+    const float bandTop = pass >= 2 ? BandHeight * static_cast<float>(pass - 2) : 0;
+    const float bandBottom = pass >= 2 ? bandTop + BandHeight : 1000;
+    DrawScenery(level, pass, bandTop, bandBottom, smooth);
+    DrawCreatures(level, pass, bandTop, bandBottom);
+  }
+  SetWhite();
+}

@@ -5,6 +5,7 @@
 #include "world/picture_numbers.h"
 
 class Actor;
+struct Level;
 struct LevelSet;
 
 // The play field in 60 depth passes: pass 0 the background, pass 1 the ground
@@ -36,6 +37,10 @@ Texture* StripPicture(const Texture* first, int frame);
 constexpr uint32_t NoBackgroundLevel = UINT32_MAX;
 extern uint32_t& BackgroundLevel;       // a member of GameRun (game/run_state.h)
 extern const LevelSet*& BackgroundSet;  // of the set in play then (null: the game's own)
+
+// A level as play would show it at its start, drawn whole every time without
+// the background cache and without the heads-up display: the editor's field.
+void DrawLevelStill(const Level& level);
 
 // The cached background: the screen tiles captured at the level's start,
 // stretched over the play field.

@@ -155,8 +155,8 @@ constexpr MenuPlace TrainingWalkKeysBand = {15, 100, 235, 160, false};
 constexpr MenuPlace TrainingThrowKeyCap = {55, 54, 195, 76, false};
 
 // The custom levels screen: a row for each pack of the page shown, with its
-// delete button at the row's right end, and below them the way to the next
-// page and a line for what went wrong.
+// delete button at the row's right end, and below them the way into the
+// level editor, the way to the next page and a line for what went wrong.
 constexpr int PackRowsShown = 5;
 constexpr MenuPlace PackRows[PackRowsShown] = {{20, 60, 330, 115, false},
                                                {20, 115, 330, 170, true},
@@ -168,5 +168,6 @@ constexpr MenuPlace PackDeleteItems[PackRowsShown] = {{330, 60, 380, 115, false}
                                                       {330, 170, 380, 225, true},
                                                       {330, 225, 380, 280, true},
                                                       {330, 280, 380, 335, true}};
-constexpr MenuPlace PackPageItem = {20, 335, 380, 365, true};
+constexpr MenuPlace PackEditorItem = {20, 335, 200, 365, true};
+constexpr MenuPlace PackPageItem = {200, 335, 380, 365, true};
 constexpr float PackNoteTop = 368;

@@ -87,3 +87,10 @@ bool RemoveGameFile(const char* path) {
   const std::string file = GamePath(path);
   return unlink(file.c_str()) == 0 || errno == ENOENT;
 }
+
+bool MakeFolder(const char* path) {
+  const std::string folder = GamePath(path);
+  struct stat info {};
+  return mkdir(folder.c_str(), 0755) == 0 ||
+         (errno == EEXIST && stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode));
+}

@@ -16,3 +16,6 @@ bool RemoveFolderOfFiles(const char* path, std::string& error);
 
 // Removes one file; true when it is gone (or never was there).
 bool RemoveGameFile(const char* path);
+
+// Makes the folder (its parent must be there); true when it is there now.
+bool MakeFolder(const char* path);

@@ -35,18 +35,6 @@ bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-// A plain file name beside the manifest: no folder, nothing hidden, a level
-// file's ending.
-bool IsLevelFileName(std::string_view name) {
-  if (name.empty() || name.size() > MaxLevelNameLength || name.front() == '.') return false;
-  for (char c : name) {
-    const bool plain =
-        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
-    if (!plain) return false;
-  }
-  return EndsWith(name, ".it") || EndsWith(name, ".lvl");
-}
-
 class ManifestReader {
  public:
   ManifestReader(const std::string& path, LevelSet& set, std::string& error) : path_(path), set_(set), error_(error) {}
@@ -238,4 +226,14 @@ bool ReadLevelSet(const std::string& path, LevelSet& set, std::string& error) {
   }
   return ParseLevelSet(std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()), path, set,
                        error);
+}
+
+bool IsLevelFileName(std::string_view name) {
+  if (name.empty() || name.size() > MaxLevelNameLength || name.front() == '.') return false;
+  for (char c : name) {
+    const bool plain =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
+    if (!plain) return false;
+  }
+  return EndsWith(name, ".it") || EndsWith(name, ".lvl");
 }

@@ -53,6 +53,10 @@ std::string LevelPath(const LevelSet& set, uint32_t level);
 bool EndsChapter(const LevelSet& set, uint32_t level);
 const char* SetTitle(const LevelSet& set, GameLanguage language);
 
+// A plain file name beside the manifest: no folder, nothing hidden, a level
+// file's ending (.it or .lvl).
+bool IsLevelFileName(std::string_view name);
+
 // Reads a manifest's text; `path` names it in errors and gives the folder.
 // False, with "path:line: what is wrong" in error, for one the game cannot
 // play.

@@ -88,8 +88,35 @@ TEST(CommandLine, ReplayOptionsTakeTheirFile) {
     EXPECT_EQ(line.options.replayPath, c.replay);
     EXPECT_EQ(line.options.verify, c.verify);
   }
-  for (const char* option : {"--record FILE", "--replay FILE", "--verify"})
+  for (const char* option : {"--record FILE", "--replay FILE", "--verify", "--import FILE", "--export PACK FILE"})
     EXPECT_NE(UsageText().find(option), std::string::npos) << option;
+}
+
+TEST(CommandLine, ImportAndExportTakeTheirFiles) {
+  const struct {
+    std::vector<const char*> args;
+    bool ok;
+    const char* import;
+    const char* pack;
+    const char* file;
+  } cases[] = {
+      {{"--import", "mine.zpack"}, true, "mine.zpack", "", ""},
+      {{"--import"}, false, "", "", ""},
+      {{"--import", ""}, false, "", "", ""},
+      {{"--export", "my-levels", "out.zpack"}, true, "", "my-levels", "out.zpack"},
+      {{"--export", "my-levels"}, false, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<const char*> argv{"zezad"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    const CommandLine line = ParseCommandLine(int(argv.size()), argv.data());
+    SCOPED_TRACE(c.args[0]);
+    EXPECT_EQ(line.action == LaunchAction::Run, c.ok) << line.error;
+    if (!c.ok) continue;
+    EXPECT_EQ(line.options.importPath, c.import);
+    EXPECT_EQ(line.options.exportPack, c.pack);
+    EXPECT_EQ(line.options.exportPath, c.file);
+  }
 }
 
 struct GameRun {

@@ -63,7 +63,8 @@ TEST_F(ScreenTableTest, EveryScreenNumberAnswersEveryQuestion) {
       {StateLeaveLevel, F, T, T, T, {Pause, 0}, {Pause, 0}, {Play, 0}},
       {StatePacks, T, F, T, T, {18, Main}, {18, Main}, {18, 0}},
       {StateDeletePack, T, F, T, T, {19, StatePacks}, {19, StatePacks}, {19, 0}},
-      {20, F, F, F, F, {20, 0}, {20, 0}, {20, 0}},
+      {StateEditor, F, F, F, F, {20, StatePacks}, {20, StatePacks}, {20, 0}},
+      {21, F, F, F, F, {21, 0}, {21, 0}, {21, 0}},
       {UINT32_MAX, F, F, F, F, {UINT32_MAX, 0}, {UINT32_MAX, 0}, {UINT32_MAX, 0}},
   };
   for (const Case& c : cases) {
@@ -71,14 +72,14 @@ TEST_F(ScreenTableTest, EveryScreenNumberAnswersEveryQuestion) {
     EXPECT_EQ(ShowsMenuBackground(c.screen), c.background);
     EXPECT_EQ(ShowsPlayField(c.screen), c.field);
     EXPECT_EQ(ShowsMenuPanel(c.screen), c.panel);
-    EXPECT_EQ(ScreenInfoOf(c.screen).cleared, c.screen > StateDeletePack);
+    EXPECT_EQ(ScreenInfoOf(c.screen).cleared, c.screen > StateEditor);
     After(c.screen, [] { OnKeyDown(vk::Down); });
     EXPECT_EQ(MenuNavSelected() >= 0, c.menu);
     EXPECT_EQ(After(c.screen, [] { OnKeyUp(vk::Escape); }), c.escape);
     EXPECT_EQ(After(c.screen, [] { PadButtonUp(pad::B); }), c.b);
     EXPECT_EQ(After(c.screen, [] { PadButtonUp(pad::Start); }), c.start);
     // A click anywhere on a screen with no click does nothing.
-    if (!c.menu && c.screen != StatePlaying && c.screen != StateChapterResult) {
+    if (!c.menu && c.screen != StatePlaying && c.screen != StateChapterResult && c.screen != StateEditor) {
       EXPECT_EQ(After(c.screen, [this] { Click(400, 300); }), Move(c.screen, 0));
     }
   }

@@ -85,6 +85,26 @@ sleep 1.5
 point 350 190
 sleep 0.5
 shot custom-levels
+# The editor: headstones, a ghost with its tomb, a soul with its tomb and
+# route (Tab moves to the next tool).
+click 310 450
+sleep 1
+click 90 130
+click 110 130
+click 170 130
+click 190 130
+for _ in $(seq 14); do xdotool key Tab; done
+click 250 250
+click 510 390
+for _ in $(seq 3); do xdotool key Tab; done
+click 330 310
+click 610 310
+click 650 350
+point 450 200
+sleep 0.5
+shot editor
+xdotool key Escape
+sleep 1.5
 xdotool key Escape
 sleep 1.5
 click 700 425

@@ -1,0 +1,22 @@
+#pragma once
+
+// The level editor's screen (StateEditor): the field drawn as play shows it,
+// with its grid, the tool in hand, the links from each creature to its tomb
+// and waypoint, and the first rule the level breaks marked on its cell.
+// A left click (or a tap) uses the tool, a right click erases; the bar along
+// the top chooses the tool and holds a button for every command, each with
+// its key: the tools (Tab, Q), undo (U), redo (Y), mirror the field (M), a
+// rectangle fill (F), save into the player's pack (S) and play (T). The
+// controller's d-pad moves a cursor over the field and the bar, and A acts
+// where it stands. The level stays as it was when the screen is left and
+// opened again.
+
+// Opens the editor on the level it holds (a new one the first time).
+void OpenEditor();
+// Starts over on an empty level.
+void NewEditorLevel();
+
+void DrawEditorScreen();
+void ClickEditor(float px, float py);
+void EraseInEditor(float px, float py);
+void EditorKeyUp(int virtualKey);

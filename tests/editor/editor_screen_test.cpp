@@ -1,0 +1,163 @@
+// The editor through the game's own frames and input: opened from the custom
+// levels, a small level built by clicks and keys, saved into the player's
+// pack, played in one step and left with Escape back to the editor.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/pad_input.h"
+#include "core/screen_info.h"
+#include "game/editor_screen.h"
+#include "game/level_sets.h"
+#include "game/packs_screen.h"
+#include "gfx/menu_layout.h"
+#include "platform/keys.h"
+#include "platform/pad.h"
+#include "testkit/simulation.h"
+#include "tests/support/temp_dir.h"
+#include "world/level.h"
+#include "world/level_set.h"
+#include "world/loader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void ClickCell(Simulation& sim, int cx, int cy) {
+  sim.LeftClick(float(cx * 20 + 10), float(cy * 20 + 10));
+  sim.Step();
+}
+
+void Tap(Simulation& sim, int key, int times = 1) {
+  for (int i = 0; i < times; ++i) sim.TapKey(key);
+  sim.Step();
+}
+
+// A started game in a working folder of its own, with the built data.
+class EditorScreen : public testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path data = fs::path(ZEZAD_BINARY_DIR) / "Data";
+    if (!fs::exists(data / "Levels" / "common.lvl")) GTEST_SKIP() << "level data not built";
+    work_ = std::make_unique<TempWorkDir>();
+    fs::create_symlink(data, "Data");
+    sim.Boot();
+  }
+  void TearDown() override { work_.reset(); }
+
+  // From the main menu to the custom levels, then into the editor, started
+  // over on an empty level.
+  void OpenTheEditor() {
+    sim.LeftClick(CentreX(MainCustomItem), CentreY(MainCustomItem));
+    sim.Step();
+    ASSERT_EQ(sim.State().gameState, StatePacks);
+    const MenuPlace editor = OnScreen(PackEditorItem);
+    sim.LeftClick(CentreX(editor), CentreY(editor));
+    sim.Step();
+    ASSERT_EQ(sim.State().gameState, StateEditor);
+    NewEditorLevel();
+  }
+
+  std::unique_ptr<TempWorkDir> work_;
+  Simulation sim;
+};
+
+TEST_F(EditorScreen, ALevelBuiltByClicksIsSavedPlayedAndLeftBackToTheEditor) {
+  OpenTheEditor();
+
+  // A headstone two cells wide, then a ghost (the fifteenth tool) and its tomb.
+  ClickCell(sim, 3, 6);
+  ClickCell(sim, 4, 6);
+  Tap(sim, vk::Tab, 14);
+  ClickCell(sim, 12, 10);
+  ClickCell(sim, 30, 20);
+  // A stone undone and done again.
+  Tap(sim, 'Q', 8);
+  ClickCell(sim, 8, 8);
+  Tap(sim, 'U');
+  Tap(sim, 'Y');
+  Tap(sim, 'U');
+
+  Tap(sim, 'S');
+  ASSERT_TRUE(fs::exists("Levels/my-levels/level1.lvl"));
+  std::string error;
+  const LevelSet* pack = FindLevelSet("my-levels", error);
+  ASSERT_NE(pack, nullptr) << error;
+  const std::unique_ptr<Level> saved(NewLevel());
+  ASSERT_TRUE(LoadLevelFile(*saved, LevelPath(*pack, 1), error)) << error;
+  EXPECT_EQ(saved->grid[3][6], 1);
+  EXPECT_EQ(saved->grid[4][6], 1);
+  EXPECT_EQ(saved->grid[8][8], 0);  // the stone was undone
+
+  // T plays it at once.
+  Tap(sim, 'T');
+  sim.StepUntil([&] { return sim.State().running; }, 300);
+  ASSERT_EQ(sim.State().gameState, StatePlaying);
+  EXPECT_EQ(sim.State().levelNumber, 1u);
+  EXPECT_EQ(sim.State().foesLeft, 2);  // the ghost and its tomb
+  EXPECT_EQ(PlayingSet().folder, "Levels\\.editor");
+
+  sim.TapKey(vk::Escape);
+  sim.StepUntil([&] { return sim.State().gameState == StateEditor; }, 120);
+  EXPECT_EQ(sim.State().gameState, StateEditor);
+
+  // Back to the list, which shows the pack saved beside the shipped one.
+  sim.TapKey(vk::Escape);
+  sim.StepUntil([&] { return sim.State().gameState == StatePacks; }, 120);
+  ASSERT_EQ(sim.State().gameState, StatePacks);
+  EXPECT_TRUE(PackRowShown(1));
+  EXPECT_FALSE(PackRowShown(2));  // the try is no pack
+}
+
+// A level won in its try ends as a chapter does, and the result leads back
+// to the editor.
+TEST_F(EditorScreen, ATryWonLeadsBackToTheEditor) {
+  OpenTheEditor();
+  // A ghost far off in the north-east, its tomb a few steps west of her.
+  Tap(sim, vk::Tab, 14);
+  ClickCell(sim, 35, 5);
+  ClickCell(sim, 12, 27);
+  Tap(sim, 'T');
+  sim.StepUntil([&] { return sim.State().running; }, 300);
+  ASSERT_EQ(sim.State().gameState, StatePlaying);
+  sim.LeftClick(12 * 20 + 10, 27 * 20 + 10);
+  sim.StepUntil([&] { return sim.State().gameState == StateChapterResult; }, 1500);
+  ASSERT_EQ(sim.State().gameState, StateChapterResult);
+  sim.StepUntil([&] { return sim.State().fade < 0.3f; }, 300);
+  sim.LeftClick(400, 300);
+  sim.StepUntil([&] { return sim.State().gameState == StateEditor; }, 120);
+  EXPECT_EQ(sim.State().gameState, StateEditor);
+}
+
+// The controller alone reaches the field and the bar: the d-pad moves the
+// cursor, A acts where it stands.
+TEST_F(EditorScreen, TheControllersCursorPlacesAndReachesTheBar) {
+  NewEditorLevel();
+  const auto pad = [&](int button, int times = 1) {
+    for (int i = 0; i < times; ++i) PadButtonUp(button);
+    sim.Step();
+  };
+  pad(pad::Up);  // shows the cursor in the middle of the field, (20, 15)
+  pad(pad::A);   // a headstone's first cell
+  pad(pad::Right);
+  pad(pad::A);
+  pad(pad::Right);
+  pad(pad::Down);
+  pad(pad::A);  // a stray cell, undone from the bar
+  pad(pad::Up, 16);
+  pad(pad::Left, 2);  // row 0, x 410: the bar's undo button
+  pad(pad::A);
+  Tap(sim, 'S');
+  std::string error;
+  const LevelSet* saved = FindLevelSet("my-levels", error);
+  ASSERT_NE(saved, nullptr) << error;
+  const std::unique_ptr<Level> level(NewLevel());
+  ASSERT_TRUE(LoadLevelFile(*level, LevelPath(*saved, LastLevel(*saved)), error)) << error;
+  EXPECT_EQ(level->grid[20][15], 1);
+  EXPECT_EQ(level->grid[21][15], 1);
+  EXPECT_EQ(level->grid[22][16], 0);
+}
+
+}  // namespace
