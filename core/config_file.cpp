@@ -91,6 +91,9 @@ bool ApplyKey(GameConfig& config, const std::string& key, const std::string& val
   long binding = 0;
   if (code < 0 || !ParseNumber(value, 0, 6, binding) || !KnownBinding(binding)) return false;
   config.keys[size_t(code)] = int32_t(binding);
+  // Older files named both sides at once, when the game told them apart.
+  const int right = RightKeyAlsoNamed(Unquoted(key));
+  if (right >= 0) config.keys[size_t(right)] = int32_t(binding);
   return true;
 }
 

@@ -41,6 +41,9 @@ bool OptionsScreen() { return ScreenInfoOf(GameState).options && CurrentOptionsP
 // The second page's rows, whose values left and right step through.
 bool SettingRow(int index) { return CurrentOptionsPage() == OptionsPage::Settings && index >= 1 && index <= 4; }
 
+// The keys page's action rows, whose slots left and right choose between.
+bool KeyRow(int index) { return CurrentOptionsPage() == OptionsPage::Keys && index >= 1 && index <= 5; }
+
 // Every screen opens with its first item selected; below the main menu that is
 // the row under the back button.
 void FollowScreen() {
@@ -85,7 +88,7 @@ void MenuNavMove(int dx, int dy) {
     StepVolume(EffectsVolume, dx);
   } else if (dx != 0 && OptionsScreen() && Nav.index == MusicItem) {
     StepVolume(MusicVolume, dx);
-  } else if (dx != 0 && SettingRow(Nav.index)) {
+  } else if (dx != 0 && (SettingRow(Nav.index) || KeyRow(Nav.index))) {
     StepSetting(Nav.index, dx);
   }
 }
@@ -102,6 +105,11 @@ void MenuNavChoose() {
   // A setting's row steps to its next value, wherever its words lie.
   if (SettingRow(Nav.index)) {
     StepSetting(Nav.index, 1);
+    return;
+  }
+  // An action's row waits for a key for the slot chosen with left and right.
+  if (KeyRow(Nav.index)) {
+    AwaitKeyOfAction(Nav.index - 1);
     return;
   }
   const Items items = ItemsOfScreen();

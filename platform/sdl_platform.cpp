@@ -253,6 +253,11 @@ uint32_t SdlPlatform::Ticks() { return static_cast<uint32_t>(SDL_GetTicks64()); 
 
 void SdlPlatform::PointerPosition(int& x, int& y) { SDL_GetMouseState(&x, &y); }
 
+std::string SdlPlatform::KeyCaption(int virtualKey) {
+  const SDL_Scancode place = ScancodeOfVirtualKey(virtualKey);
+  return place == SDL_SCANCODE_UNKNOWN ? std::string() : CaptionOfSdlKey(SDL_GetKeyFromScancode(place));
+}
+
 void SdlPlatform::ShowMessageBox(const char* caption, const char* text) {
   const std::string title = LocalisedMessage(caption);
   struct Box {

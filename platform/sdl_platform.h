@@ -60,6 +60,7 @@ class SdlPlatform : public Platform, public WindowShell {
   bool AsyncKeyState(int virtualKey) override { return input_.Query(virtualKey); }
   void PointerPosition(int& x, int& y) override;
   void ShowMessageBox(const char* caption, const char* text) override;
+  std::string KeyCaption(int virtualKey) override;
   void Present() override;
   void RequestRepaint() override;
   bool SetDisplayMode800x600() override;

@@ -56,6 +56,7 @@ void RunTheGameAWhile(Texture& picture) {
              .ShownOptionsPage = OptionsPage::Keys,
              .AwaitedAction = 3,
              .SwallowedKey = 40,
+             .KeysPage = {.slot = 1, .noteKey = 74, .takenFrom = 1, .leaveAsked = true},
              .SliderDrag = true,
              .CaptionSlot = 22,
              .CaptionTime = 45,

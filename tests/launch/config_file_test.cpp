@@ -67,11 +67,13 @@ TEST(ConfigFile, ReadsEverySettingAndKeepsDefaultsForBadLines) {
   EXPECT_EQ(config.keys[vk::F1], BindThrow);
   EXPECT_EQ(config.keys[vk::Up], BindUp);
   EXPECT_EQ(config.keys[vk::Numpad0 + 4], BindLeft);
-  EXPECT_EQ(config.keys[vk::Shift], BindThrow);
+  EXPECT_EQ(config.keys[vk::RightShift], BindThrow);  // the right one alone
+  EXPECT_EQ(config.keys[vk::Shift], BindNone);
   EXPECT_EQ(config.keys[187], BindRight);
   EXPECT_EQ(config.keys[186], BindDown);
   EXPECT_EQ(config.keys[vk::Numpad0 + 5], BindUp);  // the names older files used
   EXPECT_EQ(config.keys[vk::Control], BindThrow);
+  EXPECT_EQ(config.keys[vk::RightControl], BindThrow);  // "Control" named both
   EXPECT_EQ(config.language, GameLanguage::English);
   EXPECT_TRUE(config.languageChosen);
   EXPECT_TRUE(config.captions);
