@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-tidy clang-format
   xvfb xauth openbox xfonts-base xdotool imagemagick x11-utils inotify-tools
+  # setxkbmap and the layouts, for the keyboard layouts under Xvfb.
+  x11-xkb-utils xkb-data
   desktop-file-utils
   # The packages and their checks: cpack's dependency list, lintian, the
   # AppStream validator and the manual page's formatter.
