@@ -11,8 +11,9 @@ GameConfig Config = DefaultConfig();
 bool ConfigFileInUse = true;
 
 namespace {
-// The file's text as read, so an unchanged file is not written again.
-std::string LoadedText;
+// The settings as the file held them when read or last written: a write puts
+// in only what differs from them.
+GameConfig LoadedConfig = DefaultConfig();
 bool HadFile = false;
 // A file that could not be read whole is not written over in this run.
 bool KeepUnreadFile = false;
@@ -39,7 +40,7 @@ void ReadConfig(const LaunchOptions& options) {
   std::vector<std::string> problems;
   StoredConfig = HadFile ? ParseConfig(text, problems) : DefaultConfig();
   ReportConfigProblems(problems);
-  LoadedText = HadFile ? FormatConfig(StoredConfig) : std::string();
+  LoadedConfig = StoredConfig;
   Config = WithLaunchOptions(StoredConfig, options);
   // Before the first picture is read, so every data file comes in this language.
   Language = Config.language;
@@ -52,10 +53,18 @@ void LoadConfig(const LaunchOptions& options) {
 
 bool SaveConfigIfChanged() {
   if (!ConfigFileInUse) return true;
-  const std::string text = FormatConfig(StoredConfig);
-  if (HadFile && text == LoadedText) return true;
-  if (KeepUnreadFile || !RewriteFile(ConfigPath, text)) return false;
+  if (HadFile && StoredConfig == LoadedConfig) return true;
+  if (KeepUnreadFile) return false;
+  // Read again just before the write, so that what the player changed by hand
+  // while the game ran is kept too.
+  std::string text;
+  const FileReadResult result = ReadFileStart(ConfigPath, ConfigReadLimit + 1, text);
+  if (result.status == FileReadStatus::Unreadable || text.size() > ConfigReadLimit) return false;
+  const std::string written = result.status == FileReadStatus::Missing
+                                  ? FormatConfig(StoredConfig)
+                                  : EditConfigText(text, LoadedConfig, StoredConfig);
+  if (!RewriteFile(ConfigPath, written)) return false;
   HadFile = true;
-  LoadedText = text;
+  LoadedConfig = StoredConfig;
   return true;
 }
