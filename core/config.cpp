@@ -63,7 +63,7 @@ bool SaveConfigIfChanged() {
   const std::string written = result.status == FileReadStatus::Missing
                                   ? FormatConfig(StoredConfig)
                                   : EditConfigText(text, LoadedConfig, StoredConfig);
-  if (!RewriteFile(ConfigPath, written)) return false;
+  if (!RewriteTextFile(ConfigPath, written)) return false;
   HadFile = true;
   LoadedConfig = StoredConfig;
   return true;

@@ -78,6 +78,6 @@ bool ReadSaveFile() {
 
 void SaveProgress() {
   if (!SaveFileInUse) return;
-  if (!KeepUnreadSave) RewriteFile(SaveFileName, FormatSaveFile());
+  if (!KeepUnreadSave) RewriteTextFile(SaveFileName, FormatSaveFile());
   SaveSetProgress();
 }

@@ -64,5 +64,5 @@ void SaveSetProgress() {
   if (!SaveFileInUse || OtherSetProgress.keepFile) return;
   const std::string name = SetProgressFileName(SetIdOf(OtherSetProgress));
   if (name.empty()) return;
-  RewriteFile(name.c_str(), FormatSetProgress(OtherSetProgress));
+  RewriteTextFile(name.c_str(), FormatSetProgress(OtherSetProgress));
 }
