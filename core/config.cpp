@@ -1,9 +1,11 @@
 #include "core/config.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "core/keeping.h"
 #include "platform/small_file.h"
 
 GameConfig StoredConfig = DefaultConfig();
@@ -15,8 +17,10 @@ namespace {
 // in only what differs from them.
 GameConfig LoadedConfig = DefaultConfig();
 bool HadFile = false;
-// A file that could not be read whole is not written over in this run.
+// A file that could not be read whole is not written over in this run; why,
+// as an errno (EFBIG for one larger than the game reads).
 bool KeepUnreadFile = false;
+int UnreadError = 0;
 
 constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
 }  // namespace
@@ -26,6 +30,7 @@ void ReadConfig(const LaunchOptions& options) {
   const FileReadResult result = ReadFileStart(ConfigPath, ConfigReadLimit + 1, text);
   HadFile = result.status == FileReadStatus::Read;
   KeepUnreadFile = result.status == FileReadStatus::Unreadable || text.size() > ConfigReadLimit;
+  UnreadError = result.status == FileReadStatus::Unreadable ? result.error : EFBIG;
   if (result.status == FileReadStatus::Unreadable) {
     std::fprintf(stderr,
                  "Zezad: %s cannot be read (%s); playing with the default settings, the file is left as it is\n",
@@ -54,16 +59,26 @@ void LoadConfig(const LaunchOptions& options) {
 bool SaveConfigIfChanged() {
   if (!ConfigFileInUse) return true;
   if (HadFile && StoredConfig == LoadedConfig) return true;
-  if (KeepUnreadFile) return false;
+  if (KeepUnreadFile) {
+    NoteNotKept(KeptFile::Settings, UnreadError);
+    return false;
+  }
   // Read again just before the write, so that what the player changed by hand
   // while the game ran is kept too.
   std::string text;
   const FileReadResult result = ReadFileStart(ConfigPath, ConfigReadLimit + 1, text);
-  if (result.status == FileReadStatus::Unreadable || text.size() > ConfigReadLimit) return false;
+  if (result.status == FileReadStatus::Unreadable || text.size() > ConfigReadLimit) {
+    NoteNotKept(KeptFile::Settings, result.status == FileReadStatus::Unreadable ? result.error : EFBIG);
+    return false;
+  }
   const std::string written = result.status == FileReadStatus::Missing
                                   ? FormatConfig(StoredConfig)
                                   : EditConfigText(text, LoadedConfig, StoredConfig);
-  if (!RewriteTextFile(ConfigPath, written)) return false;
+  errno = 0;
+  if (!RewriteTextFile(ConfigPath, written)) {
+    NoteNotKept(KeptFile::Settings, errno);
+    return false;
+  }
   HadFile = true;
   LoadedConfig = StoredConfig;
   return true;

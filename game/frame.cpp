@@ -3,6 +3,7 @@
 #include "core/screen_info.h"
 #include "core/settings.h"
 #include "game/captions.h"
+#include "game/keeping_note.h"
 #include "game/level_lines.h"
 #include "game/loading.h"
 #include "game/menu_note.h"
@@ -71,6 +72,7 @@ void KeepStillFrame() {
 
 void RunFrame() {
   AdvanceClock();
+  AdvanceKeepingNote();
   if (PictureUnchanged()) {
     KeepStillFrame();
     return;
@@ -100,6 +102,7 @@ void RunFrame() {
   UpdateHoverHighlight();
   DrawMenuNote();
   DrawCaption();
+  DrawKeepingNote();
   if (AdvanceFade()) DrawFadeOverlay();
   ShowLevelOutcome();
   if (WatchingReplay) DrawWatchingMarks();
