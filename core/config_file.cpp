@@ -361,7 +361,8 @@ std::string EditConfigText(const std::string& text, const GameConfig& from, cons
     const std::string added = written ? std::string() : newLines(section);
     if (added.empty()) continue;
     if (!edited.empty() && edited.back() != '\n') edited += eol;
-    edited += (edited.empty() ? "[" : eol + "[") + std::string(section) + "]" + eol + added;
+    if (!edited.empty()) edited += eol;
+    edited.append("[").append(section).append("]").append(eol).append(added);
   }
   return edited;
 }

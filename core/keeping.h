@@ -9,10 +9,10 @@ enum class KeptFile : uint8_t { Settings, Progress, Recording };
 
 // Kept in CoreRun (core/run_state.h) as NotKept.
 struct NotKeptNote {
-  uint8_t told = 0;     // a bit per KeptFile already noted in this run
-  int8_t file = -1;     // the file the note on the screen is about, -1 for none
-  int32_t error = 0;    // its errno; EFBIG for a file larger than the game reads
-  float shownFor = 0;   // frame units the note has been on the screen
+  uint8_t told = 0;    // a bit per KeptFile already noted in this run
+  int8_t file = -1;    // the file the note on the screen is about, -1 for none
+  int32_t error = 0;   // its errno; EFBIG for a file larger than the game reads
+  float shownFor = 0;  // frame units the note has been on the screen
   bool operator==(const NotKeptNote&) const = default;
 };
 extern NotKeptNote& NotKept;

@@ -7,6 +7,7 @@
 #include "game/key_labels.h"
 #include "game/options_pages.h"
 #include "game/run_state.h"
+#include "game/still_picture.h"
 #include "platform/key_names.h"
 #include "platform/language.h"
 
@@ -67,6 +68,8 @@ void BindKeyOnPage(int action, int key) {
   KeysPage.noteKey = taken != 0 ? key : -1;
   KeysPage.takenFrom = taken;
   KeysPage.leaveAsked = false;
+  // The pause menu's options stand still until something on them changes.
+  RedrawPicture();
 }
 
 bool MayLeaveKeysPage() {
@@ -76,6 +79,7 @@ bool MayLeaveKeysPage() {
   }
   KeysPage.leaveAsked = true;
   KeysPage.noteKey = -1;
+  RedrawPicture();
   return false;
 }
 

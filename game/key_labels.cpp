@@ -29,7 +29,7 @@ constexpr RussianName RussianNames[] = {
 std::string RussianKeyName(int virtualKey, const char* name) {
   for (const RussianName& n : RussianNames)
     if (n.code == virtualKey) return n.name;
-  const std::string english = name;
+  std::string english = name;
   // "Keypad 4" is "Цифр. 4".
   if (english.compare(0, 7, "Keypad ") == 0) return "Цифр. " + english.substr(7);
   return english;
@@ -38,7 +38,7 @@ std::string RussianKeyName(int virtualKey, const char* name) {
 }  // namespace
 
 std::string KeyLabel(int virtualKey) {
-  const std::string caption = ThePlatform().KeyCaption(virtualKey);
+  std::string caption = ThePlatform().KeyCaption(virtualKey);
   if (!caption.empty() && FontDraws(caption)) return caption;
   const char* name = KeyNameOf(virtualKey);
   if (name == nullptr) return "?";

@@ -11,6 +11,7 @@
 #include "game/key_labels.h"
 #include "game/menu_nav.h"
 #include "game/run_state.h"
+#include "game/still_picture.h"
 #include "gfx/assets.h"
 #include "gfx/draw.h"
 #include "gfx/menu_layout.h"
@@ -140,20 +141,15 @@ void DrawSettingMarks() {
   }
 }
 
-// A line in a width: smaller when long, never below the smallest size; a list
-// of keys loses whole names from its end, never part of one.
-void DrawFitted(std::string text, float left, float centreY, float width, float r, float g, float b) {
+// A key's name in its slot: smaller when long, down to the smallest size,
+// and never cut.
+void DrawInSlot(const std::string& text, float left, float centreY, float width) {
   constexpr float Height = 17;
   constexpr float Smallest = 11;
   float height = Height;
   const float wide = TextWidth(text, height);
   if (wide > width) height = std::max(Smallest, height * width / wide);
-  size_t comma = text.rfind(", ");
-  while (TextWidth(text, height) > width && comma != std::string::npos) {
-    text = text.substr(0, comma) + " …";
-    comma = comma == 0 ? std::string::npos : text.rfind(", ", comma - 1);
-  }
-  DrawText(text, left, centreY - height / 2, height, TextAlign::Left, r, g, b);
+  DrawText(text, left, centreY - height / 2, height, TextAlign::Left, 1, 0.9f, 0.1f);
 }
 
 // Each action's two slots, written into its row; the awaited slot asks for a
@@ -172,7 +168,7 @@ void DrawActionKeys() {
       const bool awaited = action == AwaitedAction && slot == KeysPage.slot;
       if (awaited) text = Language == GameLanguage::English ? "press a key…" : "нажмите клавишу…";
       const float x = left + width * float(slot);
-      DrawFitted(text, x, CentreY(row), width - 4, 1, 0.9f, 0.1f);
+      DrawInSlot(text, x, CentreY(row), width - 4);
       if (slot == KeysPage.slot && MenuNavSelected() == action + 1 && AwaitedAction < 0) DrawMark(x - 7, CentreY(row));
     }
   }
@@ -215,6 +211,7 @@ bool OptionsPageBack() {
 void StepSetting(int item, int direction) {
   if (CurrentOptionsPage() == OptionsPage::Keys && item >= 1 && item <= ActionCount) {
     KeysPage.slot = direction < 0 ? 0 : SlotsPerAction - 1;
+    RedrawPicture();
     return;
   }
   if (CurrentOptionsPage() != OptionsPage::Settings || item < LanguageSetting || item > CaptionsSetting) return;

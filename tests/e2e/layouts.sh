@@ -29,21 +29,6 @@ trap cleanup EXIT
 width=800 height=600
 source "$here/screens.sh"
 
-keys() {
-  local k
-  for k in "$@"; do
-    key "$k"
-    sleep 0.25
-  done
-}
-ini_has() {
-  wait_for 5 grep -qxF -e "$1" "$work/play/zezad.ini" || fail "zezad.ini has no line '$1': $(cat "$work/play/zezad.ini")"
-}
-# The heroine where level 1 puts her.
-heroine() {
-  convert "$1" -crop "$(px 100)x$(py 100)+$(px 340)+$(py 430)" +repage -colorspace Gray "$2"
-}
-
 mkdir -p "$work/play"
 ln -s "$data" "$work/play/Data"
 start_display "$width" "$height"
