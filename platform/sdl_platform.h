@@ -77,6 +77,8 @@ class SdlPlatform : public Platform, public WindowShell {
 
  private:
   void Dispatch(const SDL_Event& event);
+  // A dead key read past SDL (platform/x11_dead_keys.h), as a key of its place.
+  static void DeadKey(void* platform, int place, bool down);
   void RememberWindowSize(uint32_t width, uint32_t height);
   double FramePeriodMs();
   static bool HasDisplay();

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-mixer-dev libx11-dev libgl-dev libgl1-mesa-dri
+  libsdl2-dev libsdl2-mixer-dev libx11-dev libxi-dev libgl-dev libgl1-mesa-dri
   libcairo2-dev fonts-dejavu-core espeak-ng libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-tidy clang-format

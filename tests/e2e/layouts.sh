@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
-# The keys of the Russian, German and French layouts can be bound on the
+# Every key of the Russian, German and French layouts can be bound on the
 # real program under a virtual X display: with each layout set by setxkbmap,
-# the keys page's throw takes Х Ъ Ж Э Б Ю Ё, ß Ü Ö Ä + # and ² Ù * in turn,
-# and zezad.ini names each by its place on a US keyboard; then, on the
-# Russian layout, a "[" = 6 binding throws in level 1 from the key Х. The
-# dead keys (German ^ and ´, French ^) are not here: SDL's X input method
-# takes them before any key event is sent.
+# the keys page's throw takes Х Ъ Ж Э Б Ю Ё, ß Ü Ö Ä + # ^ ´ and ² Ù * ^ in
+# turn (the dead keys too, which SDL's X input method keeps from the game's
+# key events), and zezad.ini names each by its place on a US keyboard; then,
+# on the Russian layout, a "[" = 6 binding throws in level 1 from the key Х.
 # Arguments: the game program, the generated Data folder.
 set -euo pipefail
 game=$(realpath "$1")
@@ -45,7 +44,9 @@ keys Down Down Down Down Return
 sleep 0.5
 keys Down Down Down Down
 
-# layout | keysym | the line zezad.ini then holds
+# layout | keysym, or X keycode for the dead keys (^ ´ on German, ^ on French:
+# xdotool finds a dead keysym behind AltGr on another key first) | the line
+# zezad.ini then holds
 while IFS='|' read -r layout keysym line; do
   if [ "$layout" != "${current:-}" ]; then
     say "the $layout layout"
@@ -72,9 +73,12 @@ de|odiaeresis|";" = 6
 de|adiaeresis|' = 6
 de|plus|] = 6
 de|numbersign|\ = 6
+de|49|` = 6
+de|21|"=" = 6
 fr|twosuperior|` = 6
 fr|ugrave|' = 6
 fr|asterisk|\ = 6
+fr|34|"[" = 6
 CASES
 grep -qx "Space = 0" "$work/play/zezad.ini" || fail "Space still throws: $(cat "$work/play/zezad.ini")"
 keys Escape Escape Escape
