@@ -72,8 +72,7 @@ void ReadDeadKeys(bool focused, void (*key)(void* context, int place, bool down)
     XEvent event;
     XNextEvent(Connection, &event);
     XGenericEventCookie& cookie = event.xcookie;
-    if (cookie.type != GenericEvent || cookie.extension != InputOpcode || !XGetEventData(Connection, &cookie))
-      continue;
+    if (cookie.type != GenericEvent || cookie.extension != InputOpcode || !XGetEventData(Connection, &cookie)) continue;
     const auto* raw = static_cast<const XIRawEvent*>(cookie.data);
     const int keycode = raw->detail;
     const bool down = cookie.evtype == XI_RawKeyPress;
