@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/keeping.h"
 #include "game/replay_header.h"
 #include "game/state_checksum.h"
 #include "platform/file_lock.h"
@@ -85,7 +86,17 @@ bool RecordingKeeper::WriteAtEnd() {
 bool RecordingKeeper::Write(size_t itemCount) {
   lastWrite_ = std::chrono::steady_clock::now();
   recorder_.Recording().checksum = run_.sum;
-  return RewriteFile(path_.c_str(), EncodeReplay(recorder_.Recording(), itemCount));
+  errno = 0;
+  if (RewriteFile(path_.c_str(), EncodeReplay(recorder_.Recording(), itemCount))) return true;
+  // Said at the moment the file stops growing (a full disk), not at the end.
+  const int error = errno;
+  if (!saidStopped_) {
+    saidStopped_ = true;
+    std::fprintf(stderr, "zezad: the recording in %s has stopped growing (%s)\n", path_.c_str(),
+                 WhyNotWritable(path_, error).c_str());
+    NoteNotKept(KeptFile::Recording, error);
+  }
+  return false;
 }
 
 void RecordingKeeper::SayFull() {

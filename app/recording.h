@@ -57,6 +57,7 @@ class RecordingKeeper {
   RunNotes notes_;
   size_t wholeFrames_ = 0;  // entries up to the end of the last frame
   bool saidFull_ = false;
+  bool saidStopped_ = false;  // a write failed, and the player was told
 };
 
 // Writes the running recording's whole frames now, if there is one: for a

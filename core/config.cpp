@@ -1,9 +1,11 @@
 #include "core/config.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
+#include "core/keeping.h"
 #include "platform/small_file.h"
 
 GameConfig StoredConfig = DefaultConfig();
@@ -11,11 +13,14 @@ GameConfig Config = DefaultConfig();
 bool ConfigFileInUse = true;
 
 namespace {
-// The file's text as read, so an unchanged file is not written again.
-std::string LoadedText;
+// The settings as the file held them when read or last written: a write puts
+// in only what differs from them.
+GameConfig LoadedConfig = DefaultConfig();
 bool HadFile = false;
-// A file that could not be read whole is not written over in this run.
+// A file that could not be read whole is not written over in this run; why,
+// as an errno (EFBIG for one larger than the game reads).
 bool KeepUnreadFile = false;
+int UnreadError = 0;
 
 constexpr char ByteOrderMark[] = "\xEF\xBB\xBF";
 }  // namespace
@@ -25,6 +30,7 @@ void ReadConfig(const LaunchOptions& options) {
   const FileReadResult result = ReadFileStart(ConfigPath, ConfigReadLimit + 1, text);
   HadFile = result.status == FileReadStatus::Read;
   KeepUnreadFile = result.status == FileReadStatus::Unreadable || text.size() > ConfigReadLimit;
+  UnreadError = result.status == FileReadStatus::Unreadable ? result.error : EFBIG;
   if (result.status == FileReadStatus::Unreadable) {
     std::fprintf(stderr,
                  "Zezad: %s cannot be read (%s); playing with the default settings, the file is left as it is\n",
@@ -39,7 +45,7 @@ void ReadConfig(const LaunchOptions& options) {
   std::vector<std::string> problems;
   StoredConfig = HadFile ? ParseConfig(text, problems) : DefaultConfig();
   ReportConfigProblems(problems);
-  LoadedText = HadFile ? FormatConfig(StoredConfig) : std::string();
+  LoadedConfig = StoredConfig;
   Config = WithLaunchOptions(StoredConfig, options);
   // Before the first picture is read, so every data file comes in this language.
   Language = Config.language;
@@ -52,10 +58,28 @@ void LoadConfig(const LaunchOptions& options) {
 
 bool SaveConfigIfChanged() {
   if (!ConfigFileInUse) return true;
-  const std::string text = FormatConfig(StoredConfig);
-  if (HadFile && text == LoadedText) return true;
-  if (KeepUnreadFile || !RewriteFile(ConfigPath, text)) return false;
+  if (HadFile && StoredConfig == LoadedConfig) return true;
+  if (KeepUnreadFile) {
+    NoteNotKept(KeptFile::Settings, UnreadError);
+    return false;
+  }
+  // Read again just before the write, so that what the player changed by hand
+  // while the game ran is kept too.
+  std::string text;
+  const FileReadResult result = ReadFileStart(ConfigPath, ConfigReadLimit + 1, text);
+  if (result.status == FileReadStatus::Unreadable || text.size() > ConfigReadLimit) {
+    NoteNotKept(KeptFile::Settings, result.status == FileReadStatus::Unreadable ? result.error : EFBIG);
+    return false;
+  }
+  const std::string written = result.status == FileReadStatus::Missing
+                                  ? FormatConfig(StoredConfig)
+                                  : EditConfigText(text, LoadedConfig, StoredConfig);
+  errno = 0;
+  if (!RewriteTextFile(ConfigPath, written)) {
+    NoteNotKept(KeptFile::Settings, errno);
+    return false;
+  }
   HadFile = true;
-  LoadedText = text;
+  LoadedConfig = StoredConfig;
   return true;
 }

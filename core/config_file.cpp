@@ -1,8 +1,10 @@
 #include "core/config_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/key_names.h"
 #include "platform/keys.h"
@@ -101,6 +103,9 @@ bool ApplyKey(GameConfig& config, const std::string& key, const std::string& val
   long binding = 0;
   if (code < 0 || !ParseNumber(value, 0, 6, binding) || !KnownBinding(binding)) return false;
   config.keys[size_t(code)] = int32_t(binding);
+  // Older files named both sides at once, when the game told them apart.
+  const int right = RightKeyAlsoNamed(Unquoted(key));
+  if (right >= 0) config.keys[size_t(right)] = int32_t(binding);
   return true;
 }
 
@@ -243,6 +248,141 @@ std::string FormatConfig(const GameConfig& config) {
   text += "# the name a recording notes as its player's (up to 32 bytes)\n";
   text += config.playerName.empty() ? std::string("# player =\n") : "player = " + config.playerName + "\n";
   return text;
+}
+
+namespace {
+
+// A setting to write: its section, whether a line's name names it, and the
+// value to write after the name.
+struct Change {
+  const char* section;
+  std::string name;  // as written when no line sets it yet
+  int key = -1;      // in [keys]: the key's code, matched by any of its names
+  std::string value;
+  size_t line = std::string::npos;  // the last line that sets it
+};
+
+bool Names(const Change& change, const std::string& name) {
+  if (change.key < 0) return name == change.name;
+  const std::string unquoted = Unquoted(name);
+  // A name for both sides stays; a line for this key alone goes after it.
+  return VirtualKeyFromKeyName(unquoted) == change.key && RightKeyAlsoNamed(unquoted) < 0;
+}
+
+std::vector<Change> ChangesBetween(const GameConfig& from, const GameConfig& to) {
+  std::vector<Change> changes;
+  auto add = [&changes](const char* section, std::string name, std::string value, int key = -1) {
+    changes.push_back(Change{section, std::move(name), key, std::move(value)});
+  };
+  if (from.aspect != to.aspect) add("display", "aspect", AspectRuleName(to.aspect));
+  if (from.fullscreen != to.fullscreen) add("display", "fullscreen", OnOff(to.fullscreen));
+  if (from.windowWidth != to.windowWidth) add("display", "window_width", std::to_string(to.windowWidth));
+  if (from.windowHeight != to.windowHeight) add("display", "window_height", std::to_string(to.windowHeight));
+  if (from.no800x600Mode != to.no800x600Mode) add("display", "mode_800x600", to.no800x600Mode ? "unavailable" : "try");
+  for (int code = 0; code < 256; ++code) {
+    const int32_t binding = to.keys[size_t(code)];
+    if (binding != from.keys[size_t(code)] && KeyNameOf(code))
+      add("keys", Quoted(KeyNameOf(code)), std::to_string(binding), code);
+  }
+  if (to.languageChosen && (!from.languageChosen || from.language != to.language))
+    add("game", "language", LanguageName(to.language));
+  if (from.captions != to.captions) add("game", "captions", OnOff(to.captions));
+  if (from.timed != to.timed) add("game", "time", OnOff(to.timed));
+  if (from.playerName != to.playerName) add("game", "player", to.playerName);
+  return changes;
+}
+
+struct TextLine {
+  size_t begin;
+  size_t end;  // before the line's own end ("\n", or "\r\n")
+  std::string section;
+  std::string name;  // of a setting, empty for any other line
+};
+
+std::vector<TextLine> LinesOf(const std::string& text) {
+  std::vector<TextLine> lines;
+  std::string section;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    const size_t next = end == std::string::npos ? text.size() : end + 1;
+    if (end == std::string::npos) end = text.size();
+    if (end > start && text[end - 1] == '\r') --end;
+    const std::string line = Trim(text.substr(start, end - start));
+    TextLine entry{start, end, section, {}};
+    if (!line.empty() && line.front() == '[') {
+      section = line.back() == ']' ? Trim(line.substr(1, line.size() - 2)) : std::string();
+      entry.section = section;
+    } else if (!line.empty() && line[0] != '#' && line[0] != ';') {
+      std::string value;
+      if (!SplitSetting(line, entry.name, value)) entry.name.clear();
+    }
+    lines.push_back(entry);
+    start = next;
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string EditConfigText(const std::string& text, const GameConfig& from, const GameConfig& to) {
+  std::vector<Change> changes = ChangesBetween(from, to);
+  if (changes.empty()) return text;
+  const std::vector<TextLine> lines = LinesOf(text);
+  // Where each section's settings end: after its last line that is not blank.
+  std::vector<std::pair<std::string, size_t>> sectionEnds;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const TextLine& line = lines[i];
+    const bool blank = Trim(text.substr(line.begin, line.end - line.begin)).empty();
+    if (!blank) {
+      auto end = std::find_if(sectionEnds.begin(), sectionEnds.end(),
+                              [&line](const auto& known) { return known.first == line.section; });
+      if (end == sectionEnds.end())
+        sectionEnds.emplace_back(line.section, i);
+      else
+        end->second = i;
+    }
+    if (line.name.empty()) continue;
+    for (Change& change : changes)
+      if (line.section == change.section && Names(change, line.name)) change.line = i;
+  }
+  const std::string eol = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+  std::string edited;
+  // The lines of a section's settings that no line set yet.
+  auto newLines = [&](const std::string& section) {
+    std::string added;
+    for (const Change& change : changes)
+      if (change.line == std::string::npos && section == change.section)
+        added += change.name + " = " + change.value + eol;
+    return added;
+  };
+  std::vector<std::string> placed;  // the sections whose new lines are written
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const TextLine& line = lines[i];
+    const size_t next = i + 1 < lines.size() ? lines[i + 1].begin : text.size();
+    std::string own = text.substr(line.begin, next - line.begin);
+    for (const Change& change : changes)
+      if (change.line == i) own = line.name + " = " + change.value + text.substr(line.end, next - line.end);
+    edited += own;
+    for (const auto& end : sectionEnds) {
+      if (end.second != i || end.first.empty()) continue;
+      // A last line without its end gets one before the new lines.
+      const std::string added = newLines(end.first);
+      if (added.empty()) continue;
+      if (next == text.size() && (edited.empty() || edited.back() != '\n')) edited += eol;
+      edited += added;
+      placed.push_back(end.first);
+    }
+  }
+  for (const char* section : {"display", "keys", "game"}) {
+    bool written = false;
+    for (const std::string& done : placed) written = written || done == section;
+    const std::string added = written ? std::string() : newLines(section);
+    if (added.empty()) continue;
+    if (!edited.empty() && edited.back() != '\n') edited += eol;
+    if (!edited.empty()) edited += eol;
+    edited.append("[").append(section).append("]").append(eol).append(added);
+  }
+  return edited;
 }
 
 GameConfig WithLaunchOptions(GameConfig config, const LaunchOptions& options) {

@@ -32,6 +32,8 @@ struct GameConfig {
   bool timed = false;
   // The name a recording notes as its player's; empty for none.
   std::string playerName;
+
+  bool operator==(const GameConfig&) const = default;
 };
 
 // Binding numbers of KeyBindings and the [keys] lines; 0 leaves a key unbound
@@ -55,6 +57,11 @@ GameConfig ParseConfig(const std::string& text, std::vector<std::string>& proble
 constexpr size_t MaxReportedLines = 5;
 // The file's text, with comments that say what each value means.
 std::string FormatConfig(const GameConfig& config);
+// The player's text with only the settings that differ between `from` and
+// `to` written in: each in place of the last line that sets it (keeping the
+// player's name of a key), else at the end of its section, which is added
+// when missing. Every other line, comment and unknown line stays as it was.
+std::string EditConfigText(const std::string& text, const GameConfig& from, const GameConfig& to);
 
 // The command line wins over the file for this run; with neither naming a
 // language the system's is used.

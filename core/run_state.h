@@ -1,6 +1,7 @@
 #pragma once
 #include "core/frame_clock.h"
 #include "core/input_device.h"
+#include "core/keeping.h"
 #include "core/settings.h"
 
 // The run state of this layer: what a run of the game changes, in one record
@@ -31,6 +32,7 @@ struct CoreRunState {
   float EffectsVolume = 1.0f;
   float MusicVolume = 0.6f;
   InputDevice LastInputDevice = InputDevice::Keyboard;
+  NotKeptNote NotKept;  // keeping.cpp
 
   bool operator==(const CoreRunState&) const = default;
 };

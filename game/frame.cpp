@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "game/captions.h"
 #include "game/editor_screen.h"
+#include "game/keeping_note.h"
 #include "game/level_clock.h"
 #include "game/level_lines.h"
 #include "game/loading.h"
@@ -73,6 +74,7 @@ void KeepStillFrame() {
 
 void RunFrame() {
   AdvanceClock();
+  AdvanceKeepingNote();
   if (PictureUnchanged()) {
     KeepStillFrame();
     return;
@@ -103,6 +105,7 @@ void RunFrame() {
   UpdateHoverHighlight();
   DrawMenuNote();
   DrawCaption();
+  DrawKeepingNote();
   if (AdvanceFade()) DrawFadeOverlay();
   DrawClearedTime();
   ShowLevelOutcome();

@@ -67,6 +67,9 @@ bool BackingOut(uint32_t from, OptionsPage fromPage, uint32_t to, OptionsPage to
   return ScreenInfoOf(from).back == to;
 }
 
+// The keys page's action rows, whose slots left and right choose between.
+bool KeyRow(int index) { return CurrentOptionsPage() == OptionsPage::Keys && index >= 1 && index <= 5; }
+
 void FollowScreen() {
   const OptionsPage page = CurrentOptionsPage();
   if (Nav.screen == GameState && Nav.page == page) return;
@@ -114,7 +117,7 @@ void MenuNavMove(int dx, int dy) {
     StepVolume(EffectsVolume, dx);
   } else if (dx != 0 && OptionsScreen() && Nav.index == MusicItem) {
     StepVolume(MusicVolume, dx);
-  } else if (dx != 0 && SettingRow(Nav.index)) {
+  } else if (dx != 0 && (SettingRow(Nav.index) || KeyRow(Nav.index))) {
     StepSetting(Nav.index, dx);
   }
 }
@@ -131,6 +134,11 @@ void MenuNavChoose() {
   // A setting's row steps to its next value, wherever its words lie.
   if (SettingRow(Nav.index)) {
     StepSetting(Nav.index, 1);
+    return;
+  }
+  // An action's row waits for a key for the slot chosen with left and right.
+  if (KeyRow(Nav.index)) {
+    AwaitKeyOfAction(Nav.index - 1);
     return;
   }
   const Items items = ItemsOfScreen();

@@ -7,8 +7,11 @@
 #include "core/frame_clock.h"
 #include "core/screen_info.h"
 #include "game/input.h"
+#include "game/key_binding.h"
 #include "game/key_labels.h"
+#include "game/menu_nav.h"
 #include "game/run_state.h"
+#include "game/still_picture.h"
 #include "gfx/assets.h"
 #include "gfx/draw.h"
 #include "gfx/menu_layout.h"
@@ -96,22 +99,15 @@ void Choose(int row, int word) {
   if (ApplyDisplaySettings) ApplyDisplaySettings();
 }
 
-void BindAwaited(int virtualKey) {
-  const int32_t binding = ActionBindings[AwaitedAction];
-  // A key does one thing, and the action has this key alone.
-  for (int32_t& key : StoredConfig.keys)
-    if (key == binding) key = BindNone;
-  StoredConfig.keys[size_t(virtualKey)] = binding;
-  Config.keys = StoredConfig.keys;
-  InstallKeyBindings();
-  SaveConfigIfChanged();
-}
-
 void RestoreDefaultKeys() {
   StoredConfig.keys = Config.keys = DefaultConfig().keys;
   InstallKeyBindings();
   SaveConfigIfChanged();
+  KeysPage = KeysPageState{};
 }
+
+// The keys of a row lie in two slots side by side from ActionKeysLeft.
+float SlotWidth(const MenuPlace& row) { return (row.right - 6 - (OverlayLeft + ActionKeysLeft)) / SlotsPerAction; }
 
 void ClickSettings(float px, float py) {
   for (int row = LanguageSetting; row <= TimeSetting; ++row) {
@@ -126,6 +122,10 @@ void ClickSettings(float px, float py) {
 void ClickKeys(float px, float py) {
   for (int action = 0; action < ActionCount; ++action) {
     if (On(ActionRows[action], px, py)) {
+      // A click on a slot chooses it; one on the action's name, the first.
+      const MenuPlace row = OnScreen(ActionRows[action]);
+      const float into = px - (OverlayLeft + ActionKeysLeft);
+      KeysPage.slot = into < 0 ? 0 : std::min(SlotsPerAction - 1, int(into / SlotWidth(row)));
       AwaitedAction = action;
       return;
     }
@@ -147,33 +147,40 @@ void DrawSettingMarks() {
   }
 }
 
-// Each action's keys, written into its row; the awaited one asks for a key.
-void DrawActionKeys() {
+// A key's name in its slot: smaller when long, down to the smallest size,
+// and never cut.
+void DrawInSlot(const std::string& text, float left, float centreY, float width) {
   constexpr float Height = 17;
   constexpr float Smallest = 11;
+  float height = Height;
+  const float wide = TextWidth(text, height);
+  if (wide > width) height = std::max(Smallest, height * width / wide);
+  DrawText(text, left, centreY - height / 2, height, TextAlign::Left, 1, 0.9f, 0.1f);
+}
+
+// Each action's two slots, written into its row; the awaited slot asks for a
+// key, and the slot the keys would fill is marked on the highlighted row.
+void DrawActionKeys() {
   const float left = OverlayLeft + ActionKeysLeft;
   for (int action = 0; action < ActionCount; ++action) {
     const MenuPlace row = OnScreen(ActionRows[action]);
-    const float width = row.right - 6 - left;
-    std::string keys = action == AwaitedAction
-                           ? std::string(Language == GameLanguage::English ? "press a key…" : "нажмите клавишу…")
-                           : KeysOfBinding(ActionBindings[action]);
-    if (keys.empty()) keys = "—";
-    // Smaller when many keys share an action, cut short when still too long.
-    float height = Height;
-    const float wide = TextWidth(keys, height);
-    if (wide > width) height = std::max(Smallest, height * width / wide);
-    while (keys.size() > 1 && TextWidth(keys, height) > width) {
-      size_t cut = keys.size() - 1;
-      while (cut > 0 && (static_cast<unsigned char>(keys[cut]) & 0xC0) == 0x80) --cut;
-      keys = keys.substr(0, cut);
-      if (TextWidth(keys + "…", height) <= width) {
-        keys += "…";
-        break;
-      }
+    const float width = SlotWidth(row);
+    for (int slot = 0; slot < SlotsPerAction; ++slot) {
+      const int key = KeyInSlot(StoredConfig.keys, ActionBindings[action], slot);
+      std::string text = key < 0 ? "—" : KeyLabel(key);
+      // Keys a hand-edited file gave past the two slots are still bound.
+      if (slot == SlotsPerAction - 1 && KeyInSlot(StoredConfig.keys, ActionBindings[action], slot + 1) >= 0)
+        text += " …";
+      const bool awaited = action == AwaitedAction && slot == KeysPage.slot;
+      if (awaited) text = Language == GameLanguage::English ? "press a key…" : "нажмите клавишу…";
+      const float x = left + width * float(slot);
+      DrawInSlot(text, x, CentreY(row), width - 4);
+      if (slot == KeysPage.slot && MenuNavSelected() == action + 1 && AwaitedAction < 0) DrawMark(x - 7, CentreY(row));
     }
-    DrawText(keys, left, CentreY(row) - height / 2, height, TextAlign::Left, 1, 0.9f, 0.1f);
   }
+  const std::string note = KeysPageNote();
+  if (!note.empty())
+    DrawTextShadowed(note, OverlayLeft + 200, OverlayTop + 372, 14, TextAlign::Centre, 1, 0.55f, 0.35f);
 }
 
 }  // namespace
@@ -201,19 +208,30 @@ void OpenSettingsPage() { ShownOptionsPage = OptionsPage::Settings; }
 bool OptionsPageBack() {
   if (CurrentOptionsPage() == OptionsPage::Sound) return false;
   AwaitedAction = -1;
+  // An action left without a key is pointed out once before the page goes.
+  if (ShownOptionsPage == OptionsPage::Keys && !MayLeaveKeysPage()) return true;
   ShownOptionsPage = ShownOptionsPage == OptionsPage::Keys ? OptionsPage::Settings : OptionsPage::Sound;
   return true;
 }
 
 void StepSetting(int item, int direction) {
+  if (CurrentOptionsPage() == OptionsPage::Keys && item >= 1 && item <= ActionCount) {
+    KeysPage.slot = direction < 0 ? 0 : SlotsPerAction - 1;
+    RedrawPicture();
+    return;
+  }
   if (CurrentOptionsPage() != OptionsPage::Settings || item < LanguageSetting || item > TimeSetting) return;
   const int count = WordCount(item);
   Choose(item, ((ChosenWord(item) + direction) % count + count) % count);
 }
 
+void AwaitKeyOfAction(int action) {
+  if (CurrentOptionsPage() == OptionsPage::Keys && action >= 0 && action < ActionCount) AwaitedAction = action;
+}
+
 bool TakeAwaitedKey(int virtualKey) {
   if (AwaitedAction < 0 || CurrentOptionsPage() != OptionsPage::Keys) return false;
-  if (virtualKey >= 0 && virtualKey < 256 && virtualKey != vk::Escape) BindAwaited(virtualKey);
+  if (virtualKey >= 0 && virtualKey < 256 && virtualKey != vk::Escape) BindKeyOnPage(AwaitedAction, virtualKey);
   AwaitedAction = -1;
   SwallowedKey = virtualKey;
   return true;

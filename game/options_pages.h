@@ -21,15 +21,19 @@ void OpenSettingsPage();
 // Back from a further page to the one before it; false on the first page.
 bool OptionsPageBack();
 // Left or right on the selected row of the second page: the value before or
-// after the shown one. item is the row's place among the page's items.
+// after the shown one; on an action's row of the keys page, the slot before
+// or after. item is the row's place among the page's items.
 void StepSetting(int item, int direction);
 
 // The keys page waits for a key for action 0 to 4 (left, right, up, down,
 // throw), or -1 while it does not.
 extern int& AwaitedAction;
-// A key pressed while an action waits: Escape gives up, any other key is
-// bound to it alone and taken from any other action. True when the key was
-// taken this way (its release then does nothing).
+// The keys page waits for a key for the action's chosen slot.
+void AwaitKeyOfAction(int action);
+// A key pressed while an action waits: Escape gives up, any other key takes
+// the chosen slot of the action and is taken from any other action
+// (game/key_binding.h). True when the key was taken this way (its release
+// then does nothing).
 bool TakeAwaitedKey(int virtualKey);
 // The release of a key TakeAwaitedKey took; true when it was one.
 bool SwallowKeyRelease(int virtualKey);

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/captions.h"
+#include "game/key_binding.h"
 #include "game/level_flow.h"
 #include "game/menu_nav.h"
 #include "game/mouse.h"
@@ -50,7 +51,8 @@ struct GameRunState {
   MenuSelection Nav;               // menu_nav.cpp
   OptionsPage ShownOptionsPage = OptionsPage::Sound;
   int AwaitedAction = -1;
-  int SwallowedKey = -1;  // options_pages.cpp: the key whose release is ignored
+  int SwallowedKey = -1;   // options_pages.cpp: the key whose release is ignored
+  KeysPageState KeysPage;  // key_binding.cpp
   bool SliderDrag = false;
   int CaptionSlot = -1;
   float CaptionTime = 0;

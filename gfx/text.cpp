@@ -16,6 +16,16 @@ const FontGlyph* GlyphFor(char32_t code) {
   return FindGlyph(Font, U'?');
 }
 
+}  // namespace
+
+bool FontDraws(std::string_view utf8) {
+  for (size_t pos = 0; pos < utf8.size();)
+    if (FindGlyph(Font, NextCodePoint(utf8, pos)) == nullptr) return false;
+  return true;
+}
+
+namespace {
+
 // The line's advance in 64ths of an atlas texel.
 int64_t Advance64(std::string_view utf8) {
   int64_t total = 0;

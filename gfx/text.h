@@ -10,6 +10,8 @@ void DrawText(std::string_view utf8, float x, float top, float height, TextAlign
               float a = 1.0f);
 // The width DrawText would take for that line.
 float TextWidth(std::string_view utf8, float height);
+// Whether the font has every character of the line (none draws as '?').
+bool FontDraws(std::string_view utf8);
 // DrawText over a soft dark shadow a little below and to the right, so that
 // the line reads over the play field's light and dark alike.
 void DrawTextShadowed(std::string_view utf8, float x, float top, float height, TextAlign align, float r, float g,

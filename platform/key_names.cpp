@@ -37,15 +37,15 @@ constexpr NamedKey Names[] = {
     {186, ";"},                {187, "="},                 {188, ","},
     {189, "-"},                {190, "."},                 {191, "/"},
     {192, "`"},                {219, "["},                 {220, "\\"},
-    {221, "]"},                {222, "'"},
+    {221, "]"},                {222, "'"},                 {vk::RightShift, "Right Shift"},
+    {vk::RightControl, "Right Ctrl"}, {vk::RightMenu, "Right Alt"}, {vk::Oem102, "<"},
 };
 
-// Other names of the same keys: SDL's names of the keys on the right and of
-// the keypad's Enter, and the names older files were written with.
+// Other names of the same keys: SDL's names of the keypad's Enter and of the
+// ISO key's place, and the names older files were written with.
 constexpr NamedKey OtherNames[] = {
-    {vk::Shift, "Right Shift"}, {vk::Control, "Right Ctrl"}, {vk::Menu, "Right Alt"},
     {vk::Return, "Keypad Enter"}, {93, "Menu"}, {173, "Mute"},              {vk::Shift, "Shift"},
-    {vk::Control, "Control"},   {vk::Return, "Return2"},
+    {vk::Control, "Control"},   {vk::Return, "Return2"}, {vk::Oem102, "NonUSBackslash"},
 };
 // clang-format on
 
@@ -90,6 +90,12 @@ int VirtualKeyFromKeyName(const std::string& name) {
   for (const NamedKey& k : OtherNames)
     if (SameName(k.name, name)) return k.code;
   return OldKeypadName(name);
+}
+
+int RightKeyAlsoNamed(const std::string& name) {
+  if (SameName(name, "Shift")) return vk::RightShift;
+  if (SameName(name, "Control")) return vk::RightControl;
+  return -1;
 }
 
 const char* KeyNameOf(int virtualKey) {

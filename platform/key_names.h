@@ -8,6 +8,8 @@
 // The virtual-key code of a key name, -1 when no key the game tells apart
 // has that name.
 int VirtualKeyFromKeyName(const std::string& name);
-// SDL's name of a virtual key (both shift keys are "Left Shift"), null for a
-// code no key gives.
+// The key on the right that an older file's name for both sides ("Shift",
+// "Control") also names, -1 for any other name.
+int RightKeyAlsoNamed(const std::string& name);
+// SDL's name of a virtual key, null for a code no key gives.
 const char* KeyNameOf(int virtualKey);

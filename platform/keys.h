@@ -24,6 +24,13 @@ constexpr int Delete = 46;
 // Digits are '0'..'9' (48..57), letters 'A'..'Z' (65..90).
 constexpr int Numpad0 = 96;
 constexpr int F1 = 112;
+// The keys on the right have codes of their own; the left ones keep the
+// codes both once shared, which older settings files and replays name.
+constexpr int RightShift = 161;
+constexpr int RightControl = 163;
+constexpr int RightMenu = 165;
+// The key between the left Shift and Z on ISO keyboards ("<>" in Germany).
+constexpr int Oem102 = 226;
 // The controller's buttons as keys of their own (the Windows gamepad codes),
 // which no key of the keyboard gives.
 constexpr int PadA = 195;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 // Everything the game asks of the outside world goes through this interface:
 // the SDL implementation runs the real window, the fake one lets tests drive
@@ -40,6 +41,15 @@ class Platform {
   // the browser, which the player closes like any page): the main menu then
   // offers no exit and Escape there does nothing.
   virtual bool CanExit() { return true; }
+
+  // What the key that gives the virtual key writes on the keyboard's layout
+  // in use, in capitals ("Х" where a Russian layout has the US "["), empty
+  // for a key that writes no character or where the layout is not known:
+  // the game then names the key itself.
+  virtual std::string KeyCaption(int virtualKey) {
+    (void)virtualKey;
+    return {};
+  }
 };
 
 class WindowShell;

@@ -100,6 +100,7 @@ class ReplayRecorder : public Platform, public WindowShell, public WindowEvents 
   void Present() override { platform_.Present(); }
   void RequestRepaint() override;
   void EndDialog(int exitCode) override { platform_.EndDialog(exitCode); }
+  std::string KeyCaption(int virtualKey) override { return platform_.KeyCaption(virtualKey); }
   bool SetDisplayMode800x600() override { return shell_.SetDisplayMode800x600(); }
   WindowSize GetWindowSize() override { return shell_.GetWindowSize(); }
   WindowSize PlaceWindowOverScreen() override { return shell_.PlaceWindowOverScreen(); }

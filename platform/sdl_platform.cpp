@@ -14,6 +14,7 @@
 #include "platform/sdl_keys.h"
 #include "platform/signals.h"
 #include "platform/viewport.h"
+#include "platform/x11_dead_keys.h"
 #include "platform/x11_display_loss.h"
 #include "platform/x11_window_watch.h"
 
@@ -145,12 +146,14 @@ int SdlPlatform::RunDialog(WindowEvents& events) {
   events.OnInitDialog();
   SDL_ShowWindow(window_);
   events.OnShowWindow();
+  WatchDeadKeys();
 
   using Clock = std::chrono::steady_clock;
   while (!ended_) {
     SDL_Event event;
     while (!ended_ && SDL_PollEvent(&event)) Dispatch(event);
     FitFrameOnScreen();
+    if (!ended_) ReadDeadKeys(SDL_GetKeyboardFocus() == window_, DeadKey, this);
     if (!ended_ && CloseSignalReceived()) events.OnClose();
     if (!ended_ && X11WindowLost()) {
       // Gone without a close request; the player's progress is still saved.
@@ -171,6 +174,7 @@ int SdlPlatform::RunDialog(WindowEvents& events) {
     // accept vsync without ever waiting (offscreen), and are paced here.
     std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(period));
   }
+  StopWatchingDeadKeys();
   events.OnDestroy();
   events_ = nullptr;
   input_.Attach(nullptr);
@@ -257,6 +261,21 @@ void SdlPlatform::Dispatch(const SDL_Event& event) {
 uint32_t SdlPlatform::Ticks() { return static_cast<uint32_t>(SDL_GetTicks64()); }
 
 void SdlPlatform::PointerPosition(int& x, int& y) { SDL_GetMouseState(&x, &y); }
+
+void SdlPlatform::DeadKey(void* platform, int place, bool down) {
+  SdlPlatform& self = *static_cast<SdlPlatform*>(platform);
+  const int virtualKey = VirtualKeyFromSdl(SDLK_UNKNOWN, SDL_Scancode(place));
+  // With an input method on the bus, SDL gives the dead keys itself.
+  if (down && !self.input_.KeyboardHolds(virtualKey))
+    self.input_.KeyDown(virtualKey, false);
+  else if (!down)
+    self.input_.KeyUp(virtualKey, false);
+}
+
+std::string SdlPlatform::KeyCaption(int virtualKey) {
+  const SDL_Scancode place = ScancodeOfVirtualKey(virtualKey);
+  return place == SDL_SCANCODE_UNKNOWN ? std::string() : CaptionOfSdlKey(SDL_GetKeyFromScancode(place));
+}
 
 void SdlPlatform::ShowMessageBox(const char* caption, const char* text) {
   const std::string title = LocalisedMessage(caption);

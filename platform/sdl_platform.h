@@ -60,6 +60,7 @@ class SdlPlatform : public Platform, public WindowShell {
   bool AsyncKeyState(int virtualKey) override { return input_.Query(virtualKey); }
   void PointerPosition(int& x, int& y) override;
   void ShowMessageBox(const char* caption, const char* text) override;
+  std::string KeyCaption(int virtualKey) override;
   void Present() override;
   void RequestRepaint() override;
   bool SetDisplayMode800x600() override;
@@ -79,6 +80,8 @@ class SdlPlatform : public Platform, public WindowShell {
   // Once the window manager has told the ordinary window's frame: the window
   // made smaller and moved where the frame would leave the desktop.
   void FitFrameOnScreen();
+  // A dead key read past SDL (platform/x11_dead_keys.h), as a key of its place.
+  static void DeadKey(void* platform, int place, bool down);
   void RememberWindowSize(uint32_t width, uint32_t height);
   double FramePeriodMs();
   static bool HasDisplay();

@@ -84,8 +84,16 @@ Replace ReplaceThroughTemporary(const std::string& target, const struct stat* ol
   return Replace::Done;
 }
 
-bool WriteInPlace(int fd, std::string_view contents) {
-  if (lseek(fd, 0, SEEK_SET) != 0 || !WriteAll(fd, contents)) return false;
+// The file's old length, for the padding of a shorter text; 0 for none.
+bool WriteInPlace(int fd, std::string_view contents, size_t padTo = 0) {
+  std::string padded;
+  if (contents.size() < padTo) {
+    padded.assign(contents);
+    padded.resize(padTo, ' ');
+  }
+  const std::string_view written = padded.empty() ? contents : std::string_view(padded);
+  if (lseek(fd, 0, SEEK_SET) != 0 || !WriteAll(fd, written) || fdatasync(fd) != 0) return false;
+  if (BeforeInPlaceCut) BeforeInPlaceCut();
   return ftruncate(fd, off_t(contents.size())) == 0 && fsync(fd) == 0;
 }
 
@@ -130,7 +138,11 @@ FileReadResult ReadFileStart(const char* path, size_t limit, std::string& conten
   return {FileReadStatus::Read, 0};
 }
 
-bool RewriteFile(const char* path, std::string_view contents) {
+void (*BeforeInPlaceCut)() = nullptr;
+
+namespace {
+
+bool Rewrite(const char* path, std::string_view contents, bool padded) {
   const std::string name = GamePath(path);
   if (name.empty()) return false;
   // Opening for writing asks the system whether this user may write the file
@@ -155,11 +167,17 @@ bool RewriteFile(const char* path, std::string_view contents) {
   if (target == nullptr) return false;
   switch (ReplaceThroughTemporary(target.get(), &old, contents)) {
     case Replace::Done: return true;
-    case Replace::WriteInPlace: return WriteInPlace(fd, contents);
+    case Replace::WriteInPlace: return WriteInPlace(fd, contents, padded ? size_t(old.st_size) : 0);
     case Replace::Failed: break;
   }
   return false;
 }
+
+}  // namespace
+
+bool RewriteFile(const char* path, std::string_view contents) { return Rewrite(path, contents, false); }
+
+bool RewriteTextFile(const char* path, std::string_view contents) { return Rewrite(path, contents, true); }
 
 void RemoveLeftoverTemporaries(const char* path) {
   const std::string name = GamePath(path);

@@ -34,6 +34,14 @@ FileReadResult ReadFileStart(const char* path, size_t limit, std::string& conten
 //   file is written in place, whole, and flushed.
 // False when nothing was written; the old file is then as it was.
 bool RewriteFile(const char* path, std::string_view contents);
+// RewriteFile for a text whose format reads trailing spaces as nothing
+// (zezad.ini, the saves): written in place, a shorter text is first padded
+// with spaces to the old length, so that a kill before the file is cut
+// leaves the new text and blanks, never the old text's end.
+bool RewriteTextFile(const char* path, std::string_view contents);
+// Called between an in-place write and the cut that ends it: a test kills
+// the process there. Null by default.
+extern void (*BeforeInPlaceCut)();
 
 // Removes temporaries RewriteFile left beside the file when it was killed
 // during a write: plain files of this user's own named as it names them.

@@ -19,6 +19,8 @@ class WindowInput {
   void Attach(WindowEvents* events) { events_ = events; }
 
   bool Query(int virtualKey) { return keys_.Query(virtualKey); }
+  // Held by the keyboard now, without touching the press latch.
+  bool KeyboardHolds(int virtualKey) const { return keys_.Down(virtualKey); }
 
   // A keyboard key (a virtual-key code; others are ignored), pressed or let go
   // with Alt held or not.

@@ -1,10 +1,12 @@
 #include "save/progress.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "core/keeping.h"
 #include "core/settings.h"
 #include "platform/small_file.h"
 #include "save/chapter_values.h"
@@ -22,6 +24,7 @@ constexpr size_t SaveFileReadLimit = 4096;
 // Set when a save file was there but could not be read: it may hold progress
 // this run does not know, so it is not written over.
 bool KeepUnreadSave = false;
+int UnreadSaveError = 0;
 
 // The game stores only these ranges; anything else in a file is pulled back
 // into them so that no value from a file is used as an index as it is.
@@ -90,6 +93,7 @@ bool ReadSaveFile() {
   std::string text;
   const FileReadResult result = ReadFileStart(SaveFileName, SaveFileReadLimit, text);
   KeepUnreadSave = result.status == FileReadStatus::Unreadable;
+  UnreadSaveError = result.error;
   if (KeepUnreadSave) {
     std::fprintf(stderr,
                  "Zezad: %s cannot be read (%s); playing with the defaults, the file is left "
@@ -103,6 +107,11 @@ bool ReadSaveFile() {
 
 void SaveProgress() {
   if (!SaveFileInUse) return;
-  if (!KeepUnreadSave) RewriteFile(SaveFileName, FormatSaveFile());
+  if (KeepUnreadSave) {
+    NoteNotKept(KeptFile::Progress, UnreadSaveError);
+  } else {
+    errno = 0;
+    if (!RewriteTextFile(SaveFileName, FormatSaveFile())) NoteNotKept(KeptFile::Progress, errno);
+  }
   SaveSetProgress();
 }

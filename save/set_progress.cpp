@@ -1,9 +1,11 @@
 #include "save/set_progress.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "core/keeping.h"
 #include "platform/folders.h"
 #include "platform/set_id.h"
 #include "platform/small_file.h"
@@ -69,7 +71,8 @@ void SaveSetProgress() {
   if (!SaveFileInUse || OtherSetProgress.keepFile) return;
   const std::string name = SetProgressFileName(SetIdOf(OtherSetProgress));
   if (name.empty()) return;
-  RewriteFile(name.c_str(), FormatSetProgress(OtherSetProgress));
+  errno = 0;
+  if (!RewriteTextFile(name.c_str(), FormatSetProgress(OtherSetProgress))) NoteNotKept(KeptFile::Progress, errno);
 }
 
 SetProgress PeekSetProgress(std::string_view setId, uint32_t chapters) {

@@ -5,11 +5,13 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-mixer-dev libx11-dev libgl-dev libgl1-mesa-dri
+  libsdl2-dev libsdl2-mixer-dev libx11-dev libxi-dev libgl-dev libgl1-mesa-dri
   libcairo2-dev fonts-dejavu-core espeak-ng libvorbis-dev libogg-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-tidy clang-format
   xvfb xauth openbox xfonts-base xdotool imagemagick x11-utils inotify-tools
+  # setxkbmap and the layouts, for the keyboard layouts under Xvfb.
+  x11-xkb-utils xkb-data
   desktop-file-utils
   # The packages and their checks: cpack's dependency list, lintian, the
   # AppStream validator and the manual page's formatter.

@@ -22,6 +22,8 @@ class FakePlatform : public Platform, public WindowShell {
   std::array<bool, 256> keyDown{};
   std::array<bool, 256> keyLatched{};
   std::vector<Message> messages;
+  // What each key writes on the layout the test pretends (KeyCaption).
+  std::array<std::string, 256> keyCaptions{};
   int presents = 0;
   int repaints = 0;
   bool repaintRunsFrame = true;
@@ -52,6 +54,9 @@ class FakePlatform : public Platform, public WindowShell {
   bool AsyncKeyState(int virtualKey) override;
   void PointerPosition(int& x, int& y) override;
   void ShowMessageBox(const char* caption, const char* text) override;
+  std::string KeyCaption(int virtualKey) override {
+    return virtualKey >= 0 && virtualKey < 256 ? keyCaptions[size_t(virtualKey)] : std::string();
+  }
   void Present() override { ++presents; }
   void RequestRepaint() override;
   bool SetDisplayMode800x600() override;

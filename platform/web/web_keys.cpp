@@ -15,9 +15,9 @@ struct Named {
 constexpr Named NamedKeys[] = {
     {"Backspace", vk::Back},      {"Tab", vk::Tab},
     {"Enter", vk::Return},        {"NumpadEnter", vk::Return},
-    {"ShiftLeft", vk::Shift},     {"ShiftRight", vk::Shift},
-    {"ControlLeft", vk::Control}, {"ControlRight", vk::Control},
-    {"AltLeft", vk::Menu},        {"AltRight", vk::Menu},
+    {"ShiftLeft", vk::Shift},     {"ShiftRight", vk::RightShift},
+    {"ControlLeft", vk::Control}, {"ControlRight", vk::RightControl},
+    {"AltLeft", vk::Menu},        {"AltRight", vk::RightMenu},
     {"Pause", vk::Pause},         {"Escape", vk::Escape},
     {"Space", vk::Space},         {"PageUp", vk::Prior},
     {"PageDown", vk::Next},       {"End", vk::End},
@@ -32,7 +32,7 @@ constexpr Named NamedKeys[] = {
     {"Period", 190},              {"Slash", 191},
     {"Backquote", 192},           {"BracketLeft", 219},
     {"Backslash", 220},           {"BracketRight", 221},
-    {"Quote", 222},
+    {"Quote", 222},               {"IntlBackslash", vk::Oem102},
 };
 // clang-format on
 

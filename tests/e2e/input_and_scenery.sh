@@ -52,12 +52,6 @@ field() {
   convert "$1" -crop "$(px 420)x$(py 270)+$(px 10)+$(py 310)" +repage -resize '210x135!' -colorspace Gray "$2"
 }
 
-# The heroine where level 1 puts her: idle, or holding up the water when a
-# throw was given to her.
-heroine() {
-  convert "$1" -crop "$(px 100)x$(py 100)+$(px 340)+$(py 430)" +repage -colorspace Gray "$2"
-}
-
 # The two faults are checked one after the other; both are told before the end.
 faults=()
 fault() {

@@ -104,7 +104,7 @@ chmod 755 "$work/folder"
 
 # zezad.ini follows the same rules. A display once marked as refusing 800x600
 # is asked again with smooth graphics on (the default without a save), so the
-# close writes the file.
+# close writes that one line into the file.
 unmarked=$'[display]\nmode_800x600 = unavailable\n'
 
 # 5. A writable zezad.ini in a read-only folder: written in place.
@@ -114,7 +114,8 @@ chown "$user" "$work/inifolder/zezad.ini"
 chmod 555 "$work/inifolder"
 run_game inifolder
 chmod 755 "$work/inifolder"
-grep -q 'aspect = keep' "$work/inifolder/zezad.ini" || fail "read-only folder: zezad.ini holds '$(cat "$work/inifolder/zezad.ini")'"
+[ "$(cat "$work/inifolder/zezad.ini")" = $'[display]\nmode_800x600 = try' ] ||
+  fail "read-only folder: zezad.ini holds '$(cat "$work/inifolder/zezad.ini")'"
 
 # 6. A linked zezad.ini: the link stays, its target gets the settings.
 make_case inilinked
@@ -123,7 +124,8 @@ chown "$user" "$work/store/real.ini"
 ln -s ../store/real.ini "$work/inilinked/zezad.ini"
 run_game inilinked
 [ -L "$work/inilinked/zezad.ini" ] || fail "linked zezad.ini: the link was replaced"
-grep -q 'aspect = keep' "$work/store/real.ini" || fail "linked zezad.ini: the target holds '$(cat "$work/store/real.ini")'"
+[ "$(cat "$work/store/real.ini")" = $'[display]\nmode_800x600 = try' ] ||
+  fail "linked zezad.ini: the target holds '$(cat "$work/store/real.ini")'"
 
 [ "$failed" -eq 0 ] && echo "all six files as they should be"
 exit "$failed"

@@ -106,6 +106,24 @@ click() {
   xdotool click 1
 }
 key() { xdotool key --clearmodifiers "$1"; }
+# Keys one after another, a moment apart.
+keys() {
+  local k
+  for k in "$@"; do
+    key "$k"
+    sleep 0.25
+  done
+}
+
+# The heroine where level 1 puts her: idle, or holding up the water when a
+# throw was given to her.
+heroine() {
+  convert "$1" -crop "$(px 100)x$(py 100)+$(px 340)+$(py 430)" +repage -colorspace Gray "$2"
+}
+# Waits a few seconds for a line of the game's zezad.ini, as written.
+ini_has() {
+  wait_for 5 grep -qxF -e "$1" "$work/play/zezad.ini" || fail "zezad.ini has no line '$1': $(cat "$work/play/zezad.ini")"
+}
 
 save_file() { cat "$work/play/game_save.sav" 2>/dev/null || true; }
 save_value() {

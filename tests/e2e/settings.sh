@@ -83,20 +83,6 @@ want_page() {
   local seen=""
   wait_for 10 shows_page "$1" || fail "wanted the $1 page, saw $seen ($last_shot)"
 }
-keys() {
-  local k
-  for k in "$@"; do
-    key "$k"
-    sleep 0.25
-  done
-}
-# The heroine where level 1 puts her.
-heroine() {
-  convert "$1" -crop "$(px 100)x$(py 100)+$(px 340)+$(py 430)" +repage -colorspace Gray "$2"
-}
-ini_has() {
-  wait_for 5 grep -qx "$1" "$work/play/zezad.ini" || fail "zezad.ini has no line '$1': $(cat "$work/play/zezad.ini")"
-}
 
 mkdir -p "$work/play"
 ln -s "$data" "$work/play/Data"

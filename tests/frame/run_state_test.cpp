@@ -26,7 +26,8 @@ void RunTheGameAWhile(Texture& picture) {
              .ShutdownDone = true,
              .EffectsVolume = 0.2f,
              .MusicVolume = 0.3f,
-             .LastInputDevice = InputDevice::Pad};
+             .LastInputDevice = InputDevice::Pad,
+             .NotKept = {.told = 1, .file = 0, .error = 28, .shownFor = 40}};
   GfxRun = {.TextureRegistry = {nullptr, &picture}, .TextureCount = 12, .LoadProgress = 40, .PaintDebt = 3};
   SoundRun = {.CurrentMusicVolume = 0.5f, .StartedVoiceLine = 21};
   SaveRun = {.TrainingDone = true,
@@ -68,6 +69,7 @@ void RunTheGameAWhile(Texture& picture) {
              .ShownOptionsPage = OptionsPage::Keys,
              .AwaitedAction = 3,
              .SwallowedKey = 40,
+             .KeysPage = {.slot = 1, .noteKey = 74, .takenFrom = 1, .leaveAsked = true},
              .SliderDrag = true,
              .CaptionSlot = 22,
              .CaptionTime = 45,

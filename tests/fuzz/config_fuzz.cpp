@@ -1,6 +1,7 @@
 // zezad.ini is outside input: read any text as one. The settings are ones the
 // game can use, and writing them and reading the result back gives the same
-// file without a complaint.
+// file without a complaint. A change written into the text reads back as the
+// changed settings.
 
 #include <cstddef>
 #include <cstdint>
@@ -34,5 +35,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const GameConfig back = ParseConfig(written, problems);
   Check(problems.empty());
   Check(FormatConfig(back) == written);
+
+  // The changes the options make, written into the player's text.
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  GameConfig changed = config;
+  changed.captions = !changed.captions;
+  changed.fullscreen = !changed.fullscreen;
+  changed.keys[size_t('J')] = changed.keys[size_t('J')] == 6 ? 1 : 6;
+  changed.keys[size_t(' ')] = 0;
+  const std::string edited = EditConfigText(text, config, changed);
+  problems.clear();
+  const GameConfig reread = ParseConfig(edited, problems);
+  Check(reread.captions == changed.captions && reread.fullscreen == changed.fullscreen);
+  Check(reread.keys == changed.keys);
   return 0;
 }

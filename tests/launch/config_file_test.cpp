@@ -67,11 +67,13 @@ TEST(ConfigFile, ReadsEverySettingAndKeepsDefaultsForBadLines) {
   EXPECT_EQ(config.keys[vk::F1], BindThrow);
   EXPECT_EQ(config.keys[vk::Up], BindUp);
   EXPECT_EQ(config.keys[vk::Numpad0 + 4], BindLeft);
-  EXPECT_EQ(config.keys[vk::Shift], BindThrow);
+  EXPECT_EQ(config.keys[vk::RightShift], BindThrow);  // the right one alone
+  EXPECT_EQ(config.keys[vk::Shift], BindNone);
   EXPECT_EQ(config.keys[187], BindRight);
   EXPECT_EQ(config.keys[186], BindDown);
   EXPECT_EQ(config.keys[vk::Numpad0 + 5], BindUp);  // the names older files used
   EXPECT_EQ(config.keys[vk::Control], BindThrow);
+  EXPECT_EQ(config.keys[vk::RightControl], BindThrow);  // "Control" named both
   EXPECT_EQ(config.language, GameLanguage::English);
   EXPECT_TRUE(config.languageChosen);
   EXPECT_TRUE(config.captions);
@@ -221,15 +223,83 @@ TEST(ConfigFile, CommandLineWinsForTheRunAndTheFileStaysAsItWas) {
   after << std::ifstream(ConfigPath).rdbuf();
   EXPECT_EQ(after.str(), text);
 
-  // A change is written whole, through a temporary that does not stay.
+  // A change is written into the player's text, through a temporary that
+  // does not stay.
   StoredConfig.no800x600Mode = true;
   EXPECT_TRUE(SaveConfigIfChanged());
   std::stringstream changed;
   changed << std::ifstream(ConfigPath).rdbuf();
-  EXPECT_EQ(changed.str(), FormatConfig(StoredConfig));
+  EXPECT_EQ(changed.str(), text + "mode_800x600 = unavailable\n");
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) files += entry.exists();
   EXPECT_EQ(files, 1);
+}
+
+// The first change in the options once rewrote the file from the parsed
+// settings, and the player's comments, misspelt and unknown lines and names
+// of keys went. Only what changed is written, in place of its line.
+TEST(ConfigFile, AChangeKeepsEveryOtherLineOfThePlayersText) {
+  struct Case {
+    const char* what;
+    std::string text;
+    void (*change)(GameConfig&);
+    std::string edited;
+  };
+  const Case cases[] = {
+      {"a value in place, the rest as it was",
+       "# my keys\n[keys]\nSpcae = 6\nKeypad Enter = 6\nNumpad4 = 1\n\n[mine]\nx = 1\n[game]\ncaptions = off # ?\n",
+       [](GameConfig& c) { c.captions = true; },
+       "# my keys\n[keys]\nSpcae = 6\nKeypad Enter = 6\nNumpad4 = 1\n\n[mine]\nx = 1\n[game]\ncaptions = on\n"},
+      {"a key by the player's own name of it", "[keys]\nKeypad Enter = 6\nnumpad4 = 1\n",
+       [](GameConfig& c) {
+         c.keys[vk::Return] = BindNone;
+         c.keys[vk::Numpad0 + 4] = BindUp;
+       },
+       "[keys]\nKeypad Enter = 0\nnumpad4 = 3\n"},
+      {"a new line at the end of its section, before the blank line",
+       "[keys]\n# mine\nJ = 1\n\n[game]\ncaptions = on\n", [](GameConfig& c) { c.keys['K'] = BindThrow; },
+       "[keys]\n# mine\nJ = 1\nK = 6\n\n[game]\ncaptions = on\n"},
+      {"a section the file lacks, at its end", "# only this\n", [](GameConfig& c) { c.fullscreen = false; },
+       "# only this\n\n[display]\nfullscreen = off\n"},
+      {"the file's line ends kept, and a last line without one", "[game]\r\n# x\r\ncaptions = off",
+       [](GameConfig& c) {
+         c.captions = true;
+         c.language = GameLanguage::English;
+         c.languageChosen = true;
+       },
+       "[game]\r\n# x\r\ncaptions = on\r\nlanguage = en\r\n"},
+      {"the last of two lines, and a name for both sides left alone", "[keys]\nJ = 1\nJ = 2\nShift = 6\n",
+       [](GameConfig& c) {
+         c.keys['J'] = BindUp;
+         c.keys[vk::Shift] = BindNone;
+       },
+       "[keys]\nJ = 1\nJ = 3\nShift = 6\nLeft Shift = 0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> problems;
+    const GameConfig from = ParseConfig(c.text, problems);
+    GameConfig to = from;
+    c.change(to);
+    const std::string edited = EditConfigText(c.text, from, to);
+    EXPECT_EQ(edited, c.edited);
+    EXPECT_EQ(ParseConfig(edited, problems), to);
+    EXPECT_EQ(EditConfigText(c.text, from, from), c.text);
+  }
+}
+
+// What the player wrote by hand while the game ran stays when the game
+// writes its own change.
+TEST(ConfigFile, AHandEditWhileTheGameRunsIsKept) {
+  TempWorkDir dir;
+  { std::ofstream(ConfigPath) << "[game]\ncaptions = off\n"; }
+  LoadConfig({});
+  { std::ofstream(ConfigPath) << "[game]\ncaptions = off\nlanguage = en\n"; }
+  StoredConfig.captions = true;
+  EXPECT_TRUE(SaveConfigIfChanged());
+  std::stringstream after;
+  after << std::ifstream(ConfigPath).rdbuf();
+  EXPECT_EQ(after.str(), "[game]\ncaptions = on\nlanguage = en\n");
 }
 
 TEST(ConfigFile, MissingFileGivesDefaultsAndBindingsFollowTheFile) {

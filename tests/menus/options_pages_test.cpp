@@ -1,8 +1,13 @@
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "core/config.h"
+#include "game/key_binding.h"
+#include "game/key_labels.h"
 #include "game/menu_nav.h"
 #include "game/menu_note.h"
 #include "game/options_pages.h"
@@ -132,24 +137,45 @@ TEST_F(OptionsPagesTest, KeysStepTheSettingsRows) {
   EXPECT_EQ(Config.aspect, before);
 }
 
-TEST_F(OptionsPagesTest, AChosenActionTakesTheNextKeyAlone) {
+// Binding Left to J once left Left and A unbound without a word, and Right
+// to J then left Left with nothing. Each action has two slots; a key taken
+// from another action is named on the page.
+TEST_F(OptionsPagesTest, AKeyTakesTheChosenSlotAndTheOtherActionIsTold) {
   ShownOptionsPage = OptionsPage::Keys;
   Key(vk::Down);  // the left action shows
   Key(vk::Return);
   EXPECT_EQ(AwaitedAction, 0);
-  Key('J');
+  Key('J');  // into the first slot, the Left arrow's
   EXPECT_EQ(AwaitedAction, -1);
   EXPECT_EQ(KeyBindings['J'], BindLeft);
   EXPECT_EQ(KeyBindings[vk::Left], BindNone);
-  EXPECT_EQ(KeyBindings['A'], BindNone);
+  EXPECT_EQ(KeyBindings['A'], BindLeft);  // the second slot keeps its key
   EXPECT_NE(Ini().find("\nJ = 1\n"), std::string::npos);
   EXPECT_NE(Ini().find("\nLeft = 0\n"), std::string::npos);
+  EXPECT_EQ(KeysPageNote(), "");
 
-  // A key taken from another action does that action no more.
-  ClickOn(ActionRows[4]);
+  // J for Right's second slot (the D key's): Left keeps A, and the page says
+  // where J came from.
+  Key(vk::Down);
+  Key(vk::Right);
+  Key(vk::Return);
+  EXPECT_EQ(AwaitedAction, 1);
   Key('J');
-  EXPECT_EQ(KeyBindings['J'], BindThrow);
+  EXPECT_EQ(KeyBindings['J'], BindRight);
+  EXPECT_EQ(KeyBindings[vk::Right], BindRight);
+  EXPECT_EQ(KeyBindings['D'], BindNone);
+  EXPECT_EQ(KeyBindings['A'], BindLeft);
+  EXPECT_EQ(KeysPageNote(), "J больше не «Влево»");
+
+  // A click on the throw's first slot, then A: Left has no key left.
+  ClickOn(ActionRows[4], OverlayLeft + ActionKeysLeft + 10);
+  Key('A');
+  EXPECT_EQ(KeyBindings['A'], BindThrow);
   EXPECT_EQ(KeyBindings[vk::Space], BindNone);
+  EXPECT_EQ(KeysPageNote(), "A больше не «Влево»: у «Влево» нет клавиши");
+  Language = GameLanguage::English;
+  EXPECT_EQ(KeysPageNote(), "A was taken from Left, which has no key now");
+  Language = GameLanguage::Russian;
 
   // Escape gives the waiting up and stays on the page.
   ClickOn(ActionRows[2]);
@@ -158,10 +184,86 @@ TEST_F(OptionsPagesTest, AChosenActionTakesTheNextKeyAlone) {
   EXPECT_EQ(CurrentOptionsPage(), OptionsPage::Keys);
   EXPECT_EQ(KeyBindings[vk::Up], BindUp);
 
+  // Leaving with Left unbound asks first; a second Escape leaves.
+  Key(vk::Escape);
+  EXPECT_EQ(CurrentOptionsPage(), OptionsPage::Keys);
+  EXPECT_EQ(KeysPageNote(), "«Влево» без клавиши: ещё раз «назад» — оставить так");
+  Key(vk::Escape);
+  EXPECT_EQ(CurrentOptionsPage(), OptionsPage::Settings);
+  ClickOn(KeysItem);
+  EXPECT_EQ(KeysPageNote(), "");
+
   ClickOn(DefaultKeysItem);
   EXPECT_EQ(Config.keys, DefaultConfig().keys);
   EXPECT_EQ(KeyBindings[vk::Space], BindThrow);
   EXPECT_EQ(KeyBindings['J'], BindNone);
+  Key(vk::Escape);
+  EXPECT_EQ(CurrentOptionsPage(), OptionsPage::Settings);  // every action has a key: no question
+}
+
+// The slots as zezad.ini's bindings hold them: a key into an empty slot adds
+// itself, into a full one replaces that slot's key, and a key the action has
+// already changes nothing.
+TEST(KeyBinding, ASlotTakesItsKeyAndGivesTheOldOneUp) {
+  struct Case {
+    const char* what;
+    int slot;
+    int key;
+    std::vector<int> left;  // Left's keys after
+    int32_t taken;
+  };
+  const Case cases[] = {
+      {"into the first slot", 0, 'J', {'A', 'J'}, BindNone},
+      {"into the second slot", 1, 'J', {vk::Left, 'J'}, BindNone},
+      {"a key Left has", 1, vk::Left, {vk::Left, 'A'}, BindNone},
+      {"a key of another action", 0, 'D', {'A', 'D'}, BindRight},
+      {"an unbound key into an empty slot", 1, 'K', {'A', 'K'}, BindNone},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::array<int32_t, 256> keys = DefaultConfig().keys;
+    if (c.key == 'K') keys[vk::Left] = BindNone;  // Left has A alone
+    EXPECT_EQ(BindKeyToSlot(keys, BindLeft, c.slot, c.key), c.taken);
+    std::vector<int> left;
+    for (int slot = 0; slot < 3; ++slot)
+      if (KeyInSlot(keys, BindLeft, slot) >= 0) left.push_back(KeyInSlot(keys, BindLeft, slot));
+    EXPECT_EQ(left, c.left);
+  }
+}
+
+// Keys are named in the player's language, by what they write on the layout
+// in use where the font can draw it, and the right Ctrl is the right Ctrl.
+TEST_F(OptionsPagesTest, KeysAreNamedInTheGamesLanguageAndByTheLayout) {
+  const struct {
+    int key;
+    const char* russian;
+    const char* english;
+  } cases[] = {
+      {vk::Left, "Влево", "Left"},
+      {vk::Return, "Ввод", "Return"},
+      {vk::Space, "Пробел", "Space"},
+      {vk::RightControl, "Правый Ctrl", "Right Ctrl"},
+      {vk::Control, "Левый Ctrl", "Left Ctrl"},
+      {vk::Numpad0 + 4, "Цифр. 4", "Keypad 4"},
+      {'Q', "Q", "Q"},
+      {219, "[", "["},
+  };
+  for (const auto& c : cases) {
+    Language = GameLanguage::Russian;
+    EXPECT_EQ(KeyLabel(c.key), c.russian);
+    Language = GameLanguage::English;
+    EXPECT_EQ(KeyLabel(c.key), c.english);
+  }
+  // A Russian layout: the US "[" writes Х, which the font has; ß it lacks.
+  platform->keyCaptions[219] = "Х";
+  platform->keyCaptions[189] = "ß";
+  FontMetrics font;
+  font.lineHeight = 10;
+  font.glyphs.push_back(FontGlyph{.code = U'Х'});
+  std::swap(Font, font);
+  EXPECT_EQ(KeyLabel(219), "Х");
+  EXPECT_EQ(KeyLabel(189), "-");
+  std::swap(Font, font);
 }
 
 // A line of zezad.ini that could not be used shows on the main menu until

@@ -76,11 +76,71 @@ TEST(SdlKeys, MapOntoVirtualKeyCodes) {
       {SDLK_F1, SDL_SCANCODE_F1, 112},
       {SDLK_KP_7, SDL_SCANCODE_KP_7, 103},
       {SDLK_LCTRL, SDL_SCANCODE_LCTRL, 17},
-      {0x444, SDL_SCANCODE_A, 'A'},  // a Cyrillic layout: the key's position decides
+      {SDLK_RCTRL, SDL_SCANCODE_RCTRL, vk::RightControl},
+      {SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, vk::RightShift},
+      {SDLK_AUDIOMUTE, SDL_SCANCODE_UNKNOWN, 173},  // no place: by what it does
+      // Every key by its place, whatever it writes on the layout in use:
+      // Russian,
+      {0x444, SDL_SCANCODE_A, 'A'},
+      {0x445, SDL_SCANCODE_LEFTBRACKET, 219},
+      {0x44A, SDL_SCANCODE_RIGHTBRACKET, 221},
+      {0x436, SDL_SCANCODE_SEMICOLON, 186},
+      {0x44D, SDL_SCANCODE_APOSTROPHE, 222},
+      {0x431, SDL_SCANCODE_COMMA, 188},
+      {0x44E, SDL_SCANCODE_PERIOD, 190},
+      {0x451, SDL_SCANCODE_GRAVE, 192},
+      {'.', SDL_SCANCODE_SLASH, 191},
+      // German (the dead keys give SDL no key at all),
+      {0xDF, SDL_SCANCODE_MINUS, 189},
+      {0, SDL_SCANCODE_EQUALS, 187},
+      {0xFC, SDL_SCANCODE_LEFTBRACKET, 219},
+      {'+', SDL_SCANCODE_RIGHTBRACKET, 221},
+      {0xF6, SDL_SCANCODE_SEMICOLON, 186},
+      {0xE4, SDL_SCANCODE_APOSTROPHE, 222},
+      {'#', SDL_SCANCODE_BACKSLASH, 220},
+      {'#', SDL_SCANCODE_NONUSHASH, 220},
+      {0, SDL_SCANCODE_GRAVE, 192},
+      {'<', SDL_SCANCODE_NONUSBACKSLASH, vk::Oem102},
+      {SDLK_z, SDL_SCANCODE_Y, 'Y'},
+      // and French.
+      {0xB2, SDL_SCANCODE_GRAVE, 192},
+      {0xF9, SDL_SCANCODE_APOSTROPHE, 222},
+      {'*', SDL_SCANCODE_BACKSLASH, 220},
+      {'^', SDL_SCANCODE_LEFTBRACKET, 219},
+      {SDLK_a, SDL_SCANCODE_Q, 'Q'},
+      {'&', SDL_SCANCODE_1, '1'},
       {SDLK_CAPSLOCK, SDL_SCANCODE_CAPSLOCK, 20},
       {SDLK_KP_HEXADECIMAL, SDL_SCANCODE_KP_HEXADECIMAL, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(VirtualKeyFromSdl(c.key, c.scancode), c.expected) << c.key;
+}
+
+// A key is named by what it writes, in capitals; the keys that write
+// nothing a player reads are named by the game.
+TEST(SdlKeys, CaptionsAreWhatTheKeyWritesInCapitals) {
+  const struct {
+    SDL_Keycode key;
+    const char* caption;
+  } cases[] = {
+      {'a', "A"},      {0x445, "Х"},      {0x451, "Ё"},      {0x44A, "Ъ"},      {0xDF, "ß"},
+      {0xFC, "Ü"},     {0xB2, "²"},       {0xB4, "´"},       {'+', "+"},        {'[', "["},
+      {0xF9, "Ù"},     {'^', "^"},        {SDLK_SPACE, ""},  {SDLK_RETURN, ""}, {SDLK_LEFT, ""},
+      {SDLK_KP_4, ""}, {SDLK_DELETE, ""}, {SDLK_ESCAPE, ""}, {0, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CaptionOfSdlKey(c.key), c.caption) << c.key;
+}
+
+// Every key the game knows by its place comes back as itself from that place.
+TEST(SdlKeys, EveryPlacedKeyComesBackFromItsPlace) {
+  int placed = 0;
+  for (int virtualKey = 0; virtualKey < 256; ++virtualKey) {
+    const SDL_Scancode place = ScancodeOfVirtualKey(virtualKey);
+    if (place == SDL_SCANCODE_UNKNOWN) continue;
+    ++placed;
+    EXPECT_EQ(VirtualKeyFromSdl(SDLK_UNKNOWN, place), virtualKey) << virtualKey;
+    EXPECT_NE(KeyNameOf(virtualKey), nullptr) << virtualKey;
+  }
+  EXPECT_GT(placed, 80);
 }
 
 // Start is a button of its own, never Escape: Escape quits from the main menu.

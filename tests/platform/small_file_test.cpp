@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -91,6 +93,55 @@ TEST(SmallFile, RewriteThroughALinkToAFileNotMadeYet) {
 }
 
 // A small file takes about what it holds, however large the limit.
+// A folder that takes no new file gets its file written in place. Killed
+// between that write and the cut, a file once held the new text and then the
+// old text's end, whose "language = ru" won the next run; a text is padded
+// with spaces to the old length first, so what follows it is blank.
+TEST(SmallFile, AnInPlaceWriteKilledBeforeTheCutLeavesNoOldTail) {
+  TempWorkDir dir;
+  const std::string old = "[display]\nfullscreen = on\n[game]\ncaptions = off\nlanguage = ru\n";
+  const std::string now = "[game]\nlanguage = en\n";
+  struct Case {
+    const char* what;
+    bool text;
+    bool killed;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"a text, killed before the cut", true, true, now + std::string(old.size() - now.size(), ' ')},
+      {"a text, not killed", true, false, now},
+      {"other contents, not killed", false, false, now},
+  };
+  // The folder is this user's but takes no new file from the writer: root
+  // writes as another user, whose file it is.
+  fs::permissions(dir.path(), fs::perms(0755));
+  fs::create_directory("locked");
+  const uid_t writer = geteuid() == 0 ? 65534 : geteuid();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::permissions("locked", fs::perms(0755));
+    { std::ofstream("locked/zezad.ini", std::ios::binary) << old; }
+    ASSERT_EQ(chown("locked/zezad.ini", writer, gid_t(-1)), 0);
+    if (geteuid() != 0) fs::permissions("locked", fs::perms(0555));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (geteuid() == 0 && setuid(writer) != 0) _exit(2);
+      if (c.killed) BeforeInPlaceCut = [] { _exit(9); };
+      const bool written = c.text ? RewriteTextFile("locked/zezad.ini", now) : RewriteFile("locked/zezad.ini", now);
+      _exit(written ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.killed ? 9 : 0);
+    EXPECT_EQ(Contents("locked/zezad.ini"), c.after);
+    EXPECT_EQ(Names(), std::vector<std::string>{"locked"});
+    fs::permissions("locked", fs::perms(0755));
+    EXPECT_EQ(fs::directory_iterator("locked")->path().filename(), "zezad.ini");  // no temporary
+  }
+}
+
 TEST(SmallFile, ReadingTakesWhatTheFileHoldsNotTheLimit) {
   TempWorkDir dir;
   std::ofstream("small", std::ios::binary) << "ZRPL\x01";

@@ -90,7 +90,7 @@ TEST_F(HudTest, TrainingPanelsNameTheKeysInUse) {
   EXPECT_FALSE(PicturesNameTheKeys());
   EXPECT_EQ(panels(300, 450), (std::vector<uint32_t>{800, 800, 903, 710, 707, 503, 503}));
   EXPECT_EQ(TrainingWalkLines(),
-            (std::vector<std::string>{"Вверх: Up, W   Вниз: Down, S", "Влево: A, J   Вправо: Right, D"}));
+            (std::vector<std::string>{"Вверх: Вверх, W   Вниз: Вниз, S", "Влево: A, J   Вправо: Вправо, D"}));
   EXPECT_EQ(TrainingThrowText(), "Пробел");
 
   InstallKeyBindings();

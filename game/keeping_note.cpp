@@ -1,0 +1,63 @@
+#include "game/keeping_note.h"
+
+#include <cerrno>
+
+#include "core/frame_clock.h"
+#include "core/keeping.h"
+#include "game/still_picture.h"
+#include "gfx/text.h"
+#include "platform/language.h"
+
+namespace {
+
+// About six seconds.
+constexpr float ShownFor = 180;
+
+const char* Say(const char* russian, const char* english) {
+  return Language == GameLanguage::English ? english : russian;
+}
+
+const char* What(int file) {
+  switch (KeptFile(file)) {
+    case KeptFile::Settings: return Say("Настройки не сохранятся", "The settings cannot be kept");
+    case KeptFile::Progress: return Say("Успехи не сохранятся", "The progress cannot be kept");
+    default: return Say("Запись остановлена", "The recording has stopped");
+  }
+}
+
+const char* Why(int error) {
+  switch (error) {
+    case EROFS: return Say("диск только для чтения", "the disk is read-only");
+    case EACCES:
+    case EPERM: return Say("нет прав на запись", "no right to write there");
+    case ENOSPC:
+    case EDQUOT: return Say("диск заполнен", "the disk is full");
+    case EFBIG: return Say("файл больше 16 КБ", "the file is larger than 16 KB");
+    case EISDIR: return Say("это не файл", "it is not a file");
+    default: return Say("ошибка записи", "a write error");
+  }
+}
+
+bool Showing() { return NotKept.file >= 0 && NotKept.shownFor < ShownFor; }
+
+}  // namespace
+
+void AdvanceKeepingNote() {
+  if (NotKept.file < 0) return;
+  // The frame that brings the note and the one after it is gone draw anew.
+  if (NotKept.shownFor == 0) RedrawPicture();
+  NotKept.shownFor += FrameScale;
+  if (Showing()) return;
+  NotKept.file = -1;
+  RedrawPicture();
+}
+
+std::string KeepingNoteText() {
+  if (!Showing()) return {};
+  return std::string(What(NotKept.file)) + ": " + Why(NotKept.error);
+}
+
+void DrawKeepingNote() {
+  const std::string text = KeepingNoteText();
+  if (!text.empty()) DrawTextShadowed(text, 400, 578, 16, TextAlign::Centre, 1, 0.55f, 0.4f);
+}

@@ -1,0 +1,99 @@
+#include "game/key_binding.h"
+
+#include <vector>
+
+#include "core/config.h"
+#include "game/input.h"
+#include "game/key_labels.h"
+#include "game/options_pages.h"
+#include "game/run_state.h"
+#include "game/still_picture.h"
+#include "platform/key_names.h"
+#include "platform/language.h"
+
+constinit KeysPageState& KeysPage = GameRun.KeysPage;
+
+namespace {
+
+constexpr int ActionCount = 5;
+
+std::vector<int> KeysOf(const std::array<int32_t, 256>& keys, int32_t binding) {
+  std::vector<int> found;
+  // Only the keyboard's keys: the controller's are not bound here.
+  for (int key = 0; key < 256; ++key)
+    if (binding != 0 && keys[size_t(key)] == binding && KeyNameOf(key)) found.push_back(key);
+  return found;
+}
+
+const char* ActionName(int32_t binding) {
+  const bool english = Language == GameLanguage::English;
+  switch (binding) {
+    case BindLeft: return english ? "Left" : "Влево";
+    case BindRight: return english ? "Right" : "Вправо";
+    case BindUp: return english ? "Up" : "Вверх";
+    case BindDown: return english ? "Down" : "Вниз";
+    default: return english ? "Throw" : "Бросок";
+  }
+}
+
+// The first action with no key, 0 when each has one.
+int32_t ActionWithoutKey() {
+  for (int action = 0; action < ActionCount; ++action)
+    if (KeysOf(StoredConfig.keys, BindingOfAction(action)).empty()) return BindingOfAction(action);
+  return 0;
+}
+
+}  // namespace
+
+int KeyInSlot(const std::array<int32_t, 256>& keys, int32_t binding, int slot) {
+  const std::vector<int> found = KeysOf(keys, binding);
+  return slot >= 0 && size_t(slot) < found.size() ? found[size_t(slot)] : -1;
+}
+
+int32_t BindKeyToSlot(std::array<int32_t, 256>& keys, int32_t binding, int slot, int key) {
+  if (key < 0 || key > 255 || keys[size_t(key)] == binding) return 0;
+  const int32_t before = keys[size_t(key)];
+  const int replaced = KeyInSlot(keys, binding, slot);
+  if (replaced >= 0) keys[size_t(replaced)] = BindNone;
+  keys[size_t(key)] = binding;
+  return before;
+}
+
+void BindKeyOnPage(int action, int key) {
+  const int32_t binding = BindingOfAction(action);
+  const int32_t taken = BindKeyToSlot(StoredConfig.keys, binding, KeysPage.slot, key);
+  Config.keys = StoredConfig.keys;
+  InstallKeyBindings();
+  SaveConfigIfChanged();
+  KeysPage.noteKey = taken != 0 ? key : -1;
+  KeysPage.takenFrom = taken;
+  KeysPage.leaveAsked = false;
+  // The pause menu's options stand still until something on them changes.
+  RedrawPicture();
+}
+
+bool MayLeaveKeysPage() {
+  if (KeysPage.leaveAsked || ActionWithoutKey() == 0) {
+    KeysPage = KeysPageState{};
+    return true;
+  }
+  KeysPage.leaveAsked = true;
+  KeysPage.noteKey = -1;
+  RedrawPicture();
+  return false;
+}
+
+std::string KeysPageNote() {
+  const bool english = Language == GameLanguage::English;
+  if (KeysPage.leaveAsked) {
+    const std::string action = ActionName(ActionWithoutKey());
+    return english ? action + " has no key: back once more to leave it so"
+                   : "«" + action + "» без клавиши: ещё раз «назад» — оставить так";
+  }
+  if (KeysPage.noteKey < 0 || KeysPage.takenFrom == 0) return {};
+  const std::string key = KeyLabel(KeysPage.noteKey);
+  const std::string from = ActionName(KeysPage.takenFrom);
+  const bool emptied = KeysOf(StoredConfig.keys, KeysPage.takenFrom).empty();
+  if (english) return key + " was taken from " + from + (emptied ? ", which has no key now" : "");
+  return key + " больше не «" + from + "»" + (emptied ? ": у «" + from + "» нет клавиши" : "");
+}
