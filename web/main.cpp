@@ -1,6 +1,7 @@
 // The browser build's program: the same main window on the page's canvas.
 // main returns once the first frame has run; the browser then keeps calling
 // the frames, so the objects live for the whole page.
+#include <emscripten.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -46,6 +47,12 @@ bool BeforeFrame() {
 }
 
 }  // namespace
+
+// The page tells of a new version only on a menu screen, never in a level,
+// and keeps the screen awake in one.
+extern "C" EMSCRIPTEN_KEEPALIVE int zezad_at_menu() {
+  return !Settings.loading && ShowsMenuBackground(GameState) && NextState == 0;
+}
 
 int main(int argc, char** argv) {
   // Emscripten's runtime starts with every permission masked, so files the

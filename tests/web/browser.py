@@ -42,7 +42,7 @@ class Server:
     """build-web/ on 127.0.0.1 at a free port, in a thread of this process;
     extra maps further names at the top to files elsewhere. Every request's
     path is kept in requests. stop() ends the serving and start() serves
-    again at the same port."""
+    again at the same port, serve() another folder there."""
 
     def __init__(self, folder, extra=None):
         self.folder = folder
@@ -68,6 +68,12 @@ class Server:
     def stop(self):
         self.httpd.shutdown()
         self.httpd.server_close()
+
+    def serve(self, folder):
+        """Serves another folder at the same address: a new version deployed."""
+        self.stop()
+        self.folder = folder
+        self.start()
 
     def close(self):
         self.stop()
