@@ -307,6 +307,20 @@ class BrowserGame(GamePage):
         finally:
             self.driver.set_window_size(*self.WINDOW)
 
+    def test_e_the_display_option_follows_the_page(self):
+        self.open_menu()
+        shown = lambda: self.js('return Module._zezad_display_fullscreen()')
+        # The page opens in a window, and the option says so.
+        self.assertEqual(shown(), 0)
+        try:
+            self.driver.find_element(By.ID, 'fullscreen').click()
+            self.assertTrue(wait_for(lambda: self.js('return !!document.fullscreenElement'), 5))
+            self.assertTrue(wait_for(lambda: shown() == 1, 5))
+            self.js('document.exitFullscreen()')
+            self.assertTrue(wait_for(lambda: shown() == 0, 5))
+        finally:
+            self.driver.set_window_size(*self.WINDOW)
+
     def test_l_the_browsers_languages_choose_the_pages(self):
         self.driver.get(self.server.url)
         self.js("localStorage.removeItem('zezad-language')")
@@ -643,6 +657,18 @@ class Phone(GamePage):
         self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 10), self.state())
         self.assertEqual(self.js('return Module._zezad_input_device()'), 2)
         time.sleep(3)
+        # Held upright in play: the notice takes the taps and play holds; back
+        # sideways, the pause menu is up.
+        self.hold(390, 844)
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PAUSE_MENU, 5), self.state())
+        self.assertEqual(self.js('var r = Module.canvas.getBoundingClientRect();'
+                                 'return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2).id'),
+                         'turn')
+        self.hold(844, 390)
+        time.sleep(1)
+        self.assertEqual(self.state()[0], STATE_PAUSE_MENU)
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 5), self.state())
         foe = lambda: self.js('return [Module._zezad_foes_left(), Module._zezad_foe_x(), Module._zezad_foe_y()]')
         position = lambda: self.js('return [Module._zezad_player_x(), Module._zezad_player_y()]')
         # Through the gate of the yard the training starts in, then to the
@@ -684,6 +710,8 @@ class Phone(GamePage):
         # With every foe gone a tap ends the training, which opens the game menu.
         time.sleep(2)
         self.assertTrue(wait_for(lambda: (self.tap(400, 300), self.state()[0] == 5)[1], 60, step=1), self.state())
+        # Progress made: the browser is asked to keep the saved files.
+        self.assertTrue(self.js('return !!Module.keepAsked'))
         print(f'phone: the training won by {taps} taps in {time.monotonic() - started:.0f} s', file=sys.stderr)
 
 
