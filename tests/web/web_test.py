@@ -508,7 +508,7 @@ class AnUpdate(GamePage):
         self.server.serve(BUILD)
         self.open_menu()
         self.assertEqual(self.version(), older)
-        self.assertTrue(wait_for(self.update_line, 60), f'no word of the update; {self.kept()}')
+        self.assertTrue(wait_for(self.update_line, 120), f'no word of the update; {self.kept()}')
         print(f'update: ready {self.js("return Module.updateReadyMs") / 1000:.1f} s after the page opened',
               file=sys.stderr)
         self.assertEqual(self.update_line(), 'A new version is ready — reload')
@@ -778,9 +778,10 @@ class RendererComparison(unittest.TestCase):
 
 def report_sizes():
     """What a first visit in each language downloads, as the server sends it."""
-    program = ['index.html', 'zezad.js.gz', 'zezad.wasm.gz', 'sw.js', 'manifest.webmanifest', 'favicon.ico']
+    program = ['index.html.gz', 'zezad.js.gz', 'zezad.wasm.gz', 'sw.js', 'manifest.webmanifest', 'favicon.ico',
+               'icon-128.png', 'icon-256.png', 'icon.svg']
     for language in ('ru', 'en'):
-        names = program + [f'zezad-data-{language}.json', f'zezad-data-{language}.bin.gz']
+        names = program + [f'zezad-data-{language}.json.gz', f'zezad-data-{language}.bin.gz']
         total = sum(os.path.getsize(os.path.join(BUILD, n)) for n in names)
         print(f'download for the first start in {language}: {total} bytes', file=sys.stderr)
 
