@@ -123,6 +123,8 @@ void GLview::ApplyDisplay() {
   OnSize(size.width, size.height);
 }
 
+void GLview::FullscreenChanged(bool fullscreen) { windowFullscreen_ = Config.fullscreen = fullscreen; }
+
 void GLview::OnLButtonDown() { ::OnLeftButtonDown(); }
 void GLview::OnLButtonUp() { ::OnLeftButtonUp(); }
 void GLview::OnRButtonDown() { ::OnRightButtonDown(); }

@@ -28,6 +28,10 @@ class GLview : public WindowEvents {
   bool StartupFinished() const { return startupFinished_; }
   // The window as the settings now say: full screen or not, the aspect rule.
   void ApplyDisplay();
+  // The window went full screen or back by other means than the options
+  // (a browser's page, its Escape): the option shows the window as it is,
+  // for this run, and nothing is toggled.
+  void FullscreenChanged(bool fullscreen);
 
  private:
   bool startupRan_ = false;

@@ -39,7 +39,8 @@ if [ ! -d "$browser" ] || [ "$native/tools/pictures/make_pictures" -nt "$browser
   rm -rf "$browser" && mkdir -p "$browser"
   "$native/tools/pictures/make_pictures" --browser "$browser"
 fi
-for size in 128 256; do cp "$browser/../icons/$size.png" "$out/icon-$size.png"; done
+for size in 128 256 512; do cp "$browser/../icons/$size.png" "$out/icon-$size.png"; done
+cp "$browser/../icons/maskable-512.png" "$out/icon-maskable-512.png"
 cp "$browser/../icons/scalable.svg" "$out/icon.svg"
 
 # The data are packed again only when a file in Data/, the browser's own
@@ -53,6 +54,8 @@ if [ ! -f "$packed" ] || [ "$out/cmake/load-order.txt" -nt "$packed" ] || [ "$br
   /usr/bin/python3 "$root/scripts/pack-web-data.py" "$native/Data" "$out" "$out/cmake/converted" \
     "$out/cmake/load-order.txt" "$out/cmake/browser"
 fi
+# The page and the data's listings are sent compressed too.
+for name in "$out"/index.html "$out"/zezad-data-*.json; do gzip -9 -n -k -f "$name"; done
 # The service worker names its cache after this version of the files.
 version=$(cat "$out"/index.html "$out"/zezad.js "$out"/zezad.wasm "$out"/zezad-data-*.json | sha256sum | cut -c1-16)
 sed "s/@VERSION@/$version/" "$root/web/sw.js" > "$out/sw.js"

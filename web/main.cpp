@@ -1,9 +1,12 @@
 // The browser build's program: the same main window on the page's canvas.
 // main returns once the first frame has run; the browser then keeps calling
 // the frames, so the objects live for the whole page.
+#include <emscripten.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "app/glview.h"
 #include "core/command_line.h"
@@ -13,6 +16,7 @@
 #include "gfx/assets.h"
 #include "gfx/web/webgl_backend.h"
 #include "platform/web/web_platform.h"
+#include "save/progress.h"
 
 namespace {
 
@@ -27,7 +31,27 @@ constexpr uint32_t PlayStepMs = 100;
 bool AllIn = false;
 bool LineShown = false;
 
+// Progress worth keeping: the training or a level finished.
+bool ProgressMade() {
+  if (TrainingDone) return true;
+  return std::any_of(std::begin(ChapterProgress), std::end(ChapterProgress),
+                     [](const ChapterRecord& r) { return r.continueLevel > 0 || r.bestMedal > 0; });
+}
+
+// clang-format off
+EM_JS(void, AskToKeepSaves, (), {
+  if (Module['progressMade']) Module['progressMade']();
+});
+// clang-format on
+
 bool BeforeFrame() {
+  // The browser may clear a site's storage when it runs short: once there
+  // is progress, the page asks to keep it.
+  static bool keepAsked = false;
+  if (!keepAsked && ProgressMade()) {
+    keepAsked = true;
+    AskToKeepSaves();
+  }
   if (AllIn || Settings.loading) return true;
   const bool asked = NextState != 0 && !ShowsMenuBackground(NextState);
   // Play's own screens, or the frame whose fade has passed its middle and
@@ -45,7 +69,30 @@ bool BeforeFrame() {
   return false;
 }
 
+GLview* View = nullptr;
+
+// clang-format off
+EM_JS(int, PageFullscreen, (), { return document.fullscreenElement ? 1 : 0; });
+// clang-format on
+
 }  // namespace
+
+// The page's full screen, whoever changed it: the page's button, the
+// browser's Escape or the game's option.
+extern "C" EMSCRIPTEN_KEEPALIVE void zezad_fullscreen_changed() {
+  if (View) View->FullscreenChanged(PageFullscreen() != 0);
+}
+
+// The page tells of a new version only on a menu screen, never in a level.
+extern "C" EMSCRIPTEN_KEEPALIVE int zezad_at_menu() {
+  return !Settings.loading && ShowsMenuBackground(GameState) && NextState == 0;
+}
+
+// In a level (play, its pause menu, its result): the page keeps the screen
+// awake, and a phone held upright holds play.
+extern "C" EMSCRIPTEN_KEEPALIVE int zezad_in_level() {
+  return !Settings.loading && GameState != StateLoading && !ShowsMenuBackground(GameState);
+}
 
 int main(int argc, char** argv) {
   // Emscripten's runtime starts with every permission masked, so files the
@@ -69,5 +116,8 @@ int main(int argc, char** argv) {
     UploadPicturesAgain();
   });
   Page.RunDialog(view);
+  // The page opens in a window whatever the file says.
+  View = &view;
+  zezad_fullscreen_changed();
   return 0;
 }

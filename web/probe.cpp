@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/config.h"
 #include "core/input_device.h"
 #include "core/settings.h"
 #include "game/frame.h"
@@ -48,6 +49,9 @@ const Actor* NearestFoe() {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int zezad_game_state() { return int(GameState); }
+
+// The display option: full screen (1) or a window.
+EMSCRIPTEN_KEEPALIVE int zezad_display_fullscreen() { return Config.fullscreen ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE int zezad_loading() { return Settings.loading; }
 

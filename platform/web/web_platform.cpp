@@ -191,6 +191,10 @@ void FrameCallback(void* platform) { static_cast<WebPlatform*>(platform)->Tick()
 
 }  // namespace
 
+extern "C" EMSCRIPTEN_KEEPALIVE void zezad_page_covered(int covered) {
+  if (Instance) Instance->SetCovered(covered != 0);
+}
+
 void WebPlatform::RunDialog(WindowEvents& events) {
   Instance = this;
   events_ = &events;
@@ -430,6 +434,17 @@ void WebPlatform::ContextRestored() {
 }
 
 void WebPlatform::FocusChanged(bool focused) {
+  pageFocused_ = focused;
+  UpdateActive();
+}
+
+void WebPlatform::SetCovered(bool covered) {
+  covered_ = covered;
+  UpdateActive();
+}
+
+void WebPlatform::UpdateActive() {
+  const bool focused = pageFocused_ && !covered_;
   if (!events_ || ended_ || focused == focused_) return;
   focused_ = focused;
   if (!focused) {

@@ -65,12 +65,16 @@ class WebPlatform : public Platform, public WindowShell {
   void ContextLost();
   void ContextRestored();
   void FocusChanged(bool focused);
+  // The page covers the picture with a notice of its own (a phone held
+  // upright): play holds as on a page out of sight.
+  void SetCovered(bool covered);
   void LayOut();
   // One animation frame of the browser.
   void Tick();
 
  private:
   void PollGamepad();
+  void UpdateActive();
   void Finish();
 
   WindowEvents* events_ = nullptr;
@@ -79,7 +83,9 @@ class WebPlatform : public Platform, public WindowShell {
   bool padConnected_ = false;
   int context_ = 0;
   bool timerRunning_ = false;
-  bool focused_ = true;
+  bool focused_ = true;  // the game's window active: the page focused and not covered
+  bool pageFocused_ = true;
+  bool covered_ = false;
   bool ended_ = false;
   bool finished_ = false;
   bool modeChanged_ = false;  // smooth graphics off: an 800x600 picture

@@ -41,12 +41,13 @@ class QuietHandler(serve_web.Handler):
 class Server:
     """build-web/ on 127.0.0.1 at a free port, in a thread of this process;
     extra maps further names at the top to files elsewhere. Every request's
-    path is kept in requests. stop() ends the serving and start() serves
-    again at the same port."""
+    path is kept in requests, the bytes of every answer's body in sent. stop() ends the serving and start() serves
+    again at the same port, serve() another folder there."""
 
     def __init__(self, folder, extra=None):
         self.folder = folder
         self.requests = []
+        self.sent = []
         self.port = 0
         self.handler_class = type('Handler', (QuietHandler,), {'extra': dict(extra or {})})
         self.start()
@@ -57,7 +58,12 @@ class Server:
         class Logged(self.handler_class):
             def send_head(self):
                 server.requests.append(self.path)
-                return super().send_head()
+                body = super().send_head()
+                try:
+                    server.sent.append(os.fstat(body.fileno()).st_size)
+                except (AttributeError, OSError):  # no body (304), or one held in memory
+                    server.sent.append(0)
+                return body
         handler = functools.partial(Logged, directory=self.folder)
         self.httpd = http.server.ThreadingHTTPServer(('127.0.0.1', self.port), handler)
         self.port = self.httpd.server_address[1]
@@ -68,6 +74,12 @@ class Server:
     def stop(self):
         self.httpd.shutdown()
         self.httpd.server_close()
+
+    def serve(self, folder):
+        """Serves another folder at the same address: a new version deployed."""
+        self.stop()
+        self.folder = folder
+        self.start()
 
     def close(self):
         self.stop()

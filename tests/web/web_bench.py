@@ -6,12 +6,16 @@ pinning:
     taskset -c 0,1 /usr/bin/python3 -B tests/web/web_bench.py [BUILD_WEB_DIR] [RUNS]
 
 Prints, for each language, the bytes of a first visit as they crossed the
-network (every response of the page's load, headers left out); the seconds
+network (every response of the page's load, headers left out), and as the
+server sent them once the service worker has kept the whole game; the seconds
 from opening the page to a main menu that takes clicks, on the local server
-and with Chromium's network throttled to 50 Mbit/s (median of RUNS fresh
-first visits, 5 by default), with the median time of each step on the way
-(STEPS); and the share of a core Chromium spends, all its
-processes together, over 10 s on the main menu and on the pause menu.
+and with Chromium's network throttled to 50 and 10 Mbit/s (median of RUNS
+fresh first visits, 5 by default), with the median time of each step on the
+way (STEPS); the share of a core Chromium spends, all its processes
+together, over 10 s on the main menu and on the pause menu; the display
+frames a second on the main menu and in the training; and the memory of the
+tab (the program's heap, the page's JavaScript heap, and the resident memory
+of all Chromium's processes).
 """
 import os
 import statistics
@@ -81,6 +85,39 @@ return steps;
 """
 
 
+# The worker's cache holds the program and the language's data package.
+KEPT = """
+var language = arguments[0];
+return caches.keys().then(function(names) {
+  return Promise.all(names.map(function(name) { return caches.open(name).then(function(c) { return c.keys(); }); }));
+}).then(function(lists) {
+  return lists.some(function(keys) {
+    var paths = keys.map(function(k) { return new URL(k.url).pathname; });
+    return paths.indexOf('/zezad.wasm') >= 0 && paths.indexOf('/zezad-data-' + language + '.bin.gz') >= 0;
+  });
+});
+"""
+FRAMES = """
+var done = arguments[arguments.length - 1], count = 0, start = performance.now();
+(function frame() {
+  if (performance.now() - start >= 3000) { done(count * 1000 / (performance.now() - start)); return; }
+  ++count;
+  requestAnimationFrame(frame);
+})();
+"""
+
+
+def resident_mb(pids):
+    total = 0
+    for pid in pids:
+        try:
+            with open(f'/proc/{pid}/statm') as f:
+                total += int(f.read().split()[1]) * os.sysconf('SC_PAGE_SIZE')
+        except OSError:
+            pass
+    return total / 2**20
+
+
 def menu_ready(driver):
     return driver.execute_script('return window.Module && Module.calledRun ? Module._zezad_menu_ready() : 0')
 
@@ -89,6 +126,7 @@ def first_visit(server, language, throttle=None):
     """Seconds to a clickable main menu, bytes sent and the steps' times (in
     seconds), in a fresh profile."""
     driver = chromium()
+    first_answer = len(server.sent)
     try:
         driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': WATCH_STEPS})
         if throttle:
@@ -108,7 +146,9 @@ def first_visit(server, language, throttle=None):
             var entries = performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'));
             return entries.reduce(function(sum, e) { return sum + e.encodedBodySize; }, 0);""")
         steps = {name: ms / 1000 for name, ms in driver.execute_script(FILE_STEPS).items()}
-        return seconds, sent, steps
+        if not wait_for(lambda: driver.execute_script(KEPT, language), 60, step=0.2):
+            raise RuntimeError('the worker never kept the whole game')
+        return seconds, (sent, sum(server.sent[first_answer:])), steps
     finally:
         quit_chromium(driver)
 
@@ -157,17 +197,21 @@ def idle_menus(server):
         wait_for(lambda: menu_ready(driver), 120)
         time.sleep(2)
         main = idle_share(driver)
+        menu_fps = driver.execute_async_script(FRAMES)
         canvas = driver.find_element(By.ID, 'canvas')
         size = canvas.size
         ActionChains(driver).move_to_element_with_offset(
             canvas, 700 * size['width'] / 800 - size['width'] / 2,
             375 * size['height'] / 600 - size['height'] / 2).click().perform()
         time.sleep(5)
+        play_fps = driver.execute_async_script(FRAMES)
+        memory = driver.execute_script('return [Module.HEAP8.length, performance.memory.usedJSHeapSize]')
+        memory = [m / 2**20 for m in memory] + [resident_mb(descendants(driver.service.process.pid))]
         ActionChains(driver).send_keys(Keys.ESCAPE).perform()
         time.sleep(2)
         if driver.execute_script('return Module._zezad_game_state()') != 16:
             raise RuntimeError('no pause menu')
-        return main, idle_share(driver)
+        return main, idle_share(driver), menu_fps, play_fps, memory
     finally:
         quit_chromium(driver)
 
@@ -177,18 +221,22 @@ def main():
     server = Server(BUILD)
     try:
         for language in LANGUAGES:
-            for name, throttle in (('local server', None), ('50 Mbit/s', 50 * MBIT)):
+            for name, throttle in (('local server', None), ('50 Mbit/s', 50 * MBIT), ('10 Mbit/s', 10 * MBIT)):
                 runs = [first_visit(server, language, throttle) for _ in range(RUNS)]
                 seconds = statistics.median(r[0] for r in runs)
                 print(f'{language}, {name}: menu takes clicks after {seconds:.2f} s '
-                      f'(runs {", ".join(f"{r[0]:.2f}" for r in runs)}); {runs[0][1]} bytes sent')
+                      f'(runs {", ".join(f"{r[0]:.2f}" for r in runs)}); {runs[0][1][0]} bytes to the page, '
+                      f'{runs[0][1][1]} sent with the worker\'s')
                 for step, words in STEPS:
                     times = [r[2][step] for r in runs if step in r[2]]
                     if times:
                         print(f'    {statistics.median(times):5.2f} s  {words} '
                               f'({", ".join(f"{t:.2f}" for t in times)})')
-        main_menu, pause_menu = idle_menus(server)
+        main_menu, pause_menu, menu_fps, play_fps, memory = idle_menus(server)
         print(f'idle: main menu {100 * main_menu:.0f} % of a core, pause menu {100 * pause_menu:.0f} %')
+        print(f'frames a second: main menu {menu_fps:.0f}, training {play_fps:.0f}')
+        print(f'memory in the training: program heap {memory[0]:.0f} MB, JavaScript heap {memory[1]:.0f} MB, '
+              f'Chromium resident {memory[2]:.0f} MB')
     finally:
         server.close()
     print(f'load average {os.getloadavg()[0]:.1f}')

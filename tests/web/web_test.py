@@ -12,6 +12,7 @@ native OpenGL 1.1 drawing of the same cases (draw_compare.py).
 usage: web_test.py [BUILD_WEB_DIR]   (build-web/ of the repository by default)
 Prints the download size and the time to an interactive menu.
 """
+import gzip
 import math
 import os
 import re
@@ -19,6 +20,7 @@ import shutil
 import socket
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 import urllib.request
@@ -156,6 +158,25 @@ class GamePage(unittest.TestCase):
         ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
         self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 5), self.state())
 
+    def kept(self):
+        """The service worker's caches: (name, the paths each keeps)."""
+        return self.js("""
+            return navigator.serviceWorker.ready.then(function() { return caches.keys(); }).then(function(names) {
+              return Promise.all(names.map(function(name) {
+                return caches.open(name).then(function(c) { return c.keys(); }).then(function(keys) {
+                  return [name, keys.map(function(k) { return new URL(k.url).pathname; })];
+                });
+              }));
+            });""")
+
+    def keeps_the_game(self):
+        """Some cache of the worker keeps the program and the English data."""
+        return any({'/zezad.wasm', '/index.html', '/zezad-data-en.json', '/zezad-data-en.bin.gz'} <= set(paths)
+                   for _, paths in self.kept())
+
+    def version(self):
+        return self.js("return document.querySelector('meta[name=version]').content")
+
     def saved_text(self):
         return self.js("try { return Module.FS.readFile('/zezad/game_save.sav', {encoding: 'utf8'}); }"
                        " catch (e) { return null; }")
@@ -286,6 +307,41 @@ class BrowserGame(GamePage):
         finally:
             self.driver.set_window_size(*self.WINDOW)
 
+    def test_e_the_display_option_follows_the_page(self):
+        self.open_menu()
+        shown = lambda: self.js('return Module._zezad_display_fullscreen()')
+        # The page opens in a window, and the option says so.
+        self.assertEqual(shown(), 0)
+        try:
+            self.driver.find_element(By.ID, 'fullscreen').click()
+            self.assertTrue(wait_for(lambda: self.js('return !!document.fullscreenElement'), 5))
+            self.assertTrue(wait_for(lambda: shown() == 1, 5))
+            self.js('document.exitFullscreen()')
+            self.assertTrue(wait_for(lambda: shown() == 0, 5))
+        finally:
+            self.driver.set_window_size(*self.WINDOW)
+
+    def test_l_the_browsers_languages_choose_the_pages(self):
+        self.driver.get(self.server.url)
+        self.js("localStorage.removeItem('zezad-language')")
+        # The first language the game ships wins; one that reads none of them
+        # gets English, never the game's own Russian.
+        cases = [(['de-DE', 'de'], 'en'), (['fr-FR', 'fr'], 'en'), (['de-DE', 'ru-RU', 'en'], 'ru'),
+                 (['en-GB'], 'en'), (['ru'], 'ru'), (['zh-CN', 'en-US', 'ru'], 'en')]
+        for wanted, shown in cases:
+            with self.subTest(languages=wanted):
+                script = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': f"""
+                    Object.defineProperty(navigator, 'languages', {{get: function() {{ return {wanted!r}; }}}});
+                    Object.defineProperty(navigator, 'language', {{get: function() {{ return {wanted[0]!r}; }}}});"""})
+                try:
+                    self.driver.get(self.server.url)
+                    self.assertEqual(self.js('return [document.documentElement.lang, Module.language]'), [shown, shown])
+                finally:
+                    self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
+                                                {'identifier': script['identifier']})
+        self.driver.get(self.server.url)
+        self.wait_menu()
+
     def test_menu_training_keys_and_saves(self):
         seconds = self.open_menu()
         data = self.js('return Module.dataMs') / 1000
@@ -390,22 +446,88 @@ class BrowserGame(GamePage):
     def test_w_a_visit_without_network_starts_the_game(self):
         self.open_menu()
         # The worker has kept the page, the program and this language's data.
-        kept = lambda: self.js("""
-            return navigator.serviceWorker.ready.then(function() { return caches.keys(); }).then(function(names) {
-              return Promise.all(names.map(function(name) {
-                return caches.open(name).then(function(c) { return c.keys(); }).then(function(keys) {
-                  return [name, keys.map(function(k) { return new URL(k.url).pathname; })];
-                });
-              }));
-            });""")
-        has_all = lambda: any(any(p.endswith('zezad-data-en.bin.gz') for p in paths) and
-                              any(p.endswith('zezad.wasm') for p in paths) for _, paths in kept())
-        self.assertTrue(wait_for(has_all, 30), kept())
-        names = lambda: [name for name, _ in kept() if name.startswith('zezad-')]
-        self.assertEqual(len(names()), 1, kept())
+        self.assertTrue(wait_for(self.keeps_the_game, 30), self.kept())
+        self.assertEqual(len([name for name, _ in self.kept() if name.startswith('zezad-')]), 1, self.kept())
         self.server.stop()
         try:
             self.open_menu()
+        finally:
+            self.server.start()
+
+
+def make_older_version(folder):
+    """The build as the version before it, in folder: the same program and
+    data under another version, which the page names and the worker's cache
+    is named after."""
+    for name in os.listdir(BUILD):
+        if os.path.isfile(os.path.join(BUILD, name)):
+            shutil.copy2(os.path.join(BUILD, name), folder)
+    for name, mark in (('index.html', '<meta name="version" content="'), ('sw.js', "var VERSION = '")):
+        with open(os.path.join(folder, name)) as f:
+            text = f.read()
+        with open(os.path.join(folder, name), 'w') as f:
+            f.write(text.replace(mark, mark + 'older-', 1))
+    with open(os.path.join(folder, 'index.html'), 'rb') as f, gzip.open(os.path.join(folder, 'index.html.gz'), 'wb') as g:
+        g.write(f.read())
+    # Older than the build, as a version before it would be: the server
+    # answers the browser's checks by the files' times.
+    for name in os.listdir(folder):
+        then = os.path.getmtime(os.path.join(BUILD, name)) - 3600
+        os.utime(os.path.join(folder, name), (then, then))
+
+
+class AnUpdate(GamePage):
+    """A player's second visit after a new version is deployed: the page
+    still runs the version kept, the new one arrives at once and takes over
+    with the whole game kept, the player is told on the menu but never in a
+    level, and a visit without network then starts the new version."""
+    LANGUAGE = 'en-US'
+
+    @classmethod
+    def setUpClass(cls):
+        cls.older = tempfile.mkdtemp(prefix='zezad-older-')
+        make_older_version(cls.older)
+        super().setUpClass()
+        cls.server.serve(cls.older)
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        shutil.rmtree(cls.older, ignore_errors=True)
+
+    def update_line(self):
+        return self.js("var line = document.getElementById('update');"
+                       "return getComputedStyle(line).display !== 'none' ? line.textContent : null;")
+
+    def test_a_new_version_replaces_the_old_cache(self):
+        self.open_menu()
+        older = self.version()
+        self.assertTrue(older.startswith('older-'), older)
+        self.assertTrue(wait_for(self.keeps_the_game, 30), self.kept())
+
+        self.server.serve(BUILD)
+        self.open_menu()
+        self.assertEqual(self.version(), older)
+        self.assertTrue(wait_for(self.update_line, 120), f'no word of the update; {self.kept()}')
+        print(f'update: ready {self.js("return Module.updateReadyMs") / 1000:.1f} s after the page opened',
+              file=sys.stderr)
+        self.assertEqual(self.update_line(), 'A new version is ready — reload')
+        # One cache, the new version's, with the whole game in it.
+        names = [name for name, _ in self.kept() if name.startswith('zezad-')]
+        self.assertEqual(len(names), 1, self.kept())
+        self.assertNotIn('older-', names[0])
+        self.assertTrue(self.keeps_the_game(), self.kept())
+
+        # In a level the line goes.
+        self.click(700, 375)
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 10), self.state())
+        self.assertTrue(wait_for(lambda: self.update_line() is None, 2))
+
+        self.server.stop()
+        try:
+            self.open_menu()
+            self.assertNotEqual(self.version(), older)
+            self.assertIsNone(self.update_line())
         finally:
             self.server.start()
 
@@ -535,6 +657,18 @@ class Phone(GamePage):
         self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 10), self.state())
         self.assertEqual(self.js('return Module._zezad_input_device()'), 2)
         time.sleep(3)
+        # Held upright in play: the notice takes the taps and play holds; back
+        # sideways, the pause menu is up.
+        self.hold(390, 844)
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PAUSE_MENU, 5), self.state())
+        self.assertEqual(self.js('var r = Module.canvas.getBoundingClientRect();'
+                                 'return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2).id'),
+                         'turn')
+        self.hold(844, 390)
+        time.sleep(1)
+        self.assertEqual(self.state()[0], STATE_PAUSE_MENU)
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 5), self.state())
         foe = lambda: self.js('return [Module._zezad_foes_left(), Module._zezad_foe_x(), Module._zezad_foe_y()]')
         position = lambda: self.js('return [Module._zezad_player_x(), Module._zezad_player_y()]')
         # Through the gate of the yard the training starts in, then to the
@@ -576,6 +710,8 @@ class Phone(GamePage):
         # With every foe gone a tap ends the training, which opens the game menu.
         time.sleep(2)
         self.assertTrue(wait_for(lambda: (self.tap(400, 300), self.state()[0] == 5)[1], 60, step=1), self.state())
+        # Progress made: the browser is asked to keep the saved files.
+        self.assertTrue(self.js('return !!Module.keepAsked'))
         print(f'phone: the training won by {taps} taps in {time.monotonic() - started:.0f} s', file=sys.stderr)
 
 
@@ -642,9 +778,10 @@ class RendererComparison(unittest.TestCase):
 
 def report_sizes():
     """What a first visit in each language downloads, as the server sends it."""
-    program = ['index.html', 'zezad.js.gz', 'zezad.wasm.gz', 'sw.js', 'manifest.webmanifest', 'favicon.ico']
+    program = ['index.html.gz', 'zezad.js.gz', 'zezad.wasm.gz', 'sw.js', 'manifest.webmanifest', 'favicon.ico',
+               'icon-128.png', 'icon-256.png', 'icon.svg']
     for language in ('ru', 'en'):
-        names = program + [f'zezad-data-{language}.json', f'zezad-data-{language}.bin.gz']
+        names = program + [f'zezad-data-{language}.json.gz', f'zezad-data-{language}.bin.gz']
         total = sum(os.path.getsize(os.path.join(BUILD, n)) for n in names)
         print(f'download for the first start in {language}: {total} bytes', file=sys.stderr)
 

@@ -45,6 +45,18 @@ void DrawDesktopIcon(cairo_t* cr) {
   DrawIcon(cr);
 }
 
+// A launcher's own mask (a circle, a rounded square) cuts into the picture's
+// edges: the icon keeps within the middle four fifths, on the night sky.
+void DrawMaskableIcon(cairo_t* cr) {
+  cairo_rectangle(cr, 0, 0, Side, Side);
+  Source(cr, Hex(0x000000));
+  cairo_fill(cr);
+  Sky(cr, 0, 0, Side, Side, 5);
+  cairo_translate(cr, Side * 0.1, Side * 0.1);
+  cairo_scale(cr, 0.8, 0.8);
+  DrawIcon(cr);
+}
+
 }  // namespace
 
 Picture Icon() {
@@ -55,11 +67,14 @@ Picture Icon() {
 
 void WriteDesktopIcons(const std::string& dir) {
   std::filesystem::create_directories(dir);
-  for (int pixels : {64, 128, 256}) {
+  for (int pixels : {64, 128, 256, 512}) {
     Canvas canvas(pixels, pixels, Side, Side);
     DrawDesktopIcon(canvas.cr());
     WritePng(canvas, dir + "/" + std::to_string(pixels) + ".png");
   }
+  Canvas maskable(512, 512, Side, Side);
+  DrawMaskableIcon(maskable.cr());
+  WritePng(maskable, dir + "/maskable-512.png");
   const std::string svg = dir + "/scalable.svg";
   cairo_surface_t* surface = cairo_svg_surface_create(svg.c_str(), Side, Side);
   cairo_svg_surface_restrict_to_version(surface, CAIRO_SVG_VERSION_1_1);

@@ -5,7 +5,8 @@
 // when it speaks English.
 // With --browser, draws only the pictures the browser's data hold in place of
 // the native ones, in both languages (the main menu's quarter without the
-// exit item), into the folder given, and the icons into icons/ beside it.
+// exit item, the options naming no settings file), into the folder given, and
+// the icons into icons/ beside it.
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
@@ -66,8 +67,11 @@ void CheckSharedAlpha(std::map<std::string, uint64_t>& alphas, const CatalogueEn
 
 void DrawBrowserPictures(const std::string& dataDir) {
   ShowMenuExit(false);
+  NameSettingsFile(false);
   for (const CatalogueEntry& e : Catalogue()) {
-    if (e.array != TextureArray::MenuTextures || e.index != 3) continue;
+    const bool mainMenu = e.array == TextureArray::MenuTextures && e.index == 3;
+    const bool settings = e.array == TextureArray::OptionTextures && e.index == 0;
+    if (!mainMenu && !settings) continue;
     for (Language language : {Language::Russian, Language::English}) {
       SetPictureLanguage(language);
       Picture pic = Draw(e);
@@ -76,6 +80,7 @@ void DrawBrowserPictures(const std::string& dataDir) {
   }
   SetPictureLanguage(Language::Russian);
   ShowMenuExit(true);
+  NameSettingsFile(true);
   // The page's icons, for the browser's tab and an installed game.
   WriteDesktopIcons(dataDir + "/../icons");
 }

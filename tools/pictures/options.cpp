@@ -51,6 +51,8 @@ void RowWords(cairo_t* cr, const MenuPlace& row, std::initializer_list<const cha
   }
 }
 
+bool SettingsFileNamed = true;
+
 Picture SettingsOverlay() {
   auto pic = Overlay();
   cairo_t* cr = pic->cr();
@@ -78,7 +80,10 @@ Picture SettingsOverlay() {
   Text(cr, Tr("Клавиши…", "Keys…"), CentreX(KeysItem), CentreY(KeysItem) + 4, 22, Align::Centre, true, true);
   Source(cr, Dim);
   Text(cr, Tr("управление", "controls"), CentreX(KeysItem), CentreY(KeysItem) + 20, 12, Align::Centre, false, false);
-  Paragraph(cr, Tr("Каждый выбор сразу записывается в zezad.ini.", "Every choice is written to zezad.ini at once."),
+  Paragraph(cr,
+            SettingsFileNamed
+                ? Tr("Каждый выбор сразу записывается в zezad.ini.", "Every choice is written to zezad.ini at once.")
+                : Tr("Каждый выбор сразу сохраняется в браузере.", "Every choice is kept in the browser at once."),
             200, SettingsHintTop, 320, 12);
   return pic;
 }
@@ -124,6 +129,8 @@ Picture MoreOptionsPicture() {
 }
 
 }  // namespace
+
+void NameSettingsFile(bool named) { SettingsFileNamed = named; }
 
 Picture OptionPicture(int index) {
   switch (index) {

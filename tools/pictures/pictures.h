@@ -59,6 +59,9 @@ Picture FieldQuarter(int q);
 Picture MenuQuarter(int q);
 // Whether the main menu's scene shows the exit item (not in the browser).
 void ShowMenuExit(bool shown);
+// The options name the settings' file, which a player of the browser's
+// version never sees: its pictures say the choices are kept in the browser.
+void NameSettingsFile(bool named);
 Picture MenuForegroundPicture();
 
 // The font atlas and its metrics file (FontAtlasFile, FontMetricsFile).
