@@ -20,6 +20,7 @@ constinit uint32_t& LevelsCleared = GameRun.LevelsCleared;
 constinit uint32_t& ClearedLevel = GameRun.ClearedLevel;
 constinit uint32_t& ClearedMs = GameRun.ClearedMs;
 constinit uint32_t& ClearedBestMs = GameRun.ClearedBestMs;
+constinit bool& ClearedIsBest = GameRun.ClearedIsBest;
 
 namespace {
 
@@ -53,11 +54,12 @@ void NoteLevelCleared() {
   ClearedMs = WholeMs(LevelTimeMs);
   ClearedBestMs = 0;
   ChapterBestMs = 0;
+  ClearedIsBest = false;
   if (!Config.timed) return;
   const std::string& set = PlayingSet().id;
   const std::string today = TodaysDate();
   if (const BestTime* best = FindBestTime(set, -1, LevelNumber)) ClearedBestMs = best->ms;
-  KeepBestTime({set, -1, LevelNumber, ClearedMs, today});
+  ClearedIsBest = KeepBestTime({set, -1, LevelNumber, ClearedMs, today});
   const int32_t chapter = ChapterOf(LevelNumber);
   if (chapter < 0 || !EndsChapter(PlayingSet(), LevelNumber) || !ChapterTimeWhole) return;
   if (const BestTime* best = FindBestTime(set, chapter, 0)) ChapterBestMs = best->ms;

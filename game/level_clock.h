@@ -17,6 +17,8 @@ extern uint32_t& LevelsCleared;  // levels cleared in this run
 extern uint32_t& ClearedLevel;
 extern uint32_t& ClearedMs;
 extern uint32_t& ClearedBestMs;
+// With the option on, the level cleared last beat its best (or had none).
+extern bool& ClearedIsBest;
 
 // A frame of play in which the level ran: its length counts.
 void AdvanceLevelClock();

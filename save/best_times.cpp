@@ -117,6 +117,11 @@ std::vector<BestTime> ParseBestTimes(std::string_view text, int& badLines) {
   return times;
 }
 
+std::string BestRunFileName(std::string_view set, uint32_t level) {
+  if (!IsSetId(set)) return {};
+  return "best-" + std::string(set) + "-" + std::to_string(level) + ".zrp";
+}
+
 const BestTime* FindBestTime(std::string_view set, int32_t chapter, uint32_t level) {
   ReadTimesOnce();
   for (const BestTime& time : Times()) {

@@ -128,7 +128,7 @@ wait_screen options 30
 want_page menuOptions-en
 keys Down Down Down Down Return
 want_page menuSettings-en
-keys Down Down Down Down Return
+keys Down Down Down Down Down Return
 want_page menuKeys-en
 
 say "the throw bound to E: zezad.ini says so at once"

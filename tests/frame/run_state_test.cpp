@@ -54,6 +54,7 @@ void RunTheGameAWhile(Texture& picture) {
              .ClearedMs = 41270,
              .ClearedBestMs = 39800,
              .ClearedChapterBestMs = 350000,
+             .ClearedIsBest = true,
              .LoadingPhase = 4,
              .SpookTimer = {0, 0, 0, 50},
              .SpookX = {0, 60},
