@@ -1,5 +1,6 @@
 #include "game/level_clock.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
@@ -27,7 +28,8 @@ namespace {
 // A frame unit is 33 ms of game time.
 constexpr double FrameUnitMs = 33;
 
-uint32_t WholeMs(double ms) { return ms >= 4e9 ? 4000000000u : uint32_t(std::lround(ms)); }
+// A replay keeps a time in 31 bits: some 24 days.
+uint32_t WholeMs(double ms) { return ms >= double(INT32_MAX) ? uint32_t(INT32_MAX) : uint32_t(std::lround(ms)); }
 
 // The chapter's best before this run's, with the option on (0: none).
 constinit uint32_t& ChapterBestMs = GameRun.ClearedChapterBestMs;
