@@ -26,8 +26,8 @@ class StartProgress : public ::testing::Test {
 
 TEST_F(StartProgress, AReplayStartsFromTheRecordedProgressAndNotTheFiles) {
   TrainingDone = true;
-  ChapterProgress[1] = {.bestMedal = 2, .bestCharges = 5, .continueCharges = 4, .continueCourage = 2,
-                        .continueLevel = 15};
+  ChapterProgress[1] = {
+      .bestMedal = 2, .bestCharges = 5, .continueCharges = 4, .continueCourage = 2, .continueLevel = 15};
   OpenSetProgress("mine", 2);
   OtherSetProgress.chapters[1].continueLevel = 4;
   ReplayedProgress = {FormatStartProgress(), "mine", FormatSetProgress(OtherSetProgress)};
