@@ -6,6 +6,7 @@
 
 #include "core/config.h"
 #include "core/frame_clock.h"
+#include "game/ghost_run.h"
 #include "game/level_flow.h"
 #include "game/level_sets.h"
 #include "game/run_state.h"
@@ -28,13 +29,13 @@ namespace {
 // A frame unit is 33 ms of game time.
 constexpr double FrameUnitMs = 33;
 
-// A replay keeps a time in 31 bits: some 24 days.
-uint32_t WholeMs(double ms) { return ms >= double(INT32_MAX) ? uint32_t(INT32_MAX) : uint32_t(std::lround(ms)); }
-
 // The chapter's best before this run's, with the option on (0: none).
 constinit uint32_t& ChapterBestMs = GameRun.ClearedChapterBestMs;
 
 }  // namespace
+
+// A replay keeps a time in 31 bits: some 24 days.
+uint32_t WholeMs(double ms) { return ms >= double(INT32_MAX) ? uint32_t(INT32_MAX) : uint32_t(std::lround(ms)); }
 
 void AdvanceLevelClock() {
   if (Fade > 0) return;
@@ -62,6 +63,7 @@ void NoteLevelCleared() {
   const std::string today = TodaysDate();
   if (const BestTime* best = FindBestTime(set, -1, LevelNumber)) ClearedBestMs = best->ms;
   ClearedIsBest = KeepBestTime({set, -1, LevelNumber, ClearedMs, today});
+  if (ClearedIsBest) KeepGhostRun();
   const int32_t chapter = ChapterOf(LevelNumber);
   if (chapter < 0 || !EndsChapter(PlayingSet(), LevelNumber) || !ChapterTimeWhole) return;
   if (const BestTime* best = FindBestTime(set, chapter, 0)) ChapterBestMs = best->ms;
