@@ -103,7 +103,8 @@ void DrawGhostRun() {
   if (shown.empty() || CurrentLevel == nullptr || !Config.timed || !Config.ghost) return;
   const uint32_t now = WholeMs(LevelTimeMs);
   // The last step at or before now; past the end she stands where it ended.
-  auto at = std::upper_bound(shown.begin(), shown.end(), now, [](uint32_t ms, const GhostStep& s) { return ms < s.ms; });
+  auto at =
+      std::upper_bound(shown.begin(), shown.end(), now, [](uint32_t ms, const GhostStep& s) { return ms < s.ms; });
   if (at != shown.begin()) --at;
   const Player& player = CurrentLevel->playingPlayer();
   const float s = player.scale;
