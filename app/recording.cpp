@@ -8,11 +8,15 @@
 #include <cstring>
 
 #include "core/keeping.h"
+#include "game/level_clock.h"
+#include "game/level_sets.h"
 #include "game/replay_header.h"
 #include "game/state_checksum.h"
 #include "platform/file_lock.h"
 #include "platform/replay_platform.h"
 #include "platform/small_file.h"
+#include "save/best_times.h"
+#include "save/progress.h"
 
 namespace {
 
@@ -71,12 +75,14 @@ void RecordingKeeper::AfterFrame() {
   NoteLevelFiles(levels_, recorder_.Recording());
   NoteRun(notes_, recorder_.Recording());
   wholeFrames_ = recorder_.Recording().items.size();
+  KeepBestRun();
   if (std::chrono::steady_clock::now() - lastWrite_ >= period_) WriteSoFar();
 }
 
 bool RecordingKeeper::WriteSoFar() { return Write(wholeFrames_); }
 
 bool RecordingKeeper::WriteAtEnd() {
+  if (path_.empty()) return true;
   if (recorder_.Full() && !saidFull_) SayFull();
   if (Write(recorder_.Recording().items.size())) return true;
   std::fprintf(stderr, "zezad: the replay could not be written to %s\n", path_.c_str());
@@ -85,6 +91,7 @@ bool RecordingKeeper::WriteAtEnd() {
 
 bool RecordingKeeper::Write(size_t itemCount) {
   lastWrite_ = std::chrono::steady_clock::now();
+  if (path_.empty()) return true;
   recorder_.Recording().checksum = run_.sum;
   errno = 0;
   if (RewriteFile(path_.c_str(), EncodeReplay(recorder_.Recording(), itemCount))) return true;
@@ -99,8 +106,24 @@ bool RecordingKeeper::Write(size_t itemCount) {
   return false;
 }
 
+void RecordingKeeper::KeepBestRun() {
+  const uint32_t clearsBefore = clearsSeen_;
+  NoteClearedTimes(clearsSeen_, times_);
+  if (clearsSeen_ == clearsBefore || !ClearedIsBest || !SaveFileInUse) return;
+  const std::string name = BestRunFileName(PlayingSet().id, ClearedLevel);
+  if (name.empty()) return;
+  // The kept run notes its times whether or not this recording was started
+  // with the clock on: the clock never alters play.
+  Replay kept = recorder_.Recording();
+  kept.timed = true;
+  kept.times = times_;
+  kept.checksum = run_.sum;
+  RewriteFile(name.c_str(), EncodeReplay(kept, wholeFrames_));
+}
+
 void RecordingKeeper::SayFull() {
   saidFull_ = true;
+  if (path_.empty()) return;
   std::fprintf(stderr,
                "zezad: the recording in %s is full (%zu entries): it ends here and plays back as recorded; "
                "the game goes on unrecorded\n",

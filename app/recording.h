@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/replay_header.h"
 #include "game/state_checksum.h"
@@ -13,6 +14,11 @@ class ReplayRecorder;
 // seconds, and written on every way the game ends that saves the progress.
 // A kill loses only the last few seconds, and every file written plays back
 // as recorded.
+
+// A run without --record is written down in memory all the same (a keeper
+// with no path), so that a level cleared in a best time, with the time
+// option on, keeps the run so far as a replay of its own (BestRunFileName,
+// beside the save), which plays from start-up to that level's end.
 
 // Takes the recording's lock ("<path>.lock" beside it), then writes an empty
 // recording to `path`, after removing what a killed write left beside it.
@@ -27,7 +33,8 @@ class RecordingKeeper {
  public:
   static constexpr std::chrono::milliseconds KeepPeriod{2000};
 
-  // While it lives, this is the run's recording, found by WriteRunningRecording.
+  // While it lives, this is the run's recording, found by WriteRunningRecording;
+  // with an empty path it keeps the best runs alone.
   RecordingKeeper(std::string path, ReplayRecorder& recorder, std::chrono::milliseconds period = KeepPeriod);
   ~RecordingKeeper();
   RecordingKeeper(const RecordingKeeper&) = delete;
@@ -47,6 +54,8 @@ class RecordingKeeper {
  private:
   bool Write(size_t itemCount);
   void SayFull();
+  // The run so far as the replay of the level just cleared in a best time.
+  void KeepBestRun();
 
   std::string path_;
   ReplayRecorder& recorder_;
@@ -55,7 +64,9 @@ class RecordingKeeper {
   RunChecksum run_;
   LevelFileNotes levels_;
   RunNotes notes_;
-  size_t wholeFrames_ = 0;  // entries up to the end of the last frame
+  uint32_t clearsSeen_ = 0;
+  std::vector<ReplayLevelTime> times_;  // of every level cleared so far
+  size_t wholeFrames_ = 0;              // entries up to the end of the last frame
   bool saidFull_ = false;
   bool saidStopped_ = false;  // a write failed, and the player was told
 };

@@ -127,6 +127,8 @@ int RecordRun(SdlPlatform& platform, GLview& view, const std::string& path) {
   ReplayRecorder recorder(platform, platform, view, [&keeper] { keeper->AfterFrame(); });
   RecordingKeeper keeping(path, recorder);
   keeper = &keeping;
+  // Kept for the best runs alone: a few hours of play.
+  if (path.empty()) recorder.SetLimit(MaxBestRunItems);
   const WindowSize size = platform.GetWindowSize();
   recorder.Recording() = NewReplay(uint16_t(size.width), uint16_t(size.height));
   SetPlatform(&recorder);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "core/command_line.h"
@@ -7,8 +8,10 @@ class GLview;
 class SdlPlatform;
 
 // Runs the game in its window with everything the window is given written
-// down, and writes the replay to `path` when the window ends.
+// down, and writes the replay to `path` when the window ends; with an empty
+// path only the best runs are kept (app/recording.h).
 int RecordRun(SdlPlatform& platform, GLview& view, const std::string& path);
+constexpr size_t MaxBestRunItems = 4u * 1024 * 1024;
 
 // The status of a replay that cannot be played for want of the game's data.
 constexpr int MissingDataStatus = 4;

@@ -69,7 +69,8 @@ int ZezadApp::RunHoldingFolder() {
   int exitCode;
   {
     GLview view;
-    exitCode = launch.recordPath.empty() ? platform.RunDialog(view) : RecordRun(platform, view, launch.recordPath);
+    // Without --record the run is still written down, for its best runs.
+    exitCode = RecordRun(platform, view, launch.recordPath);
   }
   // The next run starts full screen or in a window as the player left this
   // one (unless the command line chose for this run), and the next Alt+Enter

@@ -112,6 +112,7 @@ bool ApplyKey(GameConfig& config, const std::string& key, const std::string& val
 bool ApplyGame(GameConfig& config, const std::string& key, const std::string& value) {
   if (key == "captions") return ParseOnOff(value, config.captions);
   if (key == "time") return ParseOnOff(value, config.timed);
+  if (key == "ghost") return ParseOnOff(value, config.ghost);
   if (key == "player") return ParsePlayerName(value, config.playerName);
   if (key != "language") return false;
   auto language = LanguageFromName(value);
@@ -245,6 +246,8 @@ std::string FormatConfig(const GameConfig& config) {
   text += "captions = " + OnOff(config.captions) + "\n";
   text += "# on: the level's clock shows, and the best times are kept\n";
   text += "time = " + OnOff(config.timed) + "\n";
+  text += "# on, with time on: the best run's heroine runs beside her as a ghost\n";
+  text += "ghost = " + OnOff(config.ghost) + "\n";
   text += "# the name a recording notes as its player's (up to 32 bytes)\n";
   text += config.playerName.empty() ? std::string("# player =\n") : "player = " + config.playerName + "\n";
   return text;

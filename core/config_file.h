@@ -30,6 +30,8 @@ struct GameConfig {
   bool captions = false;
   // Timed runs: the level's clock shows, and best times are kept.
   bool timed = false;
+  // With it, the best run's heroine runs beside her as a translucent ghost.
+  bool ghost = false;
   // The name a recording notes as its player's; empty for none.
   std::string playerName;
 

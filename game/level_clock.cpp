@@ -1,10 +1,12 @@
 #include "game/level_clock.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 
 #include "core/config.h"
 #include "core/frame_clock.h"
+#include "game/ghost_run.h"
 #include "game/level_flow.h"
 #include "game/level_sets.h"
 #include "game/run_state.h"
@@ -20,18 +22,20 @@ constinit uint32_t& LevelsCleared = GameRun.LevelsCleared;
 constinit uint32_t& ClearedLevel = GameRun.ClearedLevel;
 constinit uint32_t& ClearedMs = GameRun.ClearedMs;
 constinit uint32_t& ClearedBestMs = GameRun.ClearedBestMs;
+constinit bool& ClearedIsBest = GameRun.ClearedIsBest;
 
 namespace {
 
 // A frame unit is 33 ms of game time.
 constexpr double FrameUnitMs = 33;
 
-uint32_t WholeMs(double ms) { return ms >= 4e9 ? 4000000000u : uint32_t(std::lround(ms)); }
-
 // The chapter's best before this run's, with the option on (0: none).
 constinit uint32_t& ChapterBestMs = GameRun.ClearedChapterBestMs;
 
 }  // namespace
+
+// A replay keeps a time in 31 bits: some 24 days.
+uint32_t WholeMs(double ms) { return ms >= double(INT32_MAX) ? uint32_t(INT32_MAX) : uint32_t(std::lround(ms)); }
 
 void AdvanceLevelClock() {
   if (Fade > 0) return;
@@ -53,11 +57,13 @@ void NoteLevelCleared() {
   ClearedMs = WholeMs(LevelTimeMs);
   ClearedBestMs = 0;
   ChapterBestMs = 0;
+  ClearedIsBest = false;
   if (!Config.timed) return;
   const std::string& set = PlayingSet().id;
   const std::string today = TodaysDate();
   if (const BestTime* best = FindBestTime(set, -1, LevelNumber)) ClearedBestMs = best->ms;
-  KeepBestTime({set, -1, LevelNumber, ClearedMs, today});
+  ClearedIsBest = KeepBestTime({set, -1, LevelNumber, ClearedMs, today});
+  if (ClearedIsBest) KeepGhostRun();
   const int32_t chapter = ChapterOf(LevelNumber);
   if (chapter < 0 || !EndsChapter(PlayingSet(), LevelNumber) || !ChapterTimeWhole) return;
   if (const BestTime* best = FindBestTime(set, chapter, 0)) ChapterBestMs = best->ms;

@@ -17,6 +17,8 @@ extern uint32_t& LevelsCleared;  // levels cleared in this run
 extern uint32_t& ClearedLevel;
 extern uint32_t& ClearedMs;
 extern uint32_t& ClearedBestMs;
+// With the option on, the level cleared last beat its best (or had none).
+extern bool& ClearedIsBest;
 
 // A frame of play in which the level ran: its length counts.
 void AdvanceLevelClock();
@@ -30,6 +32,8 @@ void StartChapterClock(uint32_t level);
 // best time); the chapter's total too when the level ends it.
 void NoteLevelCleared();
 
+// A time in whole milliseconds, as the replays and the best times keep it.
+uint32_t WholeMs(double ms);
 // "1:02.35": minutes, seconds and hundredths; seconds alone under a minute.
 std::string FormatTime(uint32_t ms);
 // "+1.20" or "-0.35": how far a time is from another.

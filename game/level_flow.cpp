@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "game/frame.h"
+#include "game/ghost_run.h"
 #include "game/hud.h"
 #include "game/level_clock.h"
 #include "game/level_sets.h"
@@ -126,6 +127,7 @@ bool ReplaceLevel() {
   ClassifyActors(*CurrentLevel);
   ++LevelLoads;
   RestartLevelClock();
+  RestartGhostRun();
   if (!loaded) {
     // Back to the main menu through the fade, with nothing recorded.
     Fade = 1;

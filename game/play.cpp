@@ -2,6 +2,7 @@
 
 #include "core/frame_clock.h"
 #include "game/frame.h"
+#include "game/ghost_run.h"
 #include "game/input.h"
 #include "game/level_clock.h"
 #include "game/level_flow.h"
@@ -27,6 +28,7 @@ bool RunPlayUpdate() {
     KeyPoll();
     UpdateLevel(*CurrentLevel, ClockStep());
     AdvanceLevelClock();
+    NoteGhostStep();
   }
   PlayHeld = false;
   return RunLevelChecks();

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/settings.h"
+#include "game/ghost_run.h"
 #include "game/hud.h"
 #include "game/level_flow.h"
 #include "game/play.h"
@@ -210,6 +211,7 @@ void DrawPlayField() {
     if (pass >= 2) DrawFlyingWater(bandTop, bandBottom);
   }
   if (LevelNumber != 0) {
+    DrawGhostRun();
     DrawHud();
   } else {
     DrawTrainingPanels();

@@ -1,6 +1,7 @@
 #include "game/run_state.h"
 
 #include "core/run_state.h"
+#include "game/ghost_run.h"
 #include "game/level_sets.h"
 #include "gfx/run_state.h"
 #include "save/run_state.h"
@@ -34,6 +35,7 @@ constinit float& CaptionTime = GameRun.CaptionTime;
 void ResetGameRunState() {
   GameRun = {};
   ForgetMenuGhost();
+  ForgetGhostRuns();
   ForgetBuiltinSet();
 }
 

@@ -37,6 +37,7 @@ struct GameRunState {
   uint32_t ClearedMs = 0;
   uint32_t ClearedBestMs = 0;
   uint32_t ClearedChapterBestMs = 0;
+  bool ClearedIsBest = false;  // the option was on and the time beat the best
 
   float LoadingPhase = 0;
   float SpookTimer[SpookCount] = {};

@@ -80,10 +80,12 @@ std::string Compress(const std::string& bytes) {
   return out;
 }
 
-constexpr std::array<int8_t, 256> LetterValues = [] {
-  std::array<int8_t, 256> values{};
-  values.fill(-1);
-  for (int i = 0; i < 64; ++i) values[uint8_t(Letters[i])] = int8_t(i);
+// Each letter's six bits; NoLetter for a byte that is none.
+constexpr uint8_t NoLetter = 0xff;
+constexpr std::array<uint8_t, 256> LetterValues = [] {
+  std::array<uint8_t, 256> values{};
+  values.fill(NoLetter);
+  for (int i = 0; i < 64; ++i) values[uint8_t(Letters[i])] = uint8_t(i);
   return values;
 }();
 
@@ -127,8 +129,8 @@ bool ReplayBytesOfCode(std::string_view text, size_t limit, std::string& bytes, 
   uint32_t bits = 0;
   int held = 0;
   for (char c : text) {
-    const int value = LetterValues[uint8_t(c)];
-    if (value < 0) return false;
+    const uint8_t value = LetterValues[uint8_t(c)];
+    if (value == NoLetter) return false;
     bits = (bits << 6) | uint32_t(value);
     held += 6;
     if (held >= 8) {

@@ -8,7 +8,6 @@
 #include "platform/set_id.h"
 #include "platform/small_file.h"
 #include "save/progress.h"
-#include "save/run_state.h"
 
 namespace {
 
@@ -55,17 +54,29 @@ bool ParseLine(std::string_view line, BestTime& time) {
   return ReadNumber(words[1], time.level);
 }
 
-std::vector<BestTime>& Times() { return SaveRun.BestTimes; }
+// A list of no fixed size, outside the run state's constant records.
+struct HeldTimes {
+  std::vector<BestTime> times;
+  bool read = false;
+  bool keepFile = false;  // the file was there but could not be read
+};
+
+HeldTimes& Held() {
+  static HeldTimes held;
+  return held;
+}
+
+std::vector<BestTime>& Times() { return Held().times; }
 
 void ReadTimesOnce() {
-  if (SaveRun.BestTimesRead) return;
-  SaveRun.BestTimesRead = true;
+  if (Held().read) return;
+  Held().read = true;
   if (!SaveFileInUse) return;
   RemoveLeftoverTemporaries(BestTimesFileName);
   std::string text;
   const FileReadResult result = ReadFileStart(BestTimesFileName, BestTimesReadLimit, text);
   if (result.status == FileReadStatus::Unreadable) {
-    SaveRun.KeepBestTimesFile = true;
+    Held().keepFile = true;
     std::fprintf(stderr, "Zezad: %s cannot be read (%s); no best time is kept in this run\n", BestTimesFileName,
                  std::strerror(result.error));
   }
@@ -117,6 +128,13 @@ std::vector<BestTime> ParseBestTimes(std::string_view text, int& badLines) {
   return times;
 }
 
+std::string BestRunFileName(std::string_view set, uint32_t level) {
+  if (!IsSetId(set)) return {};
+  return "best-" + std::string(set) + "-" + std::to_string(level) + ".zrp";
+}
+
+void ForgetBestTimes() { Held() = HeldTimes{}; }
+
 const BestTime* FindBestTime(std::string_view set, int32_t chapter, uint32_t level) {
   ReadTimesOnce();
   for (const BestTime& time : Times()) {
@@ -139,6 +157,6 @@ bool KeepBestTime(const BestTime& time) {
   } else {
     return false;
   }
-  if (SaveFileInUse && !SaveRun.KeepBestTimesFile) RewriteFile(BestTimesFileName, FormatBestTimes(Times()));
+  if (SaveFileInUse && !Held().keepFile) RewriteFile(BestTimesFileName, FormatBestTimes(Times()));
   return true;
 }

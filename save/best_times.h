@@ -29,10 +29,17 @@ constexpr size_t MaxBestTimes = 4096;
 std::string FormatBestTimes(const std::vector<BestTime>& times);
 std::vector<BestTime> ParseBestTimes(std::string_view text, int& badLines);
 
+// The replay kept of a level's best run: "best-<set>-<level>.zrp" beside the
+// save; empty for a set named otherwise.
+std::string BestRunFileName(std::string_view set, uint32_t level);
+
 // The best of a level (chapter -1) or of a chapter; null when there is none.
 // The file is read at the first question after a reset, unless the save file
 // is not in use (a replay plays): then there are none.
 const BestTime* FindBestTime(std::string_view set, int32_t chapter, uint32_t level);
+// The times read and kept so far are forgotten (a reset of the run state):
+// the next question reads the file again.
+void ForgetBestTimes();
 // Keeps a time when it beats the best (or there is none) and writes the file;
 // true when it was kept.
 bool KeepBestTime(const BestTime& time);

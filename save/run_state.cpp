@@ -1,5 +1,7 @@
 #include "save/run_state.h"
 
+#include "save/best_times.h"
+
 // Constant-initialised, as in core/run_state.cpp.
 constinit SaveRunState SaveRun;
 
@@ -7,4 +9,7 @@ constinit bool& TrainingDone = SaveRun.TrainingDone;
 constinit ChapterRecord (&ChapterProgress)[ChapterCount] = SaveRun.ChapterProgress;
 constinit SetProgress& OtherSetProgress = SaveRun.OtherSetProgress;
 
-void ResetSaveRunState() { SaveRun = {}; }
+void ResetSaveRunState() {
+  SaveRun = {};
+  ForgetBestTimes();
+}

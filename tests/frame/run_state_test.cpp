@@ -32,10 +32,7 @@ void RunTheGameAWhile(Texture& picture) {
   SoundRun = {.CurrentMusicVolume = 0.5f, .StartedVoiceLine = 21};
   SaveRun = {.TrainingDone = true,
              .ChapterProgress = {{}, {}, {.bestMedal = 3, .continueLevel = 24}},
-             .OtherSetProgress = {.setId = {'m'}, .chapterCount = 1, .chapters = {{.bestMedal = 1}}},
-             .BestTimes = {{.set = "builtin", .level = 3, .ms = 41270, .date = "2027-01-04"}},
-             .BestTimesRead = true,
-             .KeepBestTimesFile = true};
+             .OtherSetProgress = {.setId = {'m'}, .chapterCount = 1, .chapters = {{.bestMedal = 1}}}};
   WorldRun = {.MemoryMessageShown = true, .CourageFlash = -1, .ChargeFlash = 0.5f, .LevelFlash = 0};
   static const LevelSet other;
   GameRun = {.LevelNumber = 12,
@@ -56,6 +53,7 @@ void RunTheGameAWhile(Texture& picture) {
              .ClearedMs = 41270,
              .ClearedBestMs = 39800,
              .ClearedChapterBestMs = 350000,
+             .ClearedIsBest = true,
              .LoadingPhase = 4,
              .SpookTimer = {0, 0, 0, 50},
              .SpookX = {0, 60},

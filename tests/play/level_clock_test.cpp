@@ -9,8 +9,10 @@
 
 #include "core/config.h"
 #include "core/frame_clock.h"
+#include "game/ghost_run.h"
 #include "game/level_clock.h"
 #include "game/level_flow.h"
+#include "gfx/texture_arrays.h"
 #include "platform/keys.h"
 #include "play_fixture.h"
 #include "save/best_times.h"
@@ -25,9 +27,16 @@ class LevelClockTest : public PlayFixture {
     PlayFixture::SetUp();
     WriteLevelWithGhost(2);
     WriteLevelWithGhost(3);
+    // Level 2's heroine has a picture for every way she faces.
+    std::ifstream in("Data/Levels/lev2.it");
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    const size_t at = text.find("12 0 0 0 0 100 100");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 10, "12 12 12 12 12");
+    std::ofstream("Data/Levels/lev2.it") << text;
   }
   void TearDown() override {
-    Config.timed = false;
+    Config.timed = Config.ghost = false;
     PlayFixture::TearDown();
   }
   // Clears the level in play and runs frames until the next one stands. The
@@ -91,6 +100,51 @@ TEST_F(LevelClockTest, AClearedLevelKeepsItsTimeAndTheBestOnlyWithTheOption) {
   std::ifstream in(BestTimesFileName);
   const std::string text((std::istreambuf_iterator<char>(in)), {});
   EXPECT_EQ(text.substr(0, 14), "builtin 2 1023") << text;
+}
+
+// The best run's path is kept beside it, and the next timed attempt draws
+// her translucent where that run had her at the same moment; play is not
+// touched, and with the option off nothing is drawn.
+TEST_F(LevelClockTest, TheBestRunRunsBesideHerAsAGhost) {
+  // Her strip of pictures, 41 from picture 82.
+  for (int frame = 82; frame < 82 + 41; ++frame) Named(PlayerFrames[frame], 700 + frame);
+  Config.timed = Config.ghost = true;
+  sim->StartLevel(2, 3);
+  sim->LeftClick(300, 100);
+  sim->Step(30);
+  ClearLevel();
+  std::vector<GhostStep> path;
+  std::ifstream in(GhostFileName("builtin", 2));
+  ASSERT_TRUE(ParseGhostPath(std::string((std::istreambuf_iterator<char>(in)), {}), path));
+  ASSERT_EQ(path.size(), 31u);
+  EXPECT_GT(path.back().x, path.front().x) << "she walked right";
+
+  const auto ghosts = [this] {
+    int drawn = 0;
+    for (const DrawRecorder::Call& call : Quads()) drawn += call.state.colour[3] == 0.35f ? 1 : 0;
+    return drawn;
+  };
+  for (const bool ghost : {true, false}) {
+    Config.ghost = ghost;
+    sim->StartLevel(2, 3);
+    recorder->calls.clear();
+    sim->Step(20);
+    EXPECT_EQ(ghosts(), ghost ? 20 : 0) << ghost;
+    EXPECT_EQ(sim->State().playerX, 100) << "she stood still";
+  }
+  Config.ghost = false;
+}
+
+TEST(GhostPath, ReadsBackAndRefusesWhatIsNoPath) {
+  const std::vector<GhostStep> path = {{0, 100, 100, 1, 0, 1}, {33, 104.5f, 100, 2, 1.25f, -1}};
+  std::vector<GhostStep> back;
+  ASSERT_TRUE(ParseGhostPath(FormatGhostPath(path), back));
+  EXPECT_EQ(back, path);
+  for (const char* text : {"0 1 2 5 0 1\n", "0 1 2 0 0 2\n", "40 1 2 0 0 1\n33 1 2 0 0 1\n", "0 1 2 0 0\n",
+                           "0 1 2 0 0 1 x\n", "0 nan 2 0 0 1\n"}) {
+    EXPECT_FALSE(ParseGhostPath(text, back)) << text;
+    EXPECT_TRUE(back.empty()) << text;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/glview.h"
+#include "app/recording.h"
 #include "core/config.h"
 #include "game/level_clock.h"
 #include "game/level_start.h"
@@ -24,6 +25,7 @@
 #include "gfx/discard_backend.h"
 #include "gfx/draw.h"
 #include "platform/replay_platform.h"
+#include "save/best_times.h"
 #include "save/progress.h"
 #include "sound/sound.h"
 #include "tests/support/temp_dir.h"
@@ -69,8 +71,8 @@ struct Reached {
 };
 
 // Plays the replay in this process, unseen, with the clock's option as given.
-Reached PlayedHere(const Replay& replay, bool timed) {
-  // A fresh game, as in a process of its own.
+// A fresh game, as in a process of its own, with the recorded settings.
+void TakeRecordedSettings(const Replay& replay, bool timed) {
   ResetRunState();
   Config = GameConfig{};
   Config.aspect = AspectRule(replay.aspect);
@@ -78,6 +80,10 @@ Reached PlayedHere(const Replay& replay, bool timed) {
   for (const ReplayBinding& b : replay.bindings) Config.keys[b.key] = b.binding;
   Config.timed = timed;
   PlaySeed = replay.playSeed;
+}
+
+Reached PlayedHere(const Replay& replay, bool timed) {
+  TakeRecordedSettings(replay, timed);
   SaveFileInUse = ConfigFileInUse = false;
   Reached reached;
   RunChecksum run;
@@ -220,6 +226,63 @@ TEST(TimedRuns, VerifyingNamesTheTimeAndRefusesAnEditedRun) {
   ASSERT_TRUE(WriteReplayFile(file.string(), run));
   ASSERT_EQ(VerifyPrinting(file, printed), 0);
   EXPECT_NE(printed.find("level 1 (the game's own levels): " + time + "\n"), std::string::npos) << printed;
+}
+
+// A game played without --record, the clock on, keeps the run of a level
+// cleared in a best time as a replay that verifies with that time; a slower
+// clear keeps the best one.
+TEST(TimedRuns, ABestRunIsKeptAsAReplay) {
+  if (!std::filesystem::exists(std::filesystem::path(ZEZAD_BINARY_DIR) / "Data" / "Levels" / "lev2.it"))
+    GTEST_SKIP() << "level data not there";
+  TempWorkDir dir;
+  std::filesystem::create_directory_symlink(std::filesystem::path(ZEZAD_BINARY_DIR) / "Data", "Data");
+  const Replay played = StoredReplay(1);
+  const std::string kept = BestRunFileName("builtin", 1);
+  for (const int rate : {30, 60}) {
+    const Replay input = AtFrameRate(played, rate);
+    TakeRecordedSettings(input, true);
+    ConfigFileInUse = false;
+    // The player's own game plays the bot's input, written down as the game
+    // writes down every run.
+    ReplayHooks hooks;
+    ReplayRecorder* recording = nullptr;
+    hooks.startLevel = [&recording](int32_t level, int32_t charges, int32_t courage) {
+      recording->Recording().items.push_back({ReplayKind::StartLevel, level, charges, courage});
+      StartLevelWith(uint32_t(level), charges, courage);
+    };
+    DiscardingBackend discard;
+    SetDrawBackend(&discard);
+    ReplayPlatform platform(input, hooks);
+    {
+      GLview view;
+      RecordingKeeper* keeper = nullptr;
+      ReplayRecorder recorder(platform, platform, view, [&keeper] { keeper->AfterFrame(); });
+      recording = &recorder;
+      RecordingKeeper keeping("", recorder);
+      keeper = &keeping;
+      recorder.Recording() = NewReplay(input.width, input.height);
+      SetPlatform(&recorder);
+      platform.RunDialog(recorder);
+    }
+    ReleaseSound();
+    SetPlatform(nullptr);
+    SetDrawBackend(nullptr);
+    Config = GameConfig{};
+    ConfigFileInUse = true;
+    if (rate == 30) {
+      ASSERT_TRUE(std::filesystem::exists(kept));
+      std::filesystem::copy_file(kept, "first.zrp");
+    }
+  }
+  const BestTime* best = FindBestTime("builtin", -1, 1);
+  ASSERT_NE(best, nullptr);
+  std::printf("level 1: best %s\n", FormatTime(best->ms).c_str());
+  std::string printed;
+  EXPECT_EQ(VerifyPrinting(kept, printed), 0) << printed;
+  EXPECT_NE(printed.find("level 1 (the game's own levels): " + FormatTime(best->ms) + "\n"), std::string::npos)
+      << printed;
+  // The run at 60 frames a second was 0.04 s faster: it is the one kept.
+  EXPECT_NE(Contents(kept), Contents("first.zrp"));
 }
 
 }  // namespace
