@@ -119,7 +119,8 @@ keys Escape
 wait_screen pause 30
 keys Down Down Down Return
 wait_screen leave 30
-keys Return
+# The question opens on its safe answer, No; Up reaches Yes.
+keys Up Return
 wait_screen main 60 settled
 
 say "the options' further pages name the language, display and keys"
@@ -141,7 +142,9 @@ ini_has "Space = 0"
 say "Russian chosen in the options shows at once"
 keys Escape
 want_page menuSettings-en
-keys Right
+# Back on the page, the keys row it was left by is selected; the language
+# row is four up.
+keys Up Up Up Up Right
 want_page menuSettings-ru
 ini_has "language = ru"
 
