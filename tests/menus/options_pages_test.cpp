@@ -300,6 +300,11 @@ TEST_F(OptionsPagesTest, TheBadLineIsWrittenInTheGamesLanguageBesideTheHeroine) 
   // A glyph's quad is the whole atlas, placed so that the glyph's part lands
   // on the pen.
   for (const auto& glyph : glyphs) EXPECT_GE(glyph.xy[0] + glyph.part.u0 * glyph.xy[2], 310);
+  // A file of one endless line (a link to /dev/zero) shows its start only.
+  ReportConfigProblems({"zezad.ini:1: not a setting: " + std::string(16384, 'x')});
+  recorder->calls.clear();
+  DrawMenuNote();
+  EXPECT_LT(recorder->Of(DrawRecorder::Op::TexturedQuad).size(), 400u);
   Font = FontMetrics{};
   FontAtlas.glName = 0;
   ReportConfigProblems({});
