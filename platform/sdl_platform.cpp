@@ -274,7 +274,10 @@ void SdlPlatform::DeadKey(void* platform, int place, bool down) {
 
 std::string SdlPlatform::KeyCaption(int virtualKey) {
   const SDL_Scancode place = ScancodeOfVirtualKey(virtualKey);
-  return place == SDL_SCANCODE_UNKNOWN ? std::string() : CaptionOfSdlKey(SDL_GetKeyFromScancode(place));
+  if (place == SDL_SCANCODE_UNKNOWN) return {};
+  // SDL's keymap holds a US key where the layout has a dead key.
+  const int dead = DeadKeyWrites(place);
+  return CaptionOfSdlKey(dead != 0 ? SDL_Keycode(dead) : SDL_GetKeyFromScancode(place));
 }
 
 void SdlPlatform::ShowMessageBox(const char* caption, const char* text) {

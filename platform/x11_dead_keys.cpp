@@ -35,12 +35,12 @@ SDL_Scancode PlaceOfKeycode(int keycode) {
   }
 }
 
-// Whether the key writes a dead key, unshifted, on the layout in use now.
-bool WritesDeadKey(int keycode) {
+// The dead key the key gives unshifted on the layout in use now, 0 for none.
+KeySym DeadKeyOf(int keycode) {
   XkbStateRec state{};
-  if (XkbGetState(Connection, XkbUseCoreKbd, &state) != Success) return false;
+  if (XkbGetState(Connection, XkbUseCoreKbd, &state) != Success) return 0;
   const KeySym keysym = XkbKeycodeToKeysym(Connection, KeyCode(keycode), state.group, 0);
-  return keysym >= XK_dead_grave && keysym <= XK_dead_greek;
+  return keysym >= XK_dead_grave && keysym <= XK_dead_greek ? keysym : 0;
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ void ReadDeadKeys(bool focused, void (*key)(void* context, int place, bool down)
     XFreeEventData(Connection, &cookie);
     const SDL_Scancode place = PlaceOfKeycode(keycode);
     if (place == SDL_SCANCODE_UNKNOWN) continue;
-    if (down && focused && !Held[size_t(keycode)] && WritesDeadKey(keycode)) {
+    if (down && focused && !Held[size_t(keycode)] && DeadKeyOf(keycode) != 0) {
       Held[size_t(keycode)] = true;
       key(context, place, true);
     } else if (!down && Held[size_t(keycode)]) {
@@ -87,6 +87,25 @@ void ReadDeadKeys(bool focused, void (*key)(void* context, int place, bool down)
       key(context, place, false);
     }
   }
+}
+
+int DeadKeyWrites(int place) {
+  if (Connection == nullptr) return 0;
+  for (int keycode = 8; keycode < 256; ++keycode) {
+    if (PlaceOfKeycode(keycode) != place) continue;
+    // The spacing forms of the common accents.
+    switch (DeadKeyOf(keycode)) {
+      case XK_dead_grave: return '`';
+      case XK_dead_acute: return 0xB4;
+      case XK_dead_circumflex: return '^';
+      case XK_dead_tilde: return '~';
+      case XK_dead_diaeresis: return 0xA8;
+      case XK_dead_abovering: return 0xB0;
+      case XK_dead_cedilla: return 0xB8;
+      default: return 0;
+    }
+  }
+  return 0;
 }
 
 void StopWatchingDeadKeys() {

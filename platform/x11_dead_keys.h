@@ -14,5 +14,9 @@ void WatchDeadKeys();
 // SDL scancode); only
 // presses made while `focused`, and the releases of those.
 void ReadDeadKeys(bool focused, void (*key)(void* context, int place, bool down), void* context);
+// What the dead key in a place (an SDL scancode) writes, as SDL would give the
+// key ('^' for the German key left of 1), 0 where the place holds no dead key
+// on the layout in use.
+int DeadKeyWrites(int place);
 // Stops reading and closes the connection.
 void StopWatchingDeadKeys();
