@@ -41,9 +41,10 @@ class LevelSetPlayTest : public PlayFixture {
   // Clears the level in play and runs frames until the next one is loaded
   // (or the chapter's result stands).
   void ClearLevel() {
-    const Level* before = CurrentLevel;
+    // Counted, not compared by address: a fresh level may take the old one's.
+    const uint32_t loads = LevelLoads;
     CurrentLevel->foesLeft = 0;
-    sim->StepUntil([&] { return CurrentLevel != before || GameState == StateChapterResult; }, 80);
+    sim->StepUntil([&] { return LevelLoads != loads || GameState == StateChapterResult; }, 80);
   }
 
   const LevelSet* set = nullptr;
