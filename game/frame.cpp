@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "game/captions.h"
 #include "game/editor_screen.h"
+#include "game/editor_try.h"
 #include "game/level_lines.h"
 #include "game/loading.h"
 #include "game/menu_note.h"
@@ -95,6 +96,7 @@ void RunFrame() {
   if (ShowsPlayField(GameState)) {
     if (GameState == StatePlaying && !RunPlayUpdate()) return;
     DrawPlayField();
+    DrawPracticeMark();
   }
   if (ShowsMenuPanel(GameState)) DrawMenuPanel();
   if (GameState == StateChapterResult) DrawChapterResult();
