@@ -242,6 +242,8 @@ void ToggleFill() {
   e.fillFrom = {};
 }
 
+void TogglePractice() { ChooseEditorPractice(!EditorPracticeChosen()); }
+
 // The bar along the top: the tool in hand, then a button for every command,
 // for the pointer, a finger and the controller's cursor alike; each has its
 // key.
@@ -252,10 +254,15 @@ struct BarButton {
   void (*act)();
 };
 const BarButton BarButtons[] = {
-    {"«", "«", 'Q', PreviousTool},          {"»", "»", vk::Tab, NextTool},
-    {"Отмена U", "Undo U", 'U', UndoStep},  {"Повтор Y", "Redo Y", 'Y', RedoStep},
-    {"Зеркало M", "Mirror M", 'M', Mirror}, {"Заливка F", "Fill F", 'F', ToggleFill},
-    {"Сохранить S", "Save S", 'S', Save},   {"Играть T", "Play T", 'T', Try},
+    {"«", "«", 'Q', PreviousTool},
+    {"»", "»", vk::Tab, NextTool},
+    {"Отмена U", "Undo U", 'U', UndoStep},
+    {"Повтор Y", "Redo Y", 'Y', RedoStep},
+    {"Зеркало M", "Mirror M", 'M', Mirror},
+    {"Заливка F", "Fill F", 'F', ToggleFill},
+    {"Сохранить S", "Save S", 'S', Save},
+    {"Играть T", "Play T", 'T', Try},
+    {"Проба P", "Practice P", 'P', TogglePractice},
 };
 constexpr float BarHeight = 22;
 constexpr float BarButtonsLeft = 250;
@@ -341,6 +348,7 @@ void DrawBars() {
   if (e.pair == PairStep::Tomb) hand = Words("могила этого существа", "its tomb");
   if (e.pair == PairStep::Waypoint) hand = Words("конец его пути", "the end of its route");
   if (e.filling) hand += Words(" (прямоугольник)", " (rectangle)");
+  if (EditorPracticeChosen()) hand += Words(" · проба", " · practice");
   DrawFittedLine(Words("В руке: ", "Tool: ") + hand, BarButtonsLeft / 2, 3, 15, BarButtonsLeft - 10, 1, 0.9f, 0.5f);
   for (size_t i = 0; i < std::size(BarButtons); ++i) {
     const float left = BarButtonsLeft + BarButtonWidth * float(i);

@@ -7,10 +7,13 @@
 #include "game/editor_level.h"
 #include "game/level_flow.h"
 #include "game/level_sets.h"
+#include "game/words.h"
+#include "gfx/draw.h"
 #include "platform/folders.h"
 #include "platform/small_file.h"
 #include "save/set_progress.h"
 #include "world/level_set.h"
+#include "world/player.h"
 
 namespace {
 
@@ -43,6 +46,22 @@ bool TryEditorLevel(const EditLevel& level, std::string_view sharedLegend, int32
   Settings.rebuildBackground = 1;
   StartLevel(KeepLevelSet(std::move(set)), 1, charges);
   return true;
+}
+
+namespace {
+
+bool Practice = false;  // the editor's switch, kept while the game runs
+
+}  // namespace
+
+void ChooseEditorPractice(bool practice) { Practice = practice; }
+bool EditorPracticeChosen() { return Practice; }
+
+void DrawPracticeMark() {
+  if (!PracticeCourage) return;
+  DrawFittedLine(Words("Проба: смелость не убывает", "Practice: no courage is lost"), 400, 30, 16, 300, 0.6f, 1, 0.6f,
+                 1, true);
+  SetWhite();
 }
 
 bool TryingEditorLevel() { return PlayingLevelSet != nullptr && PlayingLevelSet->id == TrySetId; }

@@ -14,6 +14,12 @@ struct EditLevel;
 bool TryEditorLevel(const EditLevel& level, std::string_view sharedLegend, int32_t charges, std::string& error);
 // The level in play is the editor's.
 bool TryingEditorLevel();
+// The practice switch for a try: catches take no courage. A try in practice
+// is marked on the screen; like every try, it counts for nothing.
+void ChooseEditorPractice(bool practice);
+bool EditorPracticeChosen();
+// The mark of a practice try, drawn over the play field.
+void DrawPracticeMark();
 // Where the chapter result leads: back to the editor after its level, to the
 // main menu after any other.
 uint32_t AfterChapterResult();

@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "game/captions.h"
 #include "game/editor_screen.h"
+#include "game/editor_try.h"
 #include "game/keeping_note.h"
 #include "game/level_clock.h"
 #include "game/level_lines.h"
@@ -98,6 +99,7 @@ void RunFrame() {
   if (ShowsPlayField(GameState)) {
     if (GameState == StatePlaying && !RunPlayUpdate()) return;
     DrawPlayField();
+    DrawPracticeMark();
   }
   if (ShowsMenuPanel(GameState)) DrawMenuPanel();
   if (GameState == StateChapterResult) DrawChapterResult();

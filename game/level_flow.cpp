@@ -6,6 +6,7 @@
 
 #include "core/messages.h"
 #include "core/settings.h"
+#include "game/editor_try.h"
 #include "game/frame.h"
 #include "game/ghost_run.h"
 #include "game/hud.h"
@@ -118,6 +119,7 @@ bool ReplaceLevel() {
   CurrentLevel = nullptr;
   // Every start of a level draws the same numbers, however long the menus ran.
   StartPlayRandom(LevelNumber);
+  PracticeCourage = TryingEditorLevel() && EditorPracticeChosen();
   CurrentLevel = NewLevel();
   // The cached background shows the scenery of the level last drawn.
   if (LevelNumber != BackgroundLevel || PlayingLevelSet != BackgroundSet) Settings.rebuildBackground = 1;

@@ -116,7 +116,7 @@ void Player::frighten() {
   if (throwing) return;
   frightTime = FrightTime;
   PlaySound(SoundFear + RandomUpTo(SoundFears - 1), x);
-  if (courage > 0) courage -= 1;
+  if (courage > 0 && !PracticeCourage) courage -= 1;
   CourageFlash = 1.0f;
 }
 

@@ -3,6 +3,10 @@
 
 #include "world/actor.h"
 
+// A practice try of a level: a fright still stops her, but takes no courage.
+// A member of WorldRun (world/run_state.h).
+extern bool& PracticeCourage;
+
 // The character the user steers. It walks on the map grid, throws water at the
 // creature in front of it (or one picked with the pointer), makes the sign of
 // the cross at a tomb, and loses courage when a creature frightens it.

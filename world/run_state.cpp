@@ -7,6 +7,7 @@ constinit bool& MemoryMessageShown = WorldRun.MemoryMessageShown;
 constinit float& CourageFlash = WorldRun.CourageFlash;
 constinit float& ChargeFlash = WorldRun.ChargeFlash;
 constinit float& LevelFlash = WorldRun.LevelFlash;
+constinit bool& PracticeCourage = WorldRun.PracticeCourage;
 
 void ResetWorldRunState() {
   delete CurrentLevel;

@@ -16,6 +16,7 @@ struct WorldRunState {
   float CourageFlash = 1.0f;
   float ChargeFlash = 1.0f;
   float LevelFlash = 1.0f;
+  bool PracticeCourage = false;
 
   bool operator==(const WorldRunState&) const = default;
 };

@@ -40,7 +40,7 @@ keys Down Down Return
 wait_screen options 30
 keys Down Down Down Down Return
 sleep 0.5
-keys Down Down Down Down Return
+keys Down Down Down Down Down Return
 sleep 0.5
 keys Down Down Down Down
 

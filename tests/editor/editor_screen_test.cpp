@@ -10,6 +10,7 @@
 #include "app/pad_input.h"
 #include "core/screen_info.h"
 #include "game/editor_screen.h"
+#include "game/editor_try.h"
 #include "game/level_sets.h"
 #include "game/packs_screen.h"
 #include "gfx/menu_layout.h"
@@ -129,6 +130,28 @@ TEST_F(EditorScreen, ATryWonLeadsBackToTheEditor) {
   sim.LeftClick(400, 300);
   sim.StepUntil([&] { return sim.State().gameState == StateEditor; }, 120);
   EXPECT_EQ(sim.State().gameState, StateEditor);
+}
+
+// The practice switch: a catch frightens her in the try but takes no
+// courage; without it the same catch does.
+TEST_F(EditorScreen, APracticeTryTakesNoCourage) {
+  OpenTheEditor();
+  Tap(sim, vk::Tab, 14);
+  ClickCell(sim, 23, 26);  // a ghost beside her
+  ClickCell(sim, 2, 6);    // its tomb far off
+  for (const bool practice : {true, false}) {
+    SCOPED_TRACE(practice ? "practice" : "no practice");
+    if (EditorPracticeChosen() != practice) Tap(sim, 'P');
+    Tap(sim, 'T');
+    sim.StepUntil([&] { return sim.State().running; }, 300);
+    ASSERT_EQ(sim.State().gameState, StatePlaying);
+    sim.StepUntil([&] { return sim.State().frightTime > 0; }, 600);
+    ASSERT_GT(sim.State().frightTime, 0);
+    EXPECT_EQ(sim.State().courage, practice ? 3 : 2);
+    sim.TapKey(vk::Escape);
+    sim.StepUntil([&] { return sim.State().gameState == StateEditor; }, 120);
+    ASSERT_EQ(sim.State().gameState, StateEditor);
+  }
 }
 
 // The controller alone reaches the field and the bar: the d-pad moves the

@@ -90,7 +90,8 @@ TEST(PackBundle, AnUntrustedFileIsRefusedForWhatIsWrong) {
   const std::string level = ReadText("Levels/yard/one.lvl");
   const std::string head = "zezad-pack 1\n";
   std::string many = head + Record("levels.set", manifest) + Record("one.lvl", level);
-  for (size_t i = 0; i < MaxBundleFiles; ++i) many += Record("x" + std::to_string(i) + ".lvl", "");
+  for (size_t i = 0; i < MaxBundleFiles; ++i)
+    many += Record(std::string(1, 'x').append(std::to_string(i)) + ".lvl", "");
   std::string noPlayer = level;
   noPlayer.replace(noPlayer.rfind('@'), 1, ".");  // the map's, after the legend's
   const struct {

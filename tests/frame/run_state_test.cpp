@@ -33,7 +33,8 @@ void RunTheGameAWhile(Texture& picture) {
   SaveRun = {.TrainingDone = true,
              .ChapterProgress = {{}, {}, {.bestMedal = 3, .continueLevel = 24}},
              .OtherSetProgress = {.setId = {'m'}, .chapterCount = 1, .chapters = {{.bestMedal = 1}}}};
-  WorldRun = {.MemoryMessageShown = true, .CourageFlash = -1, .ChargeFlash = 0.5f, .LevelFlash = 0};
+  WorldRun = {
+      .MemoryMessageShown = true, .CourageFlash = -1, .ChargeFlash = 0.5f, .LevelFlash = 0, .PracticeCourage = true};
   static const LevelSet other;
   GameRun = {.LevelNumber = 12,
              .PlayingLevelSet = &other,

@@ -18,7 +18,11 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Manifest(const std::string& id, int chapters = 1) {
-  std::string text = "set " + id + "\ntitle ru Набор " + id + "\ntitle en Pack " + id + "\nauthor Tester\n";
+  std::string text = "set ";
+  text += id;
+  text += "\ntitle ru Набор\ntitle en Pack ";
+  text += id;
+  text += "\nauthor Tester\n";
   for (int c = 0; c < chapters; ++c)
     text += "chapter\ntitle ru Глава\ntitle en Chapter\ncharges 2\nlevel a.lvl\nlevel b.lvl\n";
   return text;
@@ -150,6 +154,26 @@ TEST_F(PacksTest, AFolderThatCannotGoWholeKeepsEveryFileAndSaysWhy) {
   EXPECT_NE(error.find("inner: not a plain file"), std::string::npos) << error;
   EXPECT_FALSE(DeletePack(packs[0], error));
   EXPECT_TRUE(fs::exists("Data/Packs/shipped/levels.set"));
+}
+
+TEST_F(PacksTest, MorePacksThanRowsTakePagesRoundAndRound) {
+  for (int n = 0; n < 6; ++n) {
+    const std::string id = std::string(1, 'p').append(std::to_string(n));
+    Write(fs::path("Levels") / id / "levels.set", Manifest(id));
+  }
+  OpenFromTheMainMenu();
+  // The shipped pack, mine and p0 to p5: eight packs on two pages.
+  ASSERT_TRUE(PackPagesShown());
+  EXPECT_TRUE(PackRowShown(4));
+  ClickOn(PackPageItem);
+  EXPECT_TRUE(PackRowShown(2));
+  EXPECT_FALSE(PackRowShown(3));
+  ClickOn(PackRows[2]);  // the eighth: p5
+  EXPECT_EQ(PlayingSet().id, "p5");
+  GameState = StatePacks;
+  Fade = -0.01f;
+  ClickOn(PackPageItem);
+  EXPECT_TRUE(PackRowShown(4));
 }
 
 TEST_F(PacksTest, TheShippedPackOfTheBuildIsFoundByItsIdentifier) {
