@@ -1,6 +1,7 @@
 #include "gfx/assets.h"
 
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -177,10 +178,13 @@ bool LoadPlayPictures(uint32_t budgetMs) {
 }
 
 void LoadGlowPictures() {
-  LoadGlowPicture(BlurFile, GlowTexture, GlowMagnification, &CreatureGlowTint);
-  LoadGlowPicture(BlurFile, FilteredGlowTexture, 1, nullptr);
-  for (int i = 0; i < MenuGlowCount; ++i)
-    LoadGlowPicture(BlurFile, MenuGlowTextures[i], GlowMagnification, &MenuGlowTints[i]);
+  const GlowPicture magnified[] = {{&GlowTexture, &CreatureGlowTint},
+                                   {&MenuGlowTextures[SpookGlow], &MenuGlowTints[SpookGlow]},
+                                   {&MenuGlowTextures[DriftingGhostGlow], &MenuGlowTints[DriftingGhostGlow]},
+                                   {&MenuGlowTextures[HighlightGlow], &MenuGlowTints[HighlightGlow]}};
+  LoadGlows(BlurFile, GlowMagnification, magnified, std::size(magnified));
+  const GlowPicture filtered{&FilteredGlowTexture, nullptr};
+  LoadGlows(BlurFile, 1, &filtered, 1);
 }
 
 void UploadPicturesAgain() {

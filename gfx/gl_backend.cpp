@@ -46,6 +46,14 @@ class GlBackend : public DrawBackend {
     DrawKeptInPlace(LinesUnder(kept_, cut));
     Scissor(originX_ + cut.left, originY_ + cut.bottom, cut.right - cut.left, cut.top - cut.bottom);
     cut_ = true;
+    // White takes nothing from the texel: the texel as it is costs a software
+    // renderer less than the multiply and gives the same colour.
+    const bool white = colour_[0] == 1 && colour_[1] == 1 && colour_[2] == 1 && colour_[3] == 1;
+    const GLint mode = modulate_ && !white ? GL_MODULATE : GL_REPLACE;
+    if (mode != envMode_) {
+      glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, mode);
+      envMode_ = mode;
+    }
     Quad(x, y, w, h);
   }
 
@@ -113,11 +121,7 @@ class GlBackend : public DrawBackend {
   }
 
   void SetTextureMode(bool smooth, bool linear) override {
-    const GLint mode = smooth ? GL_MODULATE : GL_REPLACE;
-    if (mode != envMode_) {
-      glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, mode);
-      envMode_ = mode;
-    }
+    modulate_ = smooth;
     // The filter belongs to the bound texture, so it is remembered for each.
     const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
     GLint* known = bound_ < MaxRememberedName ? &FilterOf(bound_) : nullptr;
@@ -431,7 +435,8 @@ class GlBackend : public DrawBackend {
   enum class Switch { Unknown, Off, On };
   Switch texturing_ = Switch::Unknown, alphaTest_ = Switch::Unknown, blending_ = Switch::Unknown;
   bool alphaFuncSet_ = false, blendFuncSet_ = false;
-  GLint envMode_ = -1;
+  GLint envMode_ = -1;  // sent; MODULATE is asked for by modulate_
+  bool modulate_ = false;
   uint32_t bound_ = Unknown;
   std::vector<GLint> filters_;  // by texture name; -1 for not known
   Box scissor_;

@@ -135,42 +135,53 @@ uint8_t Tinted(float texel, float tint) { return uint8_t(std::clamp(std::lround(
 
 }  // namespace
 
-bool LoadGlowPicture(const char* path, Texture& texture, int factor, const GlowTint* tint) {
-  texture.hasAlpha = true;
-  texture.nearest = factor > 1;
-  texture.finished = tint != nullptr;
-  const GlowTint t = tint ? *tint : GlowTint{1, 1, 1, 1};
-  texture.content = TexturePart{};
+bool LoadGlows(const char* path, int factor, const GlowPicture* pictures, size_t count) {
+  for (size_t n = 0; n < count; ++n) {
+    Texture& texture = *pictures[n].texture;
+    texture.hasAlpha = true;
+    texture.nearest = factor > 1;
+    texture.finished = pictures[n].tint != nullptr;
+    texture.content = TexturePart{};
+  }
   BmpImage picture;
   if (factor < 1 || !ReadBmp(path, picture)) return false;
   const uint32_t width = picture.width * uint32_t(factor), height = picture.height * uint32_t(factor);
   if (size_t(width) * height > PixelStagingTexels) return false;
-  std::vector<uint8_t> texels(size_t(width) * height * 4);
+  // The filter's value at the centre of every magnified texel, in texels of
+  // the picture, once for all the tints: red, green, blue.
+  std::vector<float> filtered(size_t(width) * height * 3);
   for (uint32_t row = 0; row < height; ++row) {
     for (uint32_t column = 0; column < width; ++column) {
-      // The centre of the magnified texel, in texels of the picture.
       const float x = (float(column) + 0.5f) / float(factor);
       const float y = (float(row) + 0.5f) / float(factor);
-      // Stored as blue, green, red, alpha: the order a software renderer
-      // keeps its textures in, which it samples fastest.
-      uint8_t* texel = &texels[4 * (size_t(row) * width + column)];
-      const float red = Filtered(picture, x, y, 0);
-      texel[0] = Tinted(Filtered(picture, x, y, 2), t.b);
-      texel[1] = Tinted(Filtered(picture, x, y, 1), t.g);
-      texel[2] = Tinted(red, t.r);
-      texel[3] = Tinted(red, t.a);
+      for (int c = 0; c < 3; ++c) filtered[3 * (size_t(row) * width + column) + size_t(c)] = Filtered(picture, x, y, c);
     }
   }
-  texture.content = ContentOf(texels.data(), width, height);
+  std::vector<uint8_t> texels(size_t(width) * height * 4);
   DrawBackend& draw = Draw();
-  if (texture.glName != 0) draw.DeleteTexture(texture.glName);
-  texture.glName = draw.CreateTexture();
-  draw.BindTexture(texture.glName);
-  draw.SetTextureMode(false, !texture.nearest);
-  // The filter fades the edge of the picture itself into a clear border; the
-  // nearest texel of the magnified one never reaches past its edge.
-  draw.SetTextureClamp(texture.nearest);
-  draw.UploadBgraTexture(width, height, texels.data());
+  for (size_t n = 0; n < count; ++n) {
+    const GlowTint t = pictures[n].tint ? *pictures[n].tint : GlowTint{1, 1, 1, 1};
+    // Stored as blue, green, red, alpha: the order a software renderer keeps
+    // its textures in, which it samples fastest.
+    for (size_t i = 0; i < size_t(width) * height; ++i) {
+      const float* f = &filtered[3 * i];
+      uint8_t* texel = &texels[4 * i];
+      texel[0] = Tinted(f[2], t.b);
+      texel[1] = Tinted(f[1], t.g);
+      texel[2] = Tinted(f[0], t.r);
+      texel[3] = Tinted(f[0], t.a);
+    }
+    Texture& texture = *pictures[n].texture;
+    texture.content = ContentOf(texels.data(), width, height);
+    if (texture.glName != 0) draw.DeleteTexture(texture.glName);
+    texture.glName = draw.CreateTexture();
+    draw.BindTexture(texture.glName);
+    draw.SetTextureMode(false, !texture.nearest);
+    // The filter fades the edge of the picture itself into a clear border;
+    // the nearest texel of the magnified one never reaches past its edge.
+    draw.SetTextureClamp(texture.nearest);
+    draw.UploadBgraTexture(width, height, texels.data());
+  }
   return true;
 }
 

@@ -57,16 +57,23 @@ struct GlowTint {
   float r, g, b, a;
 };
 
-// Loads a picture whose alpha is its own red as a glow, clamped to its edge
-// and kept in the order a software renderer samples fastest: with a tint, a
-// finished glow (the tint multiplied in, its colour premultiplied); without,
-// the picture to be tinted as it is drawn. Magnified factor times in each
+// A glow to make and its tint; with no tint, the picture to be tinted as it
+// is drawn.
+struct GlowPicture {
+  Texture* texture;
+  const GlowTint* tint;
+};
+
+// Loads a picture whose alpha is its own red as count glows, clamped to the
+// edge and kept in the order a software renderer samples fastest: with a
+// tint, a finished glow (the tint multiplied in, its colour premultiplied);
+// without, the picture to be tinted as it is drawn. Magnified factor times in each
 // direction with the weights of the linear filter (the picture's edge fading
 // to nothing, as clamping to the black border does), to be drawn with the
 // nearest texel at up to factor times the picture's size; with factor 1 it
 // is the picture itself, drawn filtered. Its number is not counted among the
 // loaded pictures.
-bool LoadGlowPicture(const char* path, Texture& texture, int factor, const GlowTint* tint);
+bool LoadGlows(const char* path, int factor, const GlowPicture* pictures, size_t count);
 
 // A glow added over the frame, blended, with the alpha test off: a finished
 // picture as it is, any other tinted as it is drawn. The alpha test is on

@@ -10,35 +10,21 @@
 #include "gfx/text.h"
 #include "gfx/texture.h"
 #include "platform/sdl_platform.h"
+#include "tests/gfx/font_context.h"
 
 namespace {
 
-// The font the build generated, drawn on a real OpenGL context of 800x600
-// (one play-field unit is one pixel).
-class GlTextTest : public ::testing::Test {
+// The font drawn on a real OpenGL context of 800x600 (one play-field unit is
+// one pixel).
+class GlTextTest : public FontContextTest {
  protected:
   void SetUp() override {
-    const std::filesystem::path data = ZEZAD_BINARY_DIR;
-    if (!std::filesystem::exists(data / "Data" / ".pictures.stamp")) GTEST_SKIP() << "the pictures have not been built";
-    std::filesystem::current_path(data);
-    ASSERT_TRUE(platform.Init());
-    ASSERT_TRUE(platform.OpenWindow(800, 600));
-    ASSERT_TRUE(platform.CreateGLContext());
-    SetDrawBackend(nullptr);
+    OpenWindow(800, 600);
+    if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_EQ(platform.DrawableSize().width, 800u);
     Draw().SetBaseState(800, 600);
     ASSERT_TRUE(LoadFont());
   }
-  void TearDown() override {
-    Font = FontMetrics{};
-    if (FontAtlas.glName) Draw().DeleteTexture(FontAtlas.glName);
-    FontAtlas.glName = 0;
-    Settings.smoothGraphics = 1;
-    std::filesystem::current_path(previous);
-  }
-
-  std::filesystem::path previous = std::filesystem::current_path();
-  SdlPlatform platform;
 };
 
 struct Box {

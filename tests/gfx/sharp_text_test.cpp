@@ -10,6 +10,7 @@
 #include "gfx/text.h"
 #include "gfx/texture.h"
 #include "platform/sdl_platform.h"
+#include "tests/gfx/font_context.h"
 
 namespace {
 
@@ -18,24 +19,13 @@ namespace {
 constexpr int WindowW = 1920, WindowH = 1080;
 constexpr int ShownX = 240, ShownW = 1440;
 
-class SharpTextTest : public ::testing::Test {
+class SharpTextTest : public FontContextTest {
  protected:
   void SetUp() override {
-    const std::filesystem::path data = ZEZAD_BINARY_DIR;
-    if (!std::filesystem::exists(data / "Data" / ".pictures.stamp")) GTEST_SKIP() << "the pictures have not been built";
-    std::filesystem::current_path(data);
-    ASSERT_TRUE(platform.Init());
-    ASSERT_TRUE(platform.OpenWindow(WindowW, WindowH));
-    ASSERT_TRUE(platform.CreateGLContext());
-    SetDrawBackend(nullptr);
+    OpenWindow(WindowW, WindowH);
+    if (IsSkipped() || HasFatalFailure()) return;
     Draw().SetBaseState(1024, 768);
     ASSERT_TRUE(LoadFont());
-  }
-  void TearDown() override {
-    Font = FontMetrics{};
-    if (FontAtlas.glName) Draw().DeleteTexture(FontAtlas.glName);
-    FontAtlas.glName = 0;
-    std::filesystem::current_path(previous);
   }
 
   // The window after a frame drawn at drawnW x drawnH and shown as keep
@@ -60,9 +50,6 @@ class SharpTextTest : public ::testing::Test {
       for (size_t c = 0; c < 3; ++c) largest = std::max(largest, std::abs(int(a[i + c]) - int(b[i + c])));
     return largest;
   }
-
-  std::filesystem::path previous = std::filesystem::current_path();
-  SdlPlatform platform;
 };
 
 void Lines() {
