@@ -171,7 +171,7 @@ class GamePage(unittest.TestCase):
 
     def keeps_the_game(self):
         """Some cache of the worker keeps the program and the English data."""
-        return any({'/zezad.wasm', '/index.html', '/zezad-data-en.json', '/zezad-data-en.bin.gz'} <= set(paths)
+        return any({'/zezad.wasm', '/', '/zezad-data-en.json', '/zezad-data-en.bin.gz'} <= set(paths)
                    for _, paths in self.kept())
 
     def version(self):
@@ -478,9 +478,11 @@ def make_older_version(folder):
 
 class AnUpdate(GamePage):
     """A player's second visit after a new version is deployed: the page
-    still runs the version kept, the new one arrives at once and takes over
-    with the whole game kept, the player is told on the menu but never in a
-    level, and a visit without network then starts the new version."""
+    still runs the version kept, the new one arrives at once and is kept
+    whole beside it, the player is told on the menu but never in a level,
+    the page opened again is the new version, the old cache goes once the
+    new worker has taken over, and a visit without network then starts the
+    new version."""
     LANGUAGE = 'en-US'
 
     @classmethod
@@ -512,16 +514,25 @@ class AnUpdate(GamePage):
         print(f'update: ready {self.js("return Module.updateReadyMs") / 1000:.1f} s after the page opened',
               file=sys.stderr)
         self.assertEqual(self.update_line(), 'A new version is ready — reload')
-        # One cache, the new version's, with the whole game in it.
-        names = [name for name, _ in self.kept() if name.startswith('zezad-')]
-        self.assertEqual(len(names), 1, self.kept())
-        self.assertNotIn('older-', names[0])
-        self.assertTrue(self.keeps_the_game(), self.kept())
+        # The new version is kept whole beside the old one.
+        self.assertTrue(any(not name.startswith('zezad-older-') and
+                            {'/zezad.wasm', '/', '/zezad-data-en.bin.gz'} <= set(paths)
+                            for name, paths in self.kept()), self.kept())
 
         # In a level the line goes.
         self.click(700, 375)
         self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 10), self.state())
         self.assertTrue(wait_for(lambda: self.update_line() is None, 2))
+
+        # Opened again, the page is the new version and says nothing more;
+        # once the new worker has taken over, the old cache is gone.
+        self.open_menu()
+        self.assertNotEqual(self.version(), older)
+        names = lambda: [name for name, _ in self.kept() if name.startswith('zezad-')]
+        self.assertTrue(wait_for(lambda: len(names()) == 1, 120), self.kept())
+        self.assertNotIn('older-', names()[0])
+        self.assertTrue(self.keeps_the_game(), self.kept())
+        self.assertIsNone(self.update_line())
 
         self.server.stop()
         try:
@@ -778,8 +789,7 @@ class RendererComparison(unittest.TestCase):
 
 def report_sizes():
     """What a first visit in each language downloads, as the server sends it."""
-    program = ['index.html.gz', 'zezad.js.gz', 'zezad.wasm.gz', 'sw.js', 'manifest.webmanifest', 'favicon.ico',
-               'icon-128.png', 'icon-256.png', 'icon.svg']
+    program = ['index.html.gz', 'zezad.js.gz', 'zezad.wasm.gz', 'sw.js', 'manifest.webmanifest', 'favicon.ico']
     for language in ('ru', 'en'):
         names = program + [f'zezad-data-{language}.json.gz', f'zezad-data-{language}.bin.gz']
         total = sum(os.path.getsize(os.path.join(BUILD, n)) for n in names)
