@@ -184,6 +184,11 @@ void UploadPicturesAgain() {
     FontAtlas.glName = 0;
     LoadFont();
   }
+  // The creatures' glow is made from the blur picture, not read as it is.
+  if (GlowTexture.glName != 0) {
+    GlowTexture.glName = 0;
+    LoadMagnifiedTexture(BlurFile, GlowTexture, GlowMagnification);
+  }
   Settings.rebuildBackground = 1;
   PixelStaging = nullptr;
   staging.reset();

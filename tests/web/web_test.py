@@ -380,6 +380,29 @@ class BrowserGame(GamePage):
                      document.dispatchEvent(new Event('visibilitychange'));'''
         self.lose_and_regain(hidden.replace('arguments[0]', 'true'), hidden.replace('arguments[0]', 'false'))
 
+        # The drawing context lost and given back on the pause menu's still
+        # frame: every texture, those made at run time too, comes back, and
+        # the frame is the same within the renderer comparison's tolerance.
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PAUSE_MENU, 5), self.state())
+        time.sleep(1)
+        canvas = self.driver.find_element(By.ID, 'canvas')
+        before = screenshot_pixels(canvas)[2]
+        self.driver.get_log('browser')
+        self.js("window.zezadLose = Module.canvas.getContext('webgl').getExtension('WEBGL_lose_context');"
+                "zezadLose.loseContext();")
+        time.sleep(0.5)
+        self.js('zezadLose.restoreContext();')
+        time.sleep(1.5)
+        after = screenshot_pixels(canvas)[2]
+        differ = sum(1 for a, b in zip(before, after) for i in range(0, len(a), 3)
+                     if max(abs(a[i] - b[i]), abs(a[i + 1] - b[i + 1]), abs(a[i + 2] - b[i + 2])) > draw_compare.NEAR)
+        share = differ / (len(before) * len(before[0]) / 3)
+        print(f'lost context in play: {differ} pixels differ after it came back', file=sys.stderr)
+        self.assertLessEqual(share, draw_compare.MAX_SHARE)
+        self.assertFalse([m for m in self.page_log() if 'does not belong' in m])
+        self.assertEqual(self.state()[0], STATE_PAUSE_MENU)
+
         # Options: smooth graphics off, then back, which saves.
         self.driver.get(self.server.url)
         self.open_menu()
