@@ -20,6 +20,8 @@ packages=(
   # The browser build (Emscripten with Debian's Node modules) and its test in
   # headless Chromium.
   emscripten node-acorn binaryen chromium chromium-driver python3-selenium
+  # and in Firefox ESR, driven from Node (whose npm installs the driver library).
+  firefox-esr nodejs
   # The browser's data: pictures as WebP (ImageMagick above), sounds as Ogg.
   vorbis-tools
 )

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the browser version and runs its headless Chromium test. The test
-# runs in a process group of its own, so that no browser or driver it started
-# outlives it, whatever way it ends.
+# Builds the browser version and runs its headless Chromium test, then the
+# Firefox ESR one. Each test runs in a process group of its own, so that no
+# browser or driver it started outlives it, whatever way it ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build-web.sh" "$root/build-web"
@@ -14,4 +14,12 @@ setsid /usr/bin/python3 -B "$root/tests/web/web_test.py" "$root/build-web" &
 test_pid=$!
 trap 'kill -- -"$test_pid" 2>/dev/null || true' EXIT
 trap 'exit 130' INT TERM
+wait "$test_pid"
+
+# Firefox ESR through WebDriver BiDi (puppeteer-core, from npm into
+# tests/web/node_modules), on a virtual display: without one Firefox gives
+# no WebGL.
+[ -d "$root/tests/web/node_modules/puppeteer-core" ] || npm ci --prefix "$root/tests/web" --no-audit --no-fund
+setsid xvfb-run -a -s "-screen 0 1280x1024x24" node "$root/tests/web/firefox_test.mjs" "$root/build-web" &
+test_pid=$!
 wait "$test_pid"

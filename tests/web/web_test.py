@@ -171,7 +171,7 @@ class GamePage(unittest.TestCase):
 
     def keeps_the_game(self):
         """Some cache of the worker keeps the program and the English data."""
-        return any({'/zezad.wasm', '/index.html', '/zezad-data-en.json', '/zezad-data-en.bin.gz'} <= set(paths)
+        return any({'/zezad.wasm', '/', '/zezad-data-en.json', '/zezad-data-en.bin.gz'} <= set(paths)
                    for _, paths in self.kept())
 
     def version(self):
@@ -380,6 +380,29 @@ class BrowserGame(GamePage):
                      document.dispatchEvent(new Event('visibilitychange'));'''
         self.lose_and_regain(hidden.replace('arguments[0]', 'true'), hidden.replace('arguments[0]', 'false'))
 
+        # The drawing context lost and given back on the pause menu's still
+        # frame: every texture, those made at run time too, comes back, and
+        # the frame is the same within the renderer comparison's tolerance.
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PAUSE_MENU, 5), self.state())
+        time.sleep(1)
+        canvas = self.driver.find_element(By.ID, 'canvas')
+        before = screenshot_pixels(canvas)[2]
+        self.driver.get_log('browser')
+        self.js("window.zezadLose = Module.canvas.getContext('webgl').getExtension('WEBGL_lose_context');"
+                "zezadLose.loseContext();")
+        time.sleep(0.5)
+        self.js('zezadLose.restoreContext();')
+        time.sleep(1.5)
+        after = screenshot_pixels(canvas)[2]
+        differ = sum(1 for a, b in zip(before, after) for i in range(0, len(a), 3)
+                     if max(abs(a[i] - b[i]), abs(a[i + 1] - b[i + 1]), abs(a[i + 2] - b[i + 2])) > draw_compare.NEAR)
+        share = differ / (len(before) * len(before[0]) / 3)
+        print(f'lost context in play: {differ} pixels differ after it came back', file=sys.stderr)
+        self.assertLessEqual(share, draw_compare.MAX_SHARE)
+        self.assertFalse([m for m in self.page_log() if 'does not belong' in m])
+        self.assertEqual(self.state()[0], STATE_PAUSE_MENU)
+
         # Options: smooth graphics off, then back, which saves.
         self.driver.get(self.server.url)
         self.open_menu()
@@ -478,9 +501,11 @@ def make_older_version(folder):
 
 class AnUpdate(GamePage):
     """A player's second visit after a new version is deployed: the page
-    still runs the version kept, the new one arrives at once and takes over
-    with the whole game kept, the player is told on the menu but never in a
-    level, and a visit without network then starts the new version."""
+    still runs the version kept, the new one arrives at once and is kept
+    whole beside it, the player is told on the menu but never in a level,
+    the page opened again is the new version, the old cache goes once the
+    new worker has taken over, and a visit without network then starts the
+    new version."""
     LANGUAGE = 'en-US'
 
     @classmethod
@@ -512,16 +537,25 @@ class AnUpdate(GamePage):
         print(f'update: ready {self.js("return Module.updateReadyMs") / 1000:.1f} s after the page opened',
               file=sys.stderr)
         self.assertEqual(self.update_line(), 'A new version is ready — reload')
-        # One cache, the new version's, with the whole game in it.
-        names = [name for name, _ in self.kept() if name.startswith('zezad-')]
-        self.assertEqual(len(names), 1, self.kept())
-        self.assertNotIn('older-', names[0])
-        self.assertTrue(self.keeps_the_game(), self.kept())
+        # The new version is kept whole beside the old one.
+        self.assertTrue(any(not name.startswith('zezad-older-') and
+                            {'/zezad.wasm', '/', '/zezad-data-en.bin.gz'} <= set(paths)
+                            for name, paths in self.kept()), self.kept())
 
         # In a level the line goes.
         self.click(700, 375)
         self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 10), self.state())
         self.assertTrue(wait_for(lambda: self.update_line() is None, 2))
+
+        # Opened again, the page is the new version and says nothing more;
+        # once the new worker has taken over, the old cache is gone.
+        self.open_menu()
+        self.assertNotEqual(self.version(), older)
+        names = lambda: [name for name, _ in self.kept() if name.startswith('zezad-')]
+        self.assertTrue(wait_for(lambda: len(names()) == 1, 120), self.kept())
+        self.assertNotIn('older-', names()[0])
+        self.assertTrue(self.keeps_the_game(), self.kept())
+        self.assertIsNone(self.update_line())
 
         self.server.stop()
         try:
@@ -778,8 +812,7 @@ class RendererComparison(unittest.TestCase):
 
 def report_sizes():
     """What a first visit in each language downloads, as the server sends it."""
-    program = ['index.html.gz', 'zezad.js.gz', 'zezad.wasm.gz', 'sw.js', 'manifest.webmanifest', 'favicon.ico',
-               'icon-128.png', 'icon-256.png', 'icon.svg']
+    program = ['index.html.gz', 'zezad.js.gz', 'zezad.wasm.gz', 'sw.js', 'manifest.webmanifest', 'favicon.ico']
     for language in ('ru', 'en'):
         names = program + [f'zezad-data-{language}.json.gz', f'zezad-data-{language}.bin.gz']
         total = sum(os.path.getsize(os.path.join(BUILD, n)) for n in names)
