@@ -44,9 +44,16 @@ SpookLook Look(int i) {
 struct QuarterTiles {
   Texture tiles[CacheTiles];
   bool kept = false;
-  uint32_t width = 0, height = 0, pictures = 0;
+  uint32_t width = 0, height = 0, pictures = 0, context = 0;
 };
 QuarterTiles Quarters;
+
+// The tiles' names are forgotten, not deleted: they died with a lost
+// context (and may be other pictures' now), or belong to a run that is over.
+void ForgetQuarterTiles() {
+  for (Texture& tile : Quarters.tiles) tile.glName = 0;
+  Quarters.kept = false;
+}
 
 void DrawQuarters() {
   SetWhite();
@@ -64,6 +71,8 @@ void DrawQuarters() {
   // tiles for good.
   for (int q = MenuQuarterTopLeft; q <= MenuQuarterBottomRight; ++q)
     if (MenuTextures[q].glName == 0) return;
+  if (Quarters.context != ContextsLost()) ForgetQuarterTiles();
+  Quarters.context = ContextsLost();
   for (uint32_t i = 0; i < TilesX * TilesY && i < CacheTiles; ++i)
     if (Quarters.tiles[i].glName == 0) Quarters.tiles[i].glName = Draw().CreateTexture();
   CaptureTiles(Quarters.tiles);
@@ -161,5 +170,5 @@ void UpdateMenuBackground() {
 
 void ForgetMenuGhost() {
   TheMenuGhost.reset();
-  Quarters.kept = false;
+  ForgetQuarterTiles();
 }

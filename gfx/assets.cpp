@@ -16,11 +16,13 @@
 #include "platform/platform.h"
 
 namespace {
-// The count PicturesGeneration gives.
+// The counts PicturesGeneration and ContextsLost give.
 uint32_t Generation = 0;
+uint32_t Lost = 0;
 }  // namespace
 
 uint32_t PicturesGeneration() { return Generation; }
+uint32_t ContextsLost() { return Lost; }
 
 namespace {
 
@@ -204,6 +206,7 @@ void UploadPicturesAgain() {
     LoadFont();
   }
   ++Generation;
+  ++Lost;
   // The glows' names died with the context; one may have come back for
   // another picture by now.
   for (Texture* glow :

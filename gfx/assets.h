@@ -45,6 +45,9 @@ bool LoadPlayPictures(uint32_t budgetMs);
 // catalogue's loading, a lost context, a change of language): a picture
 // made from them at run time is made again when it changes.
 uint32_t PicturesGeneration();
+// Counts the drawing contexts lost: a texture made before is gone, and its
+// name may be another picture's by now.
+uint32_t ContextsLost();
 
 // The glows of gfx/texture_arrays.h, made from the blur picture; the last
 // textures the loading makes, so that every texture before them keeps its

@@ -101,6 +101,9 @@ class GlBackend : public DrawBackend {
   uint32_t CreateTexture() override {
     GLuint name = 0;
     glGenTextures(1, &name);
+    // A name comes back after a deletion, or in another context: the new
+    // texture's filter is not what the old one had.
+    if (name < filters_.size()) filters_[name] = Unknown;
     return name;
   }
 

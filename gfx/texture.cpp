@@ -171,9 +171,10 @@ bool LoadGlows(const char* path, int factor, const GlowPicture* pictures, size_t
       texel[2] = Tinted(f[0], t.r);
       texel[3] = Tinted(f[0], t.a);
     }
+    // A glow is made once in a drawing context: a name it has came from an
+    // earlier one (a lost context, a test's), and may be another picture's.
     Texture& texture = *pictures[n].texture;
     texture.content = ContentOf(texels.data(), width, height);
-    if (texture.glName != 0) draw.DeleteTexture(texture.glName);
     texture.glName = draw.CreateTexture();
     draw.BindTexture(texture.glName);
     draw.SetTextureMode(false, !texture.nearest);
