@@ -14,13 +14,15 @@ WIDTH, HEIGHT = 800, 600
 # step or two, and the nearest texel of a pixel on a texel's border can be its
 # neighbour. So: at most MAX_SHARE of the pixels differ by more than NEAR in a
 # colour channel, and each of those is within MAX_SHIFTED of some pixel at most
-# one pixel away in the other picture. WebGL also clamps a smoothly filtered
+# one pixel away in the other picture (the heads-up display's digits, drawn
+# with their nearest texels at a size that is no whole multiple, reach 75:
+# a texel's border falls a pixel apart). WebGL also clamps a smoothly filtered
 # picture to its edge texels where OpenGL 1.1 blends with a black border; in
 # the cases named in EDGE_CLAMP, a scaled opaque picture shows that on its
 # outermost pixels, which only the share bounds.
 NEAR = 2
 MAX_SHARE = 0.005
-MAX_SHIFTED = 64
+MAX_SHIFTED = 80
 EDGE_CLAMP = {'steps-smooth'}
 
 
