@@ -7,6 +7,7 @@
 
 #include "app/glview.h"
 #include "app/recording.h"
+#include "core/assists.h"
 #include "core/binding_check.h"
 #include "core/config.h"
 #include "game/game_data.h"
@@ -50,6 +51,7 @@ bool TakeHeader(const Replay& replay, std::string& error) {
     }
   }
   Config = GameConfig{};
+  if (!TakeAssists(replay.assists, Config, error)) return false;
   Config.aspect = AspectRule(replay.aspect);
   Config.keys.fill(0);
   for (const ReplayBinding& b : replay.bindings) Config.keys[b.key] = b.binding;

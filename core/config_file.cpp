@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "core/assists.h"
 #include "platform/key_names.h"
 #include "platform/keys.h"
 
@@ -114,6 +115,27 @@ bool ApplyGame(GameConfig& config, const std::string& key, const std::string& va
   if (key == "time") return ParseOnOff(value, config.timed);
   if (key == "ghost") return ParseOnOff(value, config.ghost);
   if (key == "player") return ParsePlayerName(value, config.playerName);
+  if (key == "speed") {
+    long percent = 0;
+    if (!ParseNumber(value, 0, 100, percent) || !IsGameSpeed(uint32_t(percent))) return false;
+    config.gameSpeed = uint32_t(percent);
+    return true;
+  }
+  if (key == "extra_courage") return ParseOnOff(value, config.extraCourage);
+  if (key == "practice") return ParseOnOff(value, config.practice);
+  if (key == "caption_size") {
+    if (value != "normal" && value != "large") return false;
+    config.largeCaptions = value == "large";
+    return true;
+  }
+  if (key == "caption_band") return ParseOnOff(value, config.captionBand);
+  if (key == "flashing") {
+    bool flashing = true;
+    if (!ParseOnOff(value, flashing)) return false;
+    config.steadyDisplay = !flashing;
+    return true;
+  }
+  if (key == "large_text") return ParseOnOff(value, config.largeText);
   if (key != "language") return false;
   auto language = LanguageFromName(value);
   if (!language) return false;
@@ -250,6 +272,17 @@ std::string FormatConfig(const GameConfig& config) {
   text += "ghost = " + OnOff(config.ghost) + "\n";
   text += "# the name a recording notes as its player's (up to 32 bytes)\n";
   text += config.playerName.empty() ? std::string("# player =\n") : "player = " + config.playerName + "\n";
+  text += "# assists, which keep a run off the best times: the game's speed in per cent\n";
+  text += "# (100, 90, 75 or 60), twice the courage, and practice (a fright takes none)\n";
+  text += "speed = " + std::to_string(config.gameSpeed) + "\n";
+  text += "extra_courage = " + OnOff(config.extraCourage) + "\n";
+  text += "practice = " + OnOff(config.practice) + "\n";
+  text += "# captions normal or large, on a dark band; off: no flashing or pulsing\n";
+  text += "# numbers; on: larger captions, counters and hints\n";
+  text += std::string("caption_size = ") + (config.largeCaptions ? "large" : "normal") + "\n";
+  text += "caption_band = " + OnOff(config.captionBand) + "\n";
+  text += "flashing = " + OnOff(!config.steadyDisplay) + "\n";
+  text += "large_text = " + OnOff(config.largeText) + "\n";
   return text;
 }
 
@@ -292,6 +325,13 @@ std::vector<Change> ChangesBetween(const GameConfig& from, const GameConfig& to)
   if (from.captions != to.captions) add("game", "captions", OnOff(to.captions));
   if (from.timed != to.timed) add("game", "time", OnOff(to.timed));
   if (from.playerName != to.playerName) add("game", "player", to.playerName);
+  if (from.gameSpeed != to.gameSpeed) add("game", "speed", std::to_string(to.gameSpeed));
+  if (from.extraCourage != to.extraCourage) add("game", "extra_courage", OnOff(to.extraCourage));
+  if (from.practice != to.practice) add("game", "practice", OnOff(to.practice));
+  if (from.largeCaptions != to.largeCaptions) add("game", "caption_size", to.largeCaptions ? "large" : "normal");
+  if (from.captionBand != to.captionBand) add("game", "caption_band", OnOff(to.captionBand));
+  if (from.steadyDisplay != to.steadyDisplay) add("game", "flashing", OnOff(!to.steadyDisplay));
+  if (from.largeText != to.largeText) add("game", "large_text", OnOff(to.largeText));
   return changes;
 }
 

@@ -34,6 +34,17 @@ struct GameConfig {
   bool ghost = false;
   // The name a recording notes as its player's; empty for none.
   std::string playerName;
+  // The assists (core/assists.h): the game's speed in per cent (100, 90, 75
+  // or 60), twice the courage, and practice, where a fright takes none.
+  uint32_t gameSpeed = 100;
+  bool extraCourage = false;
+  bool practice = false;
+  // Clarity: larger captions on a dark band, no flashing or pulsing of the
+  // heads-up numbers, and larger run-time text (captions, counters, hints).
+  bool largeCaptions = false;
+  bool captionBand = false;
+  bool steadyDisplay = false;
+  bool largeText = false;
 
   bool operator==(const GameConfig&) const = default;
 };

@@ -15,3 +15,5 @@ extern float& CaptionTime;
 // Where it is written, in play-field units.
 constexpr float CaptionTop = 556;
 constexpr float CaptionHeight = 22;
+// The dark band behind a caption reaches this far past its words.
+constexpr float CaptionBandPadding = 10;

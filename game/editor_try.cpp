@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/config.h"
 #include "core/screen_info.h"
 #include "core/settings.h"
 #include "game/editor_level.h"
@@ -58,7 +59,8 @@ void ChooseEditorPractice(bool practice) { Practice = practice; }
 bool EditorPracticeChosen() { return Practice; }
 
 void DrawPracticeMark() {
-  if (!PracticeCourage) return;
+  // The practice assist has its own mark under the heads-up panel.
+  if (!PracticeCourage || Config.practice) return;
   DrawFittedLine(Words("Проба: смелость не убывает", "Practice: no courage is lost"), 400, 30, 16, 300, 0.6f, 1, 0.6f,
                  1, true);
   SetWhite();

@@ -2,6 +2,7 @@
 
 #include "core/screen_info.h"
 #include "core/settings.h"
+#include "game/assists.h"
 #include "game/captions.h"
 #include "game/editor_screen.h"
 #include "game/editor_try.h"
@@ -75,6 +76,7 @@ void KeepStillFrame() {
 
 void RunFrame() {
   AdvanceClock();
+  ApplyGameSpeed();
   AdvanceKeepingNote();
   if (PictureUnchanged()) {
     KeepStillFrame();

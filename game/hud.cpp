@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/config.h"
 #include "core/input_device.h"
+#include "game/assists.h"
 #include "game/frame.h"
 #include "game/input.h"
 #include "game/key_labels.h"
@@ -44,8 +46,9 @@ bool AdvancePulse(float& flash) {
 }
 
 // The courage and charges digits: a larger, fainter copy shrinks onto the digit.
+// With flashing turned off a pulse still counts down, unseen.
 void DrawDigitPulse(float& flash, int32_t value, float x) {
-  if (!AdvancePulse(flash)) return;
+  if (!AdvancePulse(flash) || Config.steadyDisplay) return;
   const float s = 2 * flash;
   SetColour(1, 0.9f, 0.5f, 1 - s);
   DrawDigit(value, x - 5 * s, DigitY - 5 * s, DigitW + 10 * s, DigitH + 10 * s);
@@ -93,12 +96,13 @@ void DrawHud() {
   DrawDigitPulse(ChargeFlash, player.charges, ChargesX);
   SetColour(1, 0.7f, 0.3f, 1);
   DrawLevelDigits(LevelNumber, 0);
-  if (AdvancePulse(LevelFlash)) {
+  if (AdvancePulse(LevelFlash) && !Config.steadyDisplay) {
     SetColour(1, 0.9f, 0.5f, 1 - LevelFlash);
     DrawLevelDigits(LevelNumber, 4 * LevelFlash);
   }
   DrawFoesLeft(*CurrentLevel);
   DrawLevelClock();
+  DrawAssistMarks();
   SetWhite();
 }
 

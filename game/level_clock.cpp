@@ -6,10 +6,13 @@
 
 #include "core/config.h"
 #include "core/frame_clock.h"
+#include "game/assists.h"
 #include "game/ghost_run.h"
 #include "game/level_flow.h"
+#include "game/level_lines.h"
 #include "game/level_sets.h"
 #include "game/run_state.h"
+#include "game/run_text.h"
 #include "game/words.h"
 #include "gfx/menu_layout.h"
 #include "platform/calendar.h"
@@ -43,10 +46,14 @@ void AdvanceLevelClock() {
   ChapterTimeMs += double(FrameScale) * FrameUnitMs;
 }
 
-void RestartLevelClock() { LevelTimeMs = 0; }
+void RestartLevelClock() {
+  LevelTimeMs = 0;
+  LevelAssists = 0;
+}
 
 void StartChapterClock(uint32_t level) {
   ChapterTimeMs = 0;
+  ChapterAssists = 0;
   const int32_t chapter = ChapterOf(level);
   ChapterTimeWhole = chapter >= 0 && PlayingSet().chapters[size_t(chapter)].firstLevel == level;
 }
@@ -58,14 +65,15 @@ void NoteLevelCleared() {
   ClearedBestMs = 0;
   ChapterBestMs = 0;
   ClearedIsBest = false;
-  if (!Config.timed) return;
+  // A level played with an assist is no best, nor is a chapter that had one.
+  if (!Config.timed || LevelAssists != 0) return;
   const std::string& set = PlayingSet().id;
   const std::string today = TodaysDate();
   if (const BestTime* best = FindBestTime(set, -1, LevelNumber)) ClearedBestMs = best->ms;
   ClearedIsBest = KeepBestTime({set, -1, LevelNumber, ClearedMs, today});
   if (ClearedIsBest) KeepGhostRun();
   const int32_t chapter = ChapterOf(LevelNumber);
-  if (chapter < 0 || !EndsChapter(PlayingSet(), LevelNumber) || !ChapterTimeWhole) return;
+  if (chapter < 0 || !EndsChapter(PlayingSet(), LevelNumber) || !ChapterTimeWhole || ChapterAssists != 0) return;
   if (const BestTime* best = FindBestTime(set, chapter, 0)) ChapterBestMs = best->ms;
   KeepBestTime({set, chapter, 0, WholeMs(ChapterTimeMs), today});
 }
@@ -88,7 +96,8 @@ std::string FormatTimeDifference(uint32_t ms, uint32_t than) {
 
 namespace {
 
-constexpr float ClockTop = 31;
+// The clock stands this far under the foes' panel.
+constexpr float ClockGap = 4;
 constexpr float ClockHeight = 16;
 constexpr float ClearedTop = 322;
 constexpr float ClearedHeight = 20;
@@ -104,7 +113,10 @@ std::string TimeAgainstBest(uint32_t ms, uint32_t best) {
 
 void DrawLevelClock() {
   if (!Config.timed || LevelNumber == 0) return;
-  DrawFittedLine(FormatTime(WholeMs(LevelTimeMs)), 400, ClockTop, ClockHeight, 200, 0.95f, 0.9f, 0.7f, 1, true);
+  // Under the foes' panel, which large text makes deeper.
+  const float scale = RunTextScale();
+  DrawFittedLine(FormatTime(WholeMs(LevelTimeMs)), 400, FoesPanelBottomNow() + ClockGap, ClockHeight * scale,
+                 200 * scale, 0.95f, 0.9f, 0.7f, 1, true);
 }
 
 void DrawClearedTime() {

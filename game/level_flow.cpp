@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <string>
 
+#include "core/assists.h"
+#include "core/config.h"
 #include "core/messages.h"
 #include "core/settings.h"
+#include "game/assists.h"
 #include "game/editor_try.h"
 #include "game/frame.h"
 #include "game/ghost_run.h"
@@ -54,7 +57,7 @@ void RequestLevelStart() {
   PlaySound(SoundArrival + RandomUpTo(SoundArrivals - 1), 400);
   // The level still current stands still until it is replaced.
   StartDelay = 60;
-  CarriedCourage = 3;
+  CarriedCourage = FullCourage(Config);
   Fade = 1;
   FadingOutcome = LevelOutcome::None;
   NextState = StatePlaying;
@@ -119,7 +122,7 @@ bool ReplaceLevel() {
   CurrentLevel = nullptr;
   // Every start of a level draws the same numbers, however long the menus ran.
   StartPlayRandom(LevelNumber);
-  PracticeCourage = TryingEditorLevel() && EditorPracticeChosen();
+  PracticeCourage = PracticeInForce();
   CurrentLevel = NewLevel();
   // The cached background shows the scenery of the level last drawn.
   if (LevelNumber != BackgroundLevel || PlayingLevelSet != BackgroundSet) Settings.rebuildBackground = 1;
@@ -140,13 +143,13 @@ bool ReplaceLevel() {
 
 namespace {
 
-// Leaves a finished level for the next one, carrying courage (topped up to 3)
-// and the chapter's gain of charges (one, at most 9, in the game's own set),
-// and stores the continue point there.
+// Leaves a finished level for the next one, carrying courage (topped up to 3,
+// or 6 with extra courage) and the chapter's gain of charges (one, at most 9,
+// in the game's own set), and stores the continue point there.
 void AdvanceToNextLevel(int32_t courage, int32_t charges) {
   CarriedCourage = courage;
-  if (courage < 3) {
-    CarriedCourage = 3;
+  if (courage < FullCourage(Config)) {
+    CarriedCourage = FullCourage(Config);
     CourageFlash = 1;
   }
   const LevelSet& set = PlayingSet();

@@ -4,6 +4,7 @@
 
 #include "core/frame_clock.h"
 #include "game/level_flow.h"
+#include "game/run_text.h"
 #include "game/words.h"
 #include "gfx/draw.h"
 #include "gfx/text.h"
@@ -60,20 +61,24 @@ std::string FoesLeftLine(const Level& level) {
   return line + WithNumber(Words("  ·  Надгробия: {}", "  ·  Gravestones: {}"), TombsLeft(level));
 }
 
+float FoesPanelBottomNow() { return FoesPanelBottom + FoesHeight * (RunTextScale() - 1); }
+
 void DrawFoesLeft(const Level& level) {
   const std::string line = FoesLeftLine(level);
-  const float half = TextWidth(line, FoesHeight) / 2 + FoesPanelPadding;
+  const float height = FoesHeight * RunTextScale();
+  const float bottom = FoesPanelBottomNow();
+  const float half = TextWidth(line, height) / 2 + FoesPanelPadding;
   const float left = 400 - half, right = 400 + half;
   // The panels' dark fill and light edge, blended in both graphics modes.
   SetTexturing(false);
   SetAlphaTest(false);
   SetBlending(true);
   SetColour(0.04f, 0.06f, 0.11f, 0.85f);
-  FillRect(left, -1, right, FoesPanelBottom);
+  FillRect(left, -1, right, bottom);
   SetColour(0.55f, 0.63f, 0.74f, 1);
-  FillRect(left, -1, left + 1.2f, FoesPanelBottom);
-  FillRect(right - 1.2f, -1, right, FoesPanelBottom);
-  FillRect(left, FoesPanelBottom - 1.2f, right, FoesPanelBottom);
+  FillRect(left, -1, left + 1.2f, bottom);
+  FillRect(right - 1.2f, -1, right, bottom);
+  FillRect(left, bottom - 1.2f, right, bottom);
   SetTexturing(true);
-  DrawText(line, 400, FoesTop, FoesHeight, TextAlign::Centre, 0.78f, 0.83f, 0.89f);
+  DrawText(line, 400, FoesTop, height, TextAlign::Centre, 0.78f, 0.83f, 0.89f);
 }

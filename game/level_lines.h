@@ -18,5 +18,7 @@ void ShowLevelOutcome();
 int TombsLeft(const Level& level);
 int SpiritsLeft(const Level& level);
 std::string FoesLeftLine(const Level& level);
-// That line in a small panel at the middle of the top edge.
+// That line in a small panel at the middle of the top edge, and where the
+// panel ends (lower with large text).
 void DrawFoesLeft(const Level& level);
+float FoesPanelBottomNow();

@@ -10,6 +10,7 @@
 #include "game/options_pages.h"
 #include "game/packs_screen.h"
 #include "game/screens.h"
+#include "gfx/assists_layout.h"
 #include "gfx/draw.h"
 #include "gfx/menu_layout.h"
 #include "gfx/texture.h"
@@ -75,6 +76,7 @@ const HoverRow Rows[] = {
     {{2, 15}, OnScreen(CaptionsRow), Glow(CaptionsRow), OptionsPage::Settings},
     {{2, 15}, OnScreen(TimeRow), Glow(TimeRow), OptionsPage::Settings},
     {{2, 15}, OnScreen(KeysItem), Glow(KeysItem), OptionsPage::Settings},
+    {{2, 15}, OnScreen(AssistsItem), Glow(AssistsItem), OptionsPage::Settings},
     {{2, 15}, OnScreen(BackItem), Glow(BackItem), OptionsPage::Keys},
     {{2, 15}, OnScreen(ActionRows[0]), Glow(ActionRows[0]), OptionsPage::Keys},
     {{2, 15}, OnScreen(ActionRows[1]), Glow(ActionRows[1]), OptionsPage::Keys},
@@ -82,6 +84,14 @@ const HoverRow Rows[] = {
     {{2, 15}, OnScreen(ActionRows[3]), Glow(ActionRows[3]), OptionsPage::Keys},
     {{2, 15}, OnScreen(ActionRows[4]), Glow(ActionRows[4]), OptionsPage::Keys},
     {{2, 15}, OnScreen(DefaultKeysItem), Glow(DefaultKeysItem), OptionsPage::Keys},
+    {{2, 15}, OnScreen(BackItem), Glow(BackItem), OptionsPage::Assists},
+    {{2, 15}, OnScreen(AssistRows[0]), Glow(AssistRows[0]), OptionsPage::Assists},
+    {{2, 15}, OnScreen(AssistRows[1]), Glow(AssistRows[1]), OptionsPage::Assists},
+    {{2, 15}, OnScreen(AssistRows[2]), Glow(AssistRows[2]), OptionsPage::Assists},
+    {{2, 15}, OnScreen(AssistRows[3]), Glow(AssistRows[3]), OptionsPage::Assists},
+    {{2, 15}, OnScreen(AssistRows[4]), Glow(AssistRows[4]), OptionsPage::Assists},
+    {{2, 15}, OnScreen(AssistRows[5]), Glow(AssistRows[5]), OptionsPage::Assists},
+    {{2, 15}, OnScreen(AssistRows[6]), Glow(AssistRows[6]), OptionsPage::Assists},
     {{3}, OnScreen(ContinueItem), Glow(ContinueItem)},
     {{3}, OnScreen(StartAgainItem), Glow(StartAgainItem)},
     {{5}, OnScreen(TrainingItem), Glow(TrainingItem)},

@@ -10,6 +10,7 @@
 #include "game/options_pages.h"
 #include "game/run_state.h"
 #include "game/screens.h"
+#include "gfx/assists_layout.h"
 #include "platform/platform.h"
 #include "sound/sound.h"
 
@@ -38,8 +39,10 @@ Items ItemsOfScreen() {
 // The first page of the options, with its sliders.
 bool OptionsScreen() { return ScreenInfoOf(GameState).options && CurrentOptionsPage() == OptionsPage::Sound; }
 
-// The second page's rows, whose values left and right step through.
+// The rows of the second page and of the assists' page, whose values left
+// and right step through.
 bool SettingRow(int index) {
+  if (CurrentOptionsPage() == OptionsPage::Assists) return index >= 1 && index <= AssistRowCount;
   return CurrentOptionsPage() == OptionsPage::Settings && index >= 1 && index <= SettingRows;
 }
 
@@ -57,7 +60,7 @@ int FirstItem(uint32_t screen) {
 // The slot of a screen's page in Nav.leftBy; -1 for a screen beyond them.
 int RememberedSlot(uint32_t screen, OptionsPage page) {
   if (screen >= uint32_t(MenuSelection::RememberedScreens)) return -1;
-  return int(screen) * 3 + int(page);
+  return int(screen) * OptionsPageCount + int(page);
 }
 
 // Going back (Escape, the back button, No): to the screen the one left leads

@@ -33,7 +33,7 @@ struct MenuSelection {
   // Per screen and options page, the item it was left by, plus 1 (0: none):
   // backing out to it selects that item again.
   static constexpr int RememberedScreens = 32;
-  int leftBy[RememberedScreens * 3] = {};
+  int leftBy[RememberedScreens * OptionsPageCount] = {};
 
   bool operator==(const MenuSelection&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "core/screen_info.h"
 #include "core/settings.h"
+#include "game/assists_page.h"
 #include "game/dialog_lines.h"
 #include "game/frame.h"
 #include "game/options_pages.h"
@@ -58,6 +59,7 @@ void DrawOptions() {
       DrawOverlay(OptionTextures[KeysOverlay]);
       DrawOptionsPage();
       break;
+    case OptionsPage::Assists: DrawAssistsPage(); break;
   }
 }
 

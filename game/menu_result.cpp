@@ -1,3 +1,4 @@
+#include "game/assists.h"
 #include "game/level_clock.h"
 #include "game/level_flow.h"
 #include "game/level_sets.h"
@@ -50,5 +51,6 @@ void DrawChapterResult() {
                  ResultAxisX, ResultHintTop, ResultHintHeight, OverlaySize, 0.7f, 0.7f, 0.45f);
   DrawFittedLine(MedalsLine(), ResultAxisX, ResultMedalsTop, ResultHintHeight, OverlaySize, 0.55f, 0.55f, 0.4f);
   DrawChapterTimes();
+  DrawChapterAssists();
   SetWhite();
 }

@@ -6,6 +6,7 @@
 #include "core/config.h"
 #include "core/frame_clock.h"
 #include "core/screen_info.h"
+#include "game/assists_page.h"
 #include "game/input.h"
 #include "game/key_binding.h"
 #include "game/key_labels.h"
@@ -117,6 +118,7 @@ void ClickSettings(float px, float py) {
     return;
   }
   if (On(KeysItem, px, py)) ShownOptionsPage = OptionsPage::Keys;
+  if (On(AssistsItem, px, py)) ShownOptionsPage = OptionsPage::Assists;
 }
 
 void ClickKeys(float px, float py) {
@@ -199,6 +201,8 @@ void ClickOptionsPage(float px, float py) {
   }
   if (ShownOptionsPage == OptionsPage::Settings)
     ClickSettings(px, py);
+  else if (ShownOptionsPage == OptionsPage::Assists)
+    ClickAssistsPage(px, py);
   else
     ClickKeys(px, py);
 }
@@ -210,7 +214,7 @@ bool OptionsPageBack() {
   AwaitedAction = -1;
   // An action left without a key is pointed out once before the page goes.
   if (ShownOptionsPage == OptionsPage::Keys && !MayLeaveKeysPage()) return true;
-  ShownOptionsPage = ShownOptionsPage == OptionsPage::Keys ? OptionsPage::Settings : OptionsPage::Sound;
+  ShownOptionsPage = ShownOptionsPage == OptionsPage::Settings ? OptionsPage::Sound : OptionsPage::Settings;
   return true;
 }
 
@@ -218,6 +222,10 @@ void StepSetting(int item, int direction) {
   if (CurrentOptionsPage() == OptionsPage::Keys && item >= 1 && item <= ActionCount) {
     KeysPage.slot = direction < 0 ? 0 : SlotsPerAction - 1;
     RedrawPicture();
+    return;
+  }
+  if (CurrentOptionsPage() == OptionsPage::Assists) {
+    StepAssist(item, direction);
     return;
   }
   if (CurrentOptionsPage() != OptionsPage::Settings || item < LanguageSetting || item > TimeSetting) return;

@@ -2,11 +2,13 @@
 #include <cstdint>
 
 // The options screens' pages: the sound and graphics of the first, then the
-// language, display, aspect and captions, then the keys of each action. The
+// language, display, aspect and captions, then the keys of each action or the
+// assists and clarity (game/assists_page.h), both from the second. The
 // screen number stays the options' own (2 or 15); the page says which shows.
 // Every choice is written to zezad.ini at once.
 
-enum class OptionsPage : uint8_t { Sound, Settings, Keys };
+enum class OptionsPage : uint8_t { Sound, Settings, Keys, Assists };
+constexpr int OptionsPageCount = 4;
 // The second page's rows of choices are its items 1 to SettingRows, after back.
 constexpr int SettingRows = 5;
 // ShownOptionsPage and AwaitedAction are members of GameRun (game/run_state.h).

@@ -1,6 +1,7 @@
 #include "game/play.h"
 
 #include "core/frame_clock.h"
+#include "game/assists.h"
 #include "game/frame.h"
 #include "game/ghost_run.h"
 #include "game/input.h"
@@ -25,6 +26,7 @@ bool RunPlayUpdate() {
     if (StartDelay <= 0) DiscardBoundKeys();
   } else if (CurrentLevel != nullptr) {
     if (PlayHeld) DiscardBoundKeys();
+    NoteAssistsInPlay();
     KeyPoll();
     UpdateLevel(*CurrentLevel, ClockStep());
     AdvanceLevelClock();

@@ -4,6 +4,7 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "core/assists.h"
 #include "core/frame_clock.h"
 #include "game/level_clock.h"
 #include "game/level_flow.h"
@@ -66,6 +67,9 @@ std::string RunSummary(const Replay& replay, const std::vector<ReplayLevelTime>&
   for (const ReplayLevelTime& time : reached)
     out += "level " + std::to_string(time.level) + " (" + levels + "): " + FormatTime(time.ms) + "\n";
   if (!replay.playerName.empty()) out += "player: " + replay.playerName + "\n";
+  for (size_t i = 0; i < replay.assists.size(); ++i)
+    out += (i == 0 ? "assists: " : ", ") + std::string(AssistName(replay.assists[i])) +
+           (i + 1 == replay.assists.size() ? "\n" : "");
   if (!replay.gameVersion.empty()) out += "recorded by version " + replay.gameVersion + "\n";
   return out;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/assists.h"
 #include "core/config.h"
 #include "core/version.h"
 #include "game/level_clock.h"
@@ -23,6 +24,7 @@ Replay NewReplay(uint16_t width, uint16_t height) {
   replay.gameVersion = std::string(GameVersion).substr(0, MaxReplayVersionLength);
   replay.playerName = Config.playerName.substr(0, MaxReplayNameLength);
   replay.timed = Config.timed;
+  replay.assists = AssistsOf(Config);
   return replay;
 }
 

@@ -38,6 +38,8 @@ struct GameRunState {
   uint32_t ClearedBestMs = 0;
   uint32_t ClearedChapterBestMs = 0;
   bool ClearedIsBest = false;  // the option was on and the time beat the best
+  uint8_t LevelAssists = 0;    // assists.cpp
+  uint8_t ChapterAssists = 0;
 
   float LoadingPhase = 0;
   float SpookTimer[SpookCount] = {};

@@ -117,7 +117,9 @@ constexpr MenuPlace DisplayRow = {30, 110, 380, 150, true};
 constexpr MenuPlace AspectRow = {30, 150, 380, 190, true};
 constexpr MenuPlace CaptionsRow = {30, 190, 380, 230, true};
 constexpr MenuPlace TimeRow = {30, 230, 380, 270, true};
-constexpr MenuPlace KeysItem = {30, 274, 370, 314, false};
+constexpr MenuPlace KeysItem = {30, 274, 200, 314, false};
+// Beside it, the way to the assists and the clarity of the text.
+constexpr MenuPlace AssistsItem = {200, 274, 370, 314, false};
 // The line under them that says where the choices go.
 constexpr float SettingsHintTop = 334;
 // The words of a row stand in columns from SettingWordsLeft, clear of the

@@ -80,6 +80,11 @@ Picture SettingsOverlay() {
   Text(cr, Tr("Клавиши…", "Keys…"), CentreX(KeysItem), CentreY(KeysItem) + 4, 22, Align::Centre, true, true);
   Source(cr, Dim);
   Text(cr, Tr("управление", "controls"), CentreX(KeysItem), CentreY(KeysItem) + 20, 12, Align::Centre, false, false);
+  Source(cr, White);
+  Text(cr, Tr("Помощь…", "Assists…"), CentreX(AssistsItem), CentreY(AssistsItem) + 4, 22, Align::Centre, true, true);
+  Source(cr, Dim);
+  Text(cr, Tr("скорость, текст", "speed, text"), CentreX(AssistsItem), CentreY(AssistsItem) + 20, 12, Align::Centre,
+       false, false);
   Paragraph(cr,
             SettingsFileNamed
                 ? Tr("Каждый выбор сразу записывается в zezad.ini.", "Every choice is written to zezad.ini at once.")

@@ -1,0 +1,97 @@
+#include "game/assists.h"
+
+#include "core/assists.h"
+#include "core/config.h"
+#include "core/frame_clock.h"
+#include "game/editor_try.h"
+#include "game/run_state.h"
+#include "game/run_text.h"
+#include "game/words.h"
+#include "gfx/draw.h"
+#include "gfx/hud_layout.h"
+#include "gfx/menu_layout.h"
+#include "world/player.h"
+
+constinit uint8_t& LevelAssists = GameRun.LevelAssists;
+constinit uint8_t& ChapterAssists = GameRun.ChapterAssists;
+
+void ApplyGameSpeed() {
+  if (GameState != StatePlaying || Config.gameSpeed == 100) return;
+  FrameScale *= GameSpeedScale(Config);
+  AnimStep = FrameScale * 0.4f;
+}
+
+bool PracticeInForce() { return Config.practice || (TryingEditorLevel() && EditorPracticeChosen()); }
+
+void NoteAssistsInPlay() {
+  PracticeCourage = PracticeInForce();
+  LevelAssists |= AssistKindsOf(Config);
+  ChapterAssists |= AssistKindsOf(Config);
+}
+
+std::string AssistMark(int index) {
+  std::string marks[3];
+  int count = 0;
+  if (Config.gameSpeed != 100)
+    marks[count++] = WithNumber(Words("скорость {} %", "speed {} %"), int(Config.gameSpeed));
+  if (Config.extraCourage) marks[count++] = Words("смелость ×2", "courage ×2");
+  if (Config.practice) marks[count++] = Words("практика", "practice");
+  return index >= 0 && index < count ? marks[index] : std::string();
+}
+
+namespace {
+
+constexpr float MarksTop = 52;
+constexpr float MarkHeight = 13;
+constexpr float MarkPadding = 5;
+
+// A mark on a dark plate with a light edge, as the foes' panel is drawn.
+void DrawMarkPlate(const std::string& mark, float top, float height) {
+  const float left = HudPanelLeftX;
+  const float right = left + TextWidth(mark, height) + 2 * MarkPadding;
+  const float bottom = top + height + 4;
+  SetTexturing(false);
+  SetAlphaTest(false);
+  SetBlending(true);
+  SetColour(0.04f, 0.06f, 0.11f, 0.85f);
+  FillRect(left, top, right, bottom);
+  SetColour(0.6f, 0.9f, 0.6f, 1);
+  FillRect(left, top, left + 1.2f, bottom);
+  SetTexturing(true);
+  DrawText(mark, left + MarkPadding, top + 2, height, TextAlign::Left, 0.7f, 1, 0.7f);
+}
+
+}  // namespace
+
+void DrawAssistMarks() {
+  const float height = MarkHeight * RunTextScale();
+  float top = MarksTop;
+  for (int i = 0;; ++i) {
+    const std::string mark = AssistMark(i);
+    if (mark.empty()) break;
+    DrawMarkPlate(mark, top, height);
+    top += height + 6;
+  }
+  SetWhite();
+}
+
+std::string ChapterAssistsLine() {
+  if (ChapterAssists == 0) return {};
+  std::string line = Words("Пройдено с помощью: ", "Played with assists: ");
+  const char* names[3] = {Words("медленнее", "slower game"), Words("смелость ×2", "courage ×2"),
+                          Words("практика", "practice")};
+  bool first = true;
+  for (int kind = 0; kind < 3; ++kind) {
+    if ((ChapterAssists & (1 << kind)) == 0) continue;
+    if (!first) line += ", ";
+    line += names[kind];
+    first = false;
+  }
+  return line + Words(" — без лучшего времени", " — no best time kept");
+}
+
+void DrawChapterAssists() {
+  const std::string line = ChapterAssistsLine();
+  if (line.empty()) return;
+  DrawFittedLine(line, ResultAxisX, 70, ResultHintHeight * RunTextScale(), 700, 0.7f, 1, 0.7f);
+}
