@@ -37,7 +37,9 @@ bool TakeAssists(const std::vector<uint8_t>& assists, GameConfig& config, std::s
       case Assist::Speed60: speed = 60; break;
       case Assist::ExtraCourage: taken.extraCourage = true; continue;
       case Assist::Practice: taken.practice = true; continue;
-      default: error = "the replay notes an assist this game does not know (" + std::to_string(number) + ")"; return false;
+      default:
+        error = "the replay notes an assist this game does not know (" + std::to_string(number) + ")";
+        return false;
     }
     if (taken.gameSpeed != 100) {
       error = "the replay notes two game speeds";
@@ -60,6 +62,8 @@ const char* AssistName(uint8_t number) {
   return "?";
 }
 
-float GameSpeedScale(const GameConfig& config) { return IsGameSpeed(config.gameSpeed) ? float(config.gameSpeed) / 100 : 1; }
+float GameSpeedScale(const GameConfig& config) {
+  return IsGameSpeed(config.gameSpeed) ? float(config.gameSpeed) / 100 : 1;
+}
 
 int32_t FullCourage(const GameConfig& config) { return config.extraCourage ? 6 : 3; }

@@ -32,8 +32,7 @@ void NoteAssistsInPlay() {
 std::string AssistMark(int index) {
   std::string marks[3];
   int count = 0;
-  if (Config.gameSpeed != 100)
-    marks[count++] = WithNumber(Words("скорость {} %", "speed {} %"), int(Config.gameSpeed));
+  if (Config.gameSpeed != 100) marks[count++] = WithNumber(Words("скорость {} %", "speed {} %"), int(Config.gameSpeed));
   if (Config.extraCourage) marks[count++] = Words("смелость ×2", "courage ×2");
   if (Config.practice) marks[count++] = Words("практика", "practice");
   return index >= 0 && index < count ? marks[index] : std::string();

@@ -131,8 +131,8 @@ void StepAssist(int item, int direction) {
 }
 
 void DrawAssistsPage() {
-  DrawText(Words("Помощь и текст", "Assists and text"), OverlayLeft + 30, OverlayTop + 14, 28, TextAlign::Left, 1,
-           0.9f, 0.1f);
+  DrawText(Words("Помощь и текст", "Assists and text"), OverlayLeft + 30, OverlayTop + 14, 28, TextAlign::Left, 1, 0.9f,
+           0.1f);
   DrawText(Words("« Назад", "« Back"), OverlayLeft + 385, OverlayTop + 17, 18, TextAlign::Right, 1, 0.9f, 0.1f);
   SetTexturing(false);
   SetColour(1, 0.9f, 0.1f, 0.6f);

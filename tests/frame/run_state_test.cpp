@@ -55,6 +55,8 @@ void RunTheGameAWhile(Texture& picture) {
              .ClearedBestMs = 39800,
              .ClearedChapterBestMs = 350000,
              .ClearedIsBest = true,
+             .LevelAssists = 1,
+             .ChapterAssists = 3,
              .LoadingPhase = 4,
              .SpookTimer = {0, 0, 0, 50},
              .SpookX = {0, 60},

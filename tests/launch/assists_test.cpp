@@ -46,9 +46,9 @@ TEST(AssistSettings, TheFileNamesEachAndRefusesWhatIsNotOffered) {
 // the player's own text at the end of [game], the rest left as it was.
 TEST(AssistSettings, ANewFileListsThemAndAChangeIsWrittenIntoThePlayersText) {
   const std::string fresh = FormatConfig(DefaultConfig());
-  for (const char* line : {"\nspeed = 100\n", "\nextra_courage = off\n", "\npractice = off\n",
-                           "\ncaption_size = normal\n", "\ncaption_band = off\n", "\nflashing = on\n",
-                           "\nlarge_text = off\n"})
+  for (const char* line :
+       {"\nspeed = 100\n", "\nextra_courage = off\n", "\npractice = off\n", "\ncaption_size = normal\n",
+        "\ncaption_band = off\n", "\nflashing = on\n", "\nlarge_text = off\n"})
     EXPECT_NE(fresh.find(line), std::string::npos) << line;
 
   GameConfig changed = DefaultConfig();

@@ -16,6 +16,7 @@
 
 #include "app/glview.h"
 #include "app/recording.h"
+#include "core/assists.h"
 #include "core/config.h"
 #include "game/level_clock.h"
 #include "game/level_start.h"
@@ -75,6 +76,8 @@ struct Reached {
 void TakeRecordedSettings(const Replay& replay, bool timed) {
   ResetRunState();
   Config = GameConfig{};
+  std::string error;
+  EXPECT_TRUE(TakeAssists(replay.assists, Config, error)) << error;
   Config.aspect = AspectRule(replay.aspect);
   Config.keys.fill(0);
   for (const ReplayBinding& b : replay.bindings) Config.keys[b.key] = b.binding;
@@ -226,6 +229,42 @@ TEST(TimedRuns, VerifyingNamesTheTimeAndRefusesAnEditedRun) {
   ASSERT_TRUE(WriteReplayFile(file.string(), run));
   ASSERT_EQ(VerifyPrinting(file, printed), 0);
   EXPECT_NE(printed.find("level 1 (the game's own levels): " + time + "\n"), std::string::npos) << printed;
+}
+
+// A run recorded with assists notes them, plays with them and names them; the
+// same input without them goes another way, and a number this game does not
+// know refuses the file before anything is played.
+TEST(AssistedRuns, ARunPlaysWithTheAssistsItNotes) {
+  if (!std::filesystem::exists(std::filesystem::path(ZEZAD_BINARY_DIR) / "Data" / "Levels" / "lev2.it"))
+    GTEST_SKIP() << "level data not there";
+  ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
+  TempWorkDir dir;
+  std::filesystem::create_directory_symlink(std::filesystem::path(ZEZAD_BINARY_DIR) / "Data", "Data");
+  Replay run = StoredReplay(1);
+  run.assists = {uint8_t(Assist::Speed75), uint8_t(Assist::Practice)};
+  const Reached reached = PlayedHere(run, false);
+  run.checkpoints = reached.checkpoints;
+  run.checksum = reached.sum;
+  const std::filesystem::path file = dir.path() / "assisted.zrp";
+  const struct {
+    const char* what;
+    std::vector<uint8_t> assists;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"as recorded", run.assists, 0, "assists: speed 75 %, practice\n"},
+      {"without its assists", {}, 1, "the state differs from the recording by frame"},
+      {"at another speed", {uint8_t(Assist::Speed60), uint8_t(Assist::Practice)}, 1, "the state differs"},
+      {"with an unknown assist", {uint8_t(Assist::Practice), 77}, 2, "an assist this game does not know (77)"},
+  };
+  for (const auto& c : cases) {
+    Replay edited = run;
+    edited.assists = c.assists;
+    ASSERT_TRUE(WriteReplayFile(file.string(), edited));
+    std::string printed;
+    EXPECT_EQ(VerifyPrinting(file, printed), c.status) << c.what << ": " << printed;
+    EXPECT_NE(printed.find(c.says), std::string::npos) << c.what << ": " << printed;
+  }
 }
 
 // A game played without --record, the clock on, keeps the run of a level
