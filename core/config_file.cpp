@@ -136,6 +136,7 @@ bool ApplyGame(GameConfig& config, const std::string& key, const std::string& va
     return true;
   }
   if (key == "large_text") return ParseOnOff(value, config.largeText);
+  if (key == "shape_marks") return ParseOnOff(value, config.shapeMarks);
   if (key != "language") return false;
   auto language = LanguageFromName(value);
   if (!language) return false;
@@ -283,6 +284,8 @@ std::string FormatConfig(const GameConfig& config) {
   text += "caption_band = " + OnOff(config.captionBand) + "\n";
   text += "flashing = " + OnOff(!config.steadyDisplay) + "\n";
   text += "large_text = " + OnOff(config.largeText) + "\n";
+  text += "# on: a phantom is marked by a shape too, for colour-blind eyes\n";
+  text += "shape_marks = " + OnOff(config.shapeMarks) + "\n";
   return text;
 }
 
@@ -332,6 +335,7 @@ std::vector<Change> ChangesBetween(const GameConfig& from, const GameConfig& to)
   if (from.captionBand != to.captionBand) add("game", "caption_band", OnOff(to.captionBand));
   if (from.steadyDisplay != to.steadyDisplay) add("game", "flashing", OnOff(!to.steadyDisplay));
   if (from.largeText != to.largeText) add("game", "large_text", OnOff(to.largeText));
+  if (from.shapeMarks != to.shapeMarks) add("game", "shape_marks", OnOff(to.shapeMarks));
   return changes;
 }
 

@@ -45,6 +45,9 @@ struct GameConfig {
   bool captionBand = false;
   bool steadyDisplay = false;
   bool largeText = false;
+  // A creature whose colour a red-green deficiency confuses with another
+  // look-alike (the phantom with the heroine) is marked by a shape as well.
+  bool shapeMarks = false;
 
   bool operator==(const GameConfig&) const = default;
 };

@@ -10,6 +10,7 @@
 #include "gfx/draw.h"
 #include "gfx/hud_layout.h"
 #include "gfx/menu_layout.h"
+#include "world/level.h"
 #include "world/player.h"
 
 constinit uint8_t& LevelAssists = GameRun.LevelAssists;
@@ -61,6 +62,26 @@ void DrawMarkPlate(const std::string& mark, float top, float height) {
 }
 
 }  // namespace
+
+void DrawShapeMarks() {
+  if (!Config.shapeMarks || CurrentLevel == nullptr) return;
+  const Level& level = *CurrentLevel;
+  SetTexturing(false);
+  SetAlphaTest(false);
+  SetBlending(true);
+  for (int32_t i = 0; i < level.phantomCount && i < CreatureCapacity; ++i) {
+    const Phantom& phantom = level.phantoms[i];
+    if (phantom.removed) continue;
+    const float x = phantom.x;
+    const float y = phantom.y + phantom.yOffset - 78 * phantom.scale;
+    SetColour(0.1f, 0.05f, 0, 0.9f);
+    FillQuad(x, y - 8, x + 8, y, x, y + 8, x - 8, y);
+    SetColour(1, 0.85f, 0.2f, 1);
+    FillQuad(x, y - 6, x + 6, y, x, y + 6, x - 6, y);
+  }
+  SetTexturing(true);
+  SetWhite();
+}
 
 void DrawAssistMarks() {
   const float height = MarkHeight * RunTextScale();

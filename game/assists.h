@@ -22,6 +22,9 @@ void NoteAssistsInPlay();
 // Practice is in force: the settings', or the editor's try in practice.
 bool PracticeInForce();
 
+// With shape marks on, a gold diamond over each phantom's head: in colour it
+// is the heroine's look-alike to red-green deficient eyes.
+void DrawShapeMarks();
 // The marks of the assists in force, under the left heads-up panel.
 void DrawAssistMarks();
 // "speed 75 %", "courage ×2", "practice": one assist's mark, for the assists

@@ -12,10 +12,19 @@
 
 namespace {
 
-enum AssistRow { SpeedRow = 1, CourageRow, PracticeRow, CaptionSizeRow, CaptionBandRow, FlashingRow, LargeTextRow };
-static_assert(LargeTextRow == AssistRowCount);
+enum AssistRow {
+  SpeedRow = 1,
+  CourageRow,
+  PracticeRow,
+  CaptionSizeRow,
+  CaptionBandRow,
+  FlashingRow,
+  LargeTextRow,
+  ShapeMarksRow
+};
+static_assert(ShapeMarksRow == AssistRowCount);
 
-bool ValidRow(int row) { return row >= SpeedRow && row <= LargeTextRow; }
+bool ValidRow(int row) { return row >= SpeedRow && row <= ShapeMarksRow; }
 
 const MenuPlace& PlaceOf(int row) { return AssistRows[row - 1]; }
 
@@ -29,7 +38,8 @@ const char* Label(int row) {
     case CaptionSizeRow: return Words("Субтитры", "Captions");
     case CaptionBandRow: return Words("Фон субтитров", "Caption band");
     case FlashingRow: return Words("Мигание", "Flashing");
-    default: return Words("Крупный текст", "Large text");
+    case LargeTextRow: return Words("Крупный текст", "Large text");
+    default: return Words("Метки духов", "Shape marks");
   }
 }
 
@@ -54,7 +64,8 @@ int ChosenWord(int row) {
     case CaptionSizeRow: return Config.largeCaptions ? 1 : 0;
     case CaptionBandRow: return Config.captionBand ? 0 : 1;
     case FlashingRow: return Config.steadyDisplay ? 1 : 0;
-    default: return Config.largeText ? 0 : 1;
+    case LargeTextRow: return Config.largeText ? 0 : 1;
+    default: return Config.shapeMarks ? 0 : 1;
   }
 }
 
@@ -67,7 +78,8 @@ void Set(GameConfig& config, int row, int word) {
     case CaptionSizeRow: config.largeCaptions = word == 1; break;
     case CaptionBandRow: config.captionBand = word == 0; break;
     case FlashingRow: config.steadyDisplay = word == 1; break;
-    default: config.largeText = word == 0; break;
+    case LargeTextRow: config.largeText = word == 0; break;
+    default: config.shapeMarks = word == 0; break;
   }
 }
 
@@ -116,7 +128,7 @@ void DrawRow(int row) {
 }  // namespace
 
 void ClickAssistsPage(float px, float py) {
-  for (int row = SpeedRow; row <= LargeTextRow; ++row) {
+  for (int row = SpeedRow; row <= ShapeMarksRow; ++row) {
     if (!Contains(OnScreen(PlaceOf(row)), px, py)) continue;
     const int word = WordAt(row, px);
     Choose(row, word >= 0 ? word : (ChosenWord(row) + 1) % WordCount(row));
@@ -138,7 +150,7 @@ void DrawAssistsPage() {
   SetColour(1, 0.9f, 0.1f, 0.6f);
   FillRect(OverlayLeft + 30, OverlayTop + 52, OverlayLeft + 290, OverlayTop + 54);
   SetTexturing(true);
-  for (int row = SpeedRow; row <= LargeTextRow; ++row) DrawRow(row);
+  for (int row = SpeedRow; row <= ShapeMarksRow; ++row) DrawRow(row);
   DrawFittedLine(Words("С помощью забег не попадает в лучшее время.", "An assist keeps a run off the best times."),
                  OverlayLeft + OverlaySize / 2, OverlayTop + AssistHintTop, 12, 320, 0.85f, 0.75f, 0.3f);
   SetWhite();

@@ -101,6 +101,7 @@ void RunFrame() {
   if (ShowsPlayField(GameState)) {
     if (GameState == StatePlaying && !RunPlayUpdate()) return;
     DrawPlayField();
+    DrawShapeMarks();
     DrawPracticeMark();
   }
   if (ShowsMenuPanel(GameState)) DrawMenuPanel();

@@ -92,6 +92,7 @@ const HoverRow Rows[] = {
     {{2, 15}, OnScreen(AssistRows[4]), Glow(AssistRows[4]), OptionsPage::Assists},
     {{2, 15}, OnScreen(AssistRows[5]), Glow(AssistRows[5]), OptionsPage::Assists},
     {{2, 15}, OnScreen(AssistRows[6]), Glow(AssistRows[6]), OptionsPage::Assists},
+    {{2, 15}, OnScreen(AssistRows[7]), Glow(AssistRows[7]), OptionsPage::Assists},
     {{3}, OnScreen(ContinueItem), Glow(ContinueItem)},
     {{3}, OnScreen(StartAgainItem), Glow(StartAgainItem)},
     {{5}, OnScreen(TrainingItem), Glow(TrainingItem)},

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/assists.h"
+#include "core/config.h"
 #include "core/frame_clock.h"
 #include "game/level_clock.h"
 #include "game/level_flow.h"
@@ -81,7 +82,8 @@ void WatchFrameClock(FrameClockWatch& watch) {
     watch.shortRun = 0;
     return;
   }
-  watch.shortRun = FrameScale * 33 < ShortFrameMs ? watch.shortRun + 1 : 0;
+  // The frame's own length, before a slower game's speed shortened its step.
+  watch.shortRun = FrameScale / GameSpeedScale(Config) * 33 < ShortFrameMs ? watch.shortRun + 1 : 0;
   if (watch.shortRun > watch.longestRun) {
     watch.longestRun = watch.shortRun;
     watch.longestEnd = watch.frame;

@@ -33,6 +33,7 @@ TEST(AssistSettings, TheFileNamesEachAndRefusesWhatIsNotOffered) {
       {"flashing = off", true, [](const GameConfig& c) { return c.steadyDisplay; }},
       {"flashing = on", true, [](const GameConfig& c) { return !c.steadyDisplay; }},
       {"large_text = on", true, [](const GameConfig& c) { return c.largeText; }},
+      {"shape_marks = on", true, [](const GameConfig& c) { return c.shapeMarks; }},
   };
   for (const Case& c : cases) {
     std::vector<std::string> problems;
@@ -48,7 +49,7 @@ TEST(AssistSettings, ANewFileListsThemAndAChangeIsWrittenIntoThePlayersText) {
   const std::string fresh = FormatConfig(DefaultConfig());
   for (const char* line :
        {"\nspeed = 100\n", "\nextra_courage = off\n", "\npractice = off\n", "\ncaption_size = normal\n",
-        "\ncaption_band = off\n", "\nflashing = on\n", "\nlarge_text = off\n"})
+        "\ncaption_band = off\n", "\nflashing = on\n", "\nlarge_text = off\n", "\nshape_marks = off\n"})
     EXPECT_NE(fresh.find(line), std::string::npos) << line;
 
   GameConfig changed = DefaultConfig();

@@ -71,10 +71,13 @@ TEST_F(AssistsPageTest, AClickOnAWordChoosesItAndOnTheLabelTheNextValue) {
   PointAt(WordX(0, 2), RowY(6));
   OnTap();
   EXPECT_TRUE(Config.largeText);
+  Click(LabelX(), RowY(7));
+  EXPECT_TRUE(Config.shapeMarks);
   EXPECT_EQ(StoredConfig, Config);
   const std::string ini = Ini();
-  for (const char* line : {"\nspeed = 100\n", "\nextra_courage = on\n", "\npractice = on\n", "\ncaption_size = large\n",
-                           "\ncaption_band = on\n", "\nflashing = off\n", "\nlarge_text = on\n"})
+  for (const char* line :
+       {"\nspeed = 100\n", "\nextra_courage = on\n", "\npractice = on\n", "\ncaption_size = large\n",
+        "\ncaption_band = on\n", "\nflashing = off\n", "\nlarge_text = on\n", "\nshape_marks = on\n"})
     EXPECT_NE(ini.find(line), std::string::npos) << line << " in\n" << ini;
 
   // Back leads to the second page, and from there to the first.

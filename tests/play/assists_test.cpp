@@ -182,6 +182,29 @@ TEST_F(AssistsTest, TheHeadsUpPanelMarksEachAssistInForce) {
   EXPECT_EQ(AssistMark(1), "смелость ×2");
 }
 
+// With shape marks on, every phantom in play has its diamond over its head,
+// drawn over the field; none without the option.
+TEST_F(AssistsTest, ShapeMarksSetThePhantomsApart) {
+  Level& level = FreshLevel();
+  level.phantomCount = 3;
+  for (int i = 0; i < 3; ++i) {
+    level.phantoms[i].x = 100 + 200 * float(i);
+    level.phantoms[i].y = 300;
+  }
+  level.phantoms[1].removed = true;
+  auto marks = [this] {
+    recorder->calls.clear();
+    DrawShapeMarks();
+    std::vector<float> tops;
+    for (const auto& call : recorder->Of(DrawRecorder::Op::Polygon))
+      if (call.state.colour[1] == 0.85f) tops.push_back(call.xy[0]);
+    return tops;
+  };
+  EXPECT_TRUE(marks().empty());
+  Config.shapeMarks = true;
+  EXPECT_EQ(marks(), (std::vector<float>{100, 500})) << "one over each phantom still in play";
+}
+
 // With flashing off the pulses count down as ever, and no copy of a digit is
 // drawn over it.
 TEST_F(AssistsTest, WithFlashingOffThePulsesRunUnseen) {

@@ -2,7 +2,8 @@
 # Takes the screenshots of docs/screenshots (JPEG, 800 x 600): runs the built game under a
 # virtual X display, walks through its screens with the pointer and keys and
 # saves what it shows, once in Russian and once in English (names ending in
-# -en). Usage: tools/pictures/screenshots.sh [build folder]
+# -en). Usage: tools/pictures/screenshots.sh [build folder]; with
+# ZEZAD_SHOTS=assists only the assists' marks and page are taken.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -153,8 +154,41 @@ shot pause
 stop
 }
 
+# The assists in force: their marks under the left panel in a level, and
+# their page of the options, reached from the pause menu.
+take_assists() {
+printf '[game]\nspeed = 75\nextra_courage = on\npractice = on\n' > "$work/zezad.ini"
+start 1 1 0.6 1  3 3 8 8 0 0  3 2 5 5 15 4  0 1 1 1 0 0
+wait_menu
+click 700 375
+sleep 1.5
+click 400 325
+sleep 1.5
+click 375 310
+sleep 9
+shot level-assists
+xdotool key Escape
+sleep 1
+click 400 352
+sleep 1
+click 400 472
+sleep 1
+click 485 394
+sleep 1
+point 450 254
+sleep 0.5
+shot options-assists
+stop
+rm -f "$work/zezad.ini"
+}
+
 for lang in ru en; do
   suffix=""
   [ "$lang" = ru ] || suffix=-$lang
-  take_all
+  if [ "${ZEZAD_SHOTS:-}" = assists ]; then
+    take_assists
+  else
+    take_all
+    take_assists
+  fi
 done
