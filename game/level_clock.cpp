@@ -121,8 +121,8 @@ void DrawLevelClock() {
 
 void DrawClearedTime() {
   if (!Config.timed || FadingOutcome != LevelOutcome::Cleared || Fade < 0) return;
-  DrawFittedLine(TimeAgainstBest(ClearedMs, ClearedBestMs), 400, ClearedTop, ClearedHeight, 700, 1, 0.95f, 0.8f,
-                 std::min(1.0f, Fade / 0.15f), true);
+  DrawFittedLine(TimeAgainstBest(ClearedMs, ClearedBestMs), 400, ClearedTop, ClearedHeight * RunTextScale(), 700, 1,
+                 0.95f, 0.8f, std::min(1.0f, Fade / 0.15f), true);
 }
 
 void DrawChapterTimes() {
@@ -131,6 +131,6 @@ void DrawChapterTimes() {
       ChapterTimeWhole
           ? TimeAgainstBest(WholeMs(ChapterTimeMs), ChapterBestMs)
           : std::string(Words("(глава начата не с начала)", "(the chapter was not played from its start)"));
-  DrawFittedLine(Words("Время главы: ", "Chapter time: ") + total, ResultAxisX, ResultMedalsTop + 28, ResultHintHeight,
-                 OverlaySize, 0.9f, 0.85f, 0.55f);
+  DrawFittedLine(Words("Время главы: ", "Chapter time: ") + total, ResultAxisX, ResultMedalsTop + 28,
+                 ResultHintHeight * RunTextScale(), OverlaySize * RunTextScale(), 0.9f, 0.85f, 0.55f);
 }

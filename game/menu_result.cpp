@@ -3,6 +3,7 @@
 #include "game/level_flow.h"
 #include "game/level_sets.h"
 #include "game/packs_result.h"
+#include "game/run_text.h"
 #include "game/screens.h"
 #include "game/words.h"
 #include "gfx/draw.h"
@@ -48,8 +49,10 @@ void DrawChapterResult() {
   if (IsDigit(record.bestCharges))
     DrawTexture(DigitTextures[record.bestCharges], ResultDigitX, ResultBestDigitY, ResultDigitW, ResultDigitH);
   DrawFittedLine(Words("Щёлкните мышью или нажмите клавишу, чтобы продолжить", "Click or press a key to go on"),
-                 ResultAxisX, ResultHintTop, ResultHintHeight, OverlaySize, 0.7f, 0.7f, 0.45f);
-  DrawFittedLine(MedalsLine(), ResultAxisX, ResultMedalsTop, ResultHintHeight, OverlaySize, 0.55f, 0.55f, 0.4f);
+                 ResultAxisX, ResultHintTop, ResultHintHeight * RunTextScale(), OverlaySize * RunTextScale(), 0.7f,
+                 0.7f, 0.45f);
+  DrawFittedLine(MedalsLine(), ResultAxisX, ResultMedalsTop, ResultHintHeight * RunTextScale(),
+                 OverlaySize * RunTextScale(), 0.55f, 0.55f, 0.4f);
   DrawChapterTimes();
   DrawChapterAssists();
   SetWhite();

@@ -63,8 +63,8 @@ bool IsMarked(const std::string& pair) {
 double Linear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 
 struct Seen {
-  Rgb linear{};                // the mean colour where the picture covers, in linear light
-  std::vector<bool> covered;   // alpha at least half, row by row
+  Rgb linear{};               // the mean colour where the picture covers, in linear light
+  std::vector<bool> covered;  // alpha at least half, row by row
   bool read = false;
 };
 
@@ -133,8 +133,7 @@ TEST(ColourVision, CreaturesAlikeInColourDifferInOutline) {
       const double shared = SharedOutline(seen[i], seen[j]);
       std::printf("%-18s", pair.c_str());
       for (const auto& vision : visions) {
-        const double difference =
-            Difference(Lab(seen[i].linear, vision.matrix), Lab(seen[j].linear, vision.matrix));
+        const double difference = Difference(Lab(seen[i].linear, vision.matrix), Lab(seen[j].linear, vision.matrix));
         std::printf(" %8.1f", difference);
         if (difference < AlikeColour && !IsMarked(pair))
           EXPECT_LT(shared, AlikeShape) << pair << " look alike in colour with " << vision.name
