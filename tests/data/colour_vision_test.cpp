@@ -135,9 +135,10 @@ TEST(ColourVision, CreaturesAlikeInColourDifferInOutline) {
       for (const auto& vision : visions) {
         const double difference = Difference(Lab(seen[i].linear, vision.matrix), Lab(seen[j].linear, vision.matrix));
         std::printf(" %8.1f", difference);
-        if (difference < AlikeColour && !IsMarked(pair))
+        if (difference < AlikeColour && !IsMarked(pair)) {
           EXPECT_LT(shared, AlikeShape) << pair << " look alike in colour with " << vision.name
                                         << " and share their outline: mark them by shape";
+        }
       }
       std::printf(" %7.0f%%\n", 100 * shared);
     }
