@@ -13,8 +13,12 @@ namespace {
 
 class CaptionLookTest : public ScreenTest {
  protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    saved_ = Config;
+  }
   void TearDown() override {
-    Config = GameConfig{};
+    Config = saved_;
     ScreenTest::TearDown();
   }
   // The band's top and bottom, or nothing when no band is drawn.
@@ -27,6 +31,9 @@ class CaptionLookTest : public ScreenTest {
       if (call.state.colour[0] == 0 && call.state.colour[3] == 0.75f) return {call.xy[1], call.xy[5]};
     return {};
   }
+
+ private:
+  GameConfig saved_;
 };
 
 TEST_F(CaptionLookTest, TheBandLiesBehindTheLineAndGrowsWithIt) {
