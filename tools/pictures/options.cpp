@@ -128,8 +128,8 @@ Picture MoreOptionsPicture() {
   auto pic = std::make_unique<Canvas>(512, 64, w, h);
   cairo_t* cr = pic->cr();
   Source(cr, White);
-  FittedText(cr, Tr("Язык, экран, клавиши →", "Language, display, keys →"), w / 2, h / 2 + 7, 20, w - 20, Align::Centre,
-             true, true);
+  FittedText(cr, Tr("Язык, экран, клавиши, помощь →", "Language, display, keys, assists →"), w / 2, h / 2 + 7, 20,
+             w - 20, Align::Centre, true, true);
   return pic;
 }
 
