@@ -12,6 +12,7 @@
 #include "game/editor_level.h"
 #include "game/editor_try.h"
 #include "game/packs_screen.h"
+#include "game/pad_labels.h"
 #include "game/playfield.h"
 #include "game/words.h"
 #include "gfx/draw.h"
@@ -352,8 +353,11 @@ void DrawBars() {
   DrawFittedLine(Words("В руке: ", "Tool: ") + hand, BarButtonsLeft / 2, 3, 15, BarButtonsLeft - 10, 1, 0.9f, 0.5f);
   for (size_t i = 0; i < std::size(BarButtons); ++i) {
     const float left = BarButtonsLeft + BarButtonWidth * float(i);
-    DrawFittedLine(Words(BarButtons[i].russian, BarButtons[i].english), left + BarButtonWidth / 2, 4, 13,
-                   BarButtonWidth - 6, 0.85f, 0.85f, 1);
+    std::string label = Words(BarButtons[i].russian, BarButtons[i].english);
+    // The controller chooses the bar's buttons with its cursor: their keys'
+    // letters are no help there.
+    if (HintsNameButtons() && label.size() > 2 && label[label.size() - 2] == ' ') label.resize(label.size() - 2);
+    DrawFittedLine(label, left + BarButtonWidth / 2, 4, 13, BarButtonWidth - 6, 0.85f, 0.85f, 1);
   }
   std::string bottom;
   float r = 0.6f;

@@ -10,6 +10,7 @@
 #include "game/level_clock.h"
 #include "game/level_flow.h"
 #include "game/level_lines.h"
+#include "game/pad_labels.h"
 #include "gfx/draw.h"
 #include "gfx/hud_layout.h"
 #include "gfx/menu_layout.h"
@@ -153,7 +154,10 @@ std::vector<std::string> TrainingWalkLines() {
 }
 
 std::string TrainingThrowText() {
-  if (LastInputDevice == InputDevice::Pad) return Say("кнопка A", "button A");
+  if (LastInputDevice == InputDevice::Pad) {
+    const std::string buttons = ButtonsOfBinding(BindThrow);
+    return buttons.empty() ? std::string("—") : Say("кнопка ", "button ") + buttons;
+  }
   if (LastInputDevice == InputDevice::Touch) return Say("касание духа", "tap a spirit");
   return KeysOrDash(BindThrow);
 }

@@ -2,6 +2,7 @@
 #include "game/level_flow.h"
 #include "game/level_sets.h"
 #include "game/packs_result.h"
+#include "game/pad_labels.h"
 #include "game/screens.h"
 #include "game/words.h"
 #include "gfx/draw.h"
@@ -46,8 +47,10 @@ void DrawChapterResult() {
     DrawTexture(DigitTextures[record.lastCharges], ResultDigitX, ResultWaterDigitY, ResultDigitW, ResultDigitH);
   if (IsDigit(record.bestCharges))
     DrawTexture(DigitTextures[record.bestCharges], ResultDigitX, ResultBestDigitY, ResultDigitW, ResultDigitH);
-  DrawFittedLine(Words("Щёлкните мышью или нажмите клавишу, чтобы продолжить", "Click or press a key to go on"),
-                 ResultAxisX, ResultHintTop, ResultHintHeight, OverlaySize, 0.7f, 0.7f, 0.45f);
+  const char* goOn = HintsNameButtons() ? Words("Нажмите кнопку, чтобы продолжить", "Press a button to go on")
+                                        : Words("Щёлкните мышью или нажмите клавишу, чтобы продолжить",
+                                                "Click or press a key to go on");
+  DrawFittedLine(goOn, ResultAxisX, ResultHintTop, ResultHintHeight, OverlaySize, 0.7f, 0.7f, 0.45f);
   DrawFittedLine(MedalsLine(), ResultAxisX, ResultMedalsTop, ResultHintHeight, OverlaySize, 0.55f, 0.55f, 0.4f);
   DrawChapterTimes();
   SetWhite();

@@ -158,12 +158,21 @@ TEST(SdlKeys, ControllerButtonsAndTheKeysTheyHold) {
       {SDL_CONTROLLER_BUTTON_A, pad::A, vk::PadA},
       {SDL_CONTROLLER_BUTTON_B, pad::B, -1},
       {SDL_CONTROLLER_BUTTON_START, pad::Start, -1},
+      {SDL_CONTROLLER_BUTTON_X, pad::X, vk::PadX},
+      {SDL_CONTROLLER_BUTTON_Y, pad::Y, vk::PadY},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, pad::LeftShoulder, vk::PadLeftShoulder},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, pad::RightShoulder, vk::PadRightShoulder},
+      {SDL_CONTROLLER_BUTTON_BACK, pad::Back, vk::PadView},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PadButtonFromController(c.sdl), c.button) << c.sdl;
     EXPECT_EQ(pad::KeyOf(c.button), c.key) << c.sdl;
+    if (c.key >= 0) {
+      EXPECT_EQ(pad::ButtonOfKey(c.key), c.button) << c.sdl;
+    }
   }
-  EXPECT_EQ(PadButtonFromController(SDL_CONTROLLER_BUTTON_X), -1);
+  EXPECT_EQ(PadButtonFromController(SDL_CONTROLLER_BUTTON_GUIDE), -1);
+  EXPECT_EQ(pad::ButtonOfKey(vk::Space), -1);
 }
 
 }  // namespace
