@@ -266,7 +266,9 @@ const BarButton BarButtons[] = {
     {"Проба P", "Practice P", 'P', TogglePractice},
 };
 constexpr float BarHeight = 22;
-constexpr float BarButtonsLeft = 250;
+// Room enough that the longest button's words stay 9 pixels tall on a
+// 1280 x 800 screen.
+constexpr float BarButtonsLeft = 230;
 constexpr float BarButtonWidth = (800 - BarButtonsLeft) / float(std::size(BarButtons));
 
 void DrawGrid() {
@@ -357,7 +359,9 @@ void DrawBars() {
     // The controller chooses the bar's buttons with its cursor: their keys'
     // letters are no help there.
     if (HintsNameButtons() && label.size() > 2 && label[label.size() - 2] == ' ') label.resize(label.size() - 2);
-    DrawFittedLine(label, left + BarButtonWidth / 2, 4, 13, BarButtonWidth - 6, 0.85f, 0.85f, 1);
+    // The tools' arrows are single marks, which read only larger.
+    const bool mark = label.size() <= 2;
+    DrawFittedLine(label, left + BarButtonWidth / 2, mark ? 0 : 4, mark ? 19 : 13, BarButtonWidth - 6, 0.85f, 0.85f, 1);
   }
   std::string bottom;
   float r = 0.6f;

@@ -193,16 +193,16 @@ TEST_F(PadWalk, EveryScreenIsReachedUsedAndLeftWithTheControllerAlone) {
   Tap(pad::B);
   ASSERT_EQ(Screen(), StatePacks);
   const int remove = ItemAt(OnScreen(PackDeleteItems[0])) >= 0 ? ItemAt(OnScreen(PackDeleteItems[0]))
-                                                                : ItemAt(OnScreen(PackDeleteItems[1]));
+                                                               : ItemAt(OnScreen(PackDeleteItems[1]));
   Choose(remove);
   ASSERT_EQ(Screen(), StateDeletePack);
   Choose(2);  // No
   EXPECT_EQ(Screen(), StatePacks);
   EXPECT_TRUE(fs::exists("Levels/my-levels/level1.lvl"));
 
-  const std::set<uint32_t> every = {StateMainMenu,  StateOptions,      StateContinue,  StateGameMenu,
+  const std::set<uint32_t> every = {StateMainMenu,      StateOptions, StateContinue,     StateGameMenu,
                                     StateChapterResult, StatePlaying, StatePauseOptions, StatePauseMenu,
-                                    StateLeaveLevel, StatePacks,      StateDeletePack, StateEditor};
+                                    StateLeaveLevel,    StatePacks,   StateDeletePack,   StateEditor};
   for (uint32_t screen : every) EXPECT_TRUE(seen.count(screen)) << "never reached screen " << screen;
 }
 
