@@ -11,6 +11,7 @@
 #include "game/level_flow.h"
 #include "game/level_lines.h"
 #include "game/pad_labels.h"
+#include "game/words.h"
 #include "gfx/draw.h"
 #include "gfx/hud_layout.h"
 #include "gfx/menu_layout.h"
@@ -18,6 +19,7 @@
 #include "gfx/texture_arrays.h"
 #include "platform/keys.h"
 #include "platform/language.h"
+#include "platform/pad.h"
 #include "world/level.h"
 
 namespace {
@@ -206,6 +208,12 @@ void DrawTrainingPanels() {
     DrawMask(-1, -1, 350, 602);
     SetColour(1, 0.9f, 0.5f, 1);
     DrawWordsPicture(MenuTextures[TrainingPanel5], 20, 50, 300, 350);
+    // The panel asks for a click or a key; the controller's way is said below it.
+    if (foes == 0 && HintsNameButtons()) {
+      const std::string line =
+          Say("Кнопка ", "Press ") + PadButtonLabel(pad::A) + Say(" — закончить обучение", " to finish the training");
+      DrawFittedLine(line, 170, 410, 18, 300, 1, 0.9f, 0.5f);
+    }
     // The panel's arrows point at them, in its own colour.
     DrawHerNumbers(player, HudPanelLeftX, {1, 0.9f, 0.5f});
     SetWhite();

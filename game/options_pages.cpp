@@ -20,6 +20,7 @@
 #include "gfx/text.h"
 #include "platform/keys.h"
 #include "platform/language.h"
+#include "platform/pad.h"
 #include "sound/sound.h"
 
 void (*ApplyDisplaySettings)() = nullptr;
@@ -186,7 +187,12 @@ void DrawActionKeys() {
       if (slot == KeysPage.slot && MenuNavSelected() == action + 1 && AwaitedAction < 0) DrawMark(x - 7, CentreY(row));
     }
   }
-  const std::string note = KeysPageNote();
+  std::string note = KeysPageNote();
+  // With the controller the page's own line of keys is no help: what its
+  // buttons do here is said instead.
+  if (note.empty() && HintsNameButtons())
+    note = PadButtonLabel(pad::B) +
+           Words(" — отмена; крестовина всегда ведёт героиню", " cancels; the d-pad always walks her");
   if (!note.empty())
     DrawTextShadowed(note, OverlayLeft + 200, OverlayTop + 372, 14, TextAlign::Centre, 1, 0.55f, 0.35f);
 }

@@ -9,6 +9,8 @@
 #include <set>
 
 #include "core/config.h"
+#include "core/config_file.h"
+#include "core/input_device.h"
 #include "core/screen_info.h"
 #include "core/settings.h"
 #include "game/input.h"
@@ -40,6 +42,9 @@ class PadWalk : public testing::Test {
   }
   void TearDown() override {
     ResetMenuNav();
+    LastInputDevice = InputDevice::Keyboard;
+    StoredConfig = Config = DefaultConfig();
+    InstallKeyBindings();
     work_.reset();
   }
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -73,9 +73,8 @@ class SmallScreen : public testing::Test {
     if (!fs::exists(data / "Levels" / "common.lvl")) GTEST_SKIP() << "level data not built";
     work_ = std::make_unique<TempWorkDir>();
     fs::create_symlink(data, "Data");
-    sim = std::make_unique<Simulation>(SimulationSetup{.screenWidth = uint32_t(ScreenW),
-                                                       .screenHeight = uint32_t(ScreenH),
-                                                       .drawing = SimulationDrawing::Recorder});
+    sim = std::make_unique<Simulation>(SimulationSetup{
+        .screenWidth = uint32_t(ScreenW), .screenHeight = uint32_t(ScreenH), .drawing = SimulationDrawing::Recorder});
     sim->Boot();
     ASSERT_NE(FontAtlas.glName, 0u);
   }
