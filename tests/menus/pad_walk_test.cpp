@@ -23,7 +23,7 @@
 #include "save/progress.h"
 #include "testkit/fake_platform.h"
 #include "testkit/simulation.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/built_data.h"
 #include "world/level.h"
 
 namespace {
@@ -33,10 +33,8 @@ namespace fs = std::filesystem;
 class PadWalk : public testing::Test {
  protected:
   void SetUp() override {
-    const fs::path data = fs::path(ZEZAD_BINARY_DIR) / "Data";
-    if (!fs::exists(data / "Levels" / "common.lvl")) GTEST_SKIP() << "level data not built";
-    work_ = std::make_unique<TempWorkDir>();
-    fs::create_symlink(data, "Data");
+    work_ = FolderWithBuiltData();
+    if (!work_) GTEST_SKIP() << "level data not built";
     sim.Boot();
     Seen();
   }

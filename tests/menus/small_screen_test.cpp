@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -25,12 +24,10 @@
 #include "save/progress.h"
 #include "testkit/draw_recorder.h"
 #include "testkit/simulation.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/built_data.h"
 #include "world/level.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr float ScreenW = 1280;
 constexpr float ScreenH = 800;
@@ -69,10 +66,8 @@ std::vector<Line> LinesOf(const DrawRecorder& recorder) {
 class SmallScreen : public testing::Test {
  protected:
   void SetUp() override {
-    const fs::path data = fs::path(ZEZAD_BINARY_DIR) / "Data";
-    if (!fs::exists(data / "Levels" / "common.lvl")) GTEST_SKIP() << "level data not built";
-    work_ = std::make_unique<TempWorkDir>();
-    fs::create_symlink(data, "Data");
+    work_ = FolderWithBuiltData();
+    if (!work_) GTEST_SKIP() << "level data not built";
     sim = std::make_unique<Simulation>(SimulationSetup{
         .screenWidth = uint32_t(ScreenW), .screenHeight = uint32_t(ScreenH), .drawing = SimulationDrawing::Recorder});
     sim->Boot();
