@@ -450,6 +450,12 @@ void EditorKeyUp(int virtualKey) {
     e.cursorShown = true;
     return;
   }
+  // X erases where the cursor stands, as the right button does; the
+  // shoulders step through the tools as Q and Tab do.
   if (virtualKey == vk::PadA && e.cursorShown)
     ClickEditor(e.cursor.cx * CellPixels + 10, e.cursor.cy * CellPixels + 10);
+  if (virtualKey == vk::PadX && e.cursorShown)
+    EraseInEditor(e.cursor.cx * CellPixels + 10, e.cursor.cy * CellPixels + 10);
+  if (virtualKey == vk::PadLeftShoulder) PreviousTool();
+  if (virtualKey == vk::PadRightShoulder) NextTool();
 }

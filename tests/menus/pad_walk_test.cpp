@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "core/config.h"
 #include "core/config_file.h"
@@ -189,10 +192,25 @@ TEST_F(PadWalk, EveryScreenIsReachedUsedAndLeftWithTheControllerAlone) {
   sim.TapButton(pad::A);
   cursorTo(6, 6);
   sim.TapButton(pad::A);
+  // A stone beside the headstone, the tool taken with the shoulders; then X
+  // erases the headstone's first cell.
+  for (int i = 0; i < 7; ++i) sim.TapButton(pad::RightShoulder);
+  sim.TapButton(pad::LeftShoulder);
+  cursorTo(8, 6);
+  sim.TapButton(pad::A);
+  cursorTo(5, 6);
+  sim.TapButton(pad::X);
   cursorTo(32, 0);  // the bar's save button
   sim.TapButton(pad::A);
   sim.Step();
-  EXPECT_TRUE(fs::exists("Levels/my-levels/level1.lvl"));
+  ASSERT_TRUE(fs::exists("Levels/my-levels/level1.lvl"));
+  std::string saved;
+  {
+    std::ifstream file("Levels/my-levels/level1.lvl");
+    saved.assign(std::istreambuf_iterator<char>(file), {});
+  }
+  const std::string map = saved.substr(saved.find("\nmap\n"));
+  EXPECT_NE(map.find("\n#.....n.o...."), std::string::npos) << map;
   Tap(pad::B);
   ASSERT_EQ(Screen(), StatePacks);
   const int remove = ItemAt(OnScreen(PackDeleteItems[0])) >= 0 ? ItemAt(OnScreen(PackDeleteItems[0]))
