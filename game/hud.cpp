@@ -208,10 +208,11 @@ void DrawTrainingPanels() {
     DrawMask(-1, -1, 350, 602);
     SetColour(1, 0.9f, 0.5f, 1);
     DrawWordsPicture(MenuTextures[TrainingPanel5], 20, 50, 300, 350);
-    // The panel asks for a click or a key; the controller's way is said below it.
-    if (foes == 0 && HintsNameButtons()) {
-      const std::string line =
-          Say("Кнопка ", "Press ") + PadButtonLabel(pad::A) + Say(" — закончить обучение", " to finish the training");
+    // The panel speaks of clicks and keys; the controller's ways are said
+    // below it.
+    if (HintsNameButtons()) {
+      const std::string line = PadButtonLabel(pad::Start) + Say(" — пауза, ", " pauses, ") + PadButtonLabel(pad::A) +
+                               Say(" — конец обучения", " ends the training");
       DrawFittedLine(line, 170, 410, 18, 300, 1, 0.9f, 0.5f);
     }
     // The panel's arrows point at them, in its own colour.

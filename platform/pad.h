@@ -46,4 +46,9 @@ constexpr bool Bindable(int button) {
 
 // The controller in use, as its maker labels its buttons.
 enum class Kind { Generic, Xbox, PlayStation, Nintendo };
+
+// The kind of a controller by the name a browser gives it: its maker's USB
+// number and its product's name ("054c-0ce6-DualSense Wireless Controller",
+// "Xbox 360 Controller (XInput STANDARD GAMEPAD)"); generic for any other.
+Kind KindFromBrowserId(const char* id);
 }  // namespace pad

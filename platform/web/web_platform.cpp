@@ -5,10 +5,8 @@
 #include <emscripten/html5_webgl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <string>
 
 #include "platform/files.h"
 #include "platform/language.h"
@@ -44,19 +42,6 @@ int PadButtonFromGamepad(int button) {
     case 15: return pad::Right;
     default: return -1;
   }
-}
-
-// The browser names a controller by its maker's USB number and its product's
-// name ("054c-0ce6-DualSense Wireless Controller", "Xbox 360 Controller
-// (XInput STANDARD GAMEPAD)").
-pad::Kind PadKindFromId(const char* id) {
-  std::string name(id);
-  for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
-  auto has = [&name](const char* part) { return name.find(part) != std::string::npos; };
-  if (has("045e") || has("xbox") || has("xinput")) return pad::Kind::Xbox;
-  if (has("054c") || has("playstation") || has("dualshock") || has("dualsense")) return pad::Kind::PlayStation;
-  if (has("057e") || has("nintendo") || has("joy-con")) return pad::Kind::Nintendo;
-  return pad::Kind::Generic;
 }
 
 // Hands the page back to the browser for a moment, so that it shows what was
@@ -486,7 +471,7 @@ void WebPlatform::PollGamepad() {
     return;
   }
   padConnected_ = true;
-  padKind_ = PadKindFromId(pad.id);
+  padKind_ = pad::KindFromBrowserId(pad.id);
   if (ended_) return;
   for (int button = 0; button < int(padButtons_.size()) && button < pad.numButtons; ++button) {
     const int padButton = PadButtonFromGamepad(button);

@@ -175,6 +175,25 @@ TEST(SdlKeys, ControllerButtonsAndTheKeysTheyHold) {
   EXPECT_EQ(pad::ButtonOfKey(vk::Space), -1);
 }
 
+// The browser's build tells a controller's kind from its name alone.
+TEST(PadKinds, TheBrowsersNameOfAControllerTellsItsKind) {
+  const struct {
+    const char* id;
+    pad::Kind kind;
+  } cases[] = {
+      {"054c-0ce6-DualSense Wireless Controller", pad::Kind::PlayStation},
+      {"Sony PLAYSTATION(R)3 Controller", pad::Kind::PlayStation},
+      {"Xbox 360 Controller (XInput STANDARD GAMEPAD)", pad::Kind::Xbox},
+      {"045e-0b13-Wireless Controller", pad::Kind::Xbox},
+      {"057e-2009-Pro Controller", pad::Kind::Nintendo},
+      {"Joy-Con (L/R) (STANDARD GAMEPAD Vendor: 057e)", pad::Kind::Nintendo},
+      {"28de-1205-Controller", pad::Kind::Generic},
+      {"", pad::Kind::Generic},
+      {nullptr, pad::Kind::Generic},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pad::KindFromBrowserId(c.id), c.kind) << (c.id ? c.id : "null");
+}
+
 }  // namespace
 
 namespace {
