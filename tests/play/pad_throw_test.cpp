@@ -2,9 +2,9 @@
 #include "core/config.h"
 #include "core/config_file.h"
 #include "game/input.h"
-#include "play_fixture.h"
 #include "platform/keys.h"
 #include "platform/pad.h"
+#include "play_fixture.h"
 #include "world/level.h"
 
 namespace {
