@@ -113,6 +113,10 @@ void RestoreDefaultKeys() {
 // controller is in use.
 int ShownSlots() { return HintsNameButtons() ? SlotsPerAction + 1 : SlotsPerAction; }
 
+// The slot the next key or button goes to, as the page shows it: the
+// button's slot, hidden once a key was pressed, gives its keys to the first.
+int ShownSlot() { return KeysPage.slot < ShownSlots() ? KeysPage.slot : 0; }
+
 // The slots of a row lie side by side from ActionKeysLeft.
 float SlotWidth(const MenuPlace& row) { return (row.right - 6 - (OverlayLeft + ActionKeysLeft)) / float(ShownSlots()); }
 
@@ -179,12 +183,12 @@ void DrawActionKeys() {
       // Keys a hand-edited file gave past the two slots are still bound.
       if (slot == SlotsPerAction - 1 && KeyInSlot(StoredConfig.keys, ActionBindings[action], slot + 1) >= 0)
         text += " …";
-      const bool awaited = action == AwaitedAction && slot == KeysPage.slot;
+      const bool awaited = action == AwaitedAction && slot == ShownSlot();
       if (awaited && slot == PadSlot) text = Words("нажмите кнопку…", "press a button…");
       if (awaited && slot != PadSlot) text = Language == GameLanguage::English ? "press a key…" : "нажмите клавишу…";
       const float x = left + width * float(slot);
       DrawInSlot(text, x, CentreY(row), width - 4);
-      if (slot == KeysPage.slot && MenuNavSelected() == action + 1 && AwaitedAction < 0) DrawMark(x - 7, CentreY(row));
+      if (slot == ShownSlot() && MenuNavSelected() == action + 1 && AwaitedAction < 0) DrawMark(x - 7, CentreY(row));
     }
   }
   std::string note = KeysPageNote();
@@ -230,7 +234,7 @@ bool OptionsPageBack() {
 
 void StepSetting(int item, int direction) {
   if (CurrentOptionsPage() == OptionsPage::Keys && item >= 1 && item <= ActionCount) {
-    KeysPage.slot = std::clamp(KeysPage.slot + direction, 0, ShownSlots() - 1);
+    KeysPage.slot = std::clamp(ShownSlot() + direction, 0, ShownSlots() - 1);
     RedrawPicture();
     return;
   }

@@ -152,6 +152,13 @@ TEST_F(PadBindingTest, TheKeysPageBindsAButtonInTheControllersSlotAndKeepsIt) {
   EXPECT_EQ(KeyBindings['K'], BindDown);
   EXPECT_EQ(KeyBindings[vk::Down], BindNone);
   EXPECT_EQ(KeyBindings['S'], BindDown);
+  // With the keyboard the button's slot is hidden: right goes from the first
+  // key's slot to the second.
+  Press(pad::Right);
+  ASSERT_EQ(KeysPage.slot, PadSlot);
+  OnKeyDown(vk::Right);
+  OnKeyUp(vk::Right);
+  EXPECT_EQ(KeysPage.slot, 1);
 }
 
 // zezad.ini and a replay's header name the bindable buttons and nothing else
