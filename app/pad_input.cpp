@@ -14,7 +14,13 @@
 void PadButtonDown(int button) {
   RedrawPicture();
   LastInputDevice = InputDevice::Pad;
-  if (Settings.loading || !ScreenInfoOf(GameState).menu || AwaitedAction >= 0) return;
+  if (Settings.loading) return;
+  // The keys page waits: a button it binds is taken for the action.
+  if (AwaitedAction >= 0) {
+    if (pad::Bindable(button)) TakeAwaitedKey(pad::KeyOf(button));
+    return;
+  }
+  if (!ScreenInfoOf(GameState).menu) return;
   switch (button) {
     case pad::Up: MenuNavMove(0, -1); break;
     case pad::Down: MenuNavMove(0, 1); break;
@@ -26,7 +32,7 @@ void PadButtonDown(int button) {
 
 void PadButtonUp(int button) {
   RedrawPicture();
-  if (Settings.loading) return;
+  if (Settings.loading || SwallowKeyRelease(pad::KeyOf(button))) return;
   // The keys page waits for a key; B gives the waiting up.
   if (AwaitedAction >= 0) {
     if (button == pad::B) AwaitedAction = -1;
@@ -43,8 +49,8 @@ void PadButtonUp(int button) {
     if (screen.padStart == PadStart::Resume) GameState = StatePauseMenu;
     OnKeyUp(vk::Escape);
   } else if (!screen.menu) {
-    // A throws whatever the keyboard's bindings say.
+    // A button throws when it is bound to the throw, as a key does.
     const int key = pad::KeyOf(button);
-    if (key >= 0) OnActionRelease(key, button == pad::A);
+    if (key >= 0) OnActionRelease(key, KeyBindings[key] == BindThrow);
   }
 }

@@ -8,7 +8,7 @@
 
 // Asked of the settings file's own reader, so the two can never differ.
 bool SettingsFileTakesBinding(int virtualKey, int32_t binding) {
-  const char* name = KeyNameOf(virtualKey);
+  const char* name = SettingNameOf(virtualKey);
   if (name == nullptr) return false;
   std::vector<std::string> problems;
   // Quoted, so that "=" and ";" are names too.

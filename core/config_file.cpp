@@ -177,6 +177,7 @@ GameConfig DefaultConfig() {
   config.keys['W'] = BindUp;
   config.keys['D'] = BindRight;
   config.keys['S'] = BindDown;
+  config.keys[vk::PadA] = BindThrow;
   return config;
 }
 
@@ -254,13 +255,14 @@ std::string FormatConfig(const GameConfig& config) {
       "# Keys by their SDL names: Space, Return, Left, Right, Up, Down, A..Z, 0..9,\n"
       "# F1..F24, Keypad 0..Keypad 9, Left Shift, Left Ctrl, Left Alt, Tab, Home,\n"
       "# End, PageUp, PageDown, Insert, Delete, Backspace, \";\", \"=\", ... (quote a\n"
-      "# name with = ; # or [ in it). Keys not listed keep their defaults.\n";
+      "# name with = ; # or [ in it). The controller's buttons: Pad A, Pad X,\n"
+      "# Pad Y, Pad LB, Pad RB, Pad Back. Keys not listed keep their defaults.\n";
   const GameConfig defaults = DefaultConfig();
   for (int code = 0; code < 256; ++code) {
     // Every binding, and every default binding that was taken away.
     const int32_t binding = config.keys[size_t(code)];
-    if ((binding != 0 || defaults.keys[size_t(code)] != 0) && KeyNameOf(code))
-      text += Quoted(KeyNameOf(code)) + " = " + std::to_string(binding) + "\n";
+    if ((binding != 0 || defaults.keys[size_t(code)] != 0) && SettingNameOf(code))
+      text += Quoted(SettingNameOf(code)) + " = " + std::to_string(binding) + "\n";
   }
   text += "\n[game]\n# ru or en; without it, the system's language\n";
   text += config.languageChosen ? std::string("language = ") + LanguageName(config.language) + "\n"
@@ -320,8 +322,8 @@ std::vector<Change> ChangesBetween(const GameConfig& from, const GameConfig& to)
   if (from.no800x600Mode != to.no800x600Mode) add("display", "mode_800x600", to.no800x600Mode ? "unavailable" : "try");
   for (int code = 0; code < 256; ++code) {
     const int32_t binding = to.keys[size_t(code)];
-    if (binding != from.keys[size_t(code)] && KeyNameOf(code))
-      add("keys", Quoted(KeyNameOf(code)), std::to_string(binding), code);
+    if (binding != from.keys[size_t(code)] && SettingNameOf(code))
+      add("keys", Quoted(SettingNameOf(code)), std::to_string(binding), code);
   }
   if (to.languageChosen && (!from.languageChosen || from.language != to.language))
     add("game", "language", LanguageName(to.language));

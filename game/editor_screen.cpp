@@ -12,6 +12,7 @@
 #include "game/editor_level.h"
 #include "game/editor_try.h"
 #include "game/packs_screen.h"
+#include "game/pad_labels.h"
 #include "game/playfield.h"
 #include "game/words.h"
 #include "gfx/draw.h"
@@ -265,7 +266,9 @@ const BarButton BarButtons[] = {
     {"Проба P", "Practice P", 'P', TogglePractice},
 };
 constexpr float BarHeight = 22;
-constexpr float BarButtonsLeft = 250;
+// Room enough that the longest button's words stay 9 pixels tall on a
+// 1280 x 800 screen.
+constexpr float BarButtonsLeft = 230;
 constexpr float BarButtonWidth = (800 - BarButtonsLeft) / float(std::size(BarButtons));
 
 void DrawGrid() {
@@ -352,8 +355,13 @@ void DrawBars() {
   DrawFittedLine(Words("В руке: ", "Tool: ") + hand, BarButtonsLeft / 2, 3, 15, BarButtonsLeft - 10, 1, 0.9f, 0.5f);
   for (size_t i = 0; i < std::size(BarButtons); ++i) {
     const float left = BarButtonsLeft + BarButtonWidth * float(i);
-    DrawFittedLine(Words(BarButtons[i].russian, BarButtons[i].english), left + BarButtonWidth / 2, 4, 13,
-                   BarButtonWidth - 6, 0.85f, 0.85f, 1);
+    std::string label = Words(BarButtons[i].russian, BarButtons[i].english);
+    // The controller chooses the bar's buttons with its cursor: their keys'
+    // letters are no help there.
+    if (HintsNameButtons() && label.size() > 2 && label[label.size() - 2] == ' ') label.resize(label.size() - 2);
+    // The tools' arrows are single marks, which read only larger.
+    const bool mark = label.size() <= 2;
+    DrawFittedLine(label, left + BarButtonWidth / 2, mark ? 0 : 4, mark ? 19 : 13, BarButtonWidth - 6, 0.85f, 0.85f, 1);
   }
   std::string bottom;
   float r = 0.6f;
@@ -442,6 +450,12 @@ void EditorKeyUp(int virtualKey) {
     e.cursorShown = true;
     return;
   }
+  // X erases where the cursor stands, as the right button does; the
+  // shoulders step through the tools as Q and Tab do.
   if (virtualKey == vk::PadA && e.cursorShown)
     ClickEditor(e.cursor.cx * CellPixels + 10, e.cursor.cy * CellPixels + 10);
+  if (virtualKey == vk::PadX && e.cursorShown)
+    EraseInEditor(e.cursor.cx * CellPixels + 10, e.cursor.cy * CellPixels + 10);
+  if (virtualKey == vk::PadLeftShoulder) PreviousTool();
+  if (virtualKey == vk::PadRightShoulder) NextTool();
 }

@@ -8,9 +8,9 @@
 // its key: the tools (Tab, Q), undo (U), redo (Y), mirror the field (M), a
 // rectangle fill (F), save into the player's pack (S), play (T) and the
 // practice switch for that play (P). The
-// controller's d-pad moves a cursor over the field and the bar, and A acts
-// where it stands. The level stays as it was when the screen is left and
-// opened again.
+// controller's d-pad moves a cursor over the field and the bar, A acts
+// where it stands, X erases there, and the shoulders step through the tools. The level stays as it was when the screen
+// is left and opened again.
 
 // Opens the editor on the level it holds (a new one the first time).
 void OpenEditor();

@@ -12,6 +12,8 @@
 #include "game/level_clock.h"
 #include "game/level_flow.h"
 #include "game/level_lines.h"
+#include "game/pad_labels.h"
+#include "game/words.h"
 #include "gfx/draw.h"
 #include "gfx/hud_layout.h"
 #include "gfx/menu_layout.h"
@@ -19,6 +21,7 @@
 #include "gfx/texture_arrays.h"
 #include "platform/keys.h"
 #include "platform/language.h"
+#include "platform/pad.h"
 #include "world/level.h"
 
 namespace {
@@ -157,7 +160,10 @@ std::vector<std::string> TrainingWalkLines() {
 }
 
 std::string TrainingThrowText() {
-  if (LastInputDevice == InputDevice::Pad) return Say("кнопка A", "button A");
+  if (LastInputDevice == InputDevice::Pad) {
+    const std::string buttons = ButtonsOfBinding(BindThrow);
+    return buttons.empty() ? std::string("—") : Say("кнопка ", "button ") + buttons;
+  }
   if (LastInputDevice == InputDevice::Touch) return Say("касание духа", "tap a spirit");
   return KeysOrDash(BindThrow);
 }
@@ -206,6 +212,13 @@ void DrawTrainingPanels() {
     DrawMask(-1, -1, 350, 602);
     SetColour(1, 0.9f, 0.5f, 1);
     DrawWordsPicture(MenuTextures[TrainingPanel5], 20, 50, 300, 350);
+    // The panel speaks of clicks and keys; the controller's ways are said
+    // below it.
+    if (HintsNameButtons()) {
+      const std::string line = PadButtonLabel(pad::Start) + Say(" — пауза, ", " pauses, ") + PadButtonLabel(pad::A) +
+                               Say(" — конец обучения", " ends the training");
+      DrawFittedLine(line, 170, 410, 18, 300, 1, 0.9f, 0.5f);
+    }
     // The panel's arrows point at them, in its own colour.
     DrawHerNumbers(player, HudPanelLeftX, {1, 0.9f, 0.5f});
     SetWhite();

@@ -17,6 +17,7 @@
 #include "game/options_pages.h"
 #include "game/still_picture.h"
 #include "platform/keys.h"
+#include "platform/pad.h"
 #include "platform/platform.h"
 #include "world/actor.h"
 #include "world/level.h"
@@ -93,13 +94,19 @@ int CommandOfBinding(int32_t binding) {
 }
 
 void InstallKeyBindings() {
-  for (size_t key = 0; key < Config.keys.size(); ++key) KeyBindings[key] = Config.keys[key];
-  // The controller walks and throws whatever the keyboard's keys do.
+  bool buttonBound = false;
+  for (size_t key = 0; key < Config.keys.size(); ++key) {
+    KeyBindings[key] = Config.keys[key];
+    buttonBound = buttonBound || (Config.keys[key] != 0 && pad::Bindable(pad::ButtonOfKey(int(key))));
+  }
+  // The d-pad and the stick always walk whatever the keyboard's keys do.
   KeyBindings[vk::PadUp] = BindUp;
   KeyBindings[vk::PadDown] = BindDown;
   KeyBindings[vk::PadLeft] = BindLeft;
   KeyBindings[vk::PadRight] = BindRight;
-  KeyBindings[vk::PadA] = BindThrow;
+  // Bindings from before the buttons were bound (older replays) bind none:
+  // A throws, as it always did.
+  if (!buttonBound) KeyBindings[vk::PadA] = BindThrow;
 }
 
 void KeyPoll() {

@@ -10,6 +10,7 @@
 #include "game/still_picture.h"
 #include "platform/key_names.h"
 #include "platform/language.h"
+#include "platform/pad.h"
 
 constinit KeysPageState& KeysPage = GameRun.KeysPage;
 
@@ -50,10 +51,16 @@ int KeyInSlot(const std::array<int32_t, 256>& keys, int32_t binding, int slot) {
   return slot >= 0 && size_t(slot) < found.size() ? found[size_t(slot)] : -1;
 }
 
+int ButtonKeyOf(const std::array<int32_t, 256>& keys, int32_t binding) {
+  for (int button : pad::BindableButtons)
+    if (binding != 0 && keys[size_t(pad::KeyOf(button))] == binding) return pad::KeyOf(button);
+  return -1;
+}
+
 int32_t BindKeyToSlot(std::array<int32_t, 256>& keys, int32_t binding, int slot, int key) {
   if (key < 0 || key > 255 || keys[size_t(key)] == binding) return 0;
   const int32_t before = keys[size_t(key)];
-  const int replaced = KeyInSlot(keys, binding, slot);
+  const int replaced = pad::ButtonOfKey(key) >= 0 ? ButtonKeyOf(keys, binding) : KeyInSlot(keys, binding, slot);
   if (replaced >= 0) keys[size_t(replaced)] = BindNone;
   keys[size_t(key)] = binding;
   return before;
@@ -61,7 +68,8 @@ int32_t BindKeyToSlot(std::array<int32_t, 256>& keys, int32_t binding, int slot,
 
 void BindKeyOnPage(int action, int key) {
   const int32_t binding = BindingOfAction(action);
-  const int32_t taken = BindKeyToSlot(StoredConfig.keys, binding, KeysPage.slot, key);
+  const int slot = KeysPage.slot == PadSlot ? 0 : KeysPage.slot;
+  const int32_t taken = BindKeyToSlot(StoredConfig.keys, binding, slot, key);
   Config.keys = StoredConfig.keys;
   InstallKeyBindings();
   SaveConfigIfChanged();

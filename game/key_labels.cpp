@@ -1,6 +1,7 @@
 #include "game/key_labels.h"
 
 #include "game/input.h"
+#include "game/pad_labels.h"
 #include "gfx/text.h"
 #include "platform/key_names.h"
 #include "platform/keys.h"
@@ -38,6 +39,7 @@ std::string RussianKeyName(int virtualKey, const char* name) {
 }  // namespace
 
 std::string KeyLabel(int virtualKey) {
+  if (std::string button = PadKeyLabel(virtualKey); !button.empty()) return button;
   std::string caption = ThePlatform().KeyCaption(virtualKey);
   if (!caption.empty() && FontDraws(caption)) return caption;
   const char* name = KeyNameOf(virtualKey);

@@ -3,6 +3,7 @@
 #include "game/level_flow.h"
 #include "game/level_sets.h"
 #include "game/packs_result.h"
+#include "game/pad_labels.h"
 #include "game/run_text.h"
 #include "game/screens.h"
 #include "game/words.h"
@@ -48,9 +49,11 @@ void DrawChapterResult() {
     DrawTexture(DigitTextures[record.lastCharges], ResultDigitX, ResultWaterDigitY, ResultDigitW, ResultDigitH);
   if (IsDigit(record.bestCharges))
     DrawTexture(DigitTextures[record.bestCharges], ResultDigitX, ResultBestDigitY, ResultDigitW, ResultDigitH);
-  DrawFittedLine(Words("Щёлкните мышью или нажмите клавишу, чтобы продолжить", "Click or press a key to go on"),
-                 ResultAxisX, ResultHintTop, ResultHintHeight * RunTextScale(), OverlaySize * RunTextScale(), 0.7f,
-                 0.7f, 0.45f);
+  const char* goOn = HintsNameButtons() ? Words("Нажмите кнопку, чтобы продолжить", "Press a button to go on")
+                                        : Words("Щёлкните мышью или нажмите клавишу, чтобы продолжить",
+                                                "Click or press a key to go on");
+  DrawFittedLine(goOn, ResultAxisX, ResultHintTop, ResultHintHeight * RunTextScale(), OverlaySize * RunTextScale(),
+                 0.7f, 0.7f, 0.45f);
   DrawFittedLine(MedalsLine(), ResultAxisX, ResultMedalsTop, ResultHintHeight * RunTextScale(),
                  OverlaySize * RunTextScale(), 0.55f, 0.55f, 0.4f);
   DrawChapterTimes();

@@ -11,14 +11,17 @@
 #include "game/key_binding.h"
 #include "game/key_labels.h"
 #include "game/menu_nav.h"
+#include "game/pad_labels.h"
 #include "game/run_state.h"
 #include "game/still_picture.h"
+#include "game/words.h"
 #include "gfx/assets.h"
 #include "gfx/draw.h"
 #include "gfx/menu_layout.h"
 #include "gfx/text.h"
 #include "platform/keys.h"
 #include "platform/language.h"
+#include "platform/pad.h"
 #include "sound/sound.h"
 
 void (*ApplyDisplaySettings)() = nullptr;
@@ -107,8 +110,16 @@ void RestoreDefaultKeys() {
   KeysPage = KeysPageState{};
 }
 
-// The keys of a row lie in two slots side by side from ActionKeysLeft.
-float SlotWidth(const MenuPlace& row) { return (row.right - 6 - (OverlayLeft + ActionKeysLeft)) / SlotsPerAction; }
+// The slots of a row: the two keys, and the controller's button while the
+// controller is in use.
+int ShownSlots() { return HintsNameButtons() ? SlotsPerAction + 1 : SlotsPerAction; }
+
+// The slot the next key or button goes to, as the page shows it: the
+// button's slot, hidden once a key was pressed, gives its keys to the first.
+int ShownSlot() { return KeysPage.slot < ShownSlots() ? KeysPage.slot : 0; }
+
+// The slots of a row lie side by side from ActionKeysLeft.
+float SlotWidth(const MenuPlace& row) { return (row.right - 6 - (OverlayLeft + ActionKeysLeft)) / float(ShownSlots()); }
 
 void ClickSettings(float px, float py) {
   for (int row = LanguageSetting; row <= TimeSetting; ++row) {
@@ -127,7 +138,7 @@ void ClickKeys(float px, float py) {
       // A click on a slot chooses it; one on the action's name, the first.
       const MenuPlace row = OnScreen(ActionRows[action]);
       const float into = px - (OverlayLeft + ActionKeysLeft);
-      KeysPage.slot = into < 0 ? 0 : std::min(SlotsPerAction - 1, int(into / SlotWidth(row)));
+      KeysPage.slot = into < 0 ? 0 : std::min(ShownSlots() - 1, int(into / SlotWidth(row)));
       AwaitedAction = action;
       return;
     }
@@ -167,20 +178,27 @@ void DrawActionKeys() {
   for (int action = 0; action < ActionCount; ++action) {
     const MenuPlace row = OnScreen(ActionRows[action]);
     const float width = SlotWidth(row);
-    for (int slot = 0; slot < SlotsPerAction; ++slot) {
-      const int key = KeyInSlot(StoredConfig.keys, ActionBindings[action], slot);
+    for (int slot = 0; slot < ShownSlots(); ++slot) {
+      const int key = slot == PadSlot ? ButtonKeyOf(StoredConfig.keys, ActionBindings[action])
+                                      : KeyInSlot(StoredConfig.keys, ActionBindings[action], slot);
       std::string text = key < 0 ? "—" : KeyLabel(key);
       // Keys a hand-edited file gave past the two slots are still bound.
       if (slot == SlotsPerAction - 1 && KeyInSlot(StoredConfig.keys, ActionBindings[action], slot + 1) >= 0)
         text += " …";
-      const bool awaited = action == AwaitedAction && slot == KeysPage.slot;
-      if (awaited) text = Language == GameLanguage::English ? "press a key…" : "нажмите клавишу…";
+      const bool awaited = action == AwaitedAction && slot == ShownSlot();
+      if (awaited && slot == PadSlot) text = Words("нажмите кнопку…", "press a button…");
+      if (awaited && slot != PadSlot) text = Language == GameLanguage::English ? "press a key…" : "нажмите клавишу…";
       const float x = left + width * float(slot);
       DrawInSlot(text, x, CentreY(row), width - 4);
-      if (slot == KeysPage.slot && MenuNavSelected() == action + 1 && AwaitedAction < 0) DrawMark(x - 7, CentreY(row));
+      if (slot == ShownSlot() && MenuNavSelected() == action + 1 && AwaitedAction < 0) DrawMark(x - 7, CentreY(row));
     }
   }
-  const std::string note = KeysPageNote();
+  std::string note = KeysPageNote();
+  // With the controller the page's own line of keys is no help: what its
+  // buttons do here is said instead.
+  if (note.empty() && HintsNameButtons())
+    note = PadButtonLabel(pad::B) +
+           Words(" — отмена; крестовина всегда ведёт героиню", " cancels; the d-pad always walks her");
   if (!note.empty())
     DrawTextShadowed(note, OverlayLeft + 200, OverlayTop + 372, 14, TextAlign::Centre, 1, 0.55f, 0.35f);
 }
@@ -220,7 +238,7 @@ bool OptionsPageBack() {
 
 void StepSetting(int item, int direction) {
   if (CurrentOptionsPage() == OptionsPage::Keys && item >= 1 && item <= ActionCount) {
-    KeysPage.slot = direction < 0 ? 0 : SlotsPerAction - 1;
+    KeysPage.slot = std::clamp(ShownSlot() + direction, 0, ShownSlots() - 1);
     RedrawPicture();
     return;
   }

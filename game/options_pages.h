@@ -34,8 +34,9 @@ extern int& AwaitedAction;
 void AwaitKeyOfAction(int action);
 // A key pressed while an action waits: Escape gives up, any other key takes
 // the chosen slot of the action and is taken from any other action
-// (game/key_binding.h). True when the key was taken this way (its release
-// then does nothing).
+// (game/key_binding.h); a key of the controller's bindable buttons takes the
+// action's button. True when the key was taken this way (its release then
+// does nothing).
 bool TakeAwaitedKey(int virtualKey);
 // The release of a key TakeAwaitedKey took; true when it was one.
 bool SwallowKeyRelease(int virtualKey);

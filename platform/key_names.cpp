@@ -47,6 +47,12 @@ constexpr NamedKey OtherNames[] = {
     {vk::Return, "Keypad Enter"}, {93, "Menu"}, {173, "Mute"},              {vk::Shift, "Shift"},
     {vk::Control, "Control"},   {vk::Return, "Return2"}, {vk::Oem102, "NonUSBackslash"},
 };
+
+// The controller's buttons the keys page binds, as zezad.ini names them.
+constexpr NamedKey ButtonNames[] = {
+    {vk::PadA, "Pad A"},   {vk::PadX, "Pad X"},   {vk::PadY, "Pad Y"},
+    {vk::PadLeftShoulder, "Pad LB"}, {vk::PadRightShoulder, "Pad RB"}, {vk::PadView, "Pad Back"},
+};
 // clang-format on
 
 struct Table {
@@ -89,6 +95,8 @@ int VirtualKeyFromKeyName(const std::string& name) {
     if (!names[code].empty() && SameName(names[code], name)) return int(code);
   for (const NamedKey& k : OtherNames)
     if (SameName(k.name, name)) return k.code;
+  for (const NamedKey& k : ButtonNames)
+    if (SameName(k.name, name)) return k.code;
   return OldKeypadName(name);
 }
 
@@ -102,4 +110,10 @@ const char* KeyNameOf(int virtualKey) {
   if (virtualKey < 0 || virtualKey > 255) return nullptr;
   const std::string& name = TheTable().names[size_t(virtualKey)];
   return name.empty() ? nullptr : name.c_str();
+}
+
+const char* SettingNameOf(int virtualKey) {
+  for (const NamedKey& k : ButtonNames)
+    if (k.code == virtualKey) return k.name;
+  return KeyNameOf(virtualKey);
 }

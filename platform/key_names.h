@@ -13,3 +13,7 @@ int VirtualKeyFromKeyName(const std::string& name);
 int RightKeyAlsoNamed(const std::string& name);
 // SDL's name of a virtual key, null for a code no key gives.
 const char* KeyNameOf(int virtualKey);
+// The name zezad.ini writes a binding with: a key's, or one of the
+// controller's buttons the keys page binds ("Pad A", "Pad LB"), which
+// VirtualKeyFromKeyName also reads; null for any other code.
+const char* SettingNameOf(int virtualKey);

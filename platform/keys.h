@@ -34,8 +34,13 @@ constexpr int Oem102 = 226;
 // The controller's buttons as keys of their own (the Windows gamepad codes),
 // which no key of the keyboard gives.
 constexpr int PadA = 195;
+constexpr int PadX = 197;
+constexpr int PadY = 198;
+constexpr int PadRightShoulder = 199;
+constexpr int PadLeftShoulder = 200;
 constexpr int PadUp = 203;
 constexpr int PadDown = 204;
 constexpr int PadLeft = 205;
 constexpr int PadRight = 206;
+constexpr int PadView = 208;  // Back, Select, Share, Minus: the small left button
 }  // namespace vk

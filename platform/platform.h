@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/pad.h"
+
 // Everything the game asks of the outside world goes through this interface:
 // the SDL implementation runs the real window, the fake one lets tests drive
 // whole frames with a clock, keys and a pointer of their own. The calls that
@@ -50,6 +52,10 @@ class Platform {
     (void)virtualKey;
     return {};
   }
+
+  // The kind of the controller in use, for the names of its buttons; generic
+  // where no controller is open or its maker is not known.
+  virtual pad::Kind PadKind() { return pad::Kind::Generic; }
 };
 
 class WindowShell;

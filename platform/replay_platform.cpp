@@ -137,7 +137,7 @@ void ReplayPlatform::Play(const ReplayItem& item) {
       break;
     case ReplayKind::PadDown:
     case ReplayKind::PadUp:
-      if (item.a < pad::A || item.a > pad::Right) return Fail("a controller button out of range");
+      if (item.a < 0 || item.a >= pad::ButtonCount) return Fail("a controller button out of range");
       if (pad::KeyOf(item.a) < 0) break;
       if (item.kind == ReplayKind::PadDown)
         keys_.Press(KeyState::Controller, pad::KeyOf(item.a));

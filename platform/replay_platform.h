@@ -101,6 +101,7 @@ class ReplayRecorder : public Platform, public WindowShell, public WindowEvents 
   void RequestRepaint() override;
   void EndDialog(int exitCode) override { platform_.EndDialog(exitCode); }
   std::string KeyCaption(int virtualKey) override { return platform_.KeyCaption(virtualKey); }
+  pad::Kind PadKind() override { return platform_.PadKind(); }
   bool SetDisplayMode800x600() override { return shell_.SetDisplayMode800x600(); }
   WindowSize GetWindowSize() override { return shell_.GetWindowSize(); }
   WindowSize PlaceWindowOverScreen() override { return shell_.PlaceWindowOverScreen(); }

@@ -187,6 +187,11 @@ int PadButtonFromController(int button) {
     case SDL_CONTROLLER_BUTTON_A: return pad::A;
     case SDL_CONTROLLER_BUTTON_B: return pad::B;
     case SDL_CONTROLLER_BUTTON_START: return pad::Start;
+    case SDL_CONTROLLER_BUTTON_X: return pad::X;
+    case SDL_CONTROLLER_BUTTON_Y: return pad::Y;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return pad::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return pad::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_BACK: return pad::Back;
     default: return -1;
   }
 }

@@ -35,6 +35,9 @@ bool SdlPlatform::Init() {
     return false;
   }
   // A controller is optional; the game plays from the keyboard without one.
+  // Its buttons go by their places, as in the browser: A is the lower face
+  // button on every controller, whatever its maker prints on it.
+  SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   initialised_ = true;
   return true;
@@ -270,6 +273,22 @@ void SdlPlatform::DeadKey(void* platform, int place, bool down) {
     self.input_.KeyDown(virtualKey, false);
   else if (!down)
     self.input_.KeyUp(virtualKey, false);
+}
+
+pad::Kind SdlPlatform::PadKind() {
+  if (!controller_) return pad::Kind::Generic;
+  switch (SDL_GameControllerGetType(controller_)) {
+    case SDL_CONTROLLER_TYPE_XBOX360:
+    case SDL_CONTROLLER_TYPE_XBOXONE: return pad::Kind::Xbox;
+    case SDL_CONTROLLER_TYPE_PS3:
+    case SDL_CONTROLLER_TYPE_PS4:
+    case SDL_CONTROLLER_TYPE_PS5: return pad::Kind::PlayStation;
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT:
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR: return pad::Kind::Nintendo;
+    default: return pad::Kind::Generic;
+  }
 }
 
 std::string SdlPlatform::KeyCaption(int virtualKey) {

@@ -17,6 +17,7 @@ class DrawRecorder : public DrawBackend {
     bool smooth = false;  // texture mode of the last SetTextureMode
     bool linear = false;  // its filter
     uint32_t boundTexture = 0;
+    uint32_t textLine = 0;  // the line of text a glyph is of, counted from 1; 0 outside text
   };
 
   struct Call {
@@ -36,6 +37,7 @@ class DrawRecorder : public DrawBackend {
   std::vector<uint32_t> deleted;
   int fastHints = 0;
   int baseStates = 0;
+  uint32_t textLines = 0;
 
   std::vector<Call> Of(Op op) const;
 
@@ -58,6 +60,8 @@ class DrawRecorder : public DrawBackend {
   void UploadTexture(uint32_t width, uint32_t height, bool rgba, const uint8_t* pixels) override;
   void CopyScreenToTexture(int x, int y, int width, int height) override;
   void SetBaseState(int, int) override { ++baseStates; }
+  void BeginTextLine() override { state.textLine = ++textLines; }
+  void EndTextLine() override { state.textLine = 0; }
   void Flush() override;
   void ReadPixels(int, int, int width, int height, uint8_t* rgba) override;
 

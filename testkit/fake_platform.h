@@ -38,6 +38,7 @@ class FakePlatform : public Platform, public WindowShell {
   int exitCode = 0;
   bool canExit = true;  // false: a page in the browser
   bool fullscreen = true;
+  pad::Kind padKind = pad::Kind::Generic;  // the controller the test pretends
   std::string icon;
   // Window and context operations in the order they were asked for.
   std::vector<std::string> events;
@@ -70,6 +71,7 @@ class FakePlatform : public Platform, public WindowShell {
   void StopFrameTimer() override;
   void EndDialog(int code) override;
   bool CanExit() override { return canExit; }
+  pad::Kind PadKind() override { return padKind; }
   void ToggleFullscreen() override;
 
  private:

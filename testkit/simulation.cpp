@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/glview.h"
+#include "app/pad_input.h"
 #include "core/settings.h"
 #include "game/frame.h"
 #include "game/input.h"
@@ -19,6 +20,7 @@
 #include "gfx/draw.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
+#include "platform/pad.h"
 #include "testkit/draw_recorder.h"
 #include "testkit/fake_platform.h"
 #include "world/level.h"
@@ -146,6 +148,25 @@ void Simulation::HoldKeys(std::initializer_list<int> keys) {
   for (int key = 0; key < 256; ++key) {
     if (wanted[key] && !parts_->held[key]) PressKey(key);
   }
+}
+
+void Simulation::PressButton(int button) {
+  if (button < 0 || button >= pad::ButtonCount) return;
+  Note(ReplayKind::PadDown, button);
+  if (pad::KeyOf(button) >= 0) parts_->platform.PressKey(pad::KeyOf(button));
+  PadButtonDown(button);
+}
+
+void Simulation::ReleaseButton(int button) {
+  if (button < 0 || button >= pad::ButtonCount) return;
+  Note(ReplayKind::PadUp, button);
+  if (pad::KeyOf(button) >= 0) parts_->platform.ReleaseKey(pad::KeyOf(button));
+  PadButtonUp(button);
+}
+
+void Simulation::TapButton(int button) {
+  PressButton(button);
+  ReleaseButton(button);
 }
 
 void Simulation::NotePointer() {

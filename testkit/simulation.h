@@ -102,6 +102,13 @@ class Simulation {
   // Holds exactly these keys from the next frame on, releasing the others.
   void HoldKeys(std::initializer_list<int> keys);
 
+  // The controller's buttons (pad::Button), through the game's own handlers
+  // as the window hands them on; a button that holds a key holds it until
+  // it is let go.
+  void PressButton(int button);
+  void ReleaseButton(int button);
+  void TapButton(int button);
+
   // Pointer, in play-field units of the 800 x 600 space.
   void MovePointer(float x, float y);
   void LeftClick(float x, float y);

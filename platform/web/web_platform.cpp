@@ -30,6 +30,11 @@ int PadButtonFromGamepad(int button) {
   switch (button) {
     case 0: return pad::A;  // bottom face button
     case 1: return pad::B;  // right face button
+    case 2: return pad::X;  // left face button
+    case 3: return pad::Y;  // top face button
+    case 4: return pad::LeftShoulder;
+    case 5: return pad::RightShoulder;
+    case 8: return pad::Back;
     case 9: return pad::Start;
     case 12: return pad::Up;
     case 13: return pad::Down;
@@ -466,6 +471,7 @@ void WebPlatform::PollGamepad() {
     return;
   }
   padConnected_ = true;
+  padKind_ = pad::KindFromBrowserId(pad.id);
   if (ended_) return;
   for (int button = 0; button < int(padButtons_.size()) && button < pad.numButtons; ++button) {
     const int padButton = PadButtonFromGamepad(button);

@@ -45,6 +45,7 @@ class WebPlatform : public Platform, public WindowShell {
   void EndDialog(int exitCode) override;
   // The player closes the page; the game never ends it.
   bool CanExit() override { return false; }
+  pad::Kind PadKind() override { return padConnected_ ? padKind_ : pad::Kind::Generic; }
   void ToggleFullscreen() override;
 
   // Called once the browser has given back a lost WebGL context, which comes
@@ -81,6 +82,7 @@ class WebPlatform : public Platform, public WindowShell {
   WindowInput input_;
   std::array<bool, 17> padButtons_{};  // by the standard mapping's index
   bool padConnected_ = false;
+  pad::Kind padKind_ = pad::Kind::Generic;
   int context_ = 0;
   bool timerRunning_ = false;
   bool focused_ = true;  // the game's window active: the page focused and not covered

@@ -17,7 +17,7 @@
 #include "platform/keys.h"
 #include "platform/pad.h"
 #include "testkit/simulation.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/built_data.h"
 #include "world/level.h"
 #include "world/level_set.h"
 #include "world/loader.h"
@@ -40,10 +40,8 @@ void Tap(Simulation& sim, int key, int times = 1) {
 class EditorScreen : public testing::Test {
  protected:
   void SetUp() override {
-    const fs::path data = fs::path(ZEZAD_BINARY_DIR) / "Data";
-    if (!fs::exists(data / "Levels" / "common.lvl")) GTEST_SKIP() << "level data not built";
-    work_ = std::make_unique<TempWorkDir>();
-    fs::create_symlink(data, "Data");
+    work_ = FolderWithBuiltData();
+    if (!work_) GTEST_SKIP() << "level data not built";
     sim.Boot();
   }
   void TearDown() override { work_.reset(); }

@@ -17,7 +17,7 @@
 
 namespace {
 
-TEST(ConfigFile, DefaultsWalkWithWasdAndTheArrows) {
+TEST(ConfigFile, DefaultsWalkWithWasdAndTheArrowsAndThrowWithSpaceAndA) {
   const GameConfig config = DefaultConfig();
   // A new file keeps the 4:3 picture's shape on a wide screen.
   EXPECT_EQ(config.aspect, AspectRule::Keep);
@@ -25,10 +25,10 @@ TEST(ConfigFile, DefaultsWalkWithWasdAndTheArrows) {
   EXPECT_FALSE(config.captions);
   EXPECT_FALSE(config.languageChosen);
   const std::pair<int, int32_t> bound[] = {{vk::Space, 6}, {vk::Left, 1}, {'A', 1},      {vk::Right, 2}, {'D', 2},
-                                           {vk::Up, 3},    {'W', 3},      {vk::Down, 4}, {'S', 4}};
+                                           {vk::Up, 3},    {'W', 3},      {vk::Down, 4}, {'S', 4},       {vk::PadA, 6}};
   int count = 0;
   for (int32_t b : config.keys) count += b != 0;
-  EXPECT_EQ(count, 9);
+  EXPECT_EQ(count, 10);
   for (auto [key, binding] : bound) EXPECT_EQ(config.keys[size_t(key)], binding) << key;
 }
 

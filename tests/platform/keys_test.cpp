@@ -158,12 +158,40 @@ TEST(SdlKeys, ControllerButtonsAndTheKeysTheyHold) {
       {SDL_CONTROLLER_BUTTON_A, pad::A, vk::PadA},
       {SDL_CONTROLLER_BUTTON_B, pad::B, -1},
       {SDL_CONTROLLER_BUTTON_START, pad::Start, -1},
+      {SDL_CONTROLLER_BUTTON_X, pad::X, vk::PadX},
+      {SDL_CONTROLLER_BUTTON_Y, pad::Y, vk::PadY},
+      {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, pad::LeftShoulder, vk::PadLeftShoulder},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, pad::RightShoulder, vk::PadRightShoulder},
+      {SDL_CONTROLLER_BUTTON_BACK, pad::Back, vk::PadView},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PadButtonFromController(c.sdl), c.button) << c.sdl;
     EXPECT_EQ(pad::KeyOf(c.button), c.key) << c.sdl;
+    if (c.key >= 0) {
+      EXPECT_EQ(pad::ButtonOfKey(c.key), c.button) << c.sdl;
+    }
   }
-  EXPECT_EQ(PadButtonFromController(SDL_CONTROLLER_BUTTON_X), -1);
+  EXPECT_EQ(PadButtonFromController(SDL_CONTROLLER_BUTTON_GUIDE), -1);
+  EXPECT_EQ(pad::ButtonOfKey(vk::Space), -1);
+}
+
+// The browser's build tells a controller's kind from its name alone.
+TEST(PadKinds, TheBrowsersNameOfAControllerTellsItsKind) {
+  const struct {
+    const char* id;
+    pad::Kind kind;
+  } cases[] = {
+      {"054c-0ce6-DualSense Wireless Controller", pad::Kind::PlayStation},
+      {"Sony PLAYSTATION(R)3 Controller", pad::Kind::PlayStation},
+      {"Xbox 360 Controller (XInput STANDARD GAMEPAD)", pad::Kind::Xbox},
+      {"045e-0b13-Wireless Controller", pad::Kind::Xbox},
+      {"057e-2009-Pro Controller", pad::Kind::Nintendo},
+      {"Joy-Con (L/R) (STANDARD GAMEPAD Vendor: 057e)", pad::Kind::Nintendo},
+      {"28de-1205-Controller", pad::Kind::Generic},
+      {"", pad::Kind::Generic},
+      {nullptr, pad::Kind::Generic},
+  };
+  for (const auto& c : cases) EXPECT_EQ(pad::KindFromBrowserId(c.id), c.kind) << (c.id ? c.id : "null");
 }
 
 }  // namespace

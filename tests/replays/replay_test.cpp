@@ -27,6 +27,7 @@
 #include "gfx/draw.h"
 #include "gfx/menu_layout.h"
 #include "platform/keys.h"
+#include "platform/pad.h"
 #include "platform/replay_file.h"
 #include "platform/replay_platform.h"
 #include "save/progress.h"
@@ -631,6 +632,45 @@ TEST(ReplayProgress, ARecordingMadeWithProgressPlaysBackFromIt) {
     std::string said;
     EXPECT_EQ(VerifySaying(file, said), 0) << c.what << ": " << said;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A run that throws with a controller's button bound on the keys page plays
+// back as it was recorded: the header keeps the button's binding, and the
+// button's presses come back as buttons.
+TEST(ReplayControllers, ARunThrowingWithABoundButtonPlaysBack) {
+  if (!HasLevelData()) GTEST_SKIP() << "level data not there";
+  TempWorkDir dir;
+  ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
+  Replay recorded;
+  {
+    Config.keys[vk::PadA] = BindNone;
+    Config.keys[vk::PadY] = BindThrow;
+    Simulation sim;
+    sim.RecordReplay();
+    sim.Boot();
+    sim.StartLevel(1, 3);
+    sim.PressButton(pad::Right);
+    sim.Step(30);
+    sim.ReleaseButton(pad::Right);
+    sim.TapButton(pad::A);  // bound to nothing now
+    sim.Step(20);
+    sim.TapButton(pad::Y);
+    sim.PressButton(pad::LeftShoulder);
+    sim.Step(40);
+    sim.ReleaseButton(pad::LeftShoulder);
+    recorded = sim.Recording();
+    Config = DefaultConfig();
+  }
+  const auto bindsY = [](const ReplayBinding& b) { return b.key == vk::PadY && b.binding == BindThrow; };
+  EXPECT_TRUE(std::any_of(recorded.bindings.begin(), recorded.bindings.end(), bindsY));
+  const std::filesystem::path file = dir.path() / "pad.zrp";
+  ASSERT_TRUE(WriteReplayFile(file.string(), recorded));
+  std::string said;
+  EXPECT_EQ(VerifySaying(file, said), 0) << said;
 }
 
 }  // namespace

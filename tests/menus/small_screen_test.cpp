@@ -1,0 +1,173 @@
+// A handheld's screen, 1280 x 800: every line of text the game writes on
+// every screen is at least 9 pixels tall there, and none runs off the
+// screen. Measured from the recorded drawing: each line's glyphs are quads
+// of the font's atlas, so a glyph's drawn rectangle is its part of the quad.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/frame_clock.h"
+#include "core/input_device.h"
+#include "core/screen_info.h"
+#include "game/editor_screen.h"
+#include "game/key_binding.h"
+#include "game/level_flow.h"
+#include "game/options_pages.h"
+#include "game/still_picture.h"
+#include "gfx/font.h"
+#include "platform/language.h"
+#include "save/progress.h"
+#include "testkit/draw_recorder.h"
+#include "testkit/simulation.h"
+#include "tests/support/built_data.h"
+#include "world/level.h"
+
+namespace {
+
+constexpr float ScreenW = 1280;
+constexpr float ScreenH = 800;
+// The 800 x 600 picture kept 4:3 on the screen: it is as tall as the screen.
+constexpr float Scale = ScreenH / 600;
+constexpr float SmallestPixels = 9;
+
+// One line of text as drawn: the quads of the font's atlas of one DrawText.
+struct Line {
+  float capPixels = 0;   // the tallest glyph's height on the screen
+  float linePixels = 0;  // the height the line was set in
+  float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+};
+
+std::vector<Line> LinesOf(const DrawRecorder& recorder) {
+  std::vector<Line> lines;
+  uint32_t last = 0;
+  for (const DrawRecorder::Call& call : recorder.calls) {
+    if (call.op != DrawRecorder::Op::TexturedQuad || call.state.textLine == 0) continue;
+    const float x = call.xy[0], y = call.xy[1], w = call.xy[2], h = call.xy[3];
+    if (call.state.textLine != last) lines.emplace_back();
+    last = call.state.textLine;
+    Line& line = lines.back();
+    const float glyphTop = y + (1 - call.part.v1) * h;
+    const float glyphBottom = y + (1 - call.part.v0) * h;
+    line.capPixels = std::max(line.capPixels, (glyphBottom - glyphTop) * Scale);
+    line.linePixels = h * float(Font.lineHeight) / float(Font.atlasHeight) * Scale;
+    line.left = std::min(line.left, x + call.part.u0 * w);
+    line.right = std::max(line.right, x + call.part.u1 * w);
+    line.top = std::min(line.top, glyphTop);
+    line.bottom = std::max(line.bottom, glyphBottom);
+  }
+  return lines;
+}
+
+class SmallScreen : public testing::Test {
+ protected:
+  void SetUp() override {
+    work_ = FolderWithBuiltData();
+    if (!work_) GTEST_SKIP() << "level data not built";
+    sim = std::make_unique<Simulation>(SimulationSetup{
+        .screenWidth = uint32_t(ScreenW), .screenHeight = uint32_t(ScreenH), .drawing = SimulationDrawing::Recorder});
+    sim->Boot();
+    ASSERT_NE(FontAtlas.glName, 0u);
+  }
+  void TearDown() override {
+    sim.reset();
+    Language = GameLanguage::Russian;
+    LastInputDevice = InputDevice::Keyboard;
+    work_.reset();
+  }
+
+  // Draws the screen as it stands and checks its text.
+  void Check(const std::string& what) {
+    RedrawPicture();
+    sim->Step();
+    sim->Recorder()->calls.clear();
+    RedrawPicture();
+    sim->Step();
+    const std::vector<Line> lines = LinesOf(*sim->Recorder());
+    ++screens;
+    for (const Line& line : lines) {
+      // Lines of dashes and dots alone are no reading.
+      if (line.capPixels < 0.4f * line.linePixels) continue;
+      smallest = std::min(smallest, line.capPixels);
+      std::ostringstream where;
+      where << what << ": a line at (" << line.left << ", " << line.top << ")";
+      EXPECT_GE(line.capPixels, SmallestPixels) << where.str();
+      EXPECT_GE(line.left, 0) << where.str();
+      EXPECT_LE(line.right, 800) << where.str();
+      EXPECT_GE(line.top, 0) << where.str();
+      EXPECT_LE(line.bottom, 600) << where.str();
+    }
+  }
+  void Show(uint32_t screen, const std::string& what) {
+    GameState = screen;
+    NextState = 0;
+    Fade = 0;
+    Check(what);
+  }
+
+  std::unique_ptr<TempWorkDir> work_;
+  std::unique_ptr<Simulation> sim;
+  float smallest = 1e9f;
+  int screens = 0;
+};
+
+TEST_F(SmallScreen, EveryTextIsNinePixelsTallAndOnTheScreen) {
+  for (GameLanguage language : {GameLanguage::Russian, GameLanguage::English}) {
+    for (InputDevice device : {InputDevice::Keyboard, InputDevice::Pad}) {
+      Language = language;
+      LastInputDevice = device;
+      const std::string as = std::string(language == GameLanguage::English ? "en" : "ru") +
+                             (device == InputDevice::Pad ? " pad " : " keys ");
+      Show(StateMainMenu, as + "main menu");
+      for (OptionsPage page : {OptionsPage::Sound, OptionsPage::Settings, OptionsPage::Keys, OptionsPage::Assists}) {
+        ShownOptionsPage = page;
+        Show(StateOptions, as + "options page " + std::to_string(int(page)));
+        Show(StatePauseOptions, as + "pause options page " + std::to_string(int(page)));
+      }
+      AwaitedAction = 4;
+      KeysPage.slot = device == InputDevice::Pad ? 2 : 0;
+      ShownOptionsPage = OptionsPage::Keys;
+      Show(StateOptions, as + "a key awaited");
+      AwaitedAction = -1;
+      ShownOptionsPage = OptionsPage::Sound;
+      ChapterProgress[0].continueLevel = 4;
+      Show(StateContinue, as + "continue");
+      Show(StateGameMenu, as + "game menu");
+      Show(StatePacks, as + "packs");
+      Show(StateDeletePack, as + "delete pack");
+      OpenEditor();
+      Show(StateEditor, as + "editor");
+      ChapterProgress[0].lastMedal = 2;
+      ChapterProgress[0].lastCharges = 5;
+      LevelNumber = 10;
+      Show(StateChapterResult, as + "chapter result");
+
+      sim->StartLevel(0, 9);
+      Player* her = sim->PlayingPlayer();
+      ASSERT_NE(her, nullptr);
+      // Each of the training's panels, by where she stands and the spirits left.
+      const struct {
+        float x, y;
+        int foes;
+      } places[] = {{100, 500, 7}, {100, 100, 6}, {600, 100, 3}, {600, 100, 0}};
+      for (const auto& p : places) {
+        her->x = p.x;
+        her->y = p.y;
+        CurrentLevel->foesLeft = p.foes;
+        Show(StatePlaying, as + "training panel at " + std::to_string(int(p.x)) + "," + std::to_string(p.foes));
+      }
+      sim->StartLevel(1, 3);
+      Show(StatePlaying, as + "level 1");
+      Show(StatePauseMenu, as + "pause");
+      Show(StateLeaveLevel, as + "leave level");
+    }
+  }
+  // Said, for the record of what the smallest text is.
+  std::cout << screens << " screens drawn; the smallest line's tallest glyph is " << smallest << " px\n";
+}
+
+}  // namespace
