@@ -77,6 +77,10 @@ TEST_F(KeepingNoteTest, SettingsAndProgressThatCannotBeWrittenAreNoted) {
   EXPECT_FALSE(SaveConfigIfChanged());
   EXPECT_EQ(NotKept.file, int(KeptFile::Settings));
   EXPECT_EQ(NotKept.error, EFBIG);
+  // Read again without the oversized file, so that the tests after this one in
+  // the same process may write their settings.
+  std::filesystem::remove(ConfigPath);
+  LoadConfig({});
   StoredConfig = Config = DefaultConfig();
 
   NotKept = NotKeptNote{};
