@@ -50,6 +50,14 @@ class Platform {
     (void)virtualKey;
     return {};
   }
+
+  // Shows a kept replay (a file the game named) to the player beside the
+  // game, which goes on as it was; false where that cannot be done. A
+  // replay's own platform never does: watching changes nothing in play.
+  virtual bool WatchReplay(const std::string& path) {
+    (void)path;
+    return false;
+  }
 };
 
 class WindowShell;

@@ -101,6 +101,7 @@ class ReplayRecorder : public Platform, public WindowShell, public WindowEvents 
   void RequestRepaint() override;
   void EndDialog(int exitCode) override { platform_.EndDialog(exitCode); }
   std::string KeyCaption(int virtualKey) override { return platform_.KeyCaption(virtualKey); }
+  bool WatchReplay(const std::string& path) override { return platform_.WatchReplay(path); }
   bool SetDisplayMode800x600() override { return shell_.SetDisplayMode800x600(); }
   WindowSize GetWindowSize() override { return shell_.GetWindowSize(); }
   WindowSize PlaceWindowOverScreen() override { return shell_.PlaceWindowOverScreen(); }

@@ -10,8 +10,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "app/glview.h"
@@ -22,6 +25,7 @@
 #include "game/replay_header.h"
 #include "game/run_state.h"
 #include "game/state_checksum.h"
+#include "game/team_times.h"
 #include "gfx/discard_backend.h"
 #include "gfx/draw.h"
 #include "platform/replay_platform.h"
@@ -286,3 +290,30 @@ TEST(TimedRuns, ABestRunIsKeptAsAReplay) {
 }
 
 }  // namespace
+
+// The team's times the times screen shows beside the player's are those of
+// the bot's stored runs, as the game counts them. With ZEZAD_WRITE_TEAM_TIMES
+// set the file is written from the runs instead (after the runs were
+// recorded again).
+TEST(TeamTimes, AreTheStoredBotRunsTimes) {
+  if (!std::filesystem::exists(std::filesystem::path(ZEZAD_BINARY_DIR) / "Data" / "Levels" / "lev30.it"))
+    GTEST_SKIP() << "level data not there";
+  ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
+  std::vector<TeamTime> reached;
+  for (uint32_t level = 1; level <= 30; ++level) {
+    const uint32_t ms = FirstClearedTime(StoredReplay(int(level)), false);
+    ASSERT_NE(ms, 0u) << "level " << level;
+    reached.push_back({level, ms});
+  }
+  const std::filesystem::path file = std::filesystem::path(ZEZAD_SOURCE_DIR) / "data" / "levels" / TeamTimesFileName;
+  if (std::getenv("ZEZAD_WRITE_TEAM_TIMES") != nullptr) {
+    std::ofstream out(file);
+    out << "; The team's times to beat: the playthrough bot's runs of tests/replays/levelNN.zrp,\n"
+           "; written by TeamTimes.AreTheStoredBotRunsTimes (tests/replays/README.md).\n"
+           "; <level> <milliseconds of game time>\n";
+    for (const TeamTime& time : reached) out << time.level << ' ' << time.ms << '\n';
+  }
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(ParseTeamTimes(text), reached) << "write the file again: ZEZAD_WRITE_TEAM_TIMES=1";
+}
