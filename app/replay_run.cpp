@@ -9,7 +9,10 @@
 #include "app/recording.h"
 #include "core/binding_check.h"
 #include "core/config.h"
+#include "core/frame_clock.h"
+#include "core/screen_info.h"
 #include "game/game_data.h"
+#include "game/level_flow.h"
 #include "game/level_start.h"
 #include "game/replay_check.h"
 #include "game/replay_header.h"
@@ -205,6 +208,17 @@ int PlayReplay(const LaunchOptions& options) {
       show.Place(false);
       return stop;
     };
+    // A kept best run plays from the game's start: what came before its
+    // level goes by unseen and unheard, and the level shows from its first
+    // attempt.
+    if (options.lastLevel && !replay.times.empty()) {
+      hooks.hurry = [level = replay.times.back().level, reached = false]() mutable {
+        if (reached) return false;
+        reached = GameState == StatePlaying && LevelNumber == level;
+        PauseSound(!reached);
+        return !reached;
+      };
+    }
   }
   ReplayPlatform platform(replay, hooks, options.verify ? nullptr : &window, options.verify ? nullptr : &window);
   SetPlatform(&platform);

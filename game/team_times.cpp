@@ -39,7 +39,8 @@ std::vector<TeamTime> ParseTeamTimes(std::string_view text) {
 std::vector<TeamTime> ReadTeamTimes(const LevelSet& set) {
   // Beside the manifest, joined the way the set's folder is written.
   const char separator = set.folder.find('/') != std::string::npos ? '/' : '\\';
-  const std::string path = set.folder.empty() ? std::string(TeamTimesFileName) : set.folder + separator + TeamTimesFileName;
+  const std::string path =
+      set.folder.empty() ? std::string(TeamTimesFileName) : set.folder + separator + TeamTimesFileName;
   std::string text;
   if (ReadFileStart(path.c_str(), TeamTimesReadLimit, text).status != FileReadStatus::Read) return {};
   return ParseTeamTimes(text);

@@ -94,7 +94,8 @@ void ShowSet(size_t set) {
   for (size_t c = 0; c < shown.chapters.size(); ++c) {
     const LevelChapter& chapter = shown.chapters[c];
     for (uint32_t from = 0; from < chapter.levelCount; from += TimesRowsShown)
-      screen.pages.push_back({int(c), chapter.firstLevel + from, std::min<uint32_t>(TimesRowsShown, chapter.levelCount - from)});
+      screen.pages.push_back(
+          {int(c), chapter.firstLevel + from, std::min<uint32_t>(TimesRowsShown, chapter.levelCount - from)});
   }
   screen.team = ReadTeamTimes(shown);
   screen.note.clear();
@@ -114,17 +115,21 @@ void LeftLine(std::string_view line, float x, float top, float height, float max
 
 std::string SetLine() {
   std::string line = SetTitle(ShownSet(), Language);
-  if (TimesSetsShown()) line += "  ›";
+  if (TimesSetsShown()) line += "  »";
   return line;
 }
 
 std::string PageLine() {
   const TimesPage* page = ShownPage();
   if (page == nullptr) return {};
-  std::string line = WithNumber(Words("Уровни {}", "Levels {}"), int(page->first)) + "–" +
-                     std::to_string(page->first + page->count - 1);
+  const LevelChapter& chapter = ShownSet().chapters[size_t(page->chapter)];
+  std::string line = chapter.title[Language == GameLanguage::English ? 1 : 0];
+  if (line.empty()) line = WithNumber(Words("Глава {}", "Chapter {}"), page->chapter + 1);
+  // A chapter longer than a page names the levels of each.
+  if (page->count < chapter.levelCount)
+    line += " " + std::to_string(page->first) + "–" + std::to_string(page->first + page->count - 1);
   if (const BestTime* best = FindBestTime(ShownSet().id, page->chapter, 0)) line += "  " + FormatTime(best->ms);
-  if (TimesPagesShown()) line += "  ›";
+  if (TimesPagesShown()) line += "  »";
   return line;
 }
 
@@ -152,8 +157,7 @@ void DrawTimeRow(int row, uint32_t level) {
   } else {
     DrawText("—", x + TimesColumns[1], top, height, TextAlign::Left, 0.6f, 0.55f, 0.35f);
   }
-  if (team != 0)
-    DrawText(FormatTime(team), x + TimesColumns[3], top, height, TextAlign::Left, 0.75f, 0.7f, 0.6f);
+  if (team != 0) DrawText(FormatTime(team), x + TimesColumns[3], top, height, TextAlign::Left, 0.75f, 0.7f, 0.6f);
   if (TimesWatchShown(row))
     Gold(Words("смотреть", "watch"), OverlayLeft + CentreX(TimesWatchItems[row]), top, height, TextAlign::Centre);
 }
@@ -281,8 +285,8 @@ void DrawTimesPanel() {
   Gold(PageLine(), OverlayLeft + CentreX(TimesPageItem), OverlayTop + TimesPageItem.top + 5, 15, TextAlign::Centre);
   Gold(Config.ghost ? Words("Призрак: вкл", "Ghost: on") : Words("Призрак: выкл", "Ghost: off"),
        OverlayLeft + CentreX(TimesGhostItem), OverlayTop + TimesGhostItem.top + 5, 15, TextAlign::Centre);
-  DrawFittedLine(NameLine(), OverlayLeft + CentreX(TimesNameItem), OverlayTop + TimesNameItem.top + 5, 15, 340, 1,
-                 0.9f, 0.1f);
+  DrawFittedLine(NameLine(), OverlayLeft + CentreX(TimesNameItem), OverlayTop + TimesNameItem.top + 5, 15, 340, 1, 0.9f,
+                 0.1f);
   DrawFittedLine(NoteLine(), OverlayLeft + OverlaySize / 2, OverlayTop + TimesNoteTop, 12, 340, 0.7f, 0.6f, 0.4f);
   SetWhite();
 }

@@ -159,6 +159,13 @@ void ReplayPlatform::Fail(const std::string& problem) {
 // a long pause of the recording is heard at once.
 void ReplayPlatform::Pace() {
   constexpr double napMs = 20;
+  hurrying_ = hooks_.hurry && hooks_.hurry();
+  if (hurrying_) {
+    StopAsked();
+    // The recorded pace starts again from where the hurry ends.
+    startMs_ = NowMs() - double(clock_ - firstTick_);
+    return;
+  }
   while (!StopAsked() && shown_ && clockStarted_) {
     const double wait = startMs_ + double(clock_ - firstTick_) - NowMs();
     if (wait <= 0) return;
@@ -197,7 +204,7 @@ void ReplayPlatform::ShowMessageBox(const char* caption, const char* text) {
 }
 
 void ReplayPlatform::Present() {
-  if (shown_) shown_->Present();
+  if (shown_ && !hurrying_) shown_->Present();
 }
 
 void ReplayPlatform::RequestRepaint() {

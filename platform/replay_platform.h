@@ -17,6 +17,9 @@ struct ReplayHooks {
   // Before every frame of the timer and, on a window, every little while it
   // waits for one: true when the watcher wants the replay to stop there.
   std::function<bool()> stopWatching;
+  // Before every frame of the timer: true while the frames are to go by as
+  // fast as they can, shown to no one.
+  std::function<bool()> hurry;
 };
 
 // Plays a replay to the window's handlers in place of a real event loop: the
@@ -76,6 +79,7 @@ class ReplayPlatform : public Platform, public WindowShell {
   WindowSize size_;
   bool ended_ = false;
   bool stopped_ = false;
+  bool hurrying_ = false;
   int exitCode_ = 0;
   std::string problem_;
 };

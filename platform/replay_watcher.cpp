@@ -14,8 +14,9 @@ bool StartReplayWatcher(const std::string& path) {
   char program[] = "/proc/self/exe";
   char name[] = "zezad";
   char option[] = "--replay";
+  char from[] = "--last-level";
   std::string replay = file;
-  char* const arguments[] = {name, option, replay.data(), nullptr};
+  char* const arguments[] = {name, option, replay.data(), from, nullptr};
   // Forked twice, so that the watcher belongs to no one once it runs and
   // leaves no process of the game's to wait for.
   const pid_t child = fork();
