@@ -126,8 +126,12 @@ std::string PageLine() {
   std::string line = chapter.title[Language == GameLanguage::English ? 1 : 0];
   if (line.empty()) line = WithNumber(Words("Глава {}", "Chapter {}"), page->chapter + 1);
   // A chapter longer than a page names the levels of each.
-  if (page->count < chapter.levelCount)
-    line += " " + std::to_string(page->first) + "–" + std::to_string(page->first + page->count - 1);
+  if (page->count < chapter.levelCount) {
+    line += ' ';
+    line += std::to_string(page->first);
+    line += "–";
+    line += std::to_string(page->first + page->count - 1);
+  }
   if (const BestTime* best = FindBestTime(ShownSet().id, page->chapter, 0)) line += "  " + FormatTime(best->ms);
   if (TimesPagesShown()) line += "  »";
   return line;

@@ -169,7 +169,10 @@ void ReplayPlatform::Pace() {
   while (!StopAsked() && shown_ && clockStarted_) {
     const double wait = startMs_ + double(clock_ - firstTick_) - NowMs();
     if (wait <= 0) return;
-    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::min(wait, napMs)));
+    if (hooks_.wait)
+      hooks_.wait(std::min(wait, napMs));
+    else
+      std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::min(wait, napMs)));
   }
 }
 

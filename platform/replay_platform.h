@@ -20,6 +20,9 @@ struct ReplayHooks {
   // Before every frame of the timer: true while the frames are to go by as
   // fast as they can, shown to no one.
   std::function<bool()> hurry;
+  // Waits that long for the next frame's moment, shown; empty: the thread
+  // sleeps (a page hands itself back to the browser instead).
+  std::function<void(double ms)> wait;
 };
 
 // Plays a replay to the window's handlers in place of a real event loop: the

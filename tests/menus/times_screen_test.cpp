@@ -2,8 +2,8 @@
 // level's best beside the team's, watching a kept best run, the ghost's
 // switch and the player's name kept in zezad.ini.
 #include <filesystem>
-#include <initializer_list>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -120,7 +120,8 @@ TEST_F(TimesScreenTest, ThePlayersNameIsTypedAndKept) {
   platform->keyCaptions['F'] = "А";
   Open();
   ClickOn(TimesNameItem);
-  for (int key : std::initializer_list<int>{'I', 'R', 'F', vk::Space, vk::Space, 'R', 'X', vk::Back, vk::Down}) Type(key);
+  for (int key : std::initializer_list<int>{'I', 'R', 'F', vk::Space, vk::Space, 'R', 'X', vk::Back, vk::Down})
+    Type(key);
   EXPECT_EQ(Config.playerName, "Шка К");
   EXPECT_EQ(MenuNavSelected(), -1);
   Type(vk::Return);
@@ -157,8 +158,8 @@ TEST(PlayerName, KeysAddCharactersAsARecordingKeepsThem) {
       {"Ф", 'E', "Ё", "Фё"},
       {"Ф", 'Z', "Я", "Фя"},
       {"Ф", 'P', "З", "Фз"},
-      {"a", vk::F1, "", "a"},                        // writes nothing
-      {"a", 'Q', "\x01", "aq"},                      // a control character is no caption
+      {"a", vk::F1, "", "a"},    // writes nothing
+      {"a", 'Q', "\x01", "aq"},  // a control character is no caption
       {"0123456789012345678901234567890", 'Z', "Я", "0123456789012345678901234567890"},  // 33 bytes
       {"012345678901234567890123456789", 'Z', "Я", "012345678901234567890123456789я"},
   };
