@@ -8,13 +8,8 @@
 #include "app/glview.h"
 #include "app/recording.h"
 #include "app/replay_setup.h"
-#include "core/binding_check.h"
 #include "core/config.h"
-#include "core/frame_clock.h"
-#include "core/screen_info.h"
 #include "game/game_data.h"
-#include "game/level_flow.h"
-#include "game/level_start.h"
 #include "game/replay_check.h"
 #include "game/replay_header.h"
 #include "game/state_checksum.h"
@@ -26,10 +21,7 @@
 #include "platform/replay_platform.h"
 #include "platform/sdl_platform.h"
 #include "platform/viewport.h"
-#include "save/progress.h"
-#include "save/start_progress.h"
 #include "sound/sound.h"
-#include "world/random.h"
 
 namespace {
 
@@ -166,17 +158,7 @@ int PlayReplay(const LaunchOptions& options) {
       show.Place(false);
       return stop;
     };
-    // A kept best run plays from the game's start: what came before its
-    // level goes by unseen and unheard, and the level shows from its first
-    // attempt.
-    if (options.lastLevel && !replay.times.empty()) {
-      hooks.hurry = [level = replay.times.back().level, reached = false]() mutable {
-        if (reached) return false;
-        reached = GameState == StatePlaying && LevelNumber == level;
-        PauseSound(!reached);
-        return !reached;
-      };
-    }
+    if (options.lastLevel) HurryToLastLevel(hooks, replay);
   }
   ReplayPlatform platform(replay, hooks, options.verify ? nullptr : &window, options.verify ? nullptr : &window);
   SetPlatform(&platform);

@@ -2,10 +2,14 @@
 
 #include "core/binding_check.h"
 #include "core/config.h"
+#include "core/frame_clock.h"
+#include "core/screen_info.h"
+#include "game/level_flow.h"
 #include "game/level_start.h"
 #include "game/replay_header.h"
 #include "save/progress.h"
 #include "save/start_progress.h"
+#include "sound/sound.h"
 #include "world/random.h"
 
 bool TakeReplaySettings(const Replay& replay, std::string& error) {
@@ -51,5 +55,15 @@ void HookLevelStarts(ReplayHooks& hooks, const Replay& replay, std::string& prob
     } else if (level < 0 || !StartLevelWith(*set, uint32_t(level), charges, courage)) {
       problem = "a level that does not exist";
     }
+  };
+}
+
+void HurryToLastLevel(ReplayHooks& hooks, const Replay& replay) {
+  if (replay.times.empty()) return;
+  hooks.hurry = [level = replay.times.back().level, reached = false]() mutable {
+    if (reached) return false;
+    reached = GameState == StatePlaying && LevelNumber == level;
+    PauseSound(!reached);
+    return !reached;
   };
 }

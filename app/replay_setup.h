@@ -15,3 +15,8 @@ bool TakeReplaySettings(const Replay& replay, std::string& error);
 // names; what went another way (a set not here, a level that does not
 // exist) is written to `problem`, which must outlive the replay.
 void HookLevelStarts(ReplayHooks& hooks, const Replay& replay, std::string& problem);
+
+// A kept best run plays from the game's start: what comes before the last
+// level it cleared goes by unseen and unheard, and that level shows from its
+// first attempt. A run that cleared none plays whole.
+void HurryToLastLevel(ReplayHooks& hooks, const Replay& replay);

@@ -21,14 +21,16 @@ namespace {
 // clang-format off
 // The code's letters are all plain ASCII: its length is its size.
 EM_JS(int, PageRunCodeLength, (), {
-  var found = /^#run=([A-Za-z0-9._-]+)$/.exec(location.hash);
-  return found ? found[1].length : 0;
+  var found = /^#(last-)?run=([A-Za-z0-9._-]+)$/.exec(location.hash);
+  return found ? found[2].length : 0;
 });
 
 EM_JS(void, CopyPageRunCode, (char* out, int size), {
-  var found = /^#run=([A-Za-z0-9._-]+)$/.exec(location.hash);
-  stringToUTF8(found ? found[1] : "", out, size);
+  var found = /^#(last-)?run=([A-Za-z0-9._-]+)$/.exec(location.hash);
+  stringToUTF8(found ? found[2] : "", out, size);
 });
+
+EM_JS(int, PageRunFromLastLevel, (), { return /^#last-run=/.test(location.hash) ? 1 : 0; });
 
 EM_JS(void, TellRunEnded, (int played, const char* text), {
   if (Module['runEnded']) Module['runEnded'](played !== 0, UTF8ToString(text));
@@ -89,6 +91,7 @@ void PlayRunOfLink(WebPlatform& page, const std::string& code) {
   double shownMs = emscripten_get_now();
   ReplayHooks hooks;
   HookLevelStarts(hooks, replay, problem);
+  if (PageRunFromLastLevel() != 0) HurryToLastLevel(hooks, replay);
   hooks.afterFrame = [&times, &clearsSeen, &shownMs] {
     NoteClearedTimes(clearsSeen, times);
     if (emscripten_get_now() - shownMs < ShowEveryMs) return;

@@ -9,6 +9,9 @@ class WebPlatform;
 // recorded with, at its recorded pace, with the mark "replay" and the
 // level's clock, and the player's own files are neither read nor written.
 
+// "#last-run=<code>" passes what comes before the last level the run
+// cleared as `--last-level` does: the times screen's "watch" opens a tab so.
+
 // The code the page's address carries, empty for none.
 std::string RunCodeOfPage();
 

@@ -32,6 +32,7 @@
 #include "save/best_times.h"
 #include "save/progress.h"
 #include "sound/sound.h"
+#include "tests/support/frame_rates.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/zezad_verify.h"
 #include "world/random.h"
@@ -40,32 +41,6 @@ namespace {
 
 constexpr int FrameRates[] = {30, 60, 75, 144, 240};
 constexpr int Levels[] = {1, 5, 12, 21};
-
-// Every frame of 33 ms becomes as many frames as the rate shows in it (the
-// lengths whole milliseconds adding up to 33).
-Replay AtFrameRate(const Replay& recorded, int rate) {
-  Replay out = recorded;
-  out.items.clear();
-  uint64_t frame = 0;
-  for (size_t i = 0; i < recorded.items.size(); ++i) {
-    const ReplayItem& item = recorded.items[i];
-    const bool timerFrame = item.kind == ReplayKind::Timer && i + 1 < recorded.items.size() &&
-                            recorded.items[i + 1].kind == ReplayKind::Tick && recorded.items[i + 1].a == 33;
-    if (!timerFrame) {
-      out.items.push_back(item);
-      continue;
-    }
-    const auto shown = [rate](uint64_t f) { return f * uint64_t(rate) * 33 / 1000; };
-    const int count = std::max<int>(1, int(shown(frame + 1) - shown(frame)));
-    ++frame;
-    for (int part = 0; part < count; ++part) {
-      out.items.push_back({ReplayKind::Timer});
-      out.items.push_back({ReplayKind::Tick, 33 * (part + 1) / count - 33 * part / count});
-    }
-    ++i;
-  }
-  return out;
-}
 
 // What a run of the replay reached, as a recorder notes it.
 struct Reached {

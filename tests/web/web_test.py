@@ -784,6 +784,11 @@ class RunLink(GamePage):
         self.assertTrue(result and result['played'], f'{result}, page log {self.page_log()}')
         self.assertEqual(result['text'], f'level 1: {verified.group(1)}\n')
         self.assertEqual(self.status(), f'The replay of the run has ended. level 1: {verified.group(1)}')
+        # The times screen's "watch" opens a run at its last level: a run
+        # started at its level plays whole.
+        self.driver.get(self.server.url + '?watch#last-run=' + code)
+        result = wait_for(self.run_result, MENU_TIMEOUT, step=0.1)
+        self.assertEqual(result, {'played': True, 'text': f'level 1: {verified.group(1)}\n'})
         # A code cut short is refused, and the page says why.
         self.driver.get(self.server.url + '?cut#run=' + code[:len(code) // 2])
         result = wait_for(self.run_result, MENU_TIMEOUT, step=0.1)
