@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "game/level_clock.h"
 #include "game/level_sets.h"
+#include "game/overlay_lines.h"
 #include "game/packs_list.h"
 #include "game/team_times.h"
 #include "game/words.h"
@@ -102,17 +103,6 @@ void ShowSet(size_t set) {
   ShowPage(0);
 }
 
-void Gold(std::string_view line, float x, float top, float height, TextAlign align) {
-  DrawText(line, x, top, height, align, 1, 0.9f, 0.1f);
-}
-
-// A line from x, set smaller where it would run past maxWidth.
-void LeftLine(std::string_view line, float x, float top, float height, float maxWidth, float r, float g, float b) {
-  const float width = TextWidth(line, height);
-  const float fitted = width > maxWidth && width > 0 ? height * maxWidth / width : height;
-  DrawText(line, x, top + (height - fitted) / 2, fitted, TextAlign::Left, r, g, b);
-}
-
 std::string SetLine() {
   std::string line = SetTitle(ShownSet(), Language);
   if (TimesSetsShown()) line += "  »";
@@ -157,13 +147,15 @@ void DrawTimeRow(int row, uint32_t level) {
     const bool beats = team != 0 && best->ms < team;
     DrawText(FormatTime(best->ms), x + TimesColumns[1], top, height, TextAlign::Left, beats ? 0.5f : 1, 1,
              beats ? 0.5f : 0.1f);
-    LeftLine(best->date, x + TimesColumns[2], top, height, TimesColumns[3] - TimesColumns[2] - 6, 0.8f, 0.75f, 0.45f);
+    DrawLeftFittedLine(best->date, x + TimesColumns[2], top, height, TimesColumns[3] - TimesColumns[2] - 6, 0.8f, 0.75f,
+                       0.45f);
   } else {
     DrawText("—", x + TimesColumns[1], top, height, TextAlign::Left, 0.6f, 0.55f, 0.35f);
   }
   if (team != 0) DrawText(FormatTime(team), x + TimesColumns[3], top, height, TextAlign::Left, 0.75f, 0.7f, 0.6f);
   if (TimesWatchShown(row))
-    Gold(Words("смотреть", "watch"), OverlayLeft + CentreX(TimesWatchItems[row]), top, height, TextAlign::Centre);
+    DrawGoldLine(Words("смотреть", "watch"), OverlayLeft + CentreX(TimesWatchItems[row]), top, height,
+                 TextAlign::Centre);
 }
 
 std::string NameLine() {
@@ -263,8 +255,8 @@ bool GameTimesShown() { return Config.timed; }
 
 void DrawGameTimesItem() {
   if (!GameTimesShown()) return;
-  Gold(Words("Рекорды", "Times"), OverlayLeft + CentreX(GameTimesItem), OverlayTop + GameTimesItem.top + 6, 26,
-       TextAlign::Centre);
+  DrawGoldLine(Words("Рекорды", "Times"), OverlayLeft + CentreX(GameTimesItem), OverlayTop + GameTimesItem.top + 6, 26,
+               TextAlign::Centre);
   SetWhite();
 }
 
@@ -275,20 +267,16 @@ bool TimesSetsShown() { return Screen().sets.size() > 1; }
 bool TimesPagesShown() { return Screen().pages.size() > 1; }
 
 void DrawTimesPanel() {
-  Gold(Words("Рекорды", "Times"), OverlayLeft + 30, OverlayTop + 14, 28, TextAlign::Left);
-  Gold(Words("« Назад", "« Back"), OverlayLeft + 385, OverlayTop + 17, 18, TextAlign::Right);
-  SetTexturing(false);
-  SetColour(1, 0.9f, 0.1f, 0.6f);
-  FillRect(OverlayLeft + 30, OverlayTop + 52, OverlayLeft + 290, OverlayTop + 54);
-  SetTexturing(true);
-  LeftLine(SetLine(), OverlayLeft + TimesSetItem.left + 4, OverlayTop + TimesSetItem.top + 3, 18,
-           TimesSetItem.right - TimesSetItem.left - 8, 1, 0.9f, 0.1f);
+  DrawOverlayHeading(Words("Рекорды", "Times"));
+  DrawLeftFittedLine(SetLine(), OverlayLeft + TimesSetItem.left + 4, OverlayTop + TimesSetItem.top + 3, 18,
+                     TimesSetItem.right - TimesSetItem.left - 8, 1, 0.9f, 0.1f);
   DrawColumnHeads();
   if (const TimesPage* page = ShownPage())
     for (uint32_t row = 0; row < page->count; ++row) DrawTimeRow(int(row), page->first + row);
-  Gold(PageLine(), OverlayLeft + CentreX(TimesPageItem), OverlayTop + TimesPageItem.top + 5, 15, TextAlign::Centre);
-  Gold(Config.ghost ? Words("Призрак: вкл", "Ghost: on") : Words("Призрак: выкл", "Ghost: off"),
-       OverlayLeft + CentreX(TimesGhostItem), OverlayTop + TimesGhostItem.top + 5, 15, TextAlign::Centre);
+  DrawGoldLine(PageLine(), OverlayLeft + CentreX(TimesPageItem), OverlayTop + TimesPageItem.top + 5, 15,
+               TextAlign::Centre);
+  DrawGoldLine(Config.ghost ? Words("Призрак: вкл", "Ghost: on") : Words("Призрак: выкл", "Ghost: off"),
+               OverlayLeft + CentreX(TimesGhostItem), OverlayTop + TimesGhostItem.top + 5, 15, TextAlign::Centre);
   DrawFittedLine(NameLine(), OverlayLeft + CentreX(TimesNameItem), OverlayTop + TimesNameItem.top + 5, 15, 340, 1, 0.9f,
                  0.1f);
   DrawFittedLine(NoteLine(), OverlayLeft + OverlaySize / 2, OverlayTop + TimesNoteTop, 12, 340, 0.7f, 0.6f, 0.4f);
