@@ -159,13 +159,14 @@ void ReplayPlatform::Fail(const std::string& problem) {
 // a long pause of the recording is heard at once.
 void ReplayPlatform::Pace() {
   constexpr double napMs = 20;
-  hurrying_ = hooks_.hurry && hooks_.hurry();
-  if (hurrying_) {
+  if (hooks_.hurry && hooks_.hurry()) {
+    hurrying_ = true;
     StopAsked();
-    // The recorded pace starts again from where the hurry ends.
-    startMs_ = NowMs() - double(clock_ - firstTick_);
     return;
   }
+  // The recorded pace starts again from the first frame after a hurry.
+  if (hurrying_) startMs_ = NowMs() - double(clock_ - firstTick_);
+  hurrying_ = false;
   while (!StopAsked() && shown_ && clockStarted_) {
     const double wait = startMs_ + double(clock_ - firstTick_) - NowMs();
     if (wait <= 0) return;
