@@ -32,6 +32,10 @@ EM_JS(void, CopyPageRunCode, (char* out, int size), {
 
 EM_JS(int, PageRunFromLastLevel, (), { return /^#last-run=/.test(location.hash) ? 1 : 0; });
 
+// The frames hurried past show on the page all the same: the canvas is
+// hidden meanwhile.
+EM_JS(void, ShowCanvas, (int shown), { Module['canvas'].style.visibility = shown ? '' : 'hidden'; });
+
 EM_JS(void, TellRunEnded, (int played, const char* text), {
   if (Module['runEnded']) Module['runEnded'](played !== 0, UTF8ToString(text));
 });
@@ -92,6 +96,13 @@ void PlayRunOfLink(WebPlatform& page, const std::string& code) {
   ReplayHooks hooks;
   HookLevelStarts(hooks, replay, problem);
   if (PageRunFromLastLevel() != 0) HurryToLastLevel(hooks, replay);
+  if (hooks.hurry) {
+    hooks.hurry = [hurry = hooks.hurry] {
+      const bool hurrying = hurry();
+      ShowCanvas(hurrying ? 0 : 1);
+      return hurrying;
+    };
+  }
   hooks.afterFrame = [&times, &clearsSeen, &shownMs] {
     NoteClearedTimes(clearsSeen, times);
     if (emscripten_get_now() - shownMs < ShowEveryMs) return;
