@@ -5,8 +5,9 @@
 
 struct LevelSet;
 
-// The team's own times to beat: the playthrough bot's runs of a set's levels,
-// kept beside its manifest in team_times.txt, one level a line,
+// The team's own times to beat: the playthrough bot's runs of a set's levels
+// (the game's own and the shipped packs), kept beside its manifest in
+// team_times.txt, one level a line,
 // "<level> <ms>" (";" starts a comment). A set without the file has none.
 
 struct TeamTime {
