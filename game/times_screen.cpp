@@ -255,7 +255,7 @@ bool GameTimesShown() { return Config.timed; }
 
 void DrawGameTimesItem() {
   if (!GameTimesShown()) return;
-  DrawGoldLine(Words("Рекорды", "Times"), OverlayLeft + CentreX(GameTimesItem), OverlayTop + GameTimesItem.top + 6, 26,
+  DrawGoldLine(Words("Рекорды", "Times"), OverlayLeft + GameMenuWordsX, OverlayTop + GameTimesItem.top + 6, 26,
                TextAlign::Centre);
   SetWhite();
 }

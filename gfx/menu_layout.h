@@ -175,6 +175,9 @@ constexpr float PackNoteTop = 368;
 // The game menu's way to the times, under the chapters; offered with the
 // level's clock on.
 constexpr MenuPlace GameTimesItem = {50, 300, 350, 340, true};
+// Its words stand on the axis of the overlay's painted items, left of the
+// medals.
+constexpr float GameMenuWordsX = 170;
 
 // The times screen: the set and its levels shown (a click goes to the next
 // set), a row for each level of the page with the way to watch its best run
