@@ -128,7 +128,9 @@ TEST_F(TimesScreenTest, ThePlayersNameIsTypedAndKept) {
   EXPECT_EQ(GameState, StateTimes);
   EXPECT_NE(Read("zezad.ini").find("player = Шка К\n"), std::string::npos);
   ClickOn(TimesNameItem);
-  for (int key : std::initializer_list<int>{vk::Back, vk::Back, 'O', vk::Escape}) Type(key);
+  for (int key : std::initializer_list<int>{vk::Back, vk::Back, 'O'}) Type(key);
+  EXPECT_EQ(Config.playerName, "Шкаo");
+  Type(vk::Escape);
   EXPECT_EQ(Config.playerName, "Шка К");
   EXPECT_EQ(GameState, StateTimes);
   Settle();
