@@ -12,6 +12,7 @@
 #include "game/level_clock.h"
 #include "game/replay_header.h"
 #include "game/watching.h"
+#include "game/words.h"
 #include "platform/replay_file.h"
 #include "platform/replay_platform.h"
 #include "platform/web/web_platform.h"
@@ -123,7 +124,8 @@ void PlayRunOfLink(WebPlatform& page, const std::string& code) {
   if (problem.empty()) problem = platform.Problem();
   std::string said;
   for (const ReplayLevelTime& time : times)
-    said += "level " + std::to_string(time.level) + ": " + FormatTime(time.ms) + "\n";
-  if (!problem.empty()) said += "went another way: " + problem + "\n";
+    said += WithNumber(Words("уровень {}: ", "level {}: "), int(time.level)) + FormatTime(time.ms) + "\n";
+  if (!problem.empty())
+    said += Words("забег пошёл не так, как записан: ", "the run went another way: ") + problem + "\n";
   TellRunEnded(problem.empty() ? 1 : 0, said.c_str());
 }
