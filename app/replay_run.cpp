@@ -7,11 +7,9 @@
 
 #include "app/glview.h"
 #include "app/recording.h"
-#include "core/assists.h"
-#include "core/binding_check.h"
+#include "app/replay_setup.h"
 #include "core/config.h"
 #include "game/game_data.h"
-#include "game/level_start.h"
 #include "game/replay_check.h"
 #include "game/replay_header.h"
 #include "game/state_checksum.h"
@@ -23,48 +21,9 @@
 #include "platform/replay_platform.h"
 #include "platform/sdl_platform.h"
 #include "platform/viewport.h"
-#include "save/progress.h"
-#include "save/start_progress.h"
 #include "sound/sound.h"
-#include "world/random.h"
 
 namespace {
-
-// The settings a replay was recorded with, in place of the player's own.
-bool TakeHeader(const Replay& replay, std::string& error) {
-  if (replay.aspect > uint8_t(AspectRule::Integer) || replay.width == 0 || replay.height == 0) {
-    error = "the replay's window is out of range";
-    return false;
-  }
-  for (const ReplayBinding& b : replay.bindings) {
-    if (!SettingsFileTakesBinding(b.key, b.binding)) {
-      error = "the replay binds a key out of range (" + std::to_string(b.key) + " = " + std::to_string(b.binding) + ")";
-      return false;
-    }
-  }
-  // What the menus can start a level with, and nothing else.
-  for (const ReplayItem& item : replay.items) {
-    if (item.kind == ReplayKind::StartLevel && (item.b < 0 || item.b > 9 || item.c < 1 || item.c > 3)) {
-      error = "the replay starts a level with charges or courage out of range (" + std::to_string(item.b) + ", " +
-              std::to_string(item.c) + ")";
-      return false;
-    }
-  }
-  Config = GameConfig{};
-  if (!TakeAssists(replay.assists, Config, error)) return false;
-  Config.aspect = AspectRule(replay.aspect);
-  Config.keys.fill(0);
-  for (const ReplayBinding& b : replay.bindings) Config.keys[b.key] = b.binding;
-  Config.timed = replay.timed;
-  PlaySeed = replay.playSeed;
-  // A replay starts from the progress its recording began with (a fresh
-  // save's before version 3) and leaves the player's progress and settings
-  // alone.
-  ReplayedProgress = {replay.startProgress, replay.levelSet, replay.startSetProgress};
-  SaveFileInUse = false;
-  ConfigFileInUse = false;
-  return true;
-}
 
 // The watcher's own window: over the screen, or the window Alt+Enter gives,
 // as the watcher's settings say.
@@ -147,7 +106,7 @@ int PlayReplay(const LaunchOptions& options) {
   // the recorded settings.
   if (!options.verify) ReadConfig(options);
   const GameConfig watcher = Config;
-  if (!ReadReplayFile(options.replayPath, replay, error) || !TakeHeader(replay, error)) {
+  if (!ReadReplayFile(options.replayPath, replay, error) || !TakeReplaySettings(replay, error)) {
     std::fprintf(stderr, "zezad: %s: %s\n", options.replayPath.c_str(), error.c_str());
     return 2;
   }
@@ -181,15 +140,7 @@ int PlayReplay(const LaunchOptions& options) {
     NoteClearedTimes(clearsSeen, times);
     WatchFrameClock(clock);
   };
-  hooks.startLevel = [&problem, &replay](int32_t level, int32_t charges, int32_t courage) {
-    std::string why;
-    const LevelSet* set = ReplaySet(replay, why);
-    if (set == nullptr) {
-      problem = why;
-    } else if (level < 0 || !StartLevelWith(*set, uint32_t(level), charges, courage)) {
-      problem = "a level that does not exist";
-    }
-  };
+  HookLevelStarts(hooks, replay, problem);
 
   SdlPlatform window;
   DiscardingBackend discard;
@@ -207,6 +158,7 @@ int PlayReplay(const LaunchOptions& options) {
       show.Place(false);
       return stop;
     };
+    if (options.lastLevel) HurryToLastLevel(hooks, replay);
   }
   ReplayPlatform platform(replay, hooks, options.verify ? nullptr : &window, options.verify ? nullptr : &window);
   SetPlatform(&platform);

@@ -83,6 +83,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       line.options.verify = true;
     } else if (arg == "--code") {
       line.options.code = true;
+    } else if (arg == "--last-level") {
+      line.options.lastLevel = true;
     } else {
       return Failure("zezad: unknown option '" + arg + "'");
     }
@@ -90,6 +92,8 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (!help && !version) {
     if (line.options.verify && line.options.replayPath.empty()) return Failure("zezad: --verify needs --replay FILE");
     if (line.options.code && line.options.replayPath.empty()) return Failure("zezad: --code needs --replay FILE");
+    if (line.options.lastLevel && line.options.replayPath.empty())
+      return Failure("zezad: --last-level needs --replay FILE");
     if (!line.options.recordPath.empty() && !line.options.replayPath.empty())
       return Failure("zezad: --record and --replay cannot go together");
   }
@@ -119,6 +123,8 @@ std::string UsageText() {
          "                                 goes, and check that it ends as recorded\n"
          "  --code                         with --replay: print it as a text code, which\n"
          "                                 a file given to --replay may hold instead\n"
+         "  --last-level                   with --replay: pass quickly, unseen, what\n"
+         "                                 comes before the last level the run cleared\n"
          "Options win over zezad.ini for this run and do not change the file.\n";
 }
 

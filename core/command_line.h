@@ -17,6 +17,7 @@ struct LaunchOptions {
   std::string replayPath;  // --replay: play this replay instead of the player
   bool verify = false;     // --verify: play the replay unseen and check its end
   bool code = false;       // --code: print the replay as a text code instead
+  bool lastLevel = false;  // --last-level: watch from the last level the replay cleared
   std::string importPath;  // --import: add the level pack in this file, then end
   std::string exportPack;  // --export: write this pack as one file, then end
   std::string exportPath;

@@ -329,6 +329,7 @@ std::vector<Change> ChangesBetween(const GameConfig& from, const GameConfig& to)
     add("game", "language", LanguageName(to.language));
   if (from.captions != to.captions) add("game", "captions", OnOff(to.captions));
   if (from.timed != to.timed) add("game", "time", OnOff(to.timed));
+  if (from.ghost != to.ghost) add("game", "ghost", OnOff(to.ghost));
   if (from.playerName != to.playerName) add("game", "player", to.playerName);
   if (from.gameSpeed != to.gameSpeed) add("game", "speed", std::to_string(to.gameSpeed));
   if (from.extraCourage != to.extraCourage) add("game", "extra_courage", OnOff(to.extraCourage));

@@ -40,6 +40,8 @@ constexpr ScreenInfo Screens[] = {
     {.number = StateDeletePack, .menuBackground = true, .panel = PanelKind::DeletePack, .menu = true,
      .back = StatePacks, .escapeWaits = true, .padBack = true, .padStart = PadStart::Nothing},
     {.number = StateEditor, .back = StatePacks, .escapeWaits = true, .padBack = true, .padStart = PadStart::Nothing},
+    {.number = StateTimes, .menuBackground = true, .panel = PanelKind::Times, .menu = true,
+     .back = StateGameMenu, .escapeWaits = true, .padBack = true, .padStart = PadStart::Nothing},
 };
 // clang-format on
 

@@ -18,10 +18,11 @@ enum : uint32_t {
   StatePacks = 18,       // the custom levels: the level packs to play
   StateDeletePack = 19,  // the question before a pack is deleted
   StateEditor = 20,      // the level editor
+  StateTimes = 21,       // a set's best times, the team's, and the best runs to watch
 };
 
 // The overlay a screen's menu panel carries.
-enum class PanelKind : uint8_t { None, Options, Continue, GameMenu, Pause, LeaveLevel, Packs, DeletePack };
+enum class PanelKind : uint8_t { None, Options, Continue, GameMenu, Pause, LeaveLevel, Packs, DeletePack, Times };
 
 // What the controller's Start does on a screen.
 enum class PadStart : uint8_t {

@@ -16,6 +16,7 @@
 #include "game/mouse.h"
 #include "game/options_pages.h"
 #include "game/still_picture.h"
+#include "game/times_screen.h"
 #include "platform/keys.h"
 #include "platform/pad.h"
 #include "platform/platform.h"
@@ -131,13 +132,13 @@ void OnKeyDown(int virtualKey) {
   // the next frame, however it got there.
   RedrawPicture();
   LastInputDevice = InputDevice::Keyboard;
-  if (Settings.loading || TakeAwaitedKey(virtualKey)) return;
+  if (Settings.loading || TakeAwaitedKey(virtualKey) || TakeNameKey(virtualKey)) return;
   if (ScreenInfoOf(GameState).menu) MenuKeyDown(virtualKey);
 }
 
 void OnKeyUp(int virtualKey) {
   RedrawPicture();
-  if (SwallowKeyRelease(virtualKey)) return;
+  if (SwallowKeyRelease(virtualKey) || SwallowNameKeyRelease(virtualKey)) return;
   OnActionRelease(virtualKey, Throws(virtualKey));
 }
 

@@ -9,6 +9,7 @@
 #include "game/mouse.h"
 #include "game/options_pages.h"
 #include "game/packs_screen.h"
+#include "game/times_screen.h"
 #include "gfx/menu_layout.h"
 #include "platform/platform.h"
 #include "save/progress.h"
@@ -132,6 +133,7 @@ void ClickGameMenu(float px, float py) {
       return;
     }
   }
+  if (GameTimesShown() && On(GameTimesItem, px, py)) OpenTimesScreen();
 }
 
 void ClickChapterResult() {

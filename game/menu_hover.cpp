@@ -10,6 +10,7 @@
 #include "game/options_pages.h"
 #include "game/packs_screen.h"
 #include "game/screens.h"
+#include "game/times_screen.h"
 #include "gfx/assists_layout.h"
 #include "gfx/draw.h"
 #include "gfx/menu_layout.h"
@@ -35,6 +36,10 @@ struct HoverRow {
   int packRow = -1;
   bool packDelete = false;
   bool packPages = false;
+  // Offered while this says so, with the number given (a row of the times
+  // screen, say); null for always.
+  bool (*offered)(int) = nullptr;
+  int offeredRow = 0;
 };
 
 HoverRect Box(const MenuPlace& place) { return {place.left, place.top, place.right, place.bottom, 2}; }
@@ -63,7 +68,7 @@ const HoverRow Rows[] = {
     // Last of the main menu's rows, though it stands at the top: the keys
     // still start on the game, and up from the game wraps round to it.
     {{1}, Reaching(MainCustomItem), Box(MainCustomItem)},
-    {{2, 3, 5, 15, 16, 17, 18, 19}, OnScreen(BackItem), Glow(BackItem)},
+    {{2, 3, 5, 15, 16, 17, 18, 19, 21}, OnScreen(BackItem), Glow(BackItem)},
     {{2, 15}, OnScreen(EffectsSlider), Glow(EffectsSlider)},
     {{2, 15}, OnScreen(MusicSlider), Glow(MusicSlider)},
     {{2, 15}, OnScreen(SmoothItem), Glow(SmoothItem)},
@@ -117,6 +122,70 @@ const HoverRow Rows[] = {
     {{18}, OnScreen(PackDeleteItems[4]), Glow(PackDeleteItems[4]), OptionsPage::Sound, false, 4, true},
     {{18}, OnScreen(PackEditorItem), Glow(PackEditorItem)},
     {{18}, OnScreen(PackPageItem), Glow(PackPageItem), OptionsPage::Sound, false, -1, false, true},
+    {.screens = {5},
+     .region = OnScreen(GameTimesItem),
+     .box = Glow(GameTimesItem),
+     .offered = [](int) { return GameTimesShown(); }},
+    {.screens = {21},
+     .region = OnScreen(TimesSetItem),
+     .box = Glow(TimesSetItem),
+     .offered = [](int) { return TimesSetsShown(); }},
+    {.screens = {21},
+     .region = OnScreen(TimesWatchItems[0]),
+     .box = Glow(TimesWatchItems[0]),
+     .offered = TimesWatchShown,
+     .offeredRow = 0},
+    {.screens = {21},
+     .region = OnScreen(TimesWatchItems[1]),
+     .box = Glow(TimesWatchItems[1]),
+     .offered = TimesWatchShown,
+     .offeredRow = 1},
+    {.screens = {21},
+     .region = OnScreen(TimesWatchItems[2]),
+     .box = Glow(TimesWatchItems[2]),
+     .offered = TimesWatchShown,
+     .offeredRow = 2},
+    {.screens = {21},
+     .region = OnScreen(TimesWatchItems[3]),
+     .box = Glow(TimesWatchItems[3]),
+     .offered = TimesWatchShown,
+     .offeredRow = 3},
+    {.screens = {21},
+     .region = OnScreen(TimesWatchItems[4]),
+     .box = Glow(TimesWatchItems[4]),
+     .offered = TimesWatchShown,
+     .offeredRow = 4},
+    {.screens = {21},
+     .region = OnScreen(TimesWatchItems[5]),
+     .box = Glow(TimesWatchItems[5]),
+     .offered = TimesWatchShown,
+     .offeredRow = 5},
+    {.screens = {21},
+     .region = OnScreen(TimesWatchItems[6]),
+     .box = Glow(TimesWatchItems[6]),
+     .offered = TimesWatchShown,
+     .offeredRow = 6},
+    {.screens = {21},
+     .region = OnScreen(TimesWatchItems[7]),
+     .box = Glow(TimesWatchItems[7]),
+     .offered = TimesWatchShown,
+     .offeredRow = 7},
+    {.screens = {21},
+     .region = OnScreen(TimesWatchItems[8]),
+     .box = Glow(TimesWatchItems[8]),
+     .offered = TimesWatchShown,
+     .offeredRow = 8},
+    {.screens = {21},
+     .region = OnScreen(TimesWatchItems[9]),
+     .box = Glow(TimesWatchItems[9]),
+     .offered = TimesWatchShown,
+     .offeredRow = 9},
+    {.screens = {21},
+     .region = OnScreen(TimesPageItem),
+     .box = Glow(TimesPageItem),
+     .offered = [](int) { return TimesPagesShown(); }},
+    {{21}, OnScreen(TimesGhostItem), Glow(TimesGhostItem)},
+    {{21}, OnScreen(TimesNameItem), Glow(TimesNameItem)},
     // The heads-up panels of a numbered level glow when pointed at.
     {{14}, {100, -Open, 200, 25, false}, {50, -100, 250, 200, 2}},
     {{14}, {600, -Open, 700, 25, false}, {550, -100, 750, 200, 2}},
@@ -124,6 +193,7 @@ const HoverRow Rows[] = {
 
 bool Offered(const HoverRow& row) {
   if (row.exits && !ThePlatform().CanExit()) return false;
+  if (row.offered != nullptr) return row.offered(row.offeredRow);
   if (row.packPages) return PackPagesShown();
   if (row.packRow < 0) return true;
   return row.packDelete ? PackDeleteShown(row.packRow) : PackRowShown(row.packRow);

@@ -6,6 +6,7 @@
 #include "game/options_pages.h"
 #include "game/packs_screen.h"
 #include "game/screens.h"
+#include "game/times_screen.h"
 #include "gfx/draw.h"
 #include "gfx/menu_layout.h"
 #include "gfx/texture.h"
@@ -91,6 +92,7 @@ void DrawMenuPanel() {
     case PanelKind::GameMenu:
       DrawOverlay(MenuTextures[GameMenuOverlay]);
       DrawBestMedals();
+      DrawGameTimesItem();
       break;
     case PanelKind::Pause: DrawOverlay(MenuTextures[PauseOverlay]); break;
     case PanelKind::LeaveLevel:
@@ -99,6 +101,7 @@ void DrawMenuPanel() {
       break;
     case PanelKind::Packs: DrawPacksPanel(); break;
     case PanelKind::DeletePack: DrawDeletePackPanel(); break;
+    case PanelKind::Times: DrawTimesPanel(); break;
     case PanelKind::None: break;
   }
   SetWhite();

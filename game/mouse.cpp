@@ -8,6 +8,7 @@
 #include "game/menu_pointer.h"
 #include "game/packs_screen.h"
 #include "game/still_picture.h"
+#include "game/times_screen.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ constexpr ClickRow Clicks[] = {
     {StatePacks, ClickPacks},
     {StateDeletePack, ClickDeletePack},
     {StateEditor, ClickEditor},
+    {StateTimes, ClickTimes},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/frame.h"
 #include "game/level_flow.h"
 #include "game/level_sets.h"
+#include "game/overlay_lines.h"
 #include "game/packs_list.h"
 #include "game/words.h"
 #include "gfx/draw.h"
@@ -47,27 +48,10 @@ const PackEntry* PackAt(int index) {
 
 bool On(const MenuPlace& place, float px, float py) { return Contains(OnScreen(place), px, py); }
 
-// The colours of the overlays' words.
-void Gold(std::string_view line, float x, float top, float height, TextAlign align) {
-  DrawText(line, x, top, height, align, 1, 0.9f, 0.1f);
-}
-
-// A line from x, set smaller where it would run past maxWidth.
-void LeftLine(std::string_view line, float x, float top, float height, float maxWidth, float r, float g, float b) {
-  const float width = TextWidth(line, height);
-  const float fitted = width > maxWidth && width > 0 ? height * maxWidth / width : height;
-  DrawText(line, x, top + (height - fitted) / 2, fitted, TextAlign::Left, r, g, b);
-}
-
-void DrawHeading(const char* title) {
-  Gold(title, OverlayLeft + 30, OverlayTop + 14, 28, TextAlign::Left);
-  Gold(Words("« Назад", "« Back"), OverlayLeft + 385, OverlayTop + 17, 18, TextAlign::Right);
-  SetTexturing(false);
-  SetColour(1, 0.9f, 0.1f, 0.6f);
-  FillRect(OverlayLeft + 30, OverlayTop + 52, OverlayLeft + 290, OverlayTop + 54);
-  SetTexturing(true);
-  SetWhite();
-}
+// The overlays' lines (game/overlay_lines.h) by this screen's short names.
+constexpr auto Gold = DrawGoldLine;
+constexpr auto LeftLine = DrawLeftFittedLine;
+constexpr auto DrawHeading = DrawOverlayHeading;
 
 std::string DetailLine(const LevelSet& set) {
   std::string line = WithNumber(Words("уровней: {}", "levels: {}"), int(LastLevel(set)));

@@ -173,3 +173,30 @@ constexpr MenuPlace PackDeleteItems[PackRowsShown] = {{330, 60, 380, 115, false}
 constexpr MenuPlace PackEditorItem = {20, 335, 200, 365, true};
 constexpr MenuPlace PackPageItem = {200, 335, 380, 365, true};
 constexpr float PackNoteTop = 368;
+
+// The game menu's way to the times, under the chapters; offered with the
+// level's clock on.
+constexpr MenuPlace GameTimesItem = {50, 300, 350, 340, true};
+// Its words stand on the axis of the overlay's painted items, left of the
+// medals.
+constexpr float GameMenuWordsX = 170;
+
+// The times screen: the set and its levels shown (a click goes to the next
+// set), a row for each level of the page with the way to watch its best run
+// at the row's end, and under them the next page, the ghost's switch and the
+// player's name.
+constexpr MenuPlace TimesSetItem = {20, 56, 380, 80, false};
+constexpr float TimesHeadTop = 84;
+constexpr int TimesRowsShown = 10;
+constexpr float TimesRowsTop = 98;
+constexpr float TimesRowHeight = 22;
+constexpr MenuPlace TimesWatchItems[TimesRowsShown] = {
+    {305, 98, 380, 120, false}, {305, 120, 380, 142, true}, {305, 142, 380, 164, true}, {305, 164, 380, 186, true},
+    {305, 186, 380, 208, true}, {305, 208, 380, 230, true}, {305, 230, 380, 252, true}, {305, 252, 380, 274, true},
+    {305, 274, 380, 296, true}, {305, 296, 380, 318, true}};
+// The columns' left edges: the level, its best, the best's day, the team's time.
+constexpr float TimesColumns[4] = {24, 62, 142, 236};
+constexpr MenuPlace TimesPageItem = {20, 320, 200, 346, false};
+constexpr MenuPlace TimesGhostItem = {200, 320, 380, 346, false};
+constexpr MenuPlace TimesNameItem = {20, 346, 380, 372, true};
+constexpr float TimesNoteTop = 374;

@@ -56,6 +56,13 @@ class Platform {
   // The kind of the controller in use, for the names of its buttons; generic
   // where no controller is open or its maker is not known.
   virtual pad::Kind PadKind() { return pad::Kind::Generic; }
+  // Shows a kept replay (a file the game named) to the player beside the
+  // game, which goes on as it was; false where that cannot be done. A
+  // replay's own platform never does: watching changes nothing in play.
+  virtual bool WatchReplay(const std::string& path) {
+    (void)path;
+    return false;
+  }
 };
 
 class WindowShell;

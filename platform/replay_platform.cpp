@@ -159,10 +159,21 @@ void ReplayPlatform::Fail(const std::string& problem) {
 // a long pause of the recording is heard at once.
 void ReplayPlatform::Pace() {
   constexpr double napMs = 20;
+  if (hooks_.hurry && hooks_.hurry()) {
+    hurrying_ = true;
+    StopAsked();
+    return;
+  }
+  // The recorded pace starts again from the first frame after a hurry.
+  if (hurrying_) startMs_ = NowMs() - double(clock_ - firstTick_);
+  hurrying_ = false;
   while (!StopAsked() && shown_ && clockStarted_) {
     const double wait = startMs_ + double(clock_ - firstTick_) - NowMs();
     if (wait <= 0) return;
-    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::min(wait, napMs)));
+    if (hooks_.wait)
+      hooks_.wait(std::min(wait, napMs));
+    else
+      std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(std::min(wait, napMs)));
   }
 }
 
@@ -197,7 +208,7 @@ void ReplayPlatform::ShowMessageBox(const char* caption, const char* text) {
 }
 
 void ReplayPlatform::Present() {
-  if (shown_) shown_->Present();
+  if (shown_ && !hurrying_) shown_->Present();
 }
 
 void ReplayPlatform::RequestRepaint() {

@@ -17,6 +17,12 @@ struct ReplayHooks {
   // Before every frame of the timer and, on a window, every little while it
   // waits for one: true when the watcher wants the replay to stop there.
   std::function<bool()> stopWatching;
+  // Before every frame of the timer: true while the frames are to go by as
+  // fast as they can, shown to no one.
+  std::function<bool()> hurry;
+  // Waits that long for the next frame's moment, shown; empty: the thread
+  // sleeps (a page hands itself back to the browser instead).
+  std::function<void(double ms)> wait;
 };
 
 // Plays a replay to the window's handlers in place of a real event loop: the
@@ -76,6 +82,7 @@ class ReplayPlatform : public Platform, public WindowShell {
   WindowSize size_;
   bool ended_ = false;
   bool stopped_ = false;
+  bool hurrying_ = false;
   int exitCode_ = 0;
   std::string problem_;
 };
@@ -102,6 +109,7 @@ class ReplayRecorder : public Platform, public WindowShell, public WindowEvents 
   void EndDialog(int exitCode) override { platform_.EndDialog(exitCode); }
   std::string KeyCaption(int virtualKey) override { return platform_.KeyCaption(virtualKey); }
   pad::Kind PadKind() override { return platform_.PadKind(); }
+  bool WatchReplay(const std::string& path) override { return platform_.WatchReplay(path); }
   bool SetDisplayMode800x600() override { return shell_.SetDisplayMode800x600(); }
   WindowSize GetWindowSize() override { return shell_.GetWindowSize(); }
   WindowSize PlaceWindowOverScreen() override { return shell_.PlaceWindowOverScreen(); }

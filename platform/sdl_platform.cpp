@@ -11,6 +11,7 @@
 #include "platform/keys.h"
 #include "platform/language.h"
 #include "platform/pad.h"
+#include "platform/replay_watcher.h"
 #include "platform/sdl_keys.h"
 #include "platform/signals.h"
 #include "platform/viewport.h"
@@ -290,6 +291,8 @@ pad::Kind SdlPlatform::PadKind() {
     default: return pad::Kind::Generic;
   }
 }
+
+bool SdlPlatform::WatchReplay(const std::string& path) { return StartReplayWatcher(path); }
 
 std::string SdlPlatform::KeyCaption(int virtualKey) {
   const SDL_Scancode place = ScancodeOfVirtualKey(virtualKey);

@@ -62,6 +62,7 @@ class SdlPlatform : public Platform, public WindowShell {
   void ShowMessageBox(const char* caption, const char* text) override;
   std::string KeyCaption(int virtualKey) override;
   pad::Kind PadKind() override;
+  bool WatchReplay(const std::string& path) override;
   void Present() override;
   void RequestRepaint() override;
   bool SetDisplayMode800x600() override;

@@ -24,6 +24,9 @@ class FakePlatform : public Platform, public WindowShell {
   std::vector<Message> messages;
   // What each key writes on the layout the test pretends (KeyCaption).
   std::array<std::string, 256> keyCaptions{};
+  // The replays the game asked to show (WatchReplay), and whether it can.
+  std::vector<std::string> watched;
+  bool watches = true;
   int presents = 0;
   int repaints = 0;
   bool repaintRunsFrame = true;
@@ -57,6 +60,10 @@ class FakePlatform : public Platform, public WindowShell {
   void ShowMessageBox(const char* caption, const char* text) override;
   std::string KeyCaption(int virtualKey) override {
     return virtualKey >= 0 && virtualKey < 256 ? keyCaptions[size_t(virtualKey)] : std::string();
+  }
+  bool WatchReplay(const std::string& path) override {
+    watched.push_back(path);
+    return watches;
   }
   void Present() override { ++presents; }
   void RequestRepaint() override;

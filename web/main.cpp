@@ -17,6 +17,7 @@
 #include "gfx/web/webgl_backend.h"
 #include "platform/web/web_platform.h"
 #include "save/progress.h"
+#include "web/run_link.h"
 
 namespace {
 
@@ -107,8 +108,14 @@ int main(int argc, char** argv) {
   // The file keeps the language the page shows, so that it names a language
   // other than the page's only when the options chose it (web/pre.js).
   StoredConfig.language = Config.language;
-  static GLview view;
   SetPlatform(&Page);
+  // A link to a run plays that run, and nothing else.
+  const std::string code = RunCodeOfPage();
+  if (!code.empty()) {
+    PlayRunOfLink(Page, code);
+    return 0;
+  }
+  static GLview view;
   PutOffPlayPictures();
   Page.SetBeforeFrame(BeforeFrame);
   Page.SetContextRestored([] {

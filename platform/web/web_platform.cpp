@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/language.h"
 #include "platform/pad.h"
+#include "platform/replay_code.h"
 #include "platform/viewport.h"
 #include "platform/web/web_keys.h"
 
@@ -58,6 +60,10 @@ EM_ASYNC_JS(void, YieldToBrowser, (), {
     channel.port1.onmessage = function() { resume(); };
     channel.port2.postMessage(0);
   });
+});
+
+// A click's handler may open a tab; one the browser blocks gives null.
+EM_JS(int, OpenRunTab, (const char* code), { return window.open(location.pathname + location.search + '#last-run=' + UTF8ToString(code), '_blank') ? 1 : 0;
 });
 
 // The program starts while the game's data still arrive (web/pre.js); a file
@@ -377,6 +383,13 @@ void WebPlatform::EndDialog(int exitCode) {
 }
 
 void WebPlatform::ToggleFullscreen() { ToggleFullscreenPage(); }
+
+bool WebPlatform::WatchReplay(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(path.c_str(), bytes)) return false;
+  const std::string code = ReplayCode(std::string(bytes.begin(), bytes.end()));
+  return OpenRunTab(code.c_str()) != 0;
+}
 
 void WebPlatform::KeyDown(int virtualKey, bool alt) {
   if (!ended_) input_.KeyDown(virtualKey, alt);

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/platform.h"
 #include "platform/window_input.h"
@@ -46,6 +47,8 @@ class WebPlatform : public Platform, public WindowShell {
   // The player closes the page; the game never ends it.
   bool CanExit() override { return false; }
   pad::Kind PadKind() override { return padConnected_ ? padKind_ : pad::Kind::Generic; }
+  // In a tab of its own, from a link to the run's last level (web/run_link.h).
+  bool WatchReplay(const std::string& path) override;
   void ToggleFullscreen() override;
 
   // Called once the browser has given back a lost WebGL context, which comes

@@ -68,6 +68,7 @@ TEST(CommandLine, ReplayOptionsTakeTheirFile) {
     bool ok;
     std::string record, replay;
     bool verify;
+    bool lastLevel = false;
   } cases[] = {
       {{"--record", "run.zrp"}, true, "run.zrp", "", false},
       {{"--replay", "run.zrp", "--verify"}, true, "", "run.zrp", true},
@@ -75,6 +76,8 @@ TEST(CommandLine, ReplayOptionsTakeTheirFile) {
       {{"--record"}, false, "", "", false},
       {{"--replay", ""}, false, "", "", false},
       {{"--verify"}, false, "", "", false},
+      {{"--replay", "best-builtin-3.zrp", "--last-level"}, true, "", "best-builtin-3.zrp", false, true},
+      {{"--last-level"}, false, "", "", false},
       {{"--record", "a", "--replay", "b"}, false, "", "", false},
   };
   for (const ReplayCase& c : cases) {
@@ -87,8 +90,10 @@ TEST(CommandLine, ReplayOptionsTakeTheirFile) {
     EXPECT_EQ(line.options.recordPath, c.record);
     EXPECT_EQ(line.options.replayPath, c.replay);
     EXPECT_EQ(line.options.verify, c.verify);
+    EXPECT_EQ(line.options.lastLevel, c.lastLevel);
   }
-  for (const char* option : {"--record FILE", "--replay FILE", "--verify", "--import FILE", "--export PACK FILE"})
+  for (const char* option :
+       {"--record FILE", "--replay FILE", "--verify", "--last-level", "--import FILE", "--export PACK FILE"})
     EXPECT_NE(UsageText().find(option), std::string::npos) << option;
 }
 

@@ -64,7 +64,8 @@ TEST_F(ScreenTableTest, EveryScreenNumberAnswersEveryQuestion) {
       {StatePacks, T, F, T, T, {18, Main}, {18, Main}, {18, 0}},
       {StateDeletePack, T, F, T, T, {19, StatePacks}, {19, StatePacks}, {19, 0}},
       {StateEditor, F, F, F, F, {20, StatePacks}, {20, StatePacks}, {20, 0}},
-      {21, F, F, F, F, {21, 0}, {21, 0}, {21, 0}},
+      {StateTimes, T, F, T, T, {21, StateGameMenu}, {21, StateGameMenu}, {21, 0}},
+      {22, F, F, F, F, {22, 0}, {22, 0}, {22, 0}},
       {UINT32_MAX, F, F, F, F, {UINT32_MAX, 0}, {UINT32_MAX, 0}, {UINT32_MAX, 0}},
   };
   for (const Case& c : cases) {
@@ -72,7 +73,7 @@ TEST_F(ScreenTableTest, EveryScreenNumberAnswersEveryQuestion) {
     EXPECT_EQ(ShowsMenuBackground(c.screen), c.background);
     EXPECT_EQ(ShowsPlayField(c.screen), c.field);
     EXPECT_EQ(ShowsMenuPanel(c.screen), c.panel);
-    EXPECT_EQ(ScreenInfoOf(c.screen).cleared, c.screen > StateEditor);
+    EXPECT_EQ(ScreenInfoOf(c.screen).cleared, c.screen > StateTimes);
     After(c.screen, [] { OnKeyDown(vk::Down); });
     EXPECT_EQ(MenuNavSelected() >= 0, c.menu);
     EXPECT_EQ(After(c.screen, [] { OnKeyUp(vk::Escape); }), c.escape);

@@ -138,6 +138,7 @@ TEST_F(SmallScreen, EveryTextIsNinePixelsTallAndOnTheScreen) {
       Show(StateContinue, as + "continue");
       Show(StateGameMenu, as + "game menu");
       Show(StatePacks, as + "packs");
+      Show(StateTimes, as + "times");
       Show(StateDeletePack, as + "delete pack");
       OpenEditor();
       Show(StateEditor, as + "editor");

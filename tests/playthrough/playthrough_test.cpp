@@ -9,11 +9,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "game/frame.h"
+#include "game/level_clock.h"
 #include "game/level_sets.h"
+#include "game/replay_header.h"
+#include "game/team_times.h"
 #include "gfx/texture.h"
 #include "platform/folders.h"
 #include "platform/replay_file.h"
@@ -46,8 +50,11 @@ bool DataBuilt() {
 }
 
 // Plays from the level in play until the chapter (or the training) is over,
-// the game leaves the play screen, or a level runs out of time.
-std::vector<LevelResult> PlayOn(Simulation& sim, Bot& bot, uint32_t lastLevel) {
+// the game leaves the play screen, or a level runs out of time; with `times`
+// the time of every level cleared is noted there, as a recording notes it.
+std::vector<LevelResult> PlayOn(Simulation& sim, Bot& bot, uint32_t lastLevel,
+                                std::vector<ReplayLevelTime>* times = nullptr) {
+  uint32_t clearsSeen = LevelsCleared;
   std::vector<LevelResult> results;
   LevelResult current;
   current.level = sim.State().levelNumber;
@@ -57,6 +64,7 @@ std::vector<LevelResult> PlayOn(Simulation& sim, Bot& bot, uint32_t lastLevel) {
   for (;;) {
     bot.Act(sim);
     sim.Step();
+    if (times != nullptr) NoteClearedTimes(clearsSeen, *times);
     SimulationState s = sim.State();
     if (s.gameState != StatePlaying || s.levelNumber != current.level) {
       current.won = s.levelNumber != current.level || s.gameState == StateChapterResult ||
@@ -130,7 +138,9 @@ TEST(Playthrough, TheBotWinsTheTrainingAndEveryChapter) {
 }
 
 // The packs shipped with the game are played the same way, each chapter from
-// its first level with the charges its manifest gives.
+// its first level with the charges its manifest gives. The bot's times are
+// the team's times to beat that the pack ships (team_times.txt); with
+// ZEZAD_WRITE_TEAM_TIMES set they are written there instead.
 TEST(Playthrough, TheBotWinsTheShippedPacks) {
   if (!DataBuilt()) GTEST_SKIP() << "level data not built";
   ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
@@ -145,11 +155,25 @@ TEST(Playthrough, TheBotWinsTheShippedPacks) {
     const LevelSet* set = FindLevelSet(id, error);
     ASSERT_NE(set, nullptr) << error;
     std::vector<LevelResult> all;
+    std::vector<ReplayLevelTime> times;
     for (const LevelChapter& chapter : set->chapters) {
       ASSERT_GT(sim.StartLevel(*set, chapter.firstLevel, chapter.startCharges), 0) << id;
       bot.Reset();
-      for (const LevelResult& r : PlayOn(sim, bot, chapter.firstLevel + chapter.levelCount - 1)) all.push_back(r);
+      for (const LevelResult& r : PlayOn(sim, bot, chapter.firstLevel + chapter.levelCount - 1, &times))
+        all.push_back(r);
     }
+    std::vector<TeamTime> reached;
+    for (const ReplayLevelTime& time : times) reached.push_back({time.level, time.ms});
+    const std::filesystem::path file =
+        std::filesystem::path(ZEZAD_SOURCE_DIR) / "data" / "packs" / id / TeamTimesFileName;
+    if (std::getenv("ZEZAD_WRITE_TEAM_TIMES") != nullptr) {
+      std::ofstream out(file);
+      out << "; The team's times to beat: the playthrough bot's run of the pack, written by\n"
+             "; Playthrough.TheBotWinsTheShippedPacks (tests/replays/README.md).\n"
+             "; <level> <milliseconds of game time>\n";
+      for (const TeamTime& time : reached) out << time.level << ' ' << time.ms << '\n';
+    }
+    EXPECT_EQ(ReadTeamTimes(*set), reached) << id << ": write the file again: ZEZAD_WRITE_TEAM_TIMES=1";
     std::printf("\n pack %s", id.c_str());
     PrintTable(all);
     EXPECT_EQ(all.size(), size_t(LastLevel(*set))) << id;

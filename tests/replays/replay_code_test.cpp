@@ -11,6 +11,7 @@
 
 #include "platform/replay_code.h"
 #include "platform/replay_file.h"
+#include "tests/support/frame_rates.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/zezad_verify.h"
 
@@ -46,13 +47,23 @@ TEST(ReplayCode, EveryStoredReplayComesBackFromItsCode) {
     ASSERT_TRUE(ReplayBytesOfCode("\n  " + code + "\r\n", bytes.size(), back, error)) << entry.path() << error;
     EXPECT_EQ(back, bytes) << entry.path();
     EXPECT_LT(code.size(), bytes.size() / 4) << entry.path();
-    if (entry.path().filename() == "level08.zrp") {
+    if (entry.path().filename() == "level08.zrp" || entry.path().filename() == "level20.zrp") {
       Replay replay;
       ASSERT_TRUE(DecodeReplay(bytes, replay, error)) << error;
-      double ms = 0;
-      for (const ReplayItem& item : replay.items) ms += item.kind == ReplayKind::Tick ? item.a : 0;
-      std::printf("level08.zrp: %zu bytes, %.1f s from start-up, a code of %zu letters: %.0f a minute\n", bytes.size(),
-                  ms / 1000, code.size(), double(code.size()) * 60000 / ms);
+      // The same play as displays of other rates and a real clock give it.
+      const struct {
+        int rate;
+        uint32_t jitter;
+      } shows[] = {{30, 0}, {60, 0}, {60, 1}, {144, 0}, {144, 1}};
+      for (const auto& show : shows) {
+        const Replay shown = show.rate == 30 ? replay : AtFrameRate(replay, show.rate, show.jitter);
+        const std::string shownCode = ReplayCode(EncodeReplay(shown));
+        double ms = 0;
+        for (const ReplayItem& item : shown.items) ms += item.kind == ReplayKind::Tick ? item.a : 0;
+        std::printf("%s at %d/s%s: %.1f s from start-up, a code of %zu letters: %.0f a minute\n",
+                    entry.path().filename().c_str(), show.rate, show.jitter != 0 ? ", clock jitter" : "", ms / 1000,
+                    shownCode.size(), double(shownCode.size()) * 60000 / ms);
+      }
     }
   }
   EXPECT_GT(files, 30);

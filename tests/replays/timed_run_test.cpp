@@ -10,8 +10,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "app/glview.h"
@@ -23,12 +26,14 @@
 #include "game/replay_header.h"
 #include "game/run_state.h"
 #include "game/state_checksum.h"
+#include "game/team_times.h"
 #include "gfx/discard_backend.h"
 #include "gfx/draw.h"
 #include "platform/replay_platform.h"
 #include "save/best_times.h"
 #include "save/progress.h"
 #include "sound/sound.h"
+#include "tests/support/frame_rates.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/zezad_verify.h"
 #include "world/random.h"
@@ -37,32 +42,6 @@ namespace {
 
 constexpr int FrameRates[] = {30, 60, 75, 144, 240};
 constexpr int Levels[] = {1, 5, 12, 21};
-
-// Every frame of 33 ms becomes as many frames as the rate shows in it (the
-// lengths whole milliseconds adding up to 33).
-Replay AtFrameRate(const Replay& recorded, int rate) {
-  Replay out = recorded;
-  out.items.clear();
-  uint64_t frame = 0;
-  for (size_t i = 0; i < recorded.items.size(); ++i) {
-    const ReplayItem& item = recorded.items[i];
-    const bool timerFrame = item.kind == ReplayKind::Timer && i + 1 < recorded.items.size() &&
-                            recorded.items[i + 1].kind == ReplayKind::Tick && recorded.items[i + 1].a == 33;
-    if (!timerFrame) {
-      out.items.push_back(item);
-      continue;
-    }
-    const auto shown = [rate](uint64_t f) { return f * uint64_t(rate) * 33 / 1000; };
-    const int count = std::max<int>(1, int(shown(frame + 1) - shown(frame)));
-    ++frame;
-    for (int part = 0; part < count; ++part) {
-      out.items.push_back({ReplayKind::Timer});
-      out.items.push_back({ReplayKind::Tick, 33 * (part + 1) / count - 33 * part / count});
-    }
-    ++i;
-  }
-  return out;
-}
 
 // What a run of the replay reached, as a recorder notes it.
 struct Reached {
@@ -325,3 +304,30 @@ TEST(TimedRuns, ABestRunIsKeptAsAReplay) {
 }
 
 }  // namespace
+
+// The team's times the times screen shows beside the player's are those of
+// the bot's stored runs, as the game counts them. With ZEZAD_WRITE_TEAM_TIMES
+// set the file is written from the runs instead (after the runs were
+// recorded again).
+TEST(TeamTimes, AreTheStoredBotRunsTimes) {
+  if (!std::filesystem::exists(std::filesystem::path(ZEZAD_BINARY_DIR) / "Data" / "Levels" / "lev30.it"))
+    GTEST_SKIP() << "level data not there";
+  ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
+  std::vector<TeamTime> reached;
+  for (uint32_t level = 1; level <= 30; ++level) {
+    const uint32_t ms = FirstClearedTime(StoredReplay(int(level)), false);
+    ASSERT_NE(ms, 0u) << "level " << level;
+    reached.push_back({level, ms});
+  }
+  const std::filesystem::path file = std::filesystem::path(ZEZAD_SOURCE_DIR) / "data" / "levels" / TeamTimesFileName;
+  if (std::getenv("ZEZAD_WRITE_TEAM_TIMES") != nullptr) {
+    std::ofstream out(file);
+    out << "; The team's times to beat: the playthrough bot's runs of tests/replays/levelNN.zrp,\n"
+           "; written by TeamTimes.AreTheStoredBotRunsTimes (tests/replays/README.md).\n"
+           "; <level> <milliseconds of game time>\n";
+    for (const TeamTime& time : reached) out << time.level << ' ' << time.ms << '\n';
+  }
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(ParseTeamTimes(text), reached) << "write the file again: ZEZAD_WRITE_TEAM_TIMES=1";
+}

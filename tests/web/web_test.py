@@ -749,6 +749,53 @@ class Phone(GamePage):
         print(f'phone: the training won by {taps} taps in {time.monotonic() - started:.0f} s', file=sys.stderr)
 
 
+class RunLink(GamePage):
+    """A page opened at a "#run=" link plays the run its code carries: the
+    code the native game prints for a stored replay plays to its end on the
+    page, with the time the native game verifies."""
+    LANGUAGE = 'en-US'
+
+    @staticmethod
+    def native(replay, *args):
+        return subprocess.run([os.path.join(NATIVE, 'zezad'), '--replay', replay, *args], cwd=NATIVE,
+                              capture_output=True, text=True, env=dict(os.environ, SDL_AUDIODRIVER='dummy'),
+                              check=True).stdout
+
+    def game_state(self):
+        return self.js('return window.Module && Module.calledRun ? Module._zezad_game_state() : 0')
+
+    def run_result(self):
+        return self.js('return window.Module && Module.runResult || null')
+
+    def status(self):
+        return self.js("return document.getElementById('status').textContent")
+
+    def test_a_link_plays_its_run_to_the_end_with_its_time(self):
+        replay = os.path.join(ROOT, 'tests', 'replays', 'level01.zrp')
+        code = self.native(replay, '--code').strip()
+        verified = re.search(r"level 1 \(the game's own levels\): (\S+)", self.native(replay, '--verify'))
+        self.assertTrue(verified)
+        self.driver.get(self.server.url + '#run=' + code)
+        # The level itself plays, then the run ends as recorded, its time said.
+        self.assertTrue(wait_for(lambda: self.game_state() == STATE_PLAYING, MENU_TIMEOUT, step=0.05),
+                        f'state {self.game_state()}, page log {self.page_log()}')
+        self.assertIsNone(self.run_result(), 'the run ended as soon as its level began')
+        result = wait_for(self.run_result, MENU_TIMEOUT, step=0.1)
+        self.assertTrue(result and result['played'], f'{result}, page log {self.page_log()}')
+        self.assertEqual(result['text'], f'level 1: {verified.group(1)}\n')
+        self.assertEqual(self.status(), f'The replay of the run has ended. level 1: {verified.group(1)}')
+        # The times screen's "watch" opens a run at its last level: a run
+        # started at its level plays whole.
+        self.driver.get(self.server.url + '?watch#last-run=' + code)
+        result = wait_for(self.run_result, MENU_TIMEOUT, step=0.1)
+        self.assertEqual(result, {'played': True, 'text': f'level 1: {verified.group(1)}\n'})
+        # A code cut short is refused, and the page says why.
+        self.driver.get(self.server.url + '?cut#run=' + code[:len(code) // 2])
+        result = wait_for(self.run_result, MENU_TIMEOUT, step=0.1)
+        self.assertTrue(result and not result['played'], result)
+        self.assertTrue(self.status().startswith('This run cannot be played: '), self.status())
+
+
 class LocalServer(unittest.TestCase):
     def test_a_taken_port_gives_the_next_free_one(self):
         taken = socket.socket()
