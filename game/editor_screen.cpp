@@ -13,6 +13,7 @@
 #include "game/editor_files.h"
 #include "game/editor_level.h"
 #include "game/editor_try.h"
+#include "game/level_flow.h"
 #include "game/level_sets.h"
 #include "game/packs_screen.h"
 #include "game/playfield.h"
@@ -108,8 +109,15 @@ struct EditorState {
   int mirror = 0;
   int facing = -1;
   int32_t charges = EditorCharges;
-  bool naming = false;                                // the keys write the level's title
-  uint32_t copied = 0;                                // the built-in level copied last
+  bool naming = false;  // the keys write the level's title
+  uint32_t copied = 0;  // the built-in level copied last
+  // The level as it was last won, in a try without practice; only a level
+  // won as it stands goes into the pack, before that it is kept as a draft.
+  EditLevel won;
+  bool hasWon = false;
+  bool trying = false;          // a try is out; its end is seen back in the editor
+  uint32_t loadsBeforeTry = 0;  // the editor stands on while the try fades in
+  EditLevel tried;
   int savedNumber = 0;                                // the level's number in the pack once saved
   EditCell cursor = {EditColumns / 2, EditRows / 2};  // the controller's
   bool cursorShown = false;
@@ -236,25 +244,44 @@ void UseTool(EditCell cell) {
   }
 }
 
+// The title is no part of the play.
+bool SamePlay(EditLevel a, EditLevel b) {
+  a.title.clear();
+  b.title.clear();
+  return a == b;
+}
+
+bool WonAsItStands() {
+  const EditorState& e = Editor();
+  return e.hasWon && SamePlay(e.won, e.level);
+}
+
 void Save() {
   EditorState& e = Editor();
   if (e.savedNumber == 0) {
-    // The next number the pack's folder has no file for.
+    // The next number with no file in the pack's folder nor its drafts.
     int n = 1;
-    while (n < 99) {
-      const std::string path = std::string("Levels\\") + EditorPackId + "\\level" + std::to_string(n) + ".lvl";
+    const auto taken = [](int number) {
+      const std::string file = "level" + std::to_string(number) + ".lvl";
       std::vector<uint8_t> bytes;
-      if (!ReadWholeFile(path.c_str(), bytes)) break;
-      ++n;
-    }
+      return ReadWholeFile(EditLevelPath(EditorPackId, file, EditSaving::Draft).c_str(), bytes) ||
+             ReadWholeFile(EditLevelPath(EditorPackId, file, EditSaving::Publish).c_str(), bytes);
+    };
+    while (n < 99 && taken(n)) ++n;
     e.savedNumber = n;
   }
   const std::string file = "level" + std::to_string(e.savedNumber) + ".lvl";
   const EditPack pack{EditorPackId, {"Мои уровни", "My levels"}, ""};
   std::string error;
   if (e.level.title.empty()) e.level.title = WithNumber(Words("Уровень {}", "Level {}"), e.savedNumber);
-  if (SaveEditLevel(pack, file, e.level, e.level.title, e.legend, error)) {
-    e.message = Words("Сохранено: ", "Saved: ") + std::string("Levels/") + EditorPackId + "/" + file;
+  const EditSaving saving = WonAsItStands() ? EditSaving::Publish : EditSaving::Draft;
+  if (SaveEditLevel(pack, file, e.level, e.level.title, e.legend, saving, error)) {
+    std::string where = EditLevelPath(EditorPackId, file, saving);
+    std::replace(where.begin(), where.end(), '\\', '/');
+    e.message = saving == EditSaving::Publish
+                    ? Words("Сохранено в набор: ", "Saved into the pack: ") + where
+                    : Words("Черновик ", "A draft ") + where +
+                          Words(": в набор, когда будет пройден (T)", ": into the pack once won (T)");
     RefreshPacksScreen();
   } else {
     e.message = error;
@@ -269,7 +296,26 @@ void Try() {
     return;
   }
   std::string error;
-  if (!TryEditorLevel(e.level, e.legend, e.charges, error)) e.message = error;
+  if (!TryEditorLevel(e.level, e.legend, e.charges, error)) {
+    e.message = error;
+    return;
+  }
+  e.trying = true;
+  e.loadsBeforeTry = LevelLoads;
+  e.tried = e.level;
+}
+
+// Back from a try: a win without practice lets the level into the pack, at
+// once when it was saved as a draft.
+void SeeTryEnd() {
+  EditorState& e = Editor();
+  if (!e.trying || GameState != StateEditor || LevelLoads == e.loadsBeforeTry) return;
+  e.trying = false;
+  if (!EditorTryWon()) return;
+  e.won = e.tried;
+  e.hasWon = true;
+  e.message = Words("Пройден: уровень можно сохранить в набор (S)", "Won: the level can go into the pack (S)");
+  if (e.savedNumber != 0 && WonAsItStands()) Save();
 }
 
 // A new tool in hand starts from the legend's own picture, mirror and facing.
@@ -575,6 +621,7 @@ void NewEditorLevel() {
 }
 
 void DrawEditorScreen() {
+  SeeTryEnd();
   ClearScreen();
   const EditorState& e = Editor();
   if (e.shown) DrawLevelStill(*e.shown);

@@ -81,13 +81,13 @@ TEST_F(EditorScreen, ALevelBuiltByClicksIsSavedPlayedAndLeftBackToTheEditor) {
   Tap(sim, 'Y');
   Tap(sim, 'U');
 
+  // Not won yet, it is saved as a draft, apart from the packs.
   Tap(sim, 'S');
-  ASSERT_TRUE(fs::exists("Levels/my-levels/level1.lvl"));
+  ASSERT_TRUE(fs::exists("Levels/.drafts/my-levels/level1.lvl"));
+  EXPECT_FALSE(fs::exists("Levels/my-levels"));
   std::string error;
-  const LevelSet* pack = FindLevelSet("my-levels", error);
-  ASSERT_NE(pack, nullptr) << error;
   const std::unique_ptr<Level> saved(NewLevel());
-  ASSERT_TRUE(LoadLevelFile(*saved, LevelPath(*pack, 1), error)) << error;
+  ASSERT_TRUE(LoadLevelFile(*saved, "Levels\\.drafts\\my-levels\\level1.lvl", error)) << error;
   EXPECT_EQ(saved->grid[3][6], 1);
   EXPECT_EQ(saved->grid[4][6], 1);
   EXPECT_EQ(saved->grid[8][8], 0);  // the stone was undone
@@ -104,32 +104,42 @@ TEST_F(EditorScreen, ALevelBuiltByClicksIsSavedPlayedAndLeftBackToTheEditor) {
   sim.StepUntil([&] { return sim.State().gameState == StateEditor; }, 120);
   EXPECT_EQ(sim.State().gameState, StateEditor);
 
-  // Back to the list, which shows the pack saved beside the shipped one.
+  // Back to the list, which shows neither the draft nor the try.
   sim.TapKey(vk::Escape);
   sim.StepUntil([&] { return sim.State().gameState == StatePacks; }, 120);
   ASSERT_EQ(sim.State().gameState, StatePacks);
-  EXPECT_TRUE(PackRowShown(1));
-  EXPECT_FALSE(PackRowShown(2));  // the try is no pack
+  EXPECT_TRUE(PackRowShown(0));
+  EXPECT_FALSE(PackRowShown(1));
 }
 
 // A level won in its try ends as a chapter does, and the result leads back
-// to the editor.
-TEST_F(EditorScreen, ATryWonLeadsBackToTheEditor) {
+// to the editor; won without practice, the draft goes into the pack.
+TEST_F(EditorScreen, ATryWonLeadsBackToTheEditorAndPublishesTheLevel) {
   OpenTheEditor();
   // A ghost far off in the north-east, its tomb a few steps west of her.
   Tap(sim, vk::Tab, 14);
   ClickCell(sim, 35, 5);
   ClickCell(sim, 12, 27);
-  Tap(sim, 'T');
-  sim.StepUntil([&] { return sim.State().running; }, 300);
-  ASSERT_EQ(sim.State().gameState, StatePlaying);
-  sim.LeftClick(12 * 20 + 10, 27 * 20 + 10);
-  sim.StepUntil([&] { return sim.State().gameState == StateChapterResult; }, 1500);
-  ASSERT_EQ(sim.State().gameState, StateChapterResult);
-  sim.StepUntil([&] { return sim.State().fade < 0.3f; }, 300);
-  sim.LeftClick(400, 300);
-  sim.StepUntil([&] { return sim.State().gameState == StateEditor; }, 120);
-  EXPECT_EQ(sim.State().gameState, StateEditor);
+  Tap(sim, 'S');
+  for (const bool practice : {true, false}) {
+    SCOPED_TRACE(practice ? "practice" : "no practice");
+    if (EditorPracticeChosen() != practice) Tap(sim, 'P');
+    Tap(sim, 'T');
+    sim.StepUntil([&] { return sim.State().running; }, 300);
+    ASSERT_EQ(sim.State().gameState, StatePlaying);
+    sim.LeftClick(12 * 20 + 10, 27 * 20 + 10);
+    sim.StepUntil([&] { return sim.State().gameState == StateChapterResult; }, 1500);
+    ASSERT_EQ(sim.State().gameState, StateChapterResult);
+    sim.StepUntil([&] { return sim.State().fade < 0.3f; }, 300);
+    sim.LeftClick(400, 300);
+    sim.StepUntil([&] { return sim.State().gameState == StateEditor; }, 120);
+    EXPECT_EQ(sim.State().gameState, StateEditor);
+    sim.Step();
+    std::string error;
+    const LevelSet* pack = FindLevelSet("my-levels", error);
+    EXPECT_EQ(pack != nullptr, !practice) << error;
+  }
+  EXPECT_TRUE(fs::exists("Levels/my-levels/level1.lvl"));
 }
 
 // The practice switch: a catch frightens her in the try but takes no
@@ -174,10 +184,8 @@ TEST_F(EditorScreen, TheControllersCursorPlacesAndReachesTheBar) {
   pad(pad::A);
   Tap(sim, 'S');
   std::string error;
-  const LevelSet* saved = FindLevelSet("my-levels", error);
-  ASSERT_NE(saved, nullptr) << error;
   const std::unique_ptr<Level> level(NewLevel());
-  ASSERT_TRUE(LoadLevelFile(*level, LevelPath(*saved, LastLevel(*saved)), error)) << error;
+  ASSERT_TRUE(LoadLevelFile(*level, "Levels\\.drafts\\my-levels\\level1.lvl", error)) << error;
   EXPECT_EQ(level->grid[20][15], 1);
   EXPECT_EQ(level->grid[21][15], 1);
   EXPECT_EQ(level->grid[22][16], 0);
