@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -19,8 +21,11 @@
 #include "game/playfield.h"
 #include "game/words.h"
 #include "gfx/draw.h"
+#include "platform/background_program.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/keys.h"
+#include "platform/small_file.h"
 #include "world/classify.h"
 #include "world/level.h"
 #include "world/level_set.h"
@@ -118,6 +123,9 @@ struct EditorState {
   bool trying = false;          // a try is out; its end is seen back in the editor
   uint32_t loadsBeforeTry = 0;  // the editor stands on while the try fades in
   EditLevel tried;
+  // The bot playing the level in a process of its own, and the level it plays.
+  BackgroundProgram bot;
+  EditLevel botLevel;
   int savedNumber = 0;                                // the level's number in the pack once saved
   EditCell cursor = {EditColumns / 2, EditRows / 2};  // the controller's
   bool cursorShown = false;
@@ -305,6 +313,80 @@ void Try() {
   e.tried = e.level;
 }
 
+// The bot's program, its level and what it says, in the editor's own folder
+// that the custom levels never list.
+std::string BotProgram = ProgramBesideGame("zezad-level-bot");
+constexpr const char* BotFolder = "Levels\\.editor";
+constexpr const char* BotFile = "bot.lvl";
+constexpr const char* BotOutput = "Levels\\.editor\\bot.txt";
+constexpr float FrameSeconds = 0.033f;
+
+// "Can it be won?": the bot plays the level as it stands, in the background;
+// its answer comes in a later frame (SeeBotEnd).
+void StartBot() {
+  EditorState& e = Editor();
+  if (e.bot.process > 0) {
+    e.message = Words("Бот ещё играет", "The bot is still playing");
+    return;
+  }
+  if (!e.problem.reason.empty()) {
+    e.message = Words("Сначала исправьте: ", "Mend it first: ") + e.problem.reason;
+    return;
+  }
+  const std::string path = std::string(BotFolder) + "\\" + BotFile;
+  if (!MakeFolder(PlayerSetsFolder) || !MakeFolder(BotFolder) ||
+      !RewriteFile(path.c_str(), EditSourceText(e.level, e.legend, e.level.title))) {
+    e.message = path + Words(": не записывается", ": cannot be written");
+    return;
+  }
+  if (!StartBackgroundProgram(BotProgram, {BotFolder, BotFile, std::to_string(e.charges)}, BotOutput, e.bot)) {
+    e.message = Words("Бот здесь не играет", "The bot cannot play here");
+    return;
+  }
+  e.botLevel = e.level;
+  e.message = Words("Бот играет уровень...", "The bot is playing the level...");
+}
+
+// The level was won as it was: it may go into the pack, at once when it was
+// saved as a draft.
+// The words said of the win: that it went into the pack, or that it can.
+std::string Won(const EditLevel& level) {
+  EditorState& e = Editor();
+  e.won = level;
+  e.hasWon = true;
+  if (!WonAsItStands()) return Words(" (до правок)", " (before the changes)");
+  if (e.savedNumber == 0) return Words("; его можно сохранить в набор (S)", "; it can go into the pack (S)");
+  Save();
+  return "; " + e.message;
+}
+
+void SeeBotEnd() {
+  EditorState& e = Editor();
+  if (BackgroundProgramEnd(e.bot) < 0) return;
+  std::vector<uint8_t> bytes;
+  ReadWholeFile(BotOutput, bytes);
+  const std::string said(bytes.begin(), bytes.end());
+  const size_t space = said.find(' ');
+  const std::string word = said.substr(0, space);
+  const int frames = space == std::string::npos ? 0 : std::atoi(said.c_str() + space + 1);
+  char seconds[16];
+  std::snprintf(seconds, sizeof seconds, "%.1f", double(float(frames) * FrameSeconds));
+  if (word == "won") {
+    const std::string after = Won(e.botLevel);
+    e.message =
+        Words("Бот прошёл уровень за ", "The bot won it in ") + std::string(seconds) + Words(" с", " s") + after;
+  } else if (word == "caught") {
+    e.message = Words("Бота ловили, пока не кончилась смелость, три раза",
+                      "The bot was caught till its courage ran out, three times");
+  } else if (word == "time") {
+    e.message = Words("Бот не прошёл уровень за 8 минут игры", "The bot did not win it in 8 minutes of play");
+  } else {
+    e.message = Words("Бот не смог играть: ", "The bot could not play: ") +
+                said.substr(space == std::string::npos ? said.size() : space + 1);
+    while (!e.message.empty() && (e.message.back() == '\n' || e.message.back() == '\r')) e.message.pop_back();
+  }
+}
+
 // Back from a try: a win without practice lets the level into the pack, at
 // once when it was saved as a draft.
 void SeeTryEnd() {
@@ -312,10 +394,8 @@ void SeeTryEnd() {
   if (!e.trying || GameState != StateEditor || LevelLoads == e.loadsBeforeTry) return;
   e.trying = false;
   if (!EditorTryWon()) return;
-  e.won = e.tried;
-  e.hasWon = true;
-  e.message = Words("Пройден: уровень можно сохранить в набор (S)", "Won: the level can go into the pack (S)");
-  if (e.savedNumber != 0 && WonAsItStands()) Save();
+  const std::string after = Won(e.tried);
+  e.message = Words("Пройден", "Won") + after;
 }
 
 // A new tool in hand starts from the legend's own picture, mirror and facing.
@@ -476,12 +556,16 @@ constexpr float BarButtonWidth = (800 - BarButtonsLeft) / float(std::size(BarBut
 // The bar along the foot: the palette's choices and the level's own
 // settings, right of the line that says what is wrong or done.
 const BarButton FootButtons[] = {
-    {"Картинка V", "Picture V", 'V', NextPicture}, {"Отражение R", "Flip R", 'R', NextMirror},
-    {"Взгляд D", "Facing D", 'D', NextFacing},     {"Заряды C", "Charges C", 'C', NextCharges},
-    {"Копия L", "Copy L", 'L', CopyBuiltinLevel},  {"Название N", "Title N", 'N', StartNaming},
+    {"Картинка V", "Picture V", 'V', NextPicture},
+    {"Отражение R", "Flip R", 'R', NextMirror},
+    {"Взгляд D", "Facing D", 'D', NextFacing},
+    {"Заряды C", "Charges C", 'C', NextCharges},
+    {"Копия L", "Copy L", 'L', CopyBuiltinLevel},
+    {"Название N", "Title N", 'N', StartNaming},
+    {"Бот B", "Bot B", 'B', StartBot},
 };
 constexpr float FootTop = 578;
-constexpr float FootButtonsLeft = 380;
+constexpr float FootButtonsLeft = 310;
 constexpr float FootButtonWidth = (800 - FootButtonsLeft) / float(std::size(FootButtons));
 
 void DrawGrid() {
@@ -585,21 +669,14 @@ void DrawBars() {
     if (FootButtons[i].act == NextCharges) label = Words("Заряды ", "Charges ") + std::to_string(e.charges) + " C";
     DrawFittedLine(label, left + FootButtonWidth / 2, FootTop + 4, 13, FootButtonWidth - 4, 0.85f, 0.85f, 1);
   }
-  std::string bottom;
   float r = 0.6f;
   float g = 1;
-  if (e.naming) {
-    bottom = Words("Название: ", "Title: ") + e.level.title + "_";
-    g = 0.9f;
-  } else if (!e.message.empty()) {
-    bottom = e.message;
-  } else if (!e.problem.reason.empty()) {
-    bottom = e.problem.reason;
+  if (e.naming) g = 0.9f;
+  if (!e.naming && e.message.empty() && !e.problem.reason.empty()) {
     r = 1;
     g = 0.45f;
-  } else {
-    bottom = Words("Уровень можно играть", "The level can be played");
   }
+  const std::string bottom = EditorFootLine();
   DrawFittedLine(bottom, FootButtonsLeft / 2, FootTop + 3, 15, FootButtonsLeft - 10, r, g, 0.4f);
   SetWhite();
 }
@@ -612,6 +689,16 @@ void OpenEditor() {
   Refresh();
 }
 
+void SetLevelBotProgram(const std::string& path) { BotProgram = path; }
+
+std::string EditorFootLine() {
+  const EditorState& e = Editor();
+  if (e.naming) return Words("Название: ", "Title: ") + e.level.title + "_";
+  if (!e.message.empty()) return e.message;
+  if (!e.problem.reason.empty()) return e.problem.reason;
+  return Words("Уровень можно играть", "The level can be played");
+}
+
 void NewEditorLevel() {
   EditorState& e = Editor();
   const std::string legend = e.legend;
@@ -622,6 +709,7 @@ void NewEditorLevel() {
 
 void DrawEditorScreen() {
   SeeTryEnd();
+  SeeBotEnd();
   ClearScreen();
   const EditorState& e = Editor();
   if (e.shown) DrawLevelStill(*e.shown);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 // The level editor's screen (StateEditor): the field drawn as play shows it,
 // with its grid, the tool in hand, the links from each creature to its tomb
@@ -16,6 +17,11 @@
 void OpenEditor();
 // Starts over on an empty level.
 void NewEditorLevel();
+// Where the bot's program lies: beside the game's own program, unless a test
+// names the build's.
+void SetLevelBotProgram(const std::string& path);
+// The line along the foot as it shows now: what was done, or what is wrong.
+std::string EditorFootLine();
 
 void DrawEditorScreen();
 void ClickEditor(float px, float py);

@@ -3,9 +3,11 @@
 // pack, played in one step and left with Escape back to the editor.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/pad_input.h"
 #include "core/screen_info.h"
@@ -15,6 +17,7 @@
 #include "game/packs_screen.h"
 #include "gfx/menu_layout.h"
 #include "platform/keys.h"
+#include "platform/language.h"
 #include "platform/pad.h"
 #include "testkit/simulation.h"
 #include "tests/support/temp_dir.h"
@@ -140,6 +143,44 @@ TEST_F(EditorScreen, ATryWonLeadsBackToTheEditorAndPublishesTheLevel) {
     EXPECT_EQ(pack != nullptr, !practice) << error;
   }
   EXPECT_TRUE(fs::exists("Levels/my-levels/level1.lvl"));
+}
+
+// The bot plays the level in a process of its own while the editor goes on:
+// a level it wins goes into the pack; of one it cannot win, it says why.
+TEST_F(EditorScreen, TheBotSaysWhetherALevelCanBeWon) {
+  SetLevelBotProgram(ZEZAD_BINARY_DIR "/zezad-level-bot");
+  Language = GameLanguage::English;
+  const auto botAnswer = [&] {
+    Tap(sim, 'B');
+    EXPECT_NE(EditorFootLine().find("playing"), std::string::npos) << EditorFootLine();
+    sim.StepUntil(
+        [] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          return EditorFootLine().find("playing") == std::string::npos;
+        },
+        5000);
+    return EditorFootLine();
+  };
+  OpenTheEditor();
+  Tap(sim, vk::Tab, 14);
+  ClickCell(sim, 35, 5);
+  ClickCell(sim, 12, 27);
+  Tap(sim, 'S');
+  EXPECT_NE(botAnswer().find("won it in"), std::string::npos) << EditorFootLine();
+  std::string error;
+  const LevelSet* pack = FindLevelSet("my-levels", error);
+  ASSERT_NE(pack, nullptr) << error;
+  EXPECT_EQ(LastLevel(*pack), 1u);
+
+  // A horror with no tomb and no charge to splash it: it catches her till
+  // her courage runs out, every time.
+  NewEditorLevel();
+  Tap(sim, vk::Tab, 15);
+  ClickCell(sim, 20, 5);
+  ClickCell(sim, 20, 5);  // no tomb: the click on itself places none
+  Tap(sim, 'C', 7);       // 3 charges on to 0
+  EXPECT_NE(botAnswer().find("caught"), std::string::npos) << EditorFootLine();
+  Language = GameLanguage::Russian;
 }
 
 // The practice switch: a catch frightens her in the try but takes no
