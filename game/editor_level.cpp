@@ -675,6 +675,10 @@ class SourceReader {
 }  // namespace
 
 bool ReadEditSource(std::string_view text, std::string_view sharedLegend, EditLevel& level, std::string& error) {
+  if (text.size() > MaxEditSourceBytes) {
+    error = "a level source of more than " + std::to_string(MaxEditSourceBytes >> 10) + " KiB";
+    return false;
+  }
   SourceReader reader(sharedLegend, error);
   return reader.read(text, level);
 }

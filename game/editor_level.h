@@ -111,6 +111,9 @@ char SceneryLetter(EditLevel& level, std::string_view object, std::string_view s
 // the reason in error, for what the editor cannot hold (a legend other than
 // the shared one, a creature's option other than its facing, a map not 40 by
 // 30, an object outside the field).
+// A text longer than MaxEditSourceBytes is refused unread: it comes from a
+// link or a file that may not be the player's.
+constexpr size_t MaxEditSourceBytes = 64u << 10;
 bool ReadEditSource(std::string_view text, std::string_view sharedLegend, EditLevel& level, std::string& error);
 
 // Undo and redo: each change keeps the level as it was before it.

@@ -691,6 +691,28 @@ void OpenEditor() {
 
 void SetLevelBotProgram(const std::string& path) { BotProgram = path; }
 
+bool PlayLevelSource(std::string_view text, std::string& error) {
+  EditorState& e = Editor();
+  Refresh();
+  EditLevel level;
+  if (!ReadEditSource(text, e.legend, level, error)) return false;
+  const EditProblem problem = CheckEditLevel(level, e.legend);
+  if (!problem.reason.empty()) {
+    error = problem.reason;
+    return false;
+  }
+  Edit([&](EditLevel& l) {
+    l = level;
+    return true;
+  });
+  e.pair = PairStep::None;
+  e.savedNumber = 0;
+  Try();
+  if (e.trying) return true;
+  error = e.message;
+  return false;
+}
+
 std::string EditorFootLine() {
   const EditorState& e = Editor();
   if (e.naming) return Words("Название: ", "Title: ") + e.level.title + "_";

@@ -406,6 +406,7 @@ TEST(EditLevel, WhatTheEditorCannotHoldIsRefusedWithItsLine) {
       {"a tomb of nobody", "map\n" + map + "objects\ntomb of ghost 4 at 100 100\n", "line 33: the tomb names ghost 4"},
       {"a creature's scale", "map\n" + map + "objects\nghost 1 at 100 100 scale 2\n", "no 'scale'"},
       {"outside the field", "map\n" + map + "objects\nroad 1 at 5 100\n", "outside the field"},
+      {"too long to be a level", "map\n" + map + "objects\n" + std::string(MaxEditSourceBytes, ' '), "64 KiB"},
       {"two of one number", "map\n" + map + "objects\nghost 1 at 100 100\nsoul 1 at 200 100\n",
        "line 34: identifier 1 is taken"},
   };

@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <thread>
@@ -181,6 +183,25 @@ TEST_F(EditorScreen, TheBotSaysWhetherALevelCanBeWon) {
   Tap(sim, 'C', 7);       // 3 charges on to 0
   EXPECT_NE(botAnswer().find("caught"), std::string::npos) << EditorFootLine();
   Language = GameLanguage::Russian;
+}
+
+// A link's level is played at once from the main menu and leads to the
+// editor; one that cannot be played is refused with its reason, and the
+// game stays where it was.
+TEST_F(EditorScreen, ALevelSourceIsPlayedAtOnceOrRefused) {
+  std::string error;
+  EXPECT_FALSE(PlayLevelSource("map\n#\n", error));
+  EXPECT_NE(error.find("40 cells"), std::string::npos) << error;
+  EXPECT_EQ(sim.State().gameState, StateMainMenu);
+  std::ifstream in(ZEZAD_SOURCE_DIR "/data/packs/lantern-walk/walk2.lvl");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_TRUE(PlayLevelSource(text, error)) << error;
+  sim.StepUntil([&] { return sim.State().running; }, 300);
+  ASSERT_EQ(sim.State().gameState, StatePlaying);
+  EXPECT_TRUE(TryingEditorLevel());
+  sim.TapKey(vk::Escape);
+  sim.StepUntil([&] { return sim.State().gameState == StateEditor; }, 120);
+  EXPECT_EQ(sim.State().gameState, StateEditor);
 }
 
 // The practice switch: a catch frightens her in the try but takes no

@@ -12,6 +12,7 @@ native OpenGL 1.1 drawing of the same cases (draw_compare.py).
 usage: web_test.py [BUILD_WEB_DIR]   (build-web/ of the repository by default)
 Prints the download size and the time to an interactive menu.
 """
+import base64
 import gzip
 import math
 import os
@@ -24,6 +25,7 @@ import tempfile
 import time
 import unittest
 import urllib.request
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Server, chromium, quit_chromium, screenshot_pixels, wait_for  # noqa: E402
@@ -37,6 +39,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 BUILD = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.join(ROOT, 'build-web')
 NATIVE = os.path.abspath(os.environ.get('ZEZAD_NATIVE_BUILD', os.path.join(ROOT, 'build')))
 STATE_MAIN_MENU, STATE_OPTIONS, STATE_PLAYING, STATE_PAUSE_MENU = 1, 2, 14, 16
+STATE_CHAPTER_RESULT, STATE_EDITOR = 13, 20
 # Loading on a machine shared with other builds takes far longer than the
 # figure asked of an idle one; this only bounds a hung page.
 MENU_TIMEOUT = 120
@@ -320,6 +323,30 @@ class BrowserGame(GamePage):
             self.assertTrue(wait_for(lambda: shown() == 0, 5))
         finally:
             self.driver.set_window_size(*self.WINDOW)
+
+    def test_k_a_level_link_plays_its_level(self):
+        # A ghost in the north-east, its tomb west of her start: the link
+        # carries the level's source, and the game plays it once its menu
+        # stands; the touch of the tomb wins it, and the result leads to the
+        # editor, which holds the level.
+        rows = ['#' * 40] + ['#' + '.' * 38 + '#' for _ in range(28)] + ['#' * 40]
+        rows[27] = rows[27][:20] + '@' + rows[27][21:]
+        source = ('use common\nmap\n' + '\n'.join(rows) +
+                  '\nobjects\nghost 1 at 710 110\ntomb of ghost 1 at 250 550\n')
+        packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+        packed = packer.compress(source.encode()) + packer.flush()
+        link = base64.urlsafe_b64encode(packed).decode().rstrip('=')
+        self.driver.get(self.server.url + '#level=' + link)
+        self.assertTrue(wait_for(lambda: self.js('return window.Module && Module.linkedLevelTaken'), MENU_TIMEOUT),
+                        f'the level was not taken; state {self.state()}, page log {self.page_log()}')
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 30), (self.state(), self.message()))
+        time.sleep(3)
+        self.assertEqual(self.js('return [Module._zezad_player_x(), Module._zezad_player_y()]'), [410, 550])
+        self.click(250, 550)
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_CHAPTER_RESULT, 30), self.state())
+        time.sleep(2)
+        self.click(400, 300)
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_EDITOR, 10), self.state())
 
     def test_l_the_browsers_languages_choose_the_pages(self):
         self.driver.get(self.server.url)

@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
     bot.Act(sim);
     sim.Step();
     const SimulationState s = sim.State();
-    if (s.gameState != StatePlaying) return s.gameState == StateChapterResult ? Say("won", frames) : Fail("the play ended");
+    if (s.gameState != StatePlaying)
+      return s.gameState == StateChapterResult ? Say("won", frames) : Fail("the play ended");
     // Courage rises only when the level starts again after it ran out.
     if (s.courage > lastCourage) {
       if (++attempts > MostAttempts) return Say("caught", frames);
