@@ -72,7 +72,7 @@ void AppendFacing(std::string& out, int facing) {
 std::string Number(float value) {
   if (std::floor(value) == value && std::fabs(value) < 1e6f) return std::to_string(int(value));
   char text[32];
-  std::snprintf(text, sizeof text, "%g", double(value));
+  std::snprintf(text, sizeof text, "%.9g", double(value));
   return text;
 }
 

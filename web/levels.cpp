@@ -14,9 +14,7 @@
 
 namespace {
 
-void Say(const std::string& text) {
-  ThePlatform().ShowMessageBox(Words("Свои уровни", "Custom levels"), text.c_str());
-}
+void Say(const std::string& text) { ThePlatform().ShowMessageBox(Words("Свои уровни", "Custom levels"), text.c_str()); }
 
 }  // namespace
 
