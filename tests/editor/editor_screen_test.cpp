@@ -66,6 +66,13 @@ class EditorScreen : public testing::Test {
     NewEditorLevel();
   }
 
+  // T with the practice switch as asked, until the try runs.
+  void StartTry(bool practice) {
+    if (EditorPracticeChosen() != practice) Tap(sim, 'P');
+    Tap(sim, 'T');
+    sim.StepUntil([&] { return sim.State().running; }, 300);
+  }
+
   std::unique_ptr<TempWorkDir> work_;
   Simulation sim;
 };
@@ -128,9 +135,7 @@ TEST_F(EditorScreen, ATryWonLeadsBackToTheEditorAndPublishesTheLevel) {
   Tap(sim, 'S');
   for (const bool practice : {true, false}) {
     SCOPED_TRACE(practice ? "practice" : "no practice");
-    if (EditorPracticeChosen() != practice) Tap(sim, 'P');
-    Tap(sim, 'T');
-    sim.StepUntil([&] { return sim.State().running; }, 300);
+    StartTry(practice);
     ASSERT_EQ(sim.State().gameState, StatePlaying);
     sim.LeftClick(12 * 20 + 10, 27 * 20 + 10);
     sim.StepUntil([&] { return sim.State().gameState == StateChapterResult; }, 1500);
@@ -213,9 +218,7 @@ TEST_F(EditorScreen, APracticeTryTakesNoCourage) {
   ClickCell(sim, 2, 6);    // its tomb far off
   for (const bool practice : {true, false}) {
     SCOPED_TRACE(practice ? "practice" : "no practice");
-    if (EditorPracticeChosen() != practice) Tap(sim, 'P');
-    Tap(sim, 'T');
-    sim.StepUntil([&] { return sim.State().running; }, 300);
+    StartTry(practice);
     ASSERT_EQ(sim.State().gameState, StatePlaying);
     sim.StepUntil([&] { return sim.State().frightTime > 0; }, 600);
     ASSERT_GT(sim.State().frightTime, 0);

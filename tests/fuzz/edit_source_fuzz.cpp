@@ -7,22 +7,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "game/editor_level.h"
+#include "tests/fuzz/shipped_legend.h"
 
 namespace {
-
-const std::string& CommonLegend() {
-  static const std::string text = [] {
-    std::ifstream in(ZEZAD_SOURCE_DIR "/data/levels/common.lvl", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }();
-  return text;
-}
 
 [[noreturn]] void Fault(const char* what, const std::string& detail) {
   std::fprintf(stderr, "edit_source_fuzz: %s: %s\n", what, detail.c_str());
