@@ -1,7 +1,8 @@
 // Players' levels on the page. A link whose `#level=` part carries a level
 // (its source compressed with raw deflate, in URL-safe base64) plays that
 // level once the main menu stands; a level pack or a level source dropped
-// onto the page is taken in the same way (web/levels.cpp). Everything is
+// onto the page, or chosen by the page's "Add levels" button, is taken in
+// too (web/levels.cpp). Everything is
 // untrusted: the link and the file are cut at the sizes the game takes, and
 // the game checks what they hold.
 Module['preRun'].push(function() {
@@ -66,16 +67,20 @@ Module['preRun'].push(function() {
     console.log('The level of the link is written wrong or too long');
   }
 
-  window.addEventListener('dragover', function(e) { e.preventDefault(); });
-  window.addEventListener('drop', function(e) {
-    e.preventDefault();
-    var file = e.dataTransfer && e.dataTransfer.files[0];
-    if (!file) return;
+  // A file dropped onto the page or chosen by its button.
+  Module['takeFile'] = function(file) {
     file.slice(0, MostDroppedBytes).arrayBuffer().then(function(buffer) {
       atMenu(function() {
         place('dropped', new Uint8Array(buffer));
         Module._zezad_take_dropped_file();
+        Module['filesTaken'] = (Module['filesTaken'] || 0) + 1;
       });
     });
+  };
+  window.addEventListener('dragover', function(e) { e.preventDefault(); });
+  window.addEventListener('drop', function(e) {
+    e.preventDefault();
+    var file = e.dataTransfer && e.dataTransfer.files[0];
+    if (file) Module['takeFile'](file);
   });
 });

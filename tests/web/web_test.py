@@ -45,6 +45,15 @@ STATE_CHAPTER_RESULT, STATE_EDITOR = 13, 20
 MENU_TIMEOUT = 120
 
 
+def small_level_source():
+    """A level source: a ghost in the north-east, its tomb west of the
+    heroine's start at the bottom centre."""
+    rows = ['#' * 40] + ['#' + '.' * 38 + '#' for _ in range(28)] + ['#' * 40]
+    rows[27] = rows[27][:20] + '@' + rows[27][21:]
+    return ('use common\nmap\n' + '\n'.join(rows) +
+            '\nobjects\nghost 1 at 710 110\ntomb of ghost 1 at 250 550\n').encode()
+
+
 class GamePage(unittest.TestCase):
     """The game's page in a Chromium window of WINDOW pixels."""
     WINDOW = (1024, 768)
@@ -324,18 +333,42 @@ class BrowserGame(GamePage):
         finally:
             self.driver.set_window_size(*self.WINDOW)
 
+    def test_j_a_pack_chosen_by_the_pages_button_is_added(self):
+        # The page's "Add levels" button takes a pack file from the player's
+        # files through the same checks as --import; the pack is then among
+        # the player's, in the folder IndexedDB keeps.
+        self.open_menu()
+        with open(os.path.join(ROOT, 'data', 'levels', 'common.lvl'), 'rb') as legend:
+            common = legend.read()
+        manifest = ('set picked-yard\ntitle ru Двор\ntitle en A yard\nchapter\ntitle ru Двор\ntitle en A yard\n'
+                    'level one.lvl\n').encode()
+        bundle = b'zezad-pack 1\n'
+        for name, data in (('levels.set', manifest), ('common.lvl', common), ('one.lvl', small_level_source())):
+            bundle += f'file {name} {len(data)}\n'.encode() + data + b'\n'
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'yard.zpack')
+            with open(path, 'wb') as out:
+                out.write(bundle)
+            # The button opens the browser's file chooser on the hidden input,
+            # which the driver fills instead.
+            self.js("document.getElementById('levelfile').hidden = false;")
+            self.driver.find_element(By.ID, 'levelfile').send_keys(path)
+            self.assertTrue(wait_for(lambda: self.js('return Module.filesTaken'), 30), self.page_log())
+        added = lambda: self.js("return FS.analyzePath('/zezad/Levels/picked-yard/levels.set').exists")
+        self.assertTrue(wait_for(added, 10), (self.message(), self.page_log()))
+        self.assertIn('picked-yard', self.message()[1])
+
     def test_k_a_level_link_plays_its_level(self):
         # A ghost in the north-east, its tomb west of her start: the link
         # carries the level's source, and the game plays it once its menu
         # stands; the touch of the tomb wins it, and the result leads to the
         # editor, which holds the level.
-        rows = ['#' * 40] + ['#' + '.' * 38 + '#' for _ in range(28)] + ['#' * 40]
-        rows[27] = rows[27][:20] + '@' + rows[27][21:]
-        source = ('use common\nmap\n' + '\n'.join(rows) +
-                  '\nobjects\nghost 1 at 710 110\ntomb of ghost 1 at 250 550\n')
         packer = zlib.compressobj(9, zlib.DEFLATED, -15)
-        packed = packer.compress(source.encode()) + packer.flush()
+        packed = packer.compress(small_level_source()) + packer.flush()
         link = base64.urlsafe_b64encode(packed).decode().rstrip('=')
+        # From another page: a link differing from the page shown only in
+        # its # part would not load the page again.
+        self.driver.get('about:blank')
         self.driver.get(self.server.url + '#level=' + link)
         self.assertTrue(wait_for(lambda: self.js('return window.Module && Module.linkedLevelTaken'), MENU_TIMEOUT),
                         f'the level was not taken; state {self.state()}, page log {self.page_log()}')
