@@ -38,10 +38,16 @@ bool PackManifest(const EditPack& pack, const std::string& path, LevelSet& set, 
   return true;
 }
 
+constexpr const char* DraftsFolder = "Levels\\.drafts";
+
 }  // namespace
 
+std::string EditLevelPath(std::string_view packId, std::string_view file, EditSaving saving) {
+  return InFolder(InFolder(saving == EditSaving::Draft ? DraftsFolder : PlayerSetsFolder, packId), file);
+}
+
 bool SaveEditLevel(const EditPack& pack, std::string_view file, const EditLevel& level, std::string_view title,
-                   std::string_view sharedLegend, std::string& error) {
+                   std::string_view sharedLegend, EditSaving saving, std::string& error) {
   if (!IsSetId(pack.id)) {
     error = "'" + pack.id + "' is no pack's name: 1 to 40 of a-z, 0-9, '-', '_'";
     return false;
@@ -53,6 +59,16 @@ bool SaveEditLevel(const EditPack& pack, std::string_view file, const EditLevel&
   if (!IsLevelFileName(file) || file.size() < 4 || file.substr(file.size() - 4) != ".lvl") {
     error = std::string(file) + ": a level is named with letters, digits, '.', '-', '_' and ends in .lvl";
     return false;
+  }
+  if (saving == EditSaving::Draft) {
+    const std::string folder = InFolder(DraftsFolder, pack.id);
+    const std::string path = InFolder(folder, file);
+    if (!MakeFolder(PlayerSetsFolder) || !MakeFolder(DraftsFolder) || !MakeFolder(folder.c_str()) ||
+        !RewriteFile(path.c_str(), EditSourceText(level, sharedLegend, title))) {
+      error = path + ": cannot be written (a read-only or full folder?)";
+      return false;
+    }
+    return true;
   }
   const std::string folder = InFolder(PlayerSetsFolder, pack.id);
   if (!MakeFolder(PlayerSetsFolder) || !MakeFolder(folder.c_str())) {

@@ -32,14 +32,43 @@ struct EditCreature {
   // (souls and dogs); cx -1 for none.
   EditCell tomb;
   EditCell waypoint;
+  int facing = -1;  // EditFacings' index, -1 for the kind's own
 
   bool operator==(const EditCreature&) const = default;
+};
+
+// The facings a creature or the heroine can start with, as the format names
+// them.
+constexpr const char* EditFacings[] = {"none", "left", "right", "down", "up"};
+constexpr int EditFacingCount = 5;
+
+// A letter of the level's own legend: scenery the shared legend has no letter
+// for, such as one picture of a grave, or a tree always mirrored.
+struct EditLetter {
+  char letter = 0;
+  std::string object;  // what follows "=", its words one space apart
+
+  bool operator==(const EditLetter&) const = default;
+};
+
+// Ground or a plant placed by pixel rather than by cell (an objects line of
+// a source, kept as it came: the road pieces between two cells).
+struct EditPiece {
+  std::string object;  // the words of the line but "at X Y"
+  float x = 0;
+  float y = 0;
+
+  bool operator==(const EditPiece&) const = default;
 };
 
 struct EditLevel {
   std::array<std::string, EditRows> rows;  // EditColumns letters each: '#', '.' or a legend letter
   EditCell player;
+  int playerFacing = -1;
   std::vector<EditCreature> creatures;
+  std::vector<EditLetter> letters;  // written after the shared legend, so a letter here wins
+  std::vector<EditPiece> pieces;
+  std::string title;  // the first line of the source, a comment
 
   bool operator==(const EditLevel&) const = default;
 };
@@ -70,6 +99,23 @@ bool PlaceWaypoint(EditLevel& level, int32_t id, EditCell cell);
 // The field mirrored left to right, with everything on it.
 void MirrorField(EditLevel& level);
 
+// The letter that paints the scenery `object` ("grave 5 mirror"): the shared
+// legend's when it means just that, else one of the level's own, new when
+// none means it yet. 0 when every letter a map can hold is taken.
+char SceneryLetter(EditLevel& level, std::string_view object, std::string_view sharedLegend);
+
+// A level source read into the editor's level, to be changed and written
+// again: a built-in level's copy, or a level of a pack. Its letters for
+// creatures, tombs and route ends become placed creatures, its own scenery
+// letters are kept, and its ground pieces placed by pixel too. False, with
+// the reason in error, for what the editor cannot hold (a legend other than
+// the shared one, a creature's option other than its facing, a map not 40 by
+// 30, an object outside the field).
+// A text longer than MaxEditSourceBytes is refused unread: it comes from a
+// link or a file that may not be the player's.
+constexpr size_t MaxEditSourceBytes = 64u << 10;
+bool ReadEditSource(std::string_view text, std::string_view sharedLegend, EditLevel& level, std::string& error);
+
 // Undo and redo: each change keeps the level as it was before it.
 constexpr size_t EditUndoSteps = 200;
 struct EditHistory {
@@ -81,8 +127,10 @@ void RecordEdit(EditHistory& history, const EditLevel& before, const EditLevel& 
 bool Undo(EditHistory& history, EditLevel& level);
 bool Redo(EditHistory& history, EditLevel& level);
 
-// The level as a source: the shared legend's text (common.lvl) written in,
-// then the map, then the player and the creatures as objects.
+// The level as a source: the title as a comment, the shared legend's text
+// (common.lvl) written in and the level's own letters the map uses after it,
+// then the map, then the pieces, the player when she faces a way of her own,
+// and the creatures as objects.
 std::string EditSourceText(const EditLevel& level, std::string_view sharedLegend, std::string_view title);
 
 // The first rule the level breaks, as the game would refuse it on loading:

@@ -1,7 +1,11 @@
 #include "game/editor_screen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,15 +15,21 @@
 #include "game/editor_files.h"
 #include "game/editor_level.h"
 #include "game/editor_try.h"
+#include "game/level_flow.h"
+#include "game/level_sets.h"
 #include "game/packs_screen.h"
 #include "game/pad_labels.h"
 #include "game/playfield.h"
 #include "game/words.h"
 #include "gfx/draw.h"
+#include "platform/background_program.h"
 #include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/keys.h"
+#include "platform/small_file.h"
 #include "world/classify.h"
 #include "world/level.h"
+#include "world/level_set.h"
 #include "world/level_source.h"
 #include "world/loader.h"
 
@@ -40,31 +50,45 @@ struct Tool {
   EditCreatureKind creature;
   const char* russian;
   const char* english;
+  // For scenery, what its letter means in the shared legend: the kind's
+  // word, its pictures (as the legend gives them, and each one's number
+  // from the first, a step apart), whether the legend mirrors it at random,
+  // and the options after.
+  const char* word;
+  const char* pictures;
+  int first;
+  int count;
+  int step;
+  bool mirrorAny;
+  const char* extra;
 };
 
-// Every kind the shared legend offers, the player, the creatures (each one's
+// Every kind the level format offers, the player, the creatures (each one's
 // tomb and waypoint follow it as the next clicks) and the eraser.
 constexpr Tool Tools[] = {
-    {ToolKind::Scenery, 'n', EditCreatureKind::Ghost, "надгробие", "headstone"},
-    {ToolKind::Scenery, 'u', EditCreatureKind::Ghost, "крест", "cross"},
-    {ToolKind::Scenery, 'v', EditCreatureKind::Ghost, "памятник", "monument grave"},
-    {ToolKind::Scenery, 'T', EditCreatureKind::Ghost, "дерево", "tree"},
-    {ToolKind::Scenery, 'Y', EditCreatureKind::Ghost, "узкое дерево", "narrow tree"},
-    {ToolKind::Scenery, 'h', EditCreatureKind::Ghost, "скамья", "bench"},
-    {ToolKind::Scenery, 'o', EditCreatureKind::Ghost, "камень", "stone"},
-    {ToolKind::Scenery, '-', EditCreatureKind::Ghost, "ограда", "fence"},
-    {ToolKind::Scenery, '|', EditCreatureKind::Ghost, "ограда вниз", "side fence"},
-    {ToolKind::Scenery, '=', EditCreatureKind::Ghost, "ворота", "gate"},
-    {ToolKind::Scenery, 'M', EditCreatureKind::Ghost, "склеп", "mausoleum"},
-    {ToolKind::Scenery, '*', EditCreatureKind::Ghost, "цветы", "flowers"},
-    {ToolKind::Scenery, '"', EditCreatureKind::Ghost, "трава", "grass"},
-    {ToolKind::Player, '@', EditCreatureKind::Ghost, "героиня", "heroine"},
-    {ToolKind::Creature, 'G', EditCreatureKind::Ghost, "призрак", "ghost"},
-    {ToolKind::Creature, 'H', EditCreatureKind::Horror, "ужас", "horror"},
-    {ToolKind::Creature, 'P', EditCreatureKind::Phantom, "фантом", "phantom"},
-    {ToolKind::Creature, 'S', EditCreatureKind::Soul, "душа", "soul"},
-    {ToolKind::Creature, 'D', EditCreatureKind::Dog, "пёс", "dog"},
-    {ToolKind::Erase, ' ', EditCreatureKind::Ghost, "ластик", "eraser"},
+    {ToolKind::Scenery, 'n', EditCreatureKind::Ghost, "надгробие", "headstone", "grave", "0-11", 0, 12, 1, true, ""},
+    {ToolKind::Scenery, 'u', EditCreatureKind::Ghost, "крест", "cross", "grave", "12-23", 12, 12, 1, true, ""},
+    {ToolKind::Scenery, 'v', EditCreatureKind::Ghost, "памятник", "monument grave", "grave", "24-34", 24, 11, 1, true,
+     ""},
+    {ToolKind::Scenery, 'T', EditCreatureKind::Ghost, "дерево", "tree", "tree", "any", 0, 7, 1, true, "scale 1.4"},
+    {ToolKind::Scenery, 'Y', EditCreatureKind::Ghost, "узкое дерево", "narrow tree", "tree", "1,4", 1, 2, 3, true,
+     "scale 1.4"},
+    {ToolKind::Scenery, 'h', EditCreatureKind::Ghost, "скамья", "bench", "bench", "any", 0, 3, 1, false, ""},
+    {ToolKind::Scenery, 'o', EditCreatureKind::Ghost, "камень", "stone", "stone", "any", 0, 3, 1, true, ""},
+    {ToolKind::Scenery, '-', EditCreatureKind::Ghost, "ограда", "fence", "fence", "", 0, 1, 1, false, ""},
+    {ToolKind::Scenery, '|', EditCreatureKind::Ghost, "ограда вниз", "side fence", "sidefence", "", 0, 1, 1, false, ""},
+    {ToolKind::Scenery, '=', EditCreatureKind::Ghost, "ворота", "gate", "gate", "", 0, 1, 1, false, ""},
+    {ToolKind::Scenery, 'M', EditCreatureKind::Ghost, "склеп", "mausoleum", "monument", "", 0, 1, 1, false, ""},
+    {ToolKind::Scenery, '*', EditCreatureKind::Ghost, "цветы", "flowers", "flowers", "any", 0, 2, 1, true, ""},
+    {ToolKind::Scenery, '"', EditCreatureKind::Ghost, "трава", "grass", "grass", "any", 0, 3, 1, true, ""},
+    {ToolKind::Player, '@', EditCreatureKind::Ghost, "героиня", "heroine", "", "", 0, 0, 0, false, ""},
+    {ToolKind::Creature, 'G', EditCreatureKind::Ghost, "призрак", "ghost", "", "", 0, 0, 0, false, ""},
+    {ToolKind::Creature, 'H', EditCreatureKind::Horror, "ужас", "horror", "", "", 0, 0, 0, false, ""},
+    {ToolKind::Creature, 'P', EditCreatureKind::Phantom, "фантом", "phantom", "", "", 0, 0, 0, false, ""},
+    {ToolKind::Creature, 'S', EditCreatureKind::Soul, "душа", "soul", "", "", 0, 0, 0, false, ""},
+    {ToolKind::Creature, 'D', EditCreatureKind::Dog, "пёс", "dog", "", "", 0, 0, 0, false, ""},
+    {ToolKind::Scenery, 'r', EditCreatureKind::Ghost, "дорожка", "path", "road", "any", 0, 6, 1, false, ""},
+    {ToolKind::Erase, ' ', EditCreatureKind::Ghost, "ластик", "eraser", "", "", 0, 0, 0, false, ""},
 };
 constexpr int ToolCount = int(std::size(Tools));
 
@@ -84,6 +108,25 @@ struct EditorState {
   bool shownCurrent = false;     // it is the level held
   EditProblem problem;
   std::string message;
+  // The palette's choices for the tool in hand: one picture of the kind
+  // (-1 for the legend's mix), its mirror (Mirror), the facing of a creature
+  // or the heroine (-1 for her own).
+  int picture = -1;
+  int mirror = 0;
+  int facing = -1;
+  int32_t charges = EditorCharges;
+  bool naming = false;  // the keys write the level's title
+  uint32_t copied = 0;  // the built-in level copied last
+  // The level as it was last won, in a try without practice; only a level
+  // won as it stands goes into the pack, before that it is kept as a draft.
+  EditLevel won;
+  bool hasWon = false;
+  bool trying = false;          // a try is out; its end is seen back in the editor
+  uint32_t loadsBeforeTry = 0;  // the editor stands on while the try fades in
+  EditLevel tried;
+  // The bot playing the level in a process of its own, and the level it plays.
+  BackgroundProgram bot;
+  EditLevel botLevel;
   int savedNumber = 0;                                // the level's number in the pack once saved
   EditCell cursor = {EditColumns / 2, EditRows / 2};  // the controller's
   bool cursorShown = false;
@@ -115,6 +158,23 @@ void Refresh() {
   ClassifyActors(*e.shown);
 }
 
+// A picture's mirror: as the shared legend has it, never, or always.
+enum Mirror : uint8_t { MirrorAsLegend, MirrorNever, MirrorAlways };
+
+// What the scenery in hand means with the palette's choices, as a legend
+// writes it; the shared legend's own words when nothing is chosen.
+std::string SceneryObject(const Tool& tool, int picture, int mirror) {
+  std::string object = tool.word;
+  if (tool.count > 1) {
+    object += ' ';
+    object += picture < 0 ? std::string(tool.pictures) : std::to_string(tool.first + picture * tool.step);
+  }
+  if (mirror == MirrorAlways) object += " mirror";
+  if (mirror == MirrorAsLegend && tool.mirrorAny) object += " mirror any";
+  if (*tool.extra != 0) object += std::string(" ") + tool.extra;
+  return object;
+}
+
 EditCell CellAt(float px, float py) { return {int(std::floor(px / CellPixels)), int(std::floor(py / CellPixels))}; }
 
 // Runs a change as one step of the history.
@@ -122,7 +182,10 @@ template <typename Change>
 void Edit(Change change) {
   EditorState& e = Editor();
   const EditLevel before = e.level;
-  if (!change(e.level)) return;
+  if (!change(e.level)) {
+    e.level = before;
+    return;
+  }
   RecordEdit(e.history, before, e.level);
   e.message.clear();
   Refresh();
@@ -144,24 +207,44 @@ void UseTool(EditCell cell) {
     e.pair = step == PairStep::Tomb && TakesRoute(PairKind()) ? PairStep::Waypoint : PairStep::None;
     return;
   }
+  const std::string object = SceneryObject(tool, e.picture, e.mirror);
+  // The letter of the scenery in hand, the level's own when the palette
+  // chose a picture the shared legend has no letter for.
+  const auto paint = [&](EditLevel& l, EditCell to) {
+    const char letter = SceneryLetter(l, object, e.legend);
+    if (letter == 0) {
+      e.message = Words("Все буквы карты заняты", "Every letter of the map is taken");
+      return false;
+    }
+    return e.filling ? FillRect(l, e.fillFrom, to, letter) : PaintCell(l, to, letter);
+  };
   if (e.filling && tool.kind == ToolKind::Scenery) {
     if (e.fillFrom.cx < 0) {
       e.fillFrom = cell;
       return;
     }
-    const EditCell from = e.fillFrom;
-    Edit([&](EditLevel& l) { return FillRect(l, from, cell, tool.letter); });
+    Edit([&](EditLevel& l) { return paint(l, cell); });
     e.filling = false;
     e.fillFrom = {};
     return;
   }
+  const int facing = e.facing;
   switch (tool.kind) {
-    case ToolKind::Scenery: Edit([&](EditLevel& l) { return PaintCell(l, cell, tool.letter); }); break;
-    case ToolKind::Player: Edit([&](EditLevel& l) { return PlacePlayer(l, cell); }); break;
+    case ToolKind::Scenery: Edit([&](EditLevel& l) { return paint(l, cell); }); break;
+    case ToolKind::Player:
+      Edit([&](EditLevel& l) {
+        l.playerFacing = facing;
+        return PlacePlayer(l, cell);
+      });
+      break;
     case ToolKind::Erase: Edit([&](EditLevel& l) { return EraseCell(l, cell); }); break;
     case ToolKind::Creature: {
       const size_t before = e.level.creatures.size();
-      Edit([&](EditLevel& l) { return PlaceCreature(l, tool.creature, cell); });
+      Edit([&](EditLevel& l) {
+        if (!PlaceCreature(l, tool.creature, cell)) return false;
+        l.creatures.back().facing = facing;
+        return true;
+      });
       if (e.level.creatures.size() <= before) return;
       e.pairId = e.level.creatures.back().id;
       e.pair = TakesTomb(tool.creature) ? PairStep::Tomb : PairStep::Waypoint;
@@ -170,25 +253,44 @@ void UseTool(EditCell cell) {
   }
 }
 
+// The title is no part of the play.
+bool SamePlay(EditLevel a, EditLevel b) {
+  a.title.clear();
+  b.title.clear();
+  return a == b;
+}
+
+bool WonAsItStands() {
+  const EditorState& e = Editor();
+  return e.hasWon && SamePlay(e.won, e.level);
+}
+
 void Save() {
   EditorState& e = Editor();
   if (e.savedNumber == 0) {
-    // The next number the pack's folder has no file for.
+    // The next number with no file in the pack's folder nor its drafts.
     int n = 1;
-    while (n < 99) {
-      const std::string path = std::string("Levels\\") + EditorPackId + "\\level" + std::to_string(n) + ".lvl";
+    const auto taken = [](int number) {
+      const std::string file = "level" + std::to_string(number) + ".lvl";
       std::vector<uint8_t> bytes;
-      if (!ReadWholeFile(path.c_str(), bytes)) break;
-      ++n;
-    }
+      return ReadWholeFile(EditLevelPath(EditorPackId, file, EditSaving::Draft).c_str(), bytes) ||
+             ReadWholeFile(EditLevelPath(EditorPackId, file, EditSaving::Publish).c_str(), bytes);
+    };
+    while (n < 99 && taken(n)) ++n;
     e.savedNumber = n;
   }
   const std::string file = "level" + std::to_string(e.savedNumber) + ".lvl";
   const EditPack pack{EditorPackId, {"Мои уровни", "My levels"}, ""};
   std::string error;
-  const std::string title = WithNumber(Words("Уровень {}", "Level {}"), e.savedNumber);
-  if (SaveEditLevel(pack, file, e.level, title, e.legend, error)) {
-    e.message = Words("Сохранено: ", "Saved: ") + std::string("Levels/") + EditorPackId + "/" + file;
+  if (e.level.title.empty()) e.level.title = WithNumber(Words("Уровень {}", "Level {}"), e.savedNumber);
+  const EditSaving saving = WonAsItStands() ? EditSaving::Publish : EditSaving::Draft;
+  if (SaveEditLevel(pack, file, e.level, e.level.title, e.legend, saving, error)) {
+    std::string where = EditLevelPath(EditorPackId, file, saving);
+    std::replace(where.begin(), where.end(), '\\', '/');
+    e.message = saving == EditSaving::Publish
+                    ? Words("Сохранено в набор: ", "Saved into the pack: ") + where
+                    : Words("Черновик ", "A draft ") + where +
+                          Words(": в набор, когда будет пройден (T)", ": into the pack once won (T)");
     RefreshPacksScreen();
   } else {
     e.message = error;
@@ -203,21 +305,205 @@ void Try() {
     return;
   }
   std::string error;
-  if (!TryEditorLevel(e.level, e.legend, EditorCharges, error)) e.message = error;
+  if (!TryEditorLevel(e.level, e.legend, e.charges, error)) {
+    e.message = error;
+    return;
+  }
+  e.trying = true;
+  e.loadsBeforeTry = LevelLoads;
+  e.tried = e.level;
 }
 
-void NextTool() {
+// The bot's program, its level and what it says, in the editor's own folder
+// that the custom levels never list.
+std::string BotProgram = ProgramBesideGame("zezad-level-bot");
+constexpr const char* BotFolder = "Levels\\.editor";
+constexpr const char* BotFile = "bot.lvl";
+constexpr const char* BotOutput = "Levels\\.editor\\bot.txt";
+constexpr float FrameSeconds = 0.033f;
+
+// "Can it be won?": the bot plays the level as it stands, in the background;
+// its answer comes in a later frame (SeeBotEnd).
+void StartBot() {
   EditorState& e = Editor();
-  e.tool = (e.tool + 1) % ToolCount;
-  e.pair = PairStep::None;
-  e.filling = false;
+  if (e.bot.process > 0) {
+    e.message = Words("Бот ещё играет", "The bot is still playing");
+    return;
+  }
+  if (!e.problem.reason.empty()) {
+    e.message = Words("Сначала исправьте: ", "Mend it first: ") + e.problem.reason;
+    return;
+  }
+  const std::string path = std::string(BotFolder) + "\\" + BotFile;
+  if (!MakeFolder(PlayerSetsFolder) || !MakeFolder(BotFolder) ||
+      !RewriteFile(path.c_str(), EditSourceText(e.level, e.legend, e.level.title))) {
+    e.message = path + Words(": не записывается", ": cannot be written");
+    return;
+  }
+  if (!StartBackgroundProgram(BotProgram, {BotFolder, BotFile, std::to_string(e.charges)}, BotOutput, e.bot)) {
+    e.message = Words("Бот здесь не играет", "The bot cannot play here");
+    return;
+  }
+  e.botLevel = e.level;
+  e.message = Words("Бот играет уровень...", "The bot is playing the level...");
 }
 
-void PreviousTool() {
+// The level was won as it was: it may go into the pack, at once when it was
+// saved as a draft.
+// The words said of the win: that it went into the pack, or that it can.
+std::string Won(const EditLevel& level) {
   EditorState& e = Editor();
-  e.tool = (e.tool + ToolCount - 1) % ToolCount;
+  e.won = level;
+  e.hasWon = true;
+  if (!WonAsItStands()) return Words(" (до правок)", " (before the changes)");
+  if (e.savedNumber == 0) return Words("; его можно сохранить в набор (S)", "; it can go into the pack (S)");
+  Save();
+  return "; " + e.message;
+}
+
+void SeeBotEnd() {
+  EditorState& e = Editor();
+  if (BackgroundProgramEnd(e.bot) < 0) return;
+  std::vector<uint8_t> bytes;
+  ReadWholeFile(BotOutput, bytes);
+  const std::string said(bytes.begin(), bytes.end());
+  const size_t space = said.find(' ');
+  const std::string word = said.substr(0, space);
+  const int frames = space == std::string::npos ? 0 : std::atoi(said.c_str() + space + 1);
+  char seconds[16];
+  std::snprintf(seconds, sizeof seconds, "%.1f", double(float(frames) * FrameSeconds));
+  if (word == "won") {
+    const std::string after = Won(e.botLevel);
+    e.message =
+        Words("Бот прошёл уровень за ", "The bot won it in ") + std::string(seconds) + Words(" с", " s") + after;
+  } else if (word == "caught") {
+    e.message = Words("Бота ловили, пока не кончилась смелость, три раза",
+                      "The bot was caught till its courage ran out, three times");
+  } else if (word == "time") {
+    e.message = Words("Бот не прошёл уровень за 8 минут игры", "The bot did not win it in 8 minutes of play");
+  } else {
+    e.message = Words("Бот не смог играть: ", "The bot could not play: ") +
+                said.substr(space == std::string::npos ? said.size() : space + 1);
+    while (!e.message.empty() && (e.message.back() == '\n' || e.message.back() == '\r')) e.message.pop_back();
+  }
+}
+
+// Back from a try: a win without practice lets the level into the pack, at
+// once when it was saved as a draft.
+void SeeTryEnd() {
+  EditorState& e = Editor();
+  if (!e.trying || GameState != StateEditor || LevelLoads == e.loadsBeforeTry) return;
+  e.trying = false;
+  if (!EditorTryWon()) return;
+  const std::string after = Won(e.tried);
+  e.message = Words("Пройден", "Won") + after;
+}
+
+// A new tool in hand starts from the legend's own picture, mirror and facing.
+void TakeTool(int tool) {
+  EditorState& e = Editor();
+  e.tool = tool;
   e.pair = PairStep::None;
   e.filling = false;
+  e.picture = -1;
+  e.mirror = MirrorAsLegend;
+  e.facing = -1;
+}
+
+void NextTool() { TakeTool((Editor().tool + 1) % ToolCount); }
+void PreviousTool() { TakeTool((Editor().tool + ToolCount - 1) % ToolCount); }
+
+// The palette: the next picture of the kind in hand, after the last the
+// legend's mix again.
+void NextPicture() {
+  EditorState& e = Editor();
+  const Tool& tool = Tools[e.tool];
+  if (tool.kind != ToolKind::Scenery || tool.count < 2) return;
+  e.picture = e.picture + 1 >= tool.count ? -1 : e.picture + 1;
+}
+
+void NextMirror() {
+  EditorState& e = Editor();
+  if (Tools[e.tool].kind != ToolKind::Scenery) return;
+  e.mirror = (e.mirror + 1) % 3;
+  // Without a random mirror in the legend, its own is the unmirrored one.
+  if (e.mirror == MirrorNever && !Tools[e.tool].mirrorAny) e.mirror = MirrorAlways;
+}
+
+// The facing a creature or the heroine is placed with: her own, then left,
+// right, up, and her own again.
+void NextFacing() {
+  EditorState& e = Editor();
+  const ToolKind kind = Tools[e.tool].kind;
+  if (kind != ToolKind::Player && kind != ToolKind::Creature) return;
+  constexpr int Order[] = {-1, 1, 2, 4};
+  const auto* at = std::find(std::begin(Order), std::end(Order), e.facing);
+  e.facing = at == std::end(Order) || at + 1 == std::end(Order) ? -1 : *(at + 1);
+}
+
+// The charges a try and the bot's play start with, 0 to 9.
+void NextCharges() {
+  EditorState& e = Editor();
+  e.charges = (e.charges + 1) % 10;
+}
+
+// A copy of the next built-in level from its source, one step of the
+// history; the built-in level itself is never written.
+void CopyBuiltinLevel() {
+  EditorState& e = Editor();
+  const LevelSet& set = BuiltinSet();
+  const uint32_t count = LastLevel(set);
+  if (count == 0) return;
+  const uint32_t n = e.copied % count + 1;
+  std::string path = LevelPath(set, n);
+  const size_t dot = path.rfind('.');
+  path = path.substr(0, dot) + ".lvl";
+  std::vector<uint8_t> bytes;
+  EditLevel copy;
+  std::string error;
+  if (!ReadWholeFile(path.c_str(), bytes) ||
+      !ReadEditSource(std::string(bytes.begin(), bytes.end()), e.legend, copy, error)) {
+    e.message = path + ": " + (error.empty() ? std::string("cannot open") : error);
+    return;
+  }
+  e.copied = n;
+  copy.title = WithNumber(Words("Копия уровня {}", "A copy of level {}"), int(n));
+  Edit([&](EditLevel& l) {
+    l = copy;
+    return true;
+  });
+  e.pair = PairStep::None;
+  e.savedNumber = 0;
+  e.message = copy.title;
+}
+
+// The keys write the title: letters, digits, spaces; Backspace takes the
+// last back, Enter ends it.
+void StartNaming() {
+  EditorState& e = Editor();
+  e.naming = !e.naming;
+}
+
+constexpr size_t MostTitleLetters = 40;
+
+bool NameKey(int virtualKey) {
+  EditorState& e = Editor();
+  if (!e.naming) return false;
+  std::string& title = e.level.title;
+  const EditLevel before = e.level;
+  if (virtualKey == vk::Return) {
+    e.naming = false;
+  } else if (virtualKey == vk::Back) {
+    if (!title.empty()) title.pop_back();
+  } else if (title.size() < MostTitleLetters && ((virtualKey >= 'A' && virtualKey <= 'Z') ||
+                                                 (virtualKey >= '0' && virtualKey <= '9') || virtualKey == vk::Space)) {
+    const char c = char(virtualKey);
+    title += title.empty() || c < 'A' ? c : char(std::tolower(static_cast<unsigned char>(c)));
+  } else {
+    return true;
+  }
+  RecordEdit(e.history, before, e.level);
+  return true;
 }
 
 void UndoStep() {
@@ -270,6 +556,20 @@ constexpr float BarHeight = 22;
 // 1280 x 800 screen.
 constexpr float BarButtonsLeft = 230;
 constexpr float BarButtonWidth = (800 - BarButtonsLeft) / float(std::size(BarButtons));
+// The bar along the foot: the palette's choices and the level's own
+// settings, right of the line that says what is wrong or done.
+const BarButton FootButtons[] = {
+    {"Картинка V", "Picture V", 'V', NextPicture},
+    {"Отражение R", "Flip R", 'R', NextMirror},
+    {"Взгляд D", "Facing D", 'D', NextFacing},
+    {"Заряды C", "Charges C", 'C', NextCharges},
+    {"Копия L", "Copy L", 'L', CopyBuiltinLevel},
+    {"Название N", "Title N", 'N', StartNaming},
+    {"Бот B", "Bot B", 'B', StartBot},
+};
+constexpr float FootTop = 578;
+constexpr float FootButtonsLeft = 310;
+constexpr float FootButtonWidth = (800 - FootButtonsLeft) / float(std::size(FootButtons));
 
 void DrawGrid() {
   SetTexturing(false);
@@ -350,6 +650,14 @@ void DrawBars() {
   std::string hand = Words(tool.russian, tool.english);
   if (e.pair == PairStep::Tomb) hand = Words("могила этого существа", "its tomb");
   if (e.pair == PairStep::Waypoint) hand = Words("конец его пути", "the end of its route");
+  if (e.pair == PairStep::None && e.picture >= 0) hand += " " + std::to_string(tool.first + e.picture * tool.step);
+  if (e.pair == PairStep::None && e.mirror == MirrorNever) hand += Words(", прямо", ", unflipped");
+  if (e.pair == PairStep::None && e.mirror == MirrorAlways) hand += Words(", отражён", ", flipped");
+  if (e.pair == PairStep::None && e.facing >= 0) {
+    const char* const facings[2][EditFacingCount] = {{"", "влево", "вправо", "вниз", "вверх"},
+                                                     {"", "left", "right", "down", "up"}};
+    hand += Words(", взгляд ", ", facing ") + std::string(Words(facings[0][e.facing], facings[1][e.facing]));
+  }
   if (e.filling) hand += Words(" (прямоугольник)", " (rectangle)");
   if (EditorPracticeChosen()) hand += Words(" · проба", " · practice");
   DrawFittedLine(Words("В руке: ", "Tool: ") + hand, BarButtonsLeft / 2, 3, 15, BarButtonsLeft - 10, 1, 0.9f, 0.5f);
@@ -363,19 +671,21 @@ void DrawBars() {
     const bool mark = label.size() <= 2;
     DrawFittedLine(label, left + BarButtonWidth / 2, mark ? 0 : 4, mark ? 19 : 13, BarButtonWidth - 6, 0.85f, 0.85f, 1);
   }
-  std::string bottom;
+  for (size_t i = 0; i < std::size(FootButtons); ++i) {
+    const float left = FootButtonsLeft + FootButtonWidth * float(i);
+    std::string label = Words(FootButtons[i].russian, FootButtons[i].english);
+    if (FootButtons[i].act == NextCharges) label = Words("Заряды ", "Charges ") + std::to_string(e.charges) + " C";
+    DrawFittedLine(label, left + FootButtonWidth / 2, FootTop + 4, 13, FootButtonWidth - 4, 0.85f, 0.85f, 1);
+  }
   float r = 0.6f;
   float g = 1;
-  if (!e.message.empty()) {
-    bottom = e.message;
-  } else if (!e.problem.reason.empty()) {
-    bottom = e.problem.reason;
+  if (e.naming) g = 0.9f;
+  if (!e.naming && e.message.empty() && !e.problem.reason.empty()) {
     r = 1;
     g = 0.45f;
-  } else {
-    bottom = Words("Уровень можно играть", "The level can be played");
   }
-  DrawFittedLine(bottom, 400, 581, 15, 780, r, g, 0.4f);
+  const std::string bottom = EditorFootLine();
+  DrawFittedLine(bottom, FootButtonsLeft / 2, FootTop + 3, 15, FootButtonsLeft - 10, r, g, 0.4f);
   SetWhite();
 }
 
@@ -383,7 +693,40 @@ void DrawBars() {
 
 void OpenEditor() {
   GameState = StateEditor;
+  Editor().naming = false;
   Refresh();
+}
+
+void SetLevelBotProgram(const std::string& path) { BotProgram = path; }
+
+bool PlayLevelSource(std::string_view text, std::string& error) {
+  EditorState& e = Editor();
+  Refresh();
+  EditLevel level;
+  if (!ReadEditSource(text, e.legend, level, error)) return false;
+  const EditProblem problem = CheckEditLevel(level, e.legend);
+  if (!problem.reason.empty()) {
+    error = problem.reason;
+    return false;
+  }
+  Edit([&](EditLevel& l) {
+    l = level;
+    return true;
+  });
+  e.pair = PairStep::None;
+  e.savedNumber = 0;
+  Try();
+  if (e.trying) return true;
+  error = e.message;
+  return false;
+}
+
+std::string EditorFootLine() {
+  const EditorState& e = Editor();
+  if (e.naming) return Words("Название: ", "Title: ") + e.level.title + "_";
+  if (!e.message.empty()) return e.message;
+  if (!e.problem.reason.empty()) return e.problem.reason;
+  return Words("Уровень можно играть", "The level can be played");
 }
 
 void NewEditorLevel() {
@@ -395,6 +738,8 @@ void NewEditorLevel() {
 }
 
 void DrawEditorScreen() {
+  SeeTryEnd();
+  SeeBotEnd();
   ClearScreen();
   const EditorState& e = Editor();
   if (e.shown) DrawLevelStill(*e.shown);
@@ -412,6 +757,12 @@ void DrawEditorScreen() {
 }
 
 void ClickEditor(float px, float py) {
+  if (py >= FootTop) {
+    const float from = px - FootButtonsLeft;
+    if (from >= 0 && from < FootButtonWidth * float(std::size(FootButtons)))
+      FootButtons[size_t(from / FootButtonWidth)].act();
+    return;
+  }
   if (py >= BarHeight) {
     UseTool(CellAt(px, py));
     return;
@@ -431,7 +782,14 @@ void EraseInEditor(float px, float py) {
 
 void EditorKeyUp(int virtualKey) {
   EditorState& e = Editor();
+  if (NameKey(virtualKey)) return;
   for (const BarButton& button : BarButtons) {
+    if (button.key == virtualKey) {
+      button.act();
+      return;
+    }
+  }
+  for (const BarButton& button : FootButtons) {
     if (button.key == virtualKey) {
       button.act();
       return;

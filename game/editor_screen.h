@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <string_view>
 
 // The level editor's screen (StateEditor): the field drawn as play shows it,
 // with its grid, the tool in hand, the links from each creature to its tomb
@@ -16,6 +18,16 @@
 void OpenEditor();
 // Starts over on an empty level.
 void NewEditorLevel();
+// Takes a level source (a link's, a file's) as the editor's level, one step
+// of its history, and plays it at once; Escape or its end leads to the
+// editor. False, with the reason in error, for a source that cannot be
+// read or played.
+bool PlayLevelSource(std::string_view text, std::string& error);
+// Where the bot's program lies: beside the game's own program, unless a test
+// names the build's.
+void SetLevelBotProgram(const std::string& path);
+// The line along the foot as it shows now: what was done, or what is wrong.
+std::string EditorFootLine();
 
 void DrawEditorScreen();
 void ClickEditor(float px, float py);

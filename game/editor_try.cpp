@@ -23,6 +23,9 @@ constexpr const char* TrySetId = "editor-try";
 constexpr const char* TryFolder = "Levels\\.editor";
 constexpr const char* TryFile = "try.lvl";
 
+bool Practice = false;         // the editor's switch, kept while the game runs
+bool TriedInPractice = false;  // the last try started with it on
+
 }  // namespace
 
 bool TryEditorLevel(const EditLevel& level, std::string_view sharedLegend, int32_t charges, std::string& error) {
@@ -44,16 +47,11 @@ bool TryEditorLevel(const EditLevel& level, std::string_view sharedLegend, int32
   set.levels.emplace_back(TryFile);
   // A try keeps no progress from the one before.
   ForgetSetProgress(TrySetId);
+  TriedInPractice = Practice;
   Settings.rebuildBackground = 1;
   StartLevel(KeepLevelSet(std::move(set)), 1, charges);
   return true;
 }
-
-namespace {
-
-bool Practice = false;  // the editor's switch, kept while the game runs
-
-}  // namespace
 
 void ChooseEditorPractice(bool practice) { Practice = practice; }
 bool EditorPracticeChosen() { return Practice; }
@@ -64,6 +62,12 @@ void DrawPracticeMark() {
   DrawFittedLine(Words("Проба: смелость не убывает", "Practice: no courage is lost"), 400, 30, 16, 300, 0.6f, 1, 0.6f,
                  1, true);
   SetWhite();
+}
+
+bool EditorTryWon() {
+  // Its progress is forgotten at every start: a medal is this try's.
+  return !TriedInPractice && SetIdOf(OtherSetProgress) == TrySetId && OtherSetProgress.chapterCount > 0 &&
+         OtherSetProgress.chapters[0].bestMedal > 0;
 }
 
 bool TryingEditorLevel() { return PlayingLevelSet != nullptr && PlayingLevelSet->id == TrySetId; }

@@ -14,6 +14,8 @@ struct EditLevel;
 bool TryEditorLevel(const EditLevel& level, std::string_view sharedLegend, int32_t charges, std::string& error);
 // The level in play is the editor's.
 bool TryingEditorLevel();
+// The last try was won, and not in practice.
+bool EditorTryWon();
 // The practice switch for a try: catches take no courage. A try in practice
 // is marked on the screen; like every try, it counts for nothing.
 void ChooseEditorPractice(bool practice);

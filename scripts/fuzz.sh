@@ -60,7 +60,7 @@ for name in "${fuzzers[@]}"; do
     # Room for a file of full tables (about 46 kB) and some growth.
     maxLength=65536
   fi
-  if [ "$name" = level_source_fuzz ]; then
+  if [ "$name" = level_source_fuzz ] || [ "$name" = edit_source_fuzz ]; then
     seeds+=("$sourceSeeds")
   fi
   if [ "$name" = replay_fuzz ] || [ "$name" = replay_play_fuzz ]; then

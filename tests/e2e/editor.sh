@@ -49,11 +49,11 @@ for _ in $(seq 14); do key Tab; done
 click 710 110
 click 250 550
 key s
-level=$work/play/Levels/my-levels/level1.lvl
-wait_for 5 test -f "$level" || fail "the level was not saved"
-grep -q '^ghost 1 at 710 110$' "$level" || fail "no ghost in the saved level: $(cat "$level")"
-grep -q '^tomb of ghost 1 at 250 550$' "$level" || fail "no tomb in the saved level"
-grep -q '^level level1.lvl$' "$work/play/Levels/my-levels/levels.set" || fail "the pack does not list the level"
+draft=$work/play/Levels/.drafts/my-levels/level1.lvl
+wait_for 5 test -f "$draft" || fail "the level was not saved as a draft"
+grep -q '^ghost 1 at 710 110$' "$draft" || fail "no ghost in the saved level: $(cat "$draft")"
+grep -q '^tomb of ghost 1 at 250 550$' "$draft" || fail "no tomb in the saved level"
+[ ! -e "$work/play/Levels/my-levels" ] || fail "a level not won yet went into the pack"
 
 say "played in one step and won at the tomb"
 key t
@@ -71,6 +71,9 @@ sleep 2
 shot editor
 # Without the editor to go back to, the result would lead to the main menu.
 [ "$(classify "$last_shot")" = play ] || fail "not the editor ($last_shot)"
+say "won, the level went into the pack"
+wait_for 5 test -f "$work/play/Levels/my-levels/level1.lvl" || fail "the won level was not published"
+grep -q '^level level1.lvl$' "$work/play/Levels/my-levels/levels.set" || fail "the pack does not list the level"
 key Escape
 sleep 1.5
 key Escape

@@ -47,11 +47,18 @@ TEST(EditorFiles, ALevelIsSavedIntoItsPackAndPlaysFromThere) {
   PlaceTomb(level, 1, {20, 12});
   const EditPack pack{"my-yard", {"Мой двор", "My yard"}, "Anna"};
   std::string error;
-  ASSERT_TRUE(SaveEditLevel(pack, "first.lvl", level, "The first", SharedLegend(), error)) << error;
-  ASSERT_TRUE(SaveEditLevel(pack, "second.lvl", level, "The second", SharedLegend(), error)) << error;
+  ASSERT_TRUE(SaveEditLevel(pack, "first.lvl", level, "The first", SharedLegend(), EditSaving::Publish, error))
+      << error;
+  ASSERT_TRUE(SaveEditLevel(pack, "second.lvl", level, "The second", SharedLegend(), EditSaving::Publish, error))
+      << error;
   // Saved again: written over, listed once.
   PlacePlayer(level, {3, 3});
-  ASSERT_TRUE(SaveEditLevel(pack, "first.lvl", level, "The first", SharedLegend(), error)) << error;
+  ASSERT_TRUE(SaveEditLevel(pack, "first.lvl", level, "The first", SharedLegend(), EditSaving::Publish, error))
+      << error;
+  // A draft is kept apart, where no list shows it, until it is won.
+  ASSERT_TRUE(SaveEditLevel(pack, "third.lvl", level, "A draft", SharedLegend(), EditSaving::Draft, error)) << error;
+  EXPECT_TRUE(fs::exists("Levels/.drafts/my-yard/third.lvl"));
+  EXPECT_FALSE(fs::exists("Levels/my-yard/third.lvl"));
 
   const std::vector<PackEntry> packs = FindPacks();
   ASSERT_EQ(packs.size(), 1u);
@@ -87,7 +94,7 @@ TEST(EditorFiles, WhatCannotBeSavedIsSaidAndNothingIsWritten) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     std::string error;
-    EXPECT_FALSE(SaveEditLevel(c.pack, c.file, level, "", SharedLegend(), error));
+    EXPECT_FALSE(SaveEditLevel(c.pack, c.file, level, "", SharedLegend(), EditSaving::Publish, error));
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
   }
   EXPECT_FALSE(fs::exists("Levels/yard"));
@@ -97,7 +104,7 @@ TEST(EditorFiles, WhatCannotBeSavedIsSaidAndNothingIsWritten) {
   fs::create_directories("Levels/yard");
   std::ofstream("Levels/yard/levels.set") << "set yard\nchapter\n";
   std::string error;
-  EXPECT_FALSE(SaveEditLevel({"yard", {"Т", "T"}, ""}, "a.lvl", level, "", SharedLegend(), error));
+  EXPECT_FALSE(SaveEditLevel({"yard", {"Т", "T"}, ""}, "a.lvl", level, "", SharedLegend(), EditSaving::Publish, error));
   EXPECT_NE(error.find("levels.set:2"), std::string::npos) << error;
   EXPECT_FALSE(fs::exists("Levels/yard/a.lvl"));
   EXPECT_EQ(ReadText("Levels/yard/levels.set"), "set yard\nchapter\n");

@@ -2,11 +2,16 @@
 // the live check that names the cell at fault.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "game/editor_level.h"
 #include "world/level.h"
@@ -15,11 +20,48 @@
 
 namespace {
 
-std::string SharedLegend() {
-  std::ifstream in(ZEZAD_SOURCE_DIR "/data/levels/common.lvl");
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+std::string SharedLegend() { return ReadText(ZEZAD_SOURCE_DIR "/data/levels/common.lvl"); }
+
+const auto NoShared = [](const std::string&, std::string&) { return false; };
+
+// The records in an order of their own, for levels that place the same
+// things in another order.
+std::vector<LevelRecord> Sorted(std::vector<LevelRecord> records) {
+  const auto key = [](const LevelRecord& r) {
+    return std::tie(r.x, r.y, r.pictures, r.layer, r.mirror, r.facing, r.yOffset, r.scale, r.shadow, r.ownId, r.linkId);
+  };
+  std::sort(records.begin(), records.end(),
+            [&](const LevelRecord& a, const LevelRecord& b) { return key(a) < key(b); });
+  return records;
+}
+
+bool SameRecords(const std::vector<LevelRecord>& a, const std::vector<LevelRecord>& b) {
+  const std::vector<LevelRecord> x = Sorted(a);
+  const std::vector<LevelRecord> y = Sorted(b);
+  const auto same = [](const LevelRecord& p, const LevelRecord& q) {
+    return p.x == q.x && p.y == q.y && p.pictures == q.pictures && p.layer == q.layer && p.mirror == q.mirror &&
+           p.facing == q.facing && p.yOffset == q.yOffset && p.scale == q.scale && p.shadow == q.shadow &&
+           p.ownId == q.ownId && p.linkId == q.linkId;
+  };
+  return std::equal(x.begin(), x.end(), y.begin(), y.end(), same);
+}
+
+// Every level source shipped: the built-in levels, the training and the
+// shipped pack's.
+std::vector<std::filesystem::path> ShippedSources() {
+  std::vector<std::filesystem::path> paths;
+  for (const char* folder : {ZEZAD_SOURCE_DIR "/data/levels", ZEZAD_SOURCE_DIR "/data/packs/lantern-walk"})
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      if (entry.path().extension() == ".lvl" && entry.path().filename() != "common.lvl") paths.push_back(entry.path());
+  std::sort(paths.begin(), paths.end());
+  return paths;
 }
 
 char At(const EditLevel& level, int cx, int cy) { return level.rows[size_t(cy)][size_t(cx)]; }
@@ -257,6 +299,126 @@ TEST(EditLevel, TheSourceItWritesLoadsAsTheLevelItHolds) {
   }
   EXPECT_TRUE(player);
   EXPECT_TRUE(phantom);
+}
+
+TEST(EditLevel, EveryShippedLevelReadIntoTheEditorWritesTheSameLevel) {
+  const std::string legend = SharedLegend();
+  const auto readShared = [](const std::string& path, std::string& text) {
+    text = ReadText(path);
+    return !text.empty();
+  };
+  for (const std::filesystem::path& path : ShippedSources()) {
+    SCOPED_TRACE(path.filename().string());
+    const std::string text = ReadText(path.string());
+    CompiledLevel original;
+    std::string error;
+    ASSERT_TRUE(CompileLevelText(text, ZEZAD_SOURCE_DIR "/data/levels/x.lvl", readShared, original, error)) << error;
+    EditLevel level;
+    ASSERT_TRUE(ReadEditSource(text, legend, level, error)) << error;
+    EXPECT_EQ(CheckEditLevel(level, legend).reason, "");
+    CompiledLevel written;
+    ASSERT_TRUE(CompileLevelText(EditSourceText(level, legend, level.title), "copy.lvl", NoShared, written, error))
+        << error;
+    EXPECT_EQ(written.grid, original.grid);
+    EXPECT_TRUE(SameRecords(written.records, original.records));
+  }
+}
+
+// The shipped pack is made with the editor: each level is exactly what the
+// editor writes of it. ZEZAD_RESAVE_PACK=1 writes them so again.
+TEST(EditLevel, TheShippedPackIsWhatTheEditorWrites) {
+  const std::string legend = SharedLegend();
+  const bool resave = std::getenv("ZEZAD_RESAVE_PACK") != nullptr;
+  for (const std::filesystem::path& path : ShippedSources()) {
+    if (path.parent_path().filename() != "lantern-walk") continue;
+    SCOPED_TRACE(path.filename().string());
+    const std::string text = ReadText(path.string());
+    EditLevel level;
+    std::string error;
+    ASSERT_TRUE(ReadEditSource(text, legend, level, error)) << error;
+    const std::string written = EditSourceText(level, legend, level.title);
+    if (resave) std::ofstream(path, std::ios::binary) << written;
+    EXPECT_EQ(written, text);
+  }
+}
+
+TEST(EditLevel, ThePalettesChoicesAreWrittenAndPlayed) {
+  const std::string legend = SharedLegend();
+  EditLevel level = NewEditLevel();
+  // The shared legend's own meaning takes its letter; a picture of its own
+  // takes a new letter, the same one every time.
+  EXPECT_EQ(SceneryLetter(level, "grave 0-11 mirror any", legend), 'n');
+  const char five = SceneryLetter(level, "grave  5 mirror", legend);
+  EXPECT_EQ(five, 'a');
+  EXPECT_EQ(SceneryLetter(level, "grave 5 mirror", legend), five);
+  ASSERT_TRUE(FillRect(level, {3, 5}, {4, 5}, five));
+  EXPECT_EQ(SceneryLetter(level, "road 2", legend), 'b');
+  ASSERT_TRUE(PlaceCreature(level, EditCreatureKind::Ghost, {10, 10}));
+  level.creatures[0].facing = 1;
+  ASSERT_TRUE(PlacePlayer(level, {20, 25}));
+  level.playerFacing = 2;
+  CompiledLevel compiled;
+  std::string error;
+  const std::string text = EditSourceText(level, legend, "");
+  // The unused letter 'b' is not written.
+  EXPECT_EQ(text.find("b = road"), std::string::npos);
+  ASSERT_TRUE(CompileLevelText(text, "mine.lvl", NoShared, compiled, error)) << error;
+  int graves = 0;
+  for (const LevelRecord& r : compiled.records) {
+    if (r.ownId == 1) {
+      EXPECT_EQ(r.facing, 1);
+    }
+    if (r.x == 410 && r.y == 510) {
+      EXPECT_EQ(r.facing, 2);
+    }
+    if (r.y == 116 && r.mirror == -1) ++graves;
+  }
+  EXPECT_EQ(graves, 1);
+  // Mirrored, the left is the right; read back, the level is the same.
+  MirrorField(level);
+  EXPECT_EQ(level.creatures[0].facing, 2);
+  EXPECT_EQ(level.playerFacing, 1);
+  EditLevel read;
+  ASSERT_TRUE(ReadEditSource(EditSourceText(level, legend, "Back"), legend, read, error)) << error;
+  EXPECT_EQ(read.title, "Back");
+  EXPECT_EQ(read.rows, level.rows);
+  EXPECT_EQ(read.player, level.player);
+  EXPECT_EQ(read.playerFacing, level.playerFacing);
+  EXPECT_EQ(read.creatures, level.creatures);
+  // Only the letter the map uses is written.
+  EXPECT_EQ(read.letters, (std::vector<EditLetter>{{five, "grave 5 mirror"}}));
+}
+
+TEST(EditLevel, WhatTheEditorCannotHoldIsRefusedWithItsLine) {
+  const std::string legend = SharedLegend();
+  std::string map;
+  for (int cy = 0; cy < EditRows; ++cy) map += NewEditLevel().rows[size_t(cy)] + "\n";
+  map[size_t(EditColumns + 1) * 28 + 20] = '@';
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"another shared legend", "use mine\nmap\n" + map, "line 1: only the shared legend"},
+      {"a map row short", "map\n#...#\n", "line 2: a map row needs 40 cells"},
+      {"too few rows", "map\n" + map.substr(0, 41 * 20), "the map needs 30 rows"},
+      {"a tomb of nobody", "map\n" + map + "objects\ntomb of ghost 4 at 100 100\n", "line 33: the tomb names ghost 4"},
+      {"a creature's scale", "map\n" + map + "objects\nghost 1 at 100 100 scale 2\n", "no 'scale'"},
+      {"outside the field", "map\n" + map + "objects\nroad 1 at 5 100\n", "outside the field"},
+      {"too long to be a level", "map\n" + map + "objects\n" + std::string(MaxEditSourceBytes, ' '), "64 KiB"},
+      {"two of one number", "map\n" + map + "objects\nghost 1 at 100 100\nsoul 1 at 200 100\n",
+       "line 34: identifier 1 is taken"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditLevel level = NewEditLevel();
+    const EditLevel before = level;
+    std::string error;
+    EXPECT_FALSE(ReadEditSource(c.text, legend, level, error));
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_EQ(level, before);
+  }
 }
 
 }  // namespace

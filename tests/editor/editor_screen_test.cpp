@@ -3,9 +3,13 @@
 // pack, played in one step and left with Escape back to the editor.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/pad_input.h"
 #include "core/screen_info.h"
@@ -15,6 +19,7 @@
 #include "game/packs_screen.h"
 #include "gfx/menu_layout.h"
 #include "platform/keys.h"
+#include "platform/language.h"
 #include "platform/pad.h"
 #include "testkit/simulation.h"
 #include "tests/support/built_data.h"
@@ -59,6 +64,13 @@ class EditorScreen : public testing::Test {
     NewEditorLevel();
   }
 
+  // T with the practice switch as asked, until the try runs.
+  void StartTry(bool practice) {
+    if (EditorPracticeChosen() != practice) Tap(sim, 'P');
+    Tap(sim, 'T');
+    sim.StepUntil([&] { return sim.State().running; }, 300);
+  }
+
   std::unique_ptr<TempWorkDir> work_;
   Simulation sim;
 };
@@ -79,13 +91,13 @@ TEST_F(EditorScreen, ALevelBuiltByClicksIsSavedPlayedAndLeftBackToTheEditor) {
   Tap(sim, 'Y');
   Tap(sim, 'U');
 
+  // Not won yet, it is saved as a draft, apart from the packs.
   Tap(sim, 'S');
-  ASSERT_TRUE(fs::exists("Levels/my-levels/level1.lvl"));
+  ASSERT_TRUE(fs::exists("Levels/.drafts/my-levels/level1.lvl"));
+  EXPECT_FALSE(fs::exists("Levels/my-levels"));
   std::string error;
-  const LevelSet* pack = FindLevelSet("my-levels", error);
-  ASSERT_NE(pack, nullptr) << error;
   const std::unique_ptr<Level> saved(NewLevel());
-  ASSERT_TRUE(LoadLevelFile(*saved, LevelPath(*pack, 1), error)) << error;
+  ASSERT_TRUE(LoadLevelFile(*saved, "Levels\\.drafts\\my-levels\\level1.lvl", error)) << error;
   EXPECT_EQ(saved->grid[3][6], 1);
   EXPECT_EQ(saved->grid[4][6], 1);
   EXPECT_EQ(saved->grid[8][8], 0);  // the stone was undone
@@ -102,30 +114,95 @@ TEST_F(EditorScreen, ALevelBuiltByClicksIsSavedPlayedAndLeftBackToTheEditor) {
   sim.StepUntil([&] { return sim.State().gameState == StateEditor; }, 120);
   EXPECT_EQ(sim.State().gameState, StateEditor);
 
-  // Back to the list, which shows the pack saved beside the shipped one.
+  // Back to the list, which shows neither the draft nor the try.
   sim.TapKey(vk::Escape);
   sim.StepUntil([&] { return sim.State().gameState == StatePacks; }, 120);
   ASSERT_EQ(sim.State().gameState, StatePacks);
-  EXPECT_TRUE(PackRowShown(1));
-  EXPECT_FALSE(PackRowShown(2));  // the try is no pack
+  EXPECT_TRUE(PackRowShown(0));
+  EXPECT_FALSE(PackRowShown(1));
 }
 
 // A level won in its try ends as a chapter does, and the result leads back
-// to the editor.
-TEST_F(EditorScreen, ATryWonLeadsBackToTheEditor) {
+// to the editor; won without practice, the draft goes into the pack.
+TEST_F(EditorScreen, ATryWonLeadsBackToTheEditorAndPublishesTheLevel) {
   OpenTheEditor();
   // A ghost far off in the north-east, its tomb a few steps west of her.
   Tap(sim, vk::Tab, 14);
   ClickCell(sim, 35, 5);
   ClickCell(sim, 12, 27);
-  Tap(sim, 'T');
+  Tap(sim, 'S');
+  for (const bool practice : {true, false}) {
+    SCOPED_TRACE(practice ? "practice" : "no practice");
+    StartTry(practice);
+    ASSERT_EQ(sim.State().gameState, StatePlaying);
+    sim.LeftClick(12 * 20 + 10, 27 * 20 + 10);
+    sim.StepUntil([&] { return sim.State().gameState == StateChapterResult; }, 1500);
+    ASSERT_EQ(sim.State().gameState, StateChapterResult);
+    sim.StepUntil([&] { return sim.State().fade < 0.3f; }, 300);
+    sim.LeftClick(400, 300);
+    sim.StepUntil([&] { return sim.State().gameState == StateEditor; }, 120);
+    EXPECT_EQ(sim.State().gameState, StateEditor);
+    sim.Step();
+    std::string error;
+    const LevelSet* pack = FindLevelSet("my-levels", error);
+    EXPECT_EQ(pack != nullptr, !practice) << error;
+  }
+  EXPECT_TRUE(fs::exists("Levels/my-levels/level1.lvl"));
+}
+
+// The bot plays the level in a process of its own while the editor goes on:
+// a level it wins goes into the pack; of one it cannot win, it says why.
+TEST_F(EditorScreen, TheBotSaysWhetherALevelCanBeWon) {
+  SetLevelBotProgram(ZEZAD_BINARY_DIR "/zezad-level-bot");
+  Language = GameLanguage::English;
+  const auto botAnswer = [&] {
+    Tap(sim, 'B');
+    EXPECT_NE(EditorFootLine().find("playing"), std::string::npos) << EditorFootLine();
+    sim.StepUntil(
+        [] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          return EditorFootLine().find("playing") == std::string::npos;
+        },
+        5000);
+    return EditorFootLine();
+  };
+  OpenTheEditor();
+  Tap(sim, vk::Tab, 14);
+  ClickCell(sim, 35, 5);
+  ClickCell(sim, 12, 27);
+  Tap(sim, 'S');
+  EXPECT_NE(botAnswer().find("won it in"), std::string::npos) << EditorFootLine();
+  std::string error;
+  const LevelSet* pack = FindLevelSet("my-levels", error);
+  ASSERT_NE(pack, nullptr) << error;
+  EXPECT_EQ(LastLevel(*pack), 1u);
+
+  // A horror with no tomb and no charge to splash it: it catches her till
+  // her courage runs out, every time.
+  NewEditorLevel();
+  Tap(sim, vk::Tab, 15);
+  ClickCell(sim, 20, 5);
+  ClickCell(sim, 20, 5);  // no tomb: the click on itself places none
+  Tap(sim, 'C', 7);       // 3 charges on to 0
+  EXPECT_NE(botAnswer().find("caught"), std::string::npos) << EditorFootLine();
+  Language = GameLanguage::Russian;
+}
+
+// A link's level is played at once from the main menu and leads to the
+// editor; one that cannot be played is refused with its reason, and the
+// game stays where it was.
+TEST_F(EditorScreen, ALevelSourceIsPlayedAtOnceOrRefused) {
+  std::string error;
+  EXPECT_FALSE(PlayLevelSource("map\n#\n", error));
+  EXPECT_NE(error.find("40 cells"), std::string::npos) << error;
+  EXPECT_EQ(sim.State().gameState, StateMainMenu);
+  std::ifstream in(ZEZAD_SOURCE_DIR "/data/packs/lantern-walk/walk2.lvl");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_TRUE(PlayLevelSource(text, error)) << error;
   sim.StepUntil([&] { return sim.State().running; }, 300);
   ASSERT_EQ(sim.State().gameState, StatePlaying);
-  sim.LeftClick(12 * 20 + 10, 27 * 20 + 10);
-  sim.StepUntil([&] { return sim.State().gameState == StateChapterResult; }, 1500);
-  ASSERT_EQ(sim.State().gameState, StateChapterResult);
-  sim.StepUntil([&] { return sim.State().fade < 0.3f; }, 300);
-  sim.LeftClick(400, 300);
+  EXPECT_TRUE(TryingEditorLevel());
+  sim.TapKey(vk::Escape);
   sim.StepUntil([&] { return sim.State().gameState == StateEditor; }, 120);
   EXPECT_EQ(sim.State().gameState, StateEditor);
 }
@@ -139,9 +216,7 @@ TEST_F(EditorScreen, APracticeTryTakesNoCourage) {
   ClickCell(sim, 2, 6);    // its tomb far off
   for (const bool practice : {true, false}) {
     SCOPED_TRACE(practice ? "practice" : "no practice");
-    if (EditorPracticeChosen() != practice) Tap(sim, 'P');
-    Tap(sim, 'T');
-    sim.StepUntil([&] { return sim.State().running; }, 300);
+    StartTry(practice);
     ASSERT_EQ(sim.State().gameState, StatePlaying);
     sim.StepUntil([&] { return sim.State().frightTime > 0; }, 600);
     ASSERT_GT(sim.State().frightTime, 0);
@@ -172,10 +247,8 @@ TEST_F(EditorScreen, TheControllersCursorPlacesAndReachesTheBar) {
   pad(pad::A);
   Tap(sim, 'S');
   std::string error;
-  const LevelSet* saved = FindLevelSet("my-levels", error);
-  ASSERT_NE(saved, nullptr) << error;
   const std::unique_ptr<Level> level(NewLevel());
-  ASSERT_TRUE(LoadLevelFile(*level, LevelPath(*saved, LastLevel(*saved)), error)) << error;
+  ASSERT_TRUE(LoadLevelFile(*level, "Levels\\.drafts\\my-levels\\level1.lvl", error)) << error;
   EXPECT_EQ(level->grid[20][15], 1);
   EXPECT_EQ(level->grid[21][15], 1);
   EXPECT_EQ(level->grid[22][16], 0);

@@ -37,7 +37,7 @@ void MakePack(const std::string& id) {
   PlaceWaypoint(level, 1, {20, 10});
   std::string error;
   ASSERT_TRUE(SaveEditLevel({id, {"Двор", "Yard"}, "Anna"}, "one.lvl", level, "One",
-                            ReadText(ZEZAD_SOURCE_DIR "/data/levels/common.lvl"), error))
+                            ReadText(ZEZAD_SOURCE_DIR "/data/levels/common.lvl"), EditSaving::Publish, error))
       << error;
 }
 

@@ -11,13 +11,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "tests/fuzz/play_briefly.h"
+#include "tests/fuzz/shipped_legend.h"
 #include "tools/levels/level_file.h"
 #include "world/level.h"
 #include "world/level_checks.h"
@@ -25,14 +24,6 @@
 #include "world/loader.h"
 
 namespace {
-
-const std::string& CommonLegend() {
-  static const std::string text = [] {
-    std::ifstream in(ZEZAD_SOURCE_DIR "/data/levels/common.lvl", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }();
-  return text;
-}
 
 [[noreturn]] void Fault(const char* what, const std::string& detail) {
   std::fprintf(stderr, "level_source_fuzz: %s: %s\n", what, detail.c_str());

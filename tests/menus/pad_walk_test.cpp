@@ -200,13 +200,21 @@ TEST_F(PadWalk, EveryScreenIsReachedUsedAndLeftWithTheControllerAlone) {
   sim.TapButton(pad::A);
   cursorTo(5, 6);
   sim.TapButton(pad::X);
+  // A draft makes no pack; one of the player's own is there to be deleted,
+  // listed again as the editor saves.
+  fs::create_directories("Levels/my-yard");
+  fs::copy_file(ZEZAD_SOURCE_DIR "/data/packs/lantern-walk/walk1.lvl", "Levels/my-yard/walk1.lvl");
+  std::ofstream("Levels/my-yard/levels.set") << "set my-yard\ntitle ru Двор\ntitle en The yard\nauthor Me\n\n"
+                                                "chapter\ntitle ru Двор\ntitle en The yard\ncharges 3\ngain 1\ncap 9\n"
+                                                "level walk1.lvl\n";
   cursorTo(32, 0);  // the bar's save button
   sim.TapButton(pad::A);
   sim.Step();
-  ASSERT_TRUE(fs::exists("Levels/my-levels/level1.lvl"));
+  // Not yet won, so it is kept as a draft beside the pack.
+  ASSERT_TRUE(fs::exists("Levels/.drafts/my-levels/level1.lvl"));
   std::string saved;
   {
-    std::ifstream file("Levels/my-levels/level1.lvl");
+    std::ifstream file("Levels/.drafts/my-levels/level1.lvl");
     saved.assign(std::istreambuf_iterator<char>(file), {});
   }
   const std::string map = saved.substr(saved.find("\nmap\n"));
@@ -219,7 +227,7 @@ TEST_F(PadWalk, EveryScreenIsReachedUsedAndLeftWithTheControllerAlone) {
   ASSERT_EQ(Screen(), StateDeletePack);
   Choose(2);  // No
   EXPECT_EQ(Screen(), StatePacks);
-  EXPECT_TRUE(fs::exists("Levels/my-levels/level1.lvl"));
+  EXPECT_TRUE(fs::exists("Levels/my-yard/levels.set"));
 
   const std::set<uint32_t> every = {StateMainMenu,      StateOptions, StateContinue,     StateGameMenu,
                                     StateChapterResult, StatePlaying, StatePauseOptions, StatePauseMenu,

@@ -12,6 +12,7 @@ native OpenGL 1.1 drawing of the same cases (draw_compare.py).
 usage: web_test.py [BUILD_WEB_DIR]   (build-web/ of the repository by default)
 Prints the download size and the time to an interactive menu.
 """
+import base64
 import gzip
 import math
 import os
@@ -24,6 +25,7 @@ import tempfile
 import time
 import unittest
 import urllib.request
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Server, chromium, quit_chromium, screenshot_pixels, wait_for  # noqa: E402
@@ -37,9 +39,19 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 BUILD = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.join(ROOT, 'build-web')
 NATIVE = os.path.abspath(os.environ.get('ZEZAD_NATIVE_BUILD', os.path.join(ROOT, 'build')))
 STATE_MAIN_MENU, STATE_OPTIONS, STATE_PLAYING, STATE_PAUSE_MENU = 1, 2, 14, 16
+STATE_CHAPTER_RESULT, STATE_EDITOR = 13, 20
 # Loading on a machine shared with other builds takes far longer than the
 # figure asked of an idle one; this only bounds a hung page.
 MENU_TIMEOUT = 120
+
+
+def small_level_source():
+    """A level source: a ghost in the north-east, its tomb west of the
+    heroine's start at the bottom centre."""
+    rows = ['#' * 40] + ['#' + '.' * 38 + '#' for _ in range(28)] + ['#' * 40]
+    rows[27] = rows[27][:20] + '@' + rows[27][21:]
+    return ('use common\nmap\n' + '\n'.join(rows) +
+            '\nobjects\nghost 1 at 710 110\ntomb of ghost 1 at 250 550\n').encode()
 
 
 class GamePage(unittest.TestCase):
@@ -320,6 +332,54 @@ class BrowserGame(GamePage):
             self.assertTrue(wait_for(lambda: shown() == 0, 5))
         finally:
             self.driver.set_window_size(*self.WINDOW)
+
+    def test_j_a_pack_chosen_by_the_pages_button_is_added(self):
+        # The page's "Add levels" button takes a pack file from the player's
+        # files through the same checks as --import; the pack is then among
+        # the player's, in the folder IndexedDB keeps.
+        self.open_menu()
+        with open(os.path.join(ROOT, 'data', 'levels', 'common.lvl'), 'rb') as legend:
+            common = legend.read()
+        manifest = ('set picked-yard\ntitle ru Двор\ntitle en A yard\nchapter\ntitle ru Двор\ntitle en A yard\n'
+                    'level one.lvl\n').encode()
+        bundle = b'zezad-pack 1\n'
+        for name, data in (('levels.set', manifest), ('common.lvl', common), ('one.lvl', small_level_source())):
+            bundle += f'file {name} {len(data)}\n'.encode() + data + b'\n'
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, 'yard.zpack')
+            with open(path, 'wb') as out:
+                out.write(bundle)
+            # The button opens the browser's file chooser on the hidden input,
+            # which the driver fills instead.
+            self.js("document.getElementById('levelfile').hidden = false;")
+            self.driver.find_element(By.ID, 'levelfile').send_keys(path)
+            self.assertTrue(wait_for(lambda: self.js('return Module.filesTaken'), 30), self.page_log())
+        added = lambda: self.js("return FS.analyzePath('/zezad/Levels/picked-yard/levels.set').exists")
+        self.assertTrue(wait_for(added, 10), (self.message(), self.page_log()))
+        self.assertIn('picked-yard', self.message()[1])
+
+    def test_k_a_level_link_plays_its_level(self):
+        # A ghost in the north-east, its tomb west of her start: the link
+        # carries the level's source, and the game plays it once its menu
+        # stands; the touch of the tomb wins it, and the result leads to the
+        # editor, which holds the level.
+        packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+        packed = packer.compress(small_level_source()) + packer.flush()
+        link = base64.urlsafe_b64encode(packed).decode().rstrip('=')
+        # From another page: a link differing from the page shown only in
+        # its # part would not load the page again.
+        self.driver.get('about:blank')
+        self.driver.get(self.server.url + '#level=' + link)
+        self.assertTrue(wait_for(lambda: self.js('return window.Module && Module.linkedLevelTaken'), MENU_TIMEOUT),
+                        f'the level was not taken; state {self.state()}, page log {self.page_log()}')
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 30), (self.state(), self.message()))
+        time.sleep(3)
+        self.assertEqual(self.js('return [Module._zezad_player_x(), Module._zezad_player_y()]'), [410, 550])
+        self.click(250, 550)
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_CHAPTER_RESULT, 30), self.state())
+        time.sleep(2)
+        self.click(400, 300)
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_EDITOR, 10), self.state())
 
     def test_l_the_browsers_languages_choose_the_pages(self):
         self.driver.get(self.server.url)

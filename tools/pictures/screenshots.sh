@@ -86,21 +86,13 @@ sleep 1.5
 point 350 190
 sleep 0.5
 shot custom-levels
-# The editor: headstones, a ghost with its tomb, a soul with its tomb and
-# route (Tab moves to the next tool).
+# The editor on a copy of built-in level 5 (L copies the next one), with
+# the bot's answer whether it can be won (B).
 click 310 450
 sleep 1
-click 90 130
-click 110 130
-click 170 130
-click 190 130
-for _ in $(seq 14); do xdotool key Tab; done
-click 250 250
-click 510 390
-for _ in $(seq 3); do xdotool key Tab; done
-click 330 310
-click 610 310
-click 650 350
+for _ in $(seq 5); do xdotool key l; done
+xdotool key b
+sleep 2
 point 450 200
 sleep 0.5
 shot editor
