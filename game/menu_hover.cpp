@@ -3,6 +3,7 @@
 
 #include "core/screen_info.h"
 #include "core/settings.h"
+#include "game/fast_offer.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
 #include "game/menu_nav.h"
@@ -34,6 +35,7 @@ struct HoverRow {
   int packRow = -1;
   bool packDelete = false;
   bool packPages = false;
+  bool fastOffer = false;  // an answer to the offer of fast graphics, while it stands
 };
 
 HoverRect Box(const MenuPlace& place) { return {place.left, place.top, place.right, place.bottom, 2}; }
@@ -92,6 +94,8 @@ const HoverRow Rows[] = {
     {{16}, OnScreen(RestartItem), Deeper(Glow(RestartItem))},
     {{16}, OnScreen(PauseOptionsItem), Glow(PauseOptionsItem)},
     {{16}, OnScreen(LeaveItem), Glow(LeaveItem)},
+    {{16}, FastOfferYesItem, Box(FastOfferYesItem), OptionsPage::Sound, false, -1, false, false, true},
+    {{16}, FastOfferNoItem, Box(FastOfferNoItem), OptionsPage::Sound, false, -1, false, false, true},
     {{17, 19}, OnScreen(LeaveYesItem), Glow(LeaveYesItem)},
     {{17, 19}, OnScreen(LeaveNoItem), Glow(LeaveNoItem)},
     {{18}, OnScreen(PackRows[0]), Glow(PackRows[0]), OptionsPage::Sound, false, 0},
@@ -113,6 +117,7 @@ const HoverRow Rows[] = {
 
 bool Offered(const HoverRow& row) {
   if (row.exits && !ThePlatform().CanExit()) return false;
+  if (row.fastOffer) return FastOfferShown();
   if (row.packPages) return PackPagesShown();
   if (row.packRow < 0) return true;
   return row.packDelete ? PackDeleteShown(row.packRow) : PackRowShown(row.packRow);

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/captions.h"
+#include "game/fast_offer.h"
 #include "game/key_binding.h"
 #include "game/level_flow.h"
 #include "game/menu_nav.h"
@@ -58,6 +59,7 @@ struct GameRunState {
   int CaptionSlot = -1;
   float CaptionTime = 0;
   bool MenuNoteShown = false;  // menu_note.cpp: the settings file's note was read
+  FastOfferState FastOffer;    // fast_offer.cpp
 
   bool operator==(const GameRunState&) const = default;
 };

@@ -171,3 +171,11 @@ constexpr MenuPlace PackDeleteItems[PackRowsShown] = {{330, 60, 380, 115, false}
 constexpr MenuPlace PackEditorItem = {20, 335, 200, 365, true};
 constexpr MenuPlace PackPageItem = {200, 335, 380, 365, true};
 constexpr float PackNoteTop = 368;
+
+// Fast graphics offered where frames come slowly: the line in play, and on
+// the pause menu the question and its two answers under the panel, in
+// screen units.
+constexpr float FastOfferNoteTop = 552;
+constexpr float FastOfferQuestionTop = 508;
+constexpr MenuPlace FastOfferYesItem = {240, 530, 400, 566, false};
+constexpr MenuPlace FastOfferNoItem = {400, 530, 560, 566, false};
