@@ -9,7 +9,6 @@
 #include "game/words.h"
 #include "gfx/draw.h"
 #include "gfx/menu_layout.h"
-#include "platform/platform.h"
 #include "save/progress.h"
 
 namespace {
@@ -64,7 +63,9 @@ void WatchFrameTime() {
     Offer.ticking = false;
     return;
   }
-  const uint32_t now = ThePlatform().Ticks();
+  // The frame's start as the clock took it: a read of its own would be one
+  // more reading of the clock, which a recording writes down.
+  const uint32_t now = LastTick;
   if (Offer.ticking && CountPlayFrame(Offer.watch, float(now - Offer.lastTick))) {
     Offer.due = true;
     Offer.noteShown = 0;
@@ -91,9 +92,9 @@ void DrawFastOffer() {
     return;
   }
   if (!FastOfferShown()) return;
-  DrawFittedLine(Words("Кадры идут медленно. Включить быструю графику?",
-                       "The frames come slowly. Switch to fast graphics?"),
-                 400, FastOfferQuestionTop, LineHeight, 560, 1, 0.85f, 0.5f, 1, true);
+  DrawFittedLine(
+      Words("Кадры идут медленно. Включить быструю графику?", "The frames come slowly. Switch to fast graphics?"), 400,
+      FastOfferQuestionTop, LineHeight, 560, 1, 0.85f, 0.5f, 1, true);
   DrawAnswer(FastOfferYesItem, Words("Включить", "Switch"));
   DrawAnswer(FastOfferNoItem, Words("Не надо", "No, thanks"));
   SetWhite();

@@ -31,20 +31,20 @@ bool CountPlayFrame(SlowFrameWatch& watch, float ms);
 
 // What decides whether a frame is watched at all.
 struct OfferSituation {
-  bool playing = false;    // a level runs: its screen, no fade, not a replay
-  bool smooth = false;     // smooth graphics are on: the offer has something to give
-  bool answered = false;   // the player answered the offer once (zezad.ini)
-  bool offered = false;    // the offer already stands in this run
+  bool playing = false;   // a level runs: its screen, no fade, not a replay
+  bool smooth = false;    // smooth graphics are on: the offer has something to give
+  bool answered = false;  // the player answered the offer once (zezad.ini)
+  bool offered = false;   // the offer already stands in this run
 };
 bool WatchesFrames(const OfferSituation& situation);
 
 // The offer in the game, kept in GameRun (game/run_state.h).
 struct FastOfferState {
   SlowFrameWatch watch;
-  bool due = false;      // the rule found the frames slow: the pause menu asks
-  float noteShown = 0;   // frame units the line in play has been up
-  uint32_t lastTick = 0;
-  bool ticking = false;  // lastTick holds the previous watched frame's start
+  bool due = false;       // the rule found the frames slow: the pause menu asks
+  float noteShown = 0;    // frame units the line in play has been up
+  uint32_t lastTick = 0;  // the previous watched frame's start (the frame clock's)
+  bool ticking = false;   // and whether there was one
 
   bool operator==(const FastOfferState&) const = default;
 };

@@ -1,11 +1,11 @@
-#include "game/fast_offer.h"
-
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
 #include <string>
 
 #include "core/config.h"
+#include "core/frame_clock.h"
+#include "game/fast_offer.h"
 #include "game/watching.h"
 #include "gfx/menu_layout.h"
 #include "tests/menus/screen_fixture.h"
@@ -70,6 +70,7 @@ class FastOfferTest : public ScreenTest {
   void Play(float seconds, uint32_t ms) {
     for (float t = 0; t < seconds * 1000; t += float(ms)) {
       platform->now += ms;
+      AdvanceClock();
       WatchFrameTime();
     }
   }

@@ -48,11 +48,12 @@ class GamePage(unittest.TestCase):
 
     LANGUAGE = None
     MOBILE = None
+    FLAGS = ()
 
     @classmethod
     def setUpClass(cls):
         cls.server = Server(BUILD)
-        cls.driver = chromium(*cls.WINDOW, mobile=cls.MOBILE, language=cls.LANGUAGE)
+        cls.driver = chromium(*cls.WINDOW, mobile=cls.MOBILE, language=cls.LANGUAGE, flags=cls.FLAGS)
 
     @classmethod
     def tearDownClass(cls):
@@ -617,6 +618,26 @@ class PlayBeforeItsPictures(GamePage):
         self.assertEqual(self.js('return Module._zezad_pictures_not_uploaded()'), 0)
         time.sleep(1)
         self.assertGreater(self.canvas_brightness(), 8)
+
+
+class NoSoftwareWebGL(GamePage):
+    """A machine without a graphics card once Chromium no longer falls back
+    to drawing WebGL in software: the page still has WebGL's names, but no
+    context comes. The page says so, as for a browser without WebGL."""
+    FLAGS = ('--disable-software-rasterizer',)
+
+    def test_the_page_says_what_to_do(self):
+        self.driver.get(self.server.url)
+        self.assertFalse(self.js("return !!document.createElement('canvas').getContext('webgl')"))
+        message = wait_for(self.message, MENU_TIMEOUT)
+        self.assertIsNotNone(message, self.page_log())
+        caption, text = message
+        self.assertIn('WebGL', caption)
+        self.assertIn('hardware acceleration', text)
+        body = self.js("return document.body.innerText")
+        for wrong in ('OpenGL', 'reload', 'could not be loaded'):
+            self.assertNotIn(wrong, body)
+        self.assertFalse(self.js('return Module.calledRun && Module._zezad_game_state() > 0'))
 
 
 class LargePage(GamePage):
