@@ -620,6 +620,35 @@ class PlayBeforeItsPictures(GamePage):
         self.assertGreater(self.canvas_brightness(), 8)
 
 
+class SlowFrames(GamePage):
+    """A machine too slow for smooth graphics: after a few seconds of slow
+    play the pause menu offers fast graphics, under its items; play goes on
+    meanwhile. The answer is kept and the offer does not come again."""
+
+    def test_slow_play_offers_fast_graphics_once(self):
+        self.open_menu()
+        self.click(700, 375)
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 10), self.state())
+        time.sleep(2)
+        self.assertFalse(self.js('return Module._zezad_fast_offer_due()'))
+        self.driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': 12})
+        try:
+            due = wait_for(lambda: self.js('return Module._zezad_fast_offer_due()'), 60, step=0.5)
+        finally:
+            self.driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': 1})
+        self.assertTrue(due, self.page_log())
+        self.assertEqual(self.state()[0], STATE_PLAYING)
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PAUSE_MENU, 10), self.state())
+        time.sleep(0.5)
+        self.click(320, 548)
+        self.assertTrue(wait_for(lambda: self.js('return Module._zezad_smooth_graphics()') == 0, 5))
+        self.assertEqual(self.state()[0], STATE_PAUSE_MENU)
+        ini = self.js("return Module.FS.readFile('/zezad/zezad.ini', {encoding: 'utf8'})")
+        self.assertIn('fast_graphics_offer = answered', ini)
+        self.assertFalse(self.js('return Module._zezad_fast_offer_due()'))
+
+
 class NoSoftwareWebGL(GamePage):
     """A machine without a graphics card once Chromium no longer falls back
     to drawing WebGL in software: the page still has WebGL's names, but no
