@@ -77,6 +77,8 @@ const HoverRow Rows[] = {
     {{2, 15}, OnScreen(CaptionsRow), Glow(CaptionsRow), OptionsPage::Settings},
     {{2, 15}, OnScreen(TimeRow), Glow(TimeRow), OptionsPage::Settings},
     {{2, 15}, OnScreen(KeysItem), Glow(KeysItem), OptionsPage::Settings},
+    {{2, 15}, OnScreen(ExportProgressItem), Glow(ExportProgressItem), OptionsPage::Settings},
+    {{2, 15}, OnScreen(ImportProgressItem), Glow(ImportProgressItem), OptionsPage::Settings},
     {{2, 15}, OnScreen(BackItem), Glow(BackItem), OptionsPage::Keys},
     {{2, 15}, OnScreen(ActionRows[0]), Glow(ActionRows[0]), OptionsPage::Keys},
     {{2, 15}, OnScreen(ActionRows[1]), Glow(ActionRows[1]), OptionsPage::Keys},

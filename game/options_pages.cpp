@@ -10,6 +10,7 @@
 #include "game/key_binding.h"
 #include "game/key_labels.h"
 #include "game/menu_nav.h"
+#include "game/progress_transfer.h"
 #include "game/run_state.h"
 #include "game/still_picture.h"
 #include "gfx/assets.h"
@@ -116,6 +117,7 @@ void ClickSettings(float px, float py) {
     Choose(row, word >= 0 ? word : (ChosenWord(row) + 1) % WordCount(row));
     return;
   }
+  if (ClickProgressTransfer(px, py)) return;
   if (On(KeysItem, px, py)) ShownOptionsPage = OptionsPage::Keys;
 }
 
@@ -203,7 +205,10 @@ void ClickOptionsPage(float px, float py) {
     ClickKeys(px, py);
 }
 
-void OpenSettingsPage() { ShownOptionsPage = OptionsPage::Settings; }
+void OpenSettingsPage() {
+  ShownOptionsPage = OptionsPage::Settings;
+  ForgetProgressNote();
+}
 
 bool OptionsPageBack() {
   if (CurrentOptionsPage() == OptionsPage::Sound) return false;
@@ -246,6 +251,9 @@ bool SwallowKeyRelease(int virtualKey) {
 int32_t BindingOfAction(int action) { return action >= 0 && action < ActionCount ? ActionBindings[action] : 0; }
 
 void DrawOptionsPage() {
-  if (CurrentOptionsPage() == OptionsPage::Settings) DrawSettingMarks();
+  if (CurrentOptionsPage() == OptionsPage::Settings) {
+    DrawSettingMarks();
+    DrawProgressTransfer();
+  }
   if (CurrentOptionsPage() == OptionsPage::Keys) DrawActionKeys();
 }

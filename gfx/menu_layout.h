@@ -179,3 +179,10 @@ constexpr float FastOfferNoteTop = 552;
 constexpr float FastOfferQuestionTop = 508;
 constexpr MenuPlace FastOfferYesItem = {240, 530, 400, 566, false};
 constexpr MenuPlace FastOfferNoItem = {400, 530, 560, 566, false};
+
+// Options, second page: the progress exported and imported, in the overlay's
+// units left and right of the panel's cross, and the line of how it went
+// under the panel, in screen units.
+constexpr MenuPlace ExportProgressItem = {30, 342, 185, 376, false};
+constexpr MenuPlace ImportProgressItem = {215, 342, 370, 376, false};
+constexpr float ProgressNoteTop = 508;

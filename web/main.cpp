@@ -7,16 +7,21 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <string>
 
 #include "app/glview.h"
 #include "core/command_line.h"
 #include "core/config.h"
 #include "core/frame_clock.h"
 #include "core/settings.h"
+#include "game/progress_transfer.h"
 #include "gfx/assets.h"
 #include "gfx/web/webgl_backend.h"
+#include "platform/folders.h"
+#include "platform/small_file.h"
 #include "platform/web/web_platform.h"
 #include "save/progress.h"
+#include "save/progress_file.h"
 
 namespace {
 
@@ -92,6 +97,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zezad_at_menu() {
 // awake, and a phone held upright holds play.
 extern "C" EMSCRIPTEN_KEEPALIVE int zezad_in_level() {
   return !Settings.loading && GameState != StateLoading && !ShowsMenuBackground(GameState);
+}
+
+// The file the player chose in the page's picker for the options' import,
+// written by the page where the platform said.
+extern "C" EMSCRIPTEN_KEEPALIVE void zezad_file_brought() {
+  std::string text;
+  if (ReadFileStart(BroughtFilePath, ProgressFileLimit + 1, text).status != FileReadStatus::Read) text.clear();
+  RemoveGameFile(BroughtFilePath);
+  TakeBroughtProgress(text);
 }
 
 int main(int argc, char** argv) {

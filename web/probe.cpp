@@ -60,6 +60,8 @@ EMSCRIPTEN_KEEPALIVE int zezad_loading() { return Settings.loading; }
 // offer fast graphics.
 EMSCRIPTEN_KEEPALIVE int zezad_smooth_graphics() { return Settings.smoothGraphics; }
 EMSCRIPTEN_KEEPALIVE int zezad_fast_offer_due() { return GameRun.FastOffer.due ? 1 : 0; }
+// The line under the options after an export or an import (ProgressNote).
+EMSCRIPTEN_KEEPALIVE int zezad_progress_note() { return int(GameRun.ProgressTransferNote); }
 
 // Loaded, on the main menu, and the fade into it over.
 EMSCRIPTEN_KEEPALIVE int zezad_menu_ready() {

@@ -167,6 +167,21 @@ EM_JS(void, ShowNoWebGl, (), {
   if (Module['noWebGL']) Module['noWebGL']();
 });
 
+// The page downloads the text as a file of that name; false without a page
+// that can.
+EM_JS(int, DownloadFile, (const char* name, const char* text, int size), {
+  if (!Module['giveFile']) return 0;
+  return Module['giveFile'](UTF8ToString(name), HEAPU8.slice(text, text + size)) ? 1 : 0;
+});
+
+// The page's file picker opens; the file chosen is written to `into` and the
+// program told.
+EM_JS(int, PickFile, (const char* into, int limit), {
+  if (!Module['bringFile']) return 0;
+  Module['bringFile'](UTF8ToString(into), limit);
+  return 1;
+});
+
 EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void*) {
   Instance->FocusChanged(type == EMSCRIPTEN_EVENT_FOCUS);
   return EM_FALSE;
@@ -482,4 +497,12 @@ void WebPlatform::PollGamepad() {
   for (int axis = 0; axis < 2 && axis < pad.numAxes; ++axis) {
     input_.Stick(axis, int(std::lround(pad.axis[axis] * 32767)));
   }
+}
+
+bool WebPlatform::GivePlayerFile(const char* name, std::string_view text) {
+  return DownloadFile(name, text.data(), static_cast<int>(text.size())) != 0;
+}
+
+BroughtFile WebPlatform::BringPlayerFile(const char*, size_t limit, std::string&) {
+  return PickFile(BroughtFilePath, static_cast<int>(limit)) != 0 ? BroughtFile::Later : BroughtFile::Missing;
 }

@@ -649,6 +649,54 @@ class SlowFrames(GamePage):
         self.assertFalse(self.js('return Module._zezad_fast_offer_due()'))
 
 
+class ProgressCarried(GamePage):
+    """The options export the progress as a download and import it through
+    the page's file picker; a damaged file takes nothing."""
+    NOTE_IMPORTED, NOTE_DAMAGED = 3, 6
+
+    def save_file(self):
+        return self.js("return Module.FS.readFile('/zezad/game_save.sav', {encoding: 'utf8'})")
+
+    def import_file(self, path):
+        self.click(492, 459)
+        picker = wait_for(lambda: self.driver.find_elements(By.ID, 'bring-file'), 5)
+        self.assertTrue(picker, 'no file picker')
+        picker[0].send_keys(path)
+
+    def test_export_then_import(self):
+        folder = tempfile.mkdtemp(prefix='zezad-downloads-')
+        try:
+            self.driver.execute_cdp_cmd('Browser.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': folder})
+            self.open_menu()
+            self.click(700, 425)
+            time.sleep(0.5)
+            self.click(375, 475)
+            time.sleep(0.5)
+            self.click(307, 459)
+            exported = os.path.join(folder, 'zezad-progress.txt')
+            self.assertTrue(wait_for(lambda: os.path.exists(exported), 10), os.listdir(folder))
+            with open(exported, encoding='utf-8') as f:
+                text = f.read()
+            self.assertTrue(text.startswith('zezad progress 1\ngame_save.sav '), text)
+            before = self.save_file()
+
+            damaged = os.path.join(folder, 'damaged.txt')
+            with open(damaged, 'w', encoding='utf-8') as f:
+                f.write('zezad progress 1\ngame_save.sav 1 1 0.6 1 4\n')
+            self.import_file(damaged)
+            self.assertTrue(wait_for(lambda: self.js('return Module._zezad_progress_note()') == self.NOTE_DAMAGED, 5))
+            self.assertEqual(self.save_file(), before)
+
+            carried = os.path.join(folder, 'carried.txt')
+            with open(carried, 'w', encoding='utf-8') as f:
+                f.write('zezad progress 1\ngame_save.sav 1 1 0.6 1 2 3 5 5 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n')
+            self.import_file(carried)
+            self.assertTrue(wait_for(lambda: self.js('return Module._zezad_progress_note()') == self.NOTE_IMPORTED, 5))
+            self.assertEqual(self.save_file(), '1 1 0.6 1 2 3 5 5 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ')
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+
+
 class NoSoftwareWebGL(GamePage):
     """A machine without a graphics card once Chromium no longer falls back
     to drawing WebGL in software: the page still has WebGL's names, but no
