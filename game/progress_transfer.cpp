@@ -36,7 +36,7 @@ std::vector<std::string> SetIds() {
 void Export() {
   SaveProgress();
   Tell(ThePlatform().GivePlayerFile(ProgressFileName, FormatProgressFile(SetIds())) ? ProgressNote::Exported
-                                                                                     : ProgressNote::NotExported);
+                                                                                    : ProgressNote::NotExported);
 }
 
 void Import() {
@@ -80,7 +80,8 @@ void TakeBroughtProgress(std::string_view text) {
 
 const char* ProgressNoteText() {
   switch (Note) {
-    case ProgressNote::Exported: return Words("Успехи выгружены в файл zezad-progress.txt.", "The progress is in zezad-progress.txt.");
+    case ProgressNote::Exported:
+      return Words("Успехи выгружены в файл zezad-progress.txt.", "The progress is in zezad-progress.txt.");
     case ProgressNote::NotExported: return Words("Не удалось выгрузить успехи.", "The progress could not be exported.");
     case ProgressNote::Imported: return Words("Успехи загружены из файла.", "The progress was imported from the file.");
     case ProgressNote::Missing:
@@ -88,9 +89,11 @@ const char* ProgressNoteText() {
     case ProgressNote::NotProgress:
       return Words("Это не файл успехов: ничего не изменилось.", "That is no progress file: nothing has changed.");
     case ProgressNote::Damaged:
-      return Words("Файл успехов повреждён: ничего не изменилось.", "The progress file is damaged: nothing has changed.");
+      return Words("Файл успехов повреждён: ничего не изменилось.",
+                   "The progress file is damaged: nothing has changed.");
     case ProgressNote::NotWritten:
-      return Words("Успехи загружены, но не все удалось записать.", "The progress was imported, but not all of it could be kept.");
+      return Words("Успехи загружены, но не все удалось записать.",
+                   "The progress was imported, but not all of it could be kept.");
     case ProgressNote::None: break;
   }
   return "";

@@ -1,10 +1,9 @@
-#include "game/progress_transfer.h"
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "game/options_pages.h"
+#include "game/progress_transfer.h"
 #include "gfx/menu_layout.h"
 #include "save/progress_file.h"
 #include "tests/menus/screen_fixture.h"

@@ -2,8 +2,6 @@
 // machine, and a damaged file is refused whole, leaving every file and value
 // as it was.
 
-#include "save/progress_file.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +14,7 @@
 #include "core/settings.h"
 #include "save/best_times.h"
 #include "save/progress.h"
+#include "save/progress_file.h"
 #include "save/run_state.h"
 #include "save/set_progress.h"
 
@@ -89,8 +88,9 @@ TEST_F(ProgressFile, WhatGoesOutComesBackWholeOnAnotherMachine) {
 // An open set's progress is read again from the imported file.
 TEST_F(ProgressFile, TheSetInPlayTakesTheImportedProgress) {
   OpenSetProgress("lantern-walk", 2);
-  ASSERT_EQ(ImportProgressFile(std::string(ProgressFileHeader) + "\nprogress-lantern-walk.sav 2 3 1 4 4 0 0 0 2 0 0 0 0\n"),
-            ProgressImport::Done);
+  ASSERT_EQ(
+      ImportProgressFile(std::string(ProgressFileHeader) + "\nprogress-lantern-walk.sav 2 3 1 4 4 0 0 0 2 0 0 0 0\n"),
+      ProgressImport::Done);
   EXPECT_EQ(OtherSetProgress.chapters[0].bestMedal, 1);
   EXPECT_EQ(OtherSetProgress.chapters[1].bestMedal, 2);
 }
@@ -116,12 +116,11 @@ TEST_F(ProgressFile, ADamagedFileChangesNothing) {
        ProgressImport::Damaged},
       {"a fourth medal", head + "game_save.sav 1 1 0.6 1 0 4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n",
        ProgressImport::Damaged},
-      {"ten charges", head + "game_save.sav 1 1 0.6 1 0 0 10 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n",
-       ProgressImport::Damaged},
+      {"ten charges", head + "game_save.sav 1 1 0.6 1 0 0 10 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n", ProgressImport::Damaged},
       {"a volume above full", head + "game_save.sav 1 1.5 0.6 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n",
        ProgressImport::Damaged},
-      {"a continue point outside its chapter",
-       head + "game_save.sav 1 1 0.6 1 0 0 0 0 15 0 0 0 0 0 0 0 0 0 0 0 0 0\n", ProgressImport::Damaged},
+      {"a continue point outside its chapter", head + "game_save.sav 1 1 0.6 1 0 0 0 0 15 0 0 0 0 0 0 0 0 0 0 0 0 0\n",
+       ProgressImport::Damaged},
       {"smooth graphics neither on nor off", head + "game_save.sav 2 1 0.6 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n",
        ProgressImport::Damaged},
       {"the save twice", head + save + save, ProgressImport::Damaged},
