@@ -36,6 +36,20 @@ constexpr uint32_t PlayStepMs = 100;
 bool AllIn = false;
 bool LineShown = false;
 
+// Between the menu's frames the step runs as a task of its own after the
+// frame's, so that the page is never held for a frame and a step together
+// (on a slow phone the two made tasks of a fifth of a second). Not while the
+// program waits with its stack saved (Asyncify): a file on its way then
+// looks missing, and its picture would stay empty.
+// clang-format off
+EM_JS(int, ProgramWaits, (), { return Asyncify.currData ? 1 : 0; });
+// clang-format on
+bool StepQueued = false;
+void LoadBetweenFrames(void*) {
+  StepQueued = false;
+  if (!AllIn && !Settings.loading && !ProgramWaits()) LoadPlayPictures(MenuStepMs);
+}
+
 // Progress worth keeping: the training or a level finished.
 bool ProgressMade() {
   if (TrainingDone) return true;
@@ -62,7 +76,12 @@ bool BeforeFrame() {
   // Play's own screens, or the frame whose fade has passed its middle and
   // changes to one.
   const bool starts = (asked && Fade < 0.5f) || (GameState != StateLoading && !ShowsMenuBackground(GameState));
-  LoadPlayPictures(asked || starts ? PlayStepMs : MenuStepMs);
+  if (asked || starts) {
+    LoadPlayPictures(PlayStepMs);
+  } else if (!StepQueued) {
+    StepQueued = true;
+    emscripten_async_call(LoadBetweenFrames, nullptr, 0);
+  }
   AllIn = !PlayPicturesPending() && Page.DataArrived();
   if (AllIn || !starts) {
     if (LineShown) Page.ShowLoadingLine(-1);

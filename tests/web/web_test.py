@@ -644,8 +644,9 @@ class SlowFrames(GamePage):
         self.click(320, 548)
         self.assertTrue(wait_for(lambda: self.js('return Module._zezad_smooth_graphics()') == 0, 5))
         self.assertEqual(self.state()[0], STATE_PAUSE_MENU)
-        ini = self.js("return Module.FS.readFile('/zezad/zezad.ini', {encoding: 'utf8'})")
-        self.assertIn('fast_graphics_offer = answered', ini)
+        ini = lambda: self.js("try { return Module.FS.readFile('/zezad/zezad.ini', {encoding: 'utf8'}); }"
+                              " catch (e) { return ''; }")
+        self.assertTrue(wait_for(lambda: 'fast_graphics_offer = answered' in ini(), 5), ini())
         self.assertFalse(self.js('return Module._zezad_fast_offer_due()'))
 
 
