@@ -491,8 +491,9 @@ def make_older_version(folder):
             text = f.read()
         with open(os.path.join(folder, name), 'w') as f:
             f.write(text.replace(mark, mark + 'older-', 1))
-    with open(os.path.join(folder, 'index.html'), 'rb') as f, gzip.open(os.path.join(folder, 'index.html.gz'), 'wb') as g:
-        g.write(f.read())
+    for name in ('index.html', 'sw.js'):
+        with open(os.path.join(folder, name), 'rb') as f, gzip.open(os.path.join(folder, name + '.gz'), 'wb') as g:
+            g.write(f.read())
     # Older than the build, as a version before it would be: the server
     # answers the browser's checks by the files' times.
     for name in os.listdir(folder):
@@ -911,7 +912,8 @@ class RendererComparison(unittest.TestCase):
 
 def report_sizes():
     """What a first visit in each language downloads, as the server sends it."""
-    program = ['index.html.gz', 'zezad.js.gz', 'zezad.wasm.gz', 'sw.js', 'manifest.webmanifest', 'favicon.ico']
+    program = ['index.html.gz', 'zezad.js.gz', 'zezad.wasm.gz', 'sw.js.gz', 'manifest.webmanifest.gz', 'favicon.ico',
+               'icon.svg.gz']
     for language in ('ru', 'en'):
         names = program + [f'zezad-data-{language}.json.gz', f'zezad-data-{language}.bin.gz']
         total = sum(os.path.getsize(os.path.join(BUILD, n)) for n in names)
