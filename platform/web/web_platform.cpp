@@ -65,6 +65,12 @@ EM_JS(int, DataFilePending, (const char* path), {
   return !Asyncify.currData && Module['dataPending'] && Module['dataPending'](UTF8ToString(path)) ? 1 : 0;
 });
 
+// 1 for a file the package lists, 0 for one it does not, -1 before the
+// listing is known.
+EM_JS(int, DataFileListed, (const char* path), {
+  return Module['dataListed'] ? Module['dataListed'](UTF8ToString(path)) : -1;
+});
+
 EM_ASYNC_JS(void, DataFileArrival, (const char* path), {
   await Module['dataArrival'](UTF8ToString(path));
 });
@@ -83,6 +89,8 @@ void AwaitDataFile(const char* path) {
 }
 
 bool DataFileComing(const char* path) { return DataFilePending(path) != 0; }
+
+bool DataFileUnlisted(const char* path) { return DataFileListed(path) == 0; }
 
 EM_JS(void, ShowPageMessage, (const char* caption, const char* text), {
   var c = UTF8ToString(caption), t = UTF8ToString(text);
@@ -215,6 +223,7 @@ void WebPlatform::RunDialog(WindowEvents& events) {
   events_ = &events;
   AwaitGameFile = AwaitDataFile;
   GameFileComing = DataFileComing;
+  GameFileUnlisted = DataFileUnlisted;
   input_.Attach(&events);
   const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
   emscripten_set_keydown_callback(window, nullptr, EM_TRUE, OnKey);
