@@ -6,6 +6,7 @@
 #include "core/config.h"
 #include "core/settings.h"
 #include "core/shutdown.h"
+#include "game/fast_offer.h"
 #include "game/frame.h"
 #include "game/input.h"
 #include "game/loading.h"
@@ -73,7 +74,9 @@ void GLview::OnPaint() {
 }
 
 void GLview::OnTimer() {
-  if (startupFinished_ && !ShutdownDone) RunFrame();
+  if (!startupFinished_ || ShutdownDone) return;
+  RunFrame();
+  WatchFrameTime();
 }
 
 // A close request ends the program in every state.

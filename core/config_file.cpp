@@ -80,6 +80,11 @@ bool ApplyDisplay(GameConfig& config, const std::string& key, const std::string&
     (key == "window_width" ? config.windowWidth : config.windowHeight) = uint32_t(number);
     return true;
   }
+  if (key == "fast_graphics_offer") {
+    if (value != "ask" && value != "answered") return false;
+    config.fastOfferAnswered = value == "answered";
+    return true;
+  }
   if (key == "mode_800x600") {
     if (value != "try" && value != "unavailable") return false;
     config.no800x600Mode = value == "unavailable";
@@ -249,6 +254,7 @@ std::string FormatConfig(const GameConfig& config) {
   text += "window_width = " + std::to_string(config.windowWidth) + "\n";
   text += "window_height = " + std::to_string(config.windowHeight) + "\n";
   if (config.no800x600Mode) text += "mode_800x600 = unavailable\n";
+  if (config.fastOfferAnswered) text += "fast_graphics_offer = answered\n";
   text +=
       "\n[keys]\n"
       "# key = what it does: 1 left, 2 right, 3 up, 4 down, 6 throw, 0 nothing.\n"
@@ -320,6 +326,8 @@ std::vector<Change> ChangesBetween(const GameConfig& from, const GameConfig& to)
   if (from.windowWidth != to.windowWidth) add("display", "window_width", std::to_string(to.windowWidth));
   if (from.windowHeight != to.windowHeight) add("display", "window_height", std::to_string(to.windowHeight));
   if (from.no800x600Mode != to.no800x600Mode) add("display", "mode_800x600", to.no800x600Mode ? "unavailable" : "try");
+  if (from.fastOfferAnswered != to.fastOfferAnswered)
+    add("display", "fast_graphics_offer", to.fastOfferAnswered ? "answered" : "ask");
   for (int code = 0; code < 256; ++code) {
     const int32_t binding = to.keys[size_t(code)];
     if (binding != from.keys[size_t(code)] && SettingNameOf(code))

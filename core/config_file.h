@@ -20,6 +20,9 @@ struct GameConfig {
   // The display refused 800x600 once with smooth graphics off; it is not asked
   // again until smooth graphics are chosen again.
   bool no800x600Mode = false;
+  // The player answered the offer of fast graphics made where frames came
+  // slowly; it is not made again.
+  bool fastOfferAnswered = false;
   // Binding number per virtual-key code, as KeyBindings holds them.
   std::array<int32_t, 256> keys{};
   GameLanguage language = GameLanguage::Russian;

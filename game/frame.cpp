@@ -6,6 +6,7 @@
 #include "game/captions.h"
 #include "game/editor_screen.h"
 #include "game/editor_try.h"
+#include "game/fast_offer.h"
 #include "game/keeping_note.h"
 #include "game/level_clock.h"
 #include "game/level_lines.h"
@@ -106,6 +107,7 @@ void RunFrame() {
   }
   if (ShowsMenuPanel(GameState)) DrawMenuPanel();
   if (GameState == StateChapterResult) DrawChapterResult();
+  DrawFastOffer();
   if (GameState == StateEditor) DrawEditorScreen();
   UpdateHoverHighlight();
   DrawMenuNote();

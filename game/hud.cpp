@@ -191,7 +191,8 @@ void DrawTrainingPanels() {
       DrawWalkKeys(50, -50, {0.5f, 1, 0.5f});
       SetColour(0.5f, 1, 0.5f, 1);
     }
-    DrawWordsPicture(MenuTextures[TrainingPanel2], 500, 250, 250, 300);
+    const bool touch = LastInputDevice == InputDevice::Touch;
+    DrawWordsPicture(touch ? OptionTextures[TrainingTouchPanel2] : MenuTextures[TrainingPanel2], 500, 250, 250, 300);
   } else if (px < 400 && foes == 6) {
     SetColour(0, 0, 0, 1);
     DrawMask(450, -1, 402, 602);
@@ -199,7 +200,8 @@ void DrawTrainingPanels() {
     if (PicturesNameTheKeys()) {
       DrawWordsPicture(MenuTextures[TrainingPanel3], 500, 50, 250, 400);
     } else {
-      DrawWordsPicture(OptionTextures[TrainingKeysPanel3], 500, 50, 250, 400);
+      const bool touch = LastInputDevice == InputDevice::Touch;
+      DrawWordsPicture(OptionTextures[touch ? TrainingTouchPanel3 : TrainingKeysPanel3], 500, 50, 250, 400);
       PanelLine(TrainingThrowText(), TrainingThrowKeyCap, 500, 50, 4, 15, {1, 0.8f, 0.5f});
     }
   } else if (px > 400 && foes > 0) {

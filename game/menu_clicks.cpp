@@ -3,6 +3,7 @@
 #include "core/screen_info.h"
 #include "core/settings.h"
 #include "game/editor_try.h"
+#include "game/fast_offer.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
 #include "game/level_sets.h"
@@ -160,7 +161,11 @@ void ClickPlaying(float px, float py) {
 }
 
 void ClickPauseMenu(float px, float py) {
-  if (OnBack(px, py) || On(ResumeItem, px, py)) {
+  if (FastOfferShown() && Contains(FastOfferYesItem, px, py)) {
+    AcceptFastOffer();
+  } else if (FastOfferShown() && Contains(FastOfferNoItem, px, py)) {
+    DeclineFastOffer();
+  } else if (OnBack(px, py) || On(ResumeItem, px, py)) {
     GameState = StatePlaying;
   } else if (On(RestartItem, px, py)) {
     RestartLevel();

@@ -3,6 +3,7 @@
 
 #include "core/screen_info.h"
 #include "core/settings.h"
+#include "game/fast_offer.h"
 #include "game/frame.h"
 #include "game/level_flow.h"
 #include "game/menu_nav.h"
@@ -36,6 +37,7 @@ struct HoverRow {
   int packRow = -1;
   bool packDelete = false;
   bool packPages = false;
+  bool fastOffer = false;  // an answer to the offer of fast graphics, while it stands
   // Offered while this says so, with the number given (a row of the times
   // screen, say); null for always.
   bool (*offered)(int) = nullptr;
@@ -82,6 +84,8 @@ const HoverRow Rows[] = {
     {{2, 15}, OnScreen(TimeRow), Glow(TimeRow), OptionsPage::Settings},
     {{2, 15}, OnScreen(KeysItem), Glow(KeysItem), OptionsPage::Settings},
     {{2, 15}, OnScreen(AssistsItem), Glow(AssistsItem), OptionsPage::Settings},
+    {{2, 15}, OnScreen(ExportProgressItem), Glow(ExportProgressItem), OptionsPage::Settings},
+    {{2, 15}, OnScreen(ImportProgressItem), Glow(ImportProgressItem), OptionsPage::Settings},
     {{2, 15}, OnScreen(BackItem), Glow(BackItem), OptionsPage::Keys},
     {{2, 15}, OnScreen(ActionRows[0]), Glow(ActionRows[0]), OptionsPage::Keys},
     {{2, 15}, OnScreen(ActionRows[1]), Glow(ActionRows[1]), OptionsPage::Keys},
@@ -108,6 +112,8 @@ const HoverRow Rows[] = {
     {{16}, OnScreen(RestartItem), Deeper(Glow(RestartItem))},
     {{16}, OnScreen(PauseOptionsItem), Glow(PauseOptionsItem)},
     {{16}, OnScreen(LeaveItem), Glow(LeaveItem)},
+    {{16}, FastOfferYesItem, Box(FastOfferYesItem), OptionsPage::Sound, false, -1, false, false, true},
+    {{16}, FastOfferNoItem, Box(FastOfferNoItem), OptionsPage::Sound, false, -1, false, false, true},
     {{17, 19}, OnScreen(LeaveYesItem), Glow(LeaveYesItem)},
     {{17, 19}, OnScreen(LeaveNoItem), Glow(LeaveNoItem)},
     {{18}, OnScreen(PackRows[0]), Glow(PackRows[0]), OptionsPage::Sound, false, 0},
@@ -193,6 +199,7 @@ const HoverRow Rows[] = {
 
 bool Offered(const HoverRow& row) {
   if (row.exits && !ThePlatform().CanExit()) return false;
+  if (row.fastOffer) return FastOfferShown();
   if (row.offered != nullptr) return row.offered(row.offeredRow);
   if (row.packPages) return PackPagesShown();
   if (row.packRow < 0) return true;

@@ -12,6 +12,7 @@
 #include "game/key_labels.h"
 #include "game/menu_nav.h"
 #include "game/pad_labels.h"
+#include "game/progress_transfer.h"
 #include "game/run_state.h"
 #include "game/still_picture.h"
 #include "game/words.h"
@@ -128,6 +129,7 @@ void ClickSettings(float px, float py) {
     Choose(row, word >= 0 ? word : (ChosenWord(row) + 1) % WordCount(row));
     return;
   }
+  if (ClickProgressTransfer(px, py)) return;
   if (On(KeysItem, px, py)) ShownOptionsPage = OptionsPage::Keys;
   if (On(AssistsItem, px, py)) ShownOptionsPage = OptionsPage::Assists;
 }
@@ -225,7 +227,10 @@ void ClickOptionsPage(float px, float py) {
     ClickKeys(px, py);
 }
 
-void OpenSettingsPage() { ShownOptionsPage = OptionsPage::Settings; }
+void OpenSettingsPage() {
+  ShownOptionsPage = OptionsPage::Settings;
+  ForgetProgressNote();
+}
 
 bool OptionsPageBack() {
   if (CurrentOptionsPage() == OptionsPage::Sound) return false;
@@ -272,6 +277,9 @@ bool SwallowKeyRelease(int virtualKey) {
 int32_t BindingOfAction(int action) { return action >= 0 && action < ActionCount ? ActionBindings[action] : 0; }
 
 void DrawOptionsPage() {
-  if (CurrentOptionsPage() == OptionsPage::Settings) DrawSettingMarks();
+  if (CurrentOptionsPage() == OptionsPage::Settings) {
+    DrawSettingMarks();
+    DrawProgressTransfer();
+  }
   if (CurrentOptionsPage() == OptionsPage::Keys) DrawActionKeys();
 }

@@ -1,11 +1,13 @@
 #pragma once
 #include "game/captions.h"
+#include "game/fast_offer.h"
 #include "game/key_binding.h"
 #include "game/level_flow.h"
 #include "game/menu_nav.h"
 #include "game/mouse.h"
 #include "game/options_pages.h"
 #include "game/playfield.h"
+#include "game/progress_transfer.h"
 #include "game/screens.h"
 #include "game/still_picture.h"
 
@@ -59,7 +61,9 @@ struct GameRunState {
   bool SliderDrag = false;
   int CaptionSlot = -1;
   float CaptionTime = 0;
-  bool MenuNoteShown = false;  // menu_note.cpp: the settings file's note was read
+  bool MenuNoteShown = false;                              // menu_note.cpp: the settings file's note was read
+  FastOfferState FastOffer;                                // fast_offer.cpp
+  ProgressNote ProgressTransferNote = ProgressNote::None;  // progress_transfer.cpp
 
   bool operator==(const GameRunState&) const = default;
 };

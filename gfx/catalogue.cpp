@@ -180,6 +180,8 @@ std::vector<CatalogueEntry> Build() {
   b.add(A::OptionTextures, 2, "Data\\Menu\\optionsMore.bmp", Same);
   b.add(A::OptionTextures, 3, "Data\\Menu\\training1keys.bmp", "");
   b.add(A::OptionTextures, 4, "Data\\Menu\\training3keys.bmp", "");
+  b.add(A::OptionTextures, 5, "Data\\Menu\\training2touch.bmp", "");
+  b.add(A::OptionTextures, 6, "Data\\Menu\\training3touch.bmp", "");
   return std::move(b.entries);
 }
 

@@ -74,7 +74,7 @@ constexpr int LoadingTotalUnits = 661;
 // TilesX - 1, and inside it for each row r from 0 to TilesY - 1, one opaque
 // copy of BackgroundCacheFile goes to BackgroundCache[r * TilesX + c], taking
 // the numbers from FirstCacheNumber on.
-constexpr int FirstCacheNumber = 738;
+constexpr int FirstCacheNumber = 740;
 constexpr const char* BackgroundCacheFile = "Data\\Menu\\main1.bmp";
 // BackgroundCache index of the n-th cache load (n from 0), -1 outside the grid.
 int BackgroundCacheIndex(int n, int tilesX, int tilesY);

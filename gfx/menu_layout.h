@@ -200,3 +200,18 @@ constexpr MenuPlace TimesPageItem = {20, 320, 200, 346, false};
 constexpr MenuPlace TimesGhostItem = {200, 320, 380, 346, false};
 constexpr MenuPlace TimesNameItem = {20, 346, 380, 372, true};
 constexpr float TimesNoteTop = 374;
+
+// Fast graphics offered where frames come slowly: the line in play, and on
+// the pause menu the question and its two answers under the panel, in
+// screen units.
+constexpr float FastOfferNoteTop = 552;
+constexpr float FastOfferQuestionTop = 508;
+constexpr MenuPlace FastOfferYesItem = {240, 530, 400, 566, false};
+constexpr MenuPlace FastOfferNoItem = {400, 530, 560, 566, false};
+
+// Options, second page: the progress exported and imported, in the overlay's
+// units left and right of the panel's cross, and the line of how it went
+// under the panel, in screen units.
+constexpr MenuPlace ExportProgressItem = {30, 342, 185, 376, false};
+constexpr MenuPlace ImportProgressItem = {215, 342, 370, 376, false};
+constexpr float ProgressNoteTop = 508;

@@ -82,11 +82,13 @@ enum MenuPicture : int {
 
 // The places of OptionTextures.
 enum OptionPicture : int {
-  SettingsOverlay = 0,     // language, display, aspect, captions, keys
-  KeysOverlay = 1,         // the five actions and the default keys
-  MoreOptionsPicture = 2,  // the first page's way on to the others
-  TrainingKeysPanel1 = 3,  // training panels 1 and 3 with empty key caps, for
-  TrainingKeysPanel3 = 4,  // the names of changed keys or a controller's buttons
+  SettingsOverlay = 0,      // language, display, aspect, captions, keys
+  KeysOverlay = 1,          // the five actions and the default keys
+  MoreOptionsPicture = 2,   // the first page's way on to the others
+  TrainingKeysPanel1 = 3,   // training panels 1 and 3 with empty key caps, for
+  TrainingKeysPanel3 = 4,   // the names of changed keys or a controller's buttons
+  TrainingTouchPanel2 = 5,  // training panels 2 and 3 on a touch screen: taps,
+  TrainingTouchPanel3 = 6,  // no mouse
 };
 
 // The picture of medal 1 to 3, and the result picture of chapter 0 to 2.

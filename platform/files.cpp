@@ -19,6 +19,7 @@ std::string SystemPath(std::string path) {
 
 void (*AwaitGameFile)(const char* path) = nullptr;
 bool (*GameFileComing)(const char* path) = nullptr;
+bool (*GameFileUnlisted)(const char* path) = nullptr;
 
 std::string GamePath(const char* path) {
   std::string result = SystemPath(path ? path : "");
@@ -30,6 +31,7 @@ std::string GamePath(const char* path) {
     std::string english = SystemPath(EnglishDataPath(result));
     if (english == result) return result;
     if (GameFileComing && GameFileComing(english.c_str())) return english;
+    if (GameFileUnlisted && GameFileUnlisted(english.c_str())) return result;
     struct stat info {};
     if (stat(english.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return english;
   }

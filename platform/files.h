@@ -15,6 +15,10 @@ extern void (*AwaitGameFile)(const char* path);
 // True for a file that is not there yet but is on its way (then it will be
 // there when it is opened). Null (nothing on its way) by default.
 extern bool (*GameFileComing)(const char* path);
+// True for a file surely not among the data: the browser's package lists
+// every data file, so a file it does not list needs no look into the file
+// system. Null (nothing known) by default.
+extern bool (*GameFileUnlisted)(const char* path);
 
 // With English chosen, a file under Data that has an English copy under
 // Data/en names that copy.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/small_file.h"
 #include "platform/window_shell.h"
 
 namespace {
@@ -40,6 +41,14 @@ Platform* current = &headless;
 WindowShell* currentShell = &headless;
 
 }  // namespace
+
+bool Platform::GivePlayerFile(const char* name, std::string_view text) { return RewriteTextFile(name, text); }
+
+BroughtFile Platform::BringPlayerFile(const char* name, size_t limit, std::string& text) {
+  const FileReadResult result = ReadFileStart(name, limit, text);
+  if (result.status == FileReadStatus::Missing) return BroughtFile::Missing;
+  return result.status == FileReadStatus::Read ? BroughtFile::Read : BroughtFile::Unreadable;
+}
 
 Platform& ThePlatform() { return *current; }
 

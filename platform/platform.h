@@ -1,6 +1,11 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+// How a file the player brings came (Platform::BringPlayerFile).
+enum class BroughtFile : uint8_t { Read, Missing, Unreadable, Later };
 
 #include "platform/pad.h"
 
@@ -63,6 +68,14 @@ class Platform {
     (void)path;
     return false;
   }
+  // A file the player takes away: natively written into the working folder
+  // under its name (by the safe rewrite); in the browser, downloaded under
+  // it. False when it could not be given.
+  virtual bool GivePlayerFile(const char* name, std::string_view text);
+  // A file the player brings: natively the working folder's file of that
+  // name, read now (at most `limit` bytes); in the browser the page's file
+  // picker opens and the file chosen comes later (Later), to the program.
+  virtual BroughtFile BringPlayerFile(const char* name, size_t limit, std::string& text);
 };
 
 class WindowShell;

@@ -23,6 +23,13 @@ class ValueReader {
 
   bool Read(int32_t& value) { return ReadInteger(value); }
 
+  // Every value was read and only white space follows.
+  bool AtEnd() {
+    if (stopped_) return false;
+    while (pos_ < end_ && IsSpace(*pos_)) ++pos_;
+    return pos_ == end_;
+  }
+
   bool Read(float& value) {
     if (!StartValue()) return false;
     const char* p = pos_;

@@ -54,9 +54,13 @@ if [ ! -f "$packed" ] || [ "$out/cmake/load-order.txt" -nt "$packed" ] || [ "$br
   /usr/bin/python3 "$root/scripts/pack-web-data.py" "$native/Data" "$out" "$out/cmake/converted" \
     "$out/cmake/load-order.txt" "$out/cmake/browser"
 fi
-# The page and the data's listings are sent compressed too.
-for name in "$out"/index.html "$out"/zezad-data-*.json; do gzip -9 -n -k -f "$name"; done
+# The page, the data's listings, the manifest and the scalable icon are sent
+# compressed too.
+for name in "$out"/index.html "$out"/zezad-data-*.json "$out"/manifest.webmanifest "$out"/icon.svg; do
+  gzip -9 -n -k -f "$name"
+done
 # The service worker names its cache after this version of the files.
 version=$(cat "$out"/index.html "$out"/zezad.js "$out"/zezad.wasm "$out"/zezad-data-*.json | sha256sum | cut -c1-16)
 sed "s/@VERSION@/$version/" "$root/web/sw.js" > "$out/sw.js"
+gzip -9 -n -k -f "$out/sw.js"
 echo "Built the browser version in $out in $(( $(date +%s) - start )) s"

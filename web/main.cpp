@@ -7,16 +7,21 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <string>
 
 #include "app/glview.h"
 #include "core/command_line.h"
 #include "core/config.h"
 #include "core/frame_clock.h"
 #include "core/settings.h"
+#include "game/progress_transfer.h"
 #include "gfx/assets.h"
 #include "gfx/web/webgl_backend.h"
+#include "platform/folders.h"
+#include "platform/small_file.h"
 #include "platform/web/web_platform.h"
 #include "save/progress.h"
+#include "save/progress_file.h"
 #include "web/run_link.h"
 
 namespace {
@@ -31,6 +36,20 @@ constexpr uint32_t MenuStepMs = 8;
 constexpr uint32_t PlayStepMs = 100;
 bool AllIn = false;
 bool LineShown = false;
+
+// Between the menu's frames the step runs as a task of its own after the
+// frame's, so that the page is never held for a frame and a step together
+// (on a slow phone the two made tasks of a fifth of a second). Not while the
+// program waits with its stack saved (Asyncify): a file on its way then
+// looks missing, and its picture would stay empty.
+// clang-format off
+EM_JS(int, ProgramWaits, (), { return Asyncify.currData ? 1 : 0; });
+// clang-format on
+bool StepQueued = false;
+void LoadBetweenFrames(void*) {
+  StepQueued = false;
+  if (!AllIn && !Settings.loading && !ProgramWaits()) LoadPlayPictures(MenuStepMs);
+}
 
 // Progress worth keeping: the training or a level finished.
 bool ProgressMade() {
@@ -58,7 +77,12 @@ bool BeforeFrame() {
   // Play's own screens, or the frame whose fade has passed its middle and
   // changes to one.
   const bool starts = (asked && Fade < 0.5f) || (GameState != StateLoading && !ShowsMenuBackground(GameState));
-  LoadPlayPictures(asked || starts ? PlayStepMs : MenuStepMs);
+  if (asked || starts) {
+    LoadPlayPictures(PlayStepMs);
+  } else if (!StepQueued) {
+    StepQueued = true;
+    emscripten_async_call(LoadBetweenFrames, nullptr, 0);
+  }
   AllIn = !PlayPicturesPending() && Page.DataArrived();
   if (AllIn || !starts) {
     if (LineShown) Page.ShowLoadingLine(-1);
@@ -93,6 +117,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zezad_at_menu() {
 // awake, and a phone held upright holds play.
 extern "C" EMSCRIPTEN_KEEPALIVE int zezad_in_level() {
   return !Settings.loading && GameState != StateLoading && !ShowsMenuBackground(GameState);
+}
+
+// The file the player chose in the page's picker for the options' import,
+// written by the page where the platform said.
+extern "C" EMSCRIPTEN_KEEPALIVE void zezad_file_brought() {
+  std::string text;
+  if (ReadFileStart(BroughtFilePath, ProgressFileLimit + 1, text).status != FileReadStatus::Read) text.clear();
+  RemoveGameFile(BroughtFilePath);
+  TakeBroughtProgress(text);
 }
 
 int main(int argc, char** argv) {

@@ -121,12 +121,15 @@ Module['preRun'].push(function() {
   // package is ever held whole.
   // The files still on their way, by their path in the working folder, and
   // the waits for them.
-  var pending = new Set(), waits = new Map();
+  var pending = new Set(), waits = new Map(), listed = null;
   function relative(path) {
     if (path.indexOf(home + '/') === 0) return path.substring(home.length + 1);
     return path.indexOf('./') === 0 ? path.substring(2) : path;
   }
   Module['dataPending'] = function(path) { return pending.has(relative(path)); };
+  // Every data file is listed: a file not listed is not there (1, 0; -1
+  // before the listing is known).
+  Module['dataListed'] = function(path) { return listed === null ? -1 : listed.has(relative(path)) ? 1 : 0; };
   Module['dataArrival'] = function(path) {
     path = relative(path);
     if (!pending.has(path)) return Promise.resolve();
@@ -313,6 +316,7 @@ Module['preRun'].push(function() {
     FS.mkdir(home + '/Data');
     FS.mount(MEMFS, {}, home + '/Data');
     results[0].forEach(function(entry) { pending.add(entry[0]); });
+    listed = new Set(pending);
     FS.chdir(home);
     // The program starts now (a mark for the time to the menu).
     performance.mark('zezad-main');

@@ -1,7 +1,7 @@
 // Read-only figures the page's tests ask the running game for: the screen,
 // whether the loading still runs, the fade, whether the main menu takes
-// clicks, which pictures are loaded, where the heroine stands, and the foes
-// she has left to meet.
+// clicks, the graphics and their offer, which pictures are loaded, where the
+// heroine stands, and the foes she has left to meet.
 #include <emscripten.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "core/input_device.h"
 #include "core/settings.h"
 #include "game/frame.h"
+#include "game/run_state.h"
 #include "gfx/assets.h"
 #include "gfx/catalogue.h"
 #include "gfx/texture_arrays.h"
@@ -54,6 +55,13 @@ EMSCRIPTEN_KEEPALIVE int zezad_game_state() { return int(GameState); }
 EMSCRIPTEN_KEEPALIVE int zezad_display_fullscreen() { return Config.fullscreen ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE int zezad_loading() { return Settings.loading; }
+
+// Smooth graphics (1) or fast; and whether slow frames made the pause menu
+// offer fast graphics.
+EMSCRIPTEN_KEEPALIVE int zezad_smooth_graphics() { return Settings.smoothGraphics; }
+EMSCRIPTEN_KEEPALIVE int zezad_fast_offer_due() { return GameRun.FastOffer.due ? 1 : 0; }
+// The line under the options after an export or an import (ProgressNote).
+EMSCRIPTEN_KEEPALIVE int zezad_progress_note() { return int(GameRun.ProgressTransferNote); }
 
 // Loaded, on the main menu, and the fade into it over.
 EMSCRIPTEN_KEEPALIVE int zezad_menu_ready() {

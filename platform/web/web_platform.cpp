@@ -76,6 +76,12 @@ EM_JS(int, DataFilePending, (const char* path), {
   return !Asyncify.currData && Module['dataPending'] && Module['dataPending'](UTF8ToString(path)) ? 1 : 0;
 });
 
+// 1 for a file the package lists, 0 for one it does not, -1 before the
+// listing is known.
+EM_JS(int, DataFileListed, (const char* path), {
+  return Module['dataListed'] ? Module['dataListed'](UTF8ToString(path)) : -1;
+});
+
 EM_ASYNC_JS(void, DataFileArrival, (const char* path), {
   await Module['dataArrival'](UTF8ToString(path));
 });
@@ -94,6 +100,8 @@ void AwaitDataFile(const char* path) {
 }
 
 bool DataFileComing(const char* path) { return DataFilePending(path) != 0; }
+
+bool DataFileUnlisted(const char* path) { return DataFileListed(path) == 0; }
 
 EM_JS(void, ShowPageMessage, (const char* caption, const char* text), {
   var c = UTF8ToString(caption), t = UTF8ToString(text);
@@ -178,6 +186,21 @@ EM_JS(void, ShowNoWebGl, (), {
   if (Module['noWebGL']) Module['noWebGL']();
 });
 
+// The page downloads the text as a file of that name; false without a page
+// that can.
+EM_JS(int, DownloadFile, (const char* name, const char* text, int size), {
+  if (!Module['giveFile']) return 0;
+  return Module['giveFile'](UTF8ToString(name), HEAPU8.slice(text, text + size)) ? 1 : 0;
+});
+
+// The page's file picker opens; the file chosen is written to `into` and the
+// program told.
+EM_JS(int, PickFile, (const char* into, int limit), {
+  if (!Module['bringFile']) return 0;
+  Module['bringFile'](UTF8ToString(into), limit);
+  return 1;
+});
+
 EM_BOOL OnFocus(int type, const EmscriptenFocusEvent*, void*) {
   Instance->FocusChanged(type == EMSCRIPTEN_EVENT_FOCUS);
   return EM_FALSE;
@@ -211,6 +234,7 @@ void WebPlatform::RunDialog(WindowEvents& events) {
   events_ = &events;
   AwaitGameFile = AwaitDataFile;
   GameFileComing = DataFileComing;
+  GameFileUnlisted = DataFileUnlisted;
   input_.Attach(&events);
   const char* window = EMSCRIPTEN_EVENT_TARGET_WINDOW;
   emscripten_set_keydown_callback(window, nullptr, EM_TRUE, OnKey);
@@ -501,4 +525,12 @@ void WebPlatform::PollGamepad() {
   for (int axis = 0; axis < 2 && axis < pad.numAxes; ++axis) {
     input_.Stick(axis, int(std::lround(pad.axis[axis] * 32767)));
   }
+}
+
+bool WebPlatform::GivePlayerFile(const char* name, std::string_view text) {
+  return DownloadFile(name, text.data(), static_cast<int>(text.size())) != 0;
+}
+
+BroughtFile WebPlatform::BringPlayerFile(const char*, size_t limit, std::string&) {
+  return PickFile(BroughtFilePath, static_cast<int>(limit)) != 0 ? BroughtFile::Later : BroughtFile::Missing;
 }

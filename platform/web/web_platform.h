@@ -1,11 +1,16 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 #include "platform/window_input.h"
 #include "platform/window_shell.h"
+
+// Where the page puts the file the player chose in its picker.
+constexpr const char* BroughtFilePath = "/tmp/brought-file";
 
 // The browser platform: the page's canvas is the window, WebGL its context,
 // and the browser's display-paced animation frames drive the game's frames.
@@ -50,6 +55,10 @@ class WebPlatform : public Platform, public WindowShell {
   // In a tab of its own, from a link to the run's last level (web/run_link.h).
   bool WatchReplay(const std::string& path) override;
   void ToggleFullscreen() override;
+  // A download of the page; the page's file picker, whose file comes to
+  // the program later (web/main.cpp).
+  bool GivePlayerFile(const char* name, std::string_view text) override;
+  BroughtFile BringPlayerFile(const char* name, size_t limit, std::string& text) override;
 
   // Called once the browser has given back a lost WebGL context, which comes
   // back without any of the textures: the pictures are uploaded again.

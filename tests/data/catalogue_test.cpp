@@ -71,10 +71,11 @@ const Row Rows[] = {
     // every number levels and replays use.
     {733, A::OptionTextures, 0, "Data\\Menu\\menuSettings.bmp", "Data\\Menu\\menuSettings.bmp"},
     {737, A::OptionTextures, 4, "Data\\Menu\\training3keys.bmp", ""},
+    {739, A::OptionTextures, 6, "Data\\Menu\\training3touch.bmp", ""},
 };
 
 TEST(Catalogue, GroupsStartAtTheirNumbers) {
-  ASSERT_EQ(Catalogue().size(), 738u);
+  ASSERT_EQ(Catalogue().size(), 740u);
   for (const Row& row : Rows) {
     SCOPED_TRACE(row.number);
     const CatalogueEntry* e = CatalogueEntryAt(row.number);
@@ -85,7 +86,7 @@ TEST(Catalogue, GroupsStartAtTheirNumbers) {
     EXPECT_EQ(e->alpha, row.alpha);
     EXPECT_EQ(CatalogueNumber(row.array, row.index), row.number);
   }
-  EXPECT_EQ(CatalogueEntryAt(738), nullptr);
+  EXPECT_EQ(CatalogueEntryAt(740), nullptr);
   EXPECT_EQ(CatalogueEntryAt(-1), nullptr);
 }
 

@@ -74,7 +74,8 @@ void RunTheGameAWhile(Texture& picture) {
              .SliderDrag = true,
              .CaptionSlot = 22,
              .CaptionTime = 45,
-             .MenuNoteShown = true};
+             .MenuNoteShown = true,
+             .FastOffer = {.watch = {.slowWindows = 2}, .due = true}};
   CurrentLevel = NewLevel();
   Splash.x = Splash.targetY = 300;
 }

@@ -41,6 +41,7 @@ TEST(ConfigFile, ReadsEverySettingAndKeepsDefaultsForBadLines) {
       "window_width = 1600\n"
       "window_height = 1200\n"
       "mode_800x600 = unavailable\n"
+      "fast_graphics_offer = answered\n"
       "[keys]\n"
       "W = 0\n"
       "i = 3\n"
@@ -62,6 +63,7 @@ TEST(ConfigFile, ReadsEverySettingAndKeepsDefaultsForBadLines) {
   EXPECT_EQ(config.windowWidth, 1600u);
   EXPECT_EQ(config.windowHeight, 1200u);
   EXPECT_TRUE(config.no800x600Mode);
+  EXPECT_TRUE(config.fastOfferAnswered);
   EXPECT_EQ(config.keys['W'], BindNone);
   EXPECT_EQ(config.keys['I'], BindUp);
   EXPECT_EQ(config.keys[vk::F1], BindThrow);
@@ -86,6 +88,7 @@ TEST(ConfigFile, ReadsEverySettingAndKeepsDefaultsForBadLines) {
       "window_width = -5\n"
       "window_height = 99999999999\n"
       "volume = 3\n"
+      "fast_graphics_offer = never\n"
       "just words\n"
       "[keys]\n"
       "Left = 9\n"
@@ -102,7 +105,7 @@ TEST(ConfigFile, ReadsEverySettingAndKeepsDefaultsForBadLines) {
   const GameConfig kept = ParseConfig(bad, problems);
   // The first few lines, then how many more.
   ASSERT_EQ(problems.size(), MaxReportedLines + 1);
-  EXPECT_EQ(problems.back(), "zezad.ini: 10 more lines ignored");
+  EXPECT_EQ(problems.back(), "zezad.ini: 11 more lines ignored");
   for (const std::string& p : problems) {
     EXPECT_EQ(p.rfind("zezad.ini:", 0), 0u) << p;
     EXPECT_EQ(p.find('\n'), std::string::npos);
@@ -115,6 +118,7 @@ TEST(ConfigFile, ReadsEverySettingAndKeepsDefaultsForBadLines) {
   EXPECT_EQ(kept.windowHeight, defaults.windowHeight);
   EXPECT_EQ(kept.keys, defaults.keys);
   EXPECT_EQ(kept.language, defaults.language);
+  EXPECT_FALSE(kept.fastOfferAnswered);
 }
 
 TEST(ConfigFile, WrittenTextReadsBackTheSame) {
@@ -124,6 +128,7 @@ TEST(ConfigFile, WrittenTextReadsBackTheSame) {
   config.windowWidth = 1024;
   config.windowHeight = 768;
   config.no800x600Mode = true;
+  config.fastOfferAnswered = true;
   config.keys['W'] = BindNone;  // a default taken away must stay away
   config.keys['J'] = BindLeft;
   config.language = GameLanguage::English;
@@ -138,6 +143,7 @@ TEST(ConfigFile, WrittenTextReadsBackTheSame) {
   EXPECT_EQ(back.keys, config.keys);
   EXPECT_EQ(back.aspect, config.aspect);
   EXPECT_TRUE(back.no800x600Mode);
+  EXPECT_TRUE(back.fastOfferAnswered);
   EXPECT_TRUE(back.captions);
   EXPECT_EQ(back.language, GameLanguage::English);
 }

@@ -62,4 +62,21 @@ TEST(GameFiles, WaitsForAFileOnItsWay) {
   EXPECT_EQ(awaited, (std::vector<std::string>{"Data/Levels/late.it", "Data/en/Menu/late.bmp"}));
 }
 
+// Where the data's listing is known, an English copy it lists is taken once
+// it is there, and one it does not list is not looked for.
+TEST(GameFiles, AListingOfTheDataAnswersForTheEnglishCopies) {
+  TempWorkDir dir;
+  std::filesystem::create_directories("Data/en/Menu");
+  std::ofstream("Data/en/Menu/listed.bmp") << "x";
+  std::ofstream("Data/en/Menu/unlisted.bmp") << "x";
+  GameFileUnlisted = [](const char* path) { return std::string(path) != "Data/en/Menu/listed.bmp"; };
+  Language = GameLanguage::English;
+  const std::string listed = GamePath("Data\\Menu\\listed.bmp");
+  const std::string unlisted = GamePath("Data\\Menu\\unlisted.bmp");
+  Language = GameLanguage::Russian;
+  GameFileUnlisted = nullptr;
+  EXPECT_EQ(listed, "Data/en/Menu/listed.bmp");
+  EXPECT_EQ(unlisted, "Data/Menu/unlisted.bmp");
+}
+
 }  // namespace

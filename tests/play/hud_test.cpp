@@ -42,6 +42,8 @@ class HudTest : public PlayFixture {
     Named(BlankTexture, 800);
     Named(OptionTextures[TrainingKeysPanel1], 903);
     Named(OptionTextures[TrainingKeysPanel3], 904);
+    Named(OptionTextures[TrainingTouchPanel2], 905);
+    Named(OptionTextures[TrainingTouchPanel3], 906);
     InstallKeyBindings();
   }
   void TearDown() override {
@@ -69,8 +71,8 @@ const std::vector<float> White = {1, 1, 1, 1};
 const std::vector<float> Black = {0, 0, 0, 1};
 const std::vector<float> Orange = {1, 0.7f, 0.3f, 1};
 
-// With other keys, or a controller, the panels drawn are those without key
-// names, and the keys in use are written over them.
+// With other keys, a controller or a touch screen, the panels drawn are
+// those without key names, and the keys in use are written over them.
 TEST_F(HudTest, TrainingPanelsNameTheKeysInUse) {
   LevelNumber = 0;
   auto panels = [&](float x, float y) {
@@ -104,6 +106,13 @@ TEST_F(HudTest, TrainingPanelsNameTheKeysInUse) {
   EXPECT_EQ(panels(300, 450), (std::vector<uint32_t>{800, 800, 903, 710, 707, 503, 503}));
   EXPECT_EQ(TrainingWalkLines(), (std::vector<std::string>{"Крестовина или левый стик"}));
   EXPECT_EQ(TrainingThrowText(), "кнопка A");
+
+  // A touch screen's panels speak of taps, never of the mouse.
+  LastInputDevice = InputDevice::Touch;
+  EXPECT_EQ(panels(300, 450), (std::vector<uint32_t>{800, 800, 903, 905, 707, 503, 503}));
+  EXPECT_EQ(panels(300, 300), (std::vector<uint32_t>{800, 906, 707, 503, 503}));
+  EXPECT_EQ(TrainingWalkLines(), (std::vector<std::string>{"Коснитесь места, куда ей идти"}));
+  EXPECT_EQ(TrainingThrowText(), "касание духа");
   LastInputDevice = InputDevice::Keyboard;
 }
 

@@ -85,15 +85,17 @@ class Server:
         self.stop()
 
 
-def chromium(width=1024, height=768, mobile=None, language=None):
+def chromium(width=1024, height=768, mobile=None, language=None, flags=()):
     """Headless Chromium with a fresh profile. mobile: the device metrics of
-    a phone Chromium emulates, with touch ({'width', 'height', 'pixelRatio'})."""
+    a phone Chromium emulates, with touch ({'width', 'height', 'pixelRatio'});
+    flags: more of Chromium's command line."""
     profile = tempfile.mkdtemp(prefix='zezad-chromium-')
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
     flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
              '--disable-background-networking', '--disable-component-update', '--disable-sync',
-             '--disable-dev-shm-usage', f'--window-size={width},{height}', f'--user-data-dir={profile}']
+             '--disable-dev-shm-usage', f'--window-size={width},{height}', f'--user-data-dir={profile}',
+             *flags]
     # Chromium's sandbox cannot run as root.
     if os.geteuid() == 0:
         flags.append('--no-sandbox')

@@ -13,9 +13,10 @@ and with Chromium's network throttled to 50 and 10 Mbit/s (median of RUNS
 fresh first visits, 5 by default), with the median time of each step on the
 way (STEPS); the share of a core Chromium spends, all its processes
 together, over 10 s on the main menu and on the pause menu; the display
-frames a second on the main menu and in the training; and the memory of the
-tab (the program's heap, the page's JavaScript heap, and the resident memory
-of all Chromium's processes).
+frames a second on the main menu, in the training, on level 1 and on level 30
+(continued from a save whose third chapter stands at it); and the memory of
+the tab (the program's heap, the page's JavaScript heap, and the resident
+memory of all Chromium's processes).
 """
 import os
 import statistics
@@ -216,6 +217,56 @@ def idle_menus(server):
         quit_chromium(driver)
 
 
+# Training done, the third chapter to be continued at level 30 with nine
+# charges.
+SAVE_AT_LEVEL_30 = '1 1 0.6 1 0 0 0 0 0 0 0 0 0 0 0 0 3 0 0 0 30 9 '
+
+
+def click(driver, x, y):
+    canvas = driver.find_element(By.ID, 'canvas')
+    size = canvas.size
+    ActionChains(driver).move_to_element_with_offset(
+        canvas, x * size['width'] / 800 - size['width'] / 2, y * size['height'] / 600 - size['height'] / 2).click().perform()
+
+
+def fps_in_level(driver):
+    if not wait_for(lambda: driver.execute_script('return Module._zezad_game_state()') == 14, 60):
+        raise RuntimeError('no level')
+    time.sleep(5)
+    return driver.execute_async_script(FRAMES)
+
+
+def level_fps(server):
+    """The display frames a second on level 1 and on level 30."""
+    driver = chromium()
+    try:
+        driver.get(server.url)
+        wait_for(lambda: menu_ready(driver), 120)
+        stored = driver.execute_script('return Module.savesStored')
+        driver.execute_script("Module.FS.writeFile('/zezad/game_save.sav', arguments[0])", SAVE_AT_LEVEL_30)
+        wait_for(lambda: driver.execute_script('return Module.savesStored') > stored, 10)
+        driver.get(server.url)
+        wait_for(lambda: menu_ready(driver), 120)
+        click(driver, 700, 375)
+        time.sleep(1)
+        click(driver, 400, 270)
+        first = fps_in_level(driver)
+        ActionChains(driver).send_keys(Keys.ESCAPE).perform()
+        time.sleep(1)
+        click(driver, 400, 410)
+        time.sleep(1)
+        click(driver, 400, 290)
+        wait_for(lambda: menu_ready(driver), 30)
+        click(driver, 700, 375)
+        time.sleep(1)
+        click(driver, 400, 375)
+        time.sleep(1)
+        click(driver, 375, 310)
+        return first, fps_in_level(driver)
+    finally:
+        quit_chromium(driver)
+
+
 def main():
     print(f'load average {os.getloadavg()[0]:.1f}; cores {sorted(os.sched_getaffinity(0))}')
     server = Server(BUILD)
@@ -234,7 +285,9 @@ def main():
                               f'({", ".join(f"{t:.2f}" for t in times)})')
         main_menu, pause_menu, menu_fps, play_fps, memory = idle_menus(server)
         print(f'idle: main menu {100 * main_menu:.0f} % of a core, pause menu {100 * pause_menu:.0f} %')
-        print(f'frames a second: main menu {menu_fps:.0f}, training {play_fps:.0f}')
+        first, last = level_fps(server)
+        print(f'frames a second: main menu {menu_fps:.0f}, training {play_fps:.0f}, level 1 {first:.0f}, '
+              f'level 30 {last:.0f}')
         print(f'memory in the training: program heap {memory[0]:.0f} MB, JavaScript heap {memory[1]:.0f} MB, '
               f'Chromium resident {memory[2]:.0f} MB')
     finally:

@@ -60,11 +60,12 @@ class GamePage(unittest.TestCase):
 
     LANGUAGE = None
     MOBILE = None
+    FLAGS = ()
 
     @classmethod
     def setUpClass(cls):
         cls.server = Server(BUILD)
-        cls.driver = chromium(*cls.WINDOW, mobile=cls.MOBILE, language=cls.LANGUAGE)
+        cls.driver = chromium(*cls.WINDOW, mobile=cls.MOBILE, language=cls.LANGUAGE, flags=cls.FLAGS)
 
     @classmethod
     def tearDownClass(cls):
@@ -550,8 +551,9 @@ def make_older_version(folder):
             text = f.read()
         with open(os.path.join(folder, name), 'w') as f:
             f.write(text.replace(mark, mark + 'older-', 1))
-    with open(os.path.join(folder, 'index.html'), 'rb') as f, gzip.open(os.path.join(folder, 'index.html.gz'), 'wb') as g:
-        g.write(f.read())
+    for name in ('index.html', 'sw.js'):
+        with open(os.path.join(folder, name), 'rb') as f, gzip.open(os.path.join(folder, name + '.gz'), 'wb') as g:
+            g.write(f.read())
     # Older than the build, as a version before it would be: the server
     # answers the browser's checks by the files' times.
     for name in os.listdir(folder):
@@ -677,6 +679,104 @@ class PlayBeforeItsPictures(GamePage):
         self.assertEqual(self.js('return Module._zezad_pictures_not_uploaded()'), 0)
         time.sleep(1)
         self.assertGreater(self.canvas_brightness(), 8)
+
+
+class SlowFrames(GamePage):
+    """A machine too slow for smooth graphics: after a few seconds of slow
+    play the pause menu offers fast graphics, under its items; play goes on
+    meanwhile. The answer is kept and the offer does not come again."""
+
+    def test_slow_play_offers_fast_graphics_once(self):
+        self.open_menu()
+        self.click(700, 375)
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 10), self.state())
+        time.sleep(2)
+        self.assertFalse(self.js('return Module._zezad_fast_offer_due()'))
+        self.driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': 12})
+        try:
+            due = wait_for(lambda: self.js('return Module._zezad_fast_offer_due()'), 60, step=0.5)
+        finally:
+            self.driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': 1})
+        self.assertTrue(due, self.page_log())
+        self.assertEqual(self.state()[0], STATE_PLAYING)
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PAUSE_MENU, 10), self.state())
+        time.sleep(0.5)
+        self.click(320, 548)
+        self.assertTrue(wait_for(lambda: self.js('return Module._zezad_smooth_graphics()') == 0, 5))
+        self.assertEqual(self.state()[0], STATE_PAUSE_MENU)
+        ini = lambda: self.js("try { return Module.FS.readFile('/zezad/zezad.ini', {encoding: 'utf8'}); }"
+                              " catch (e) { return ''; }")
+        self.assertTrue(wait_for(lambda: 'fast_graphics_offer = answered' in ini(), 5), ini())
+        self.assertFalse(self.js('return Module._zezad_fast_offer_due()'))
+
+
+class ProgressCarried(GamePage):
+    """The options export the progress as a download and import it through
+    the page's file picker; a damaged file takes nothing."""
+    NOTE_IMPORTED, NOTE_DAMAGED = 3, 6
+
+    def save_file(self):
+        return self.js("return Module.FS.readFile('/zezad/game_save.sav', {encoding: 'utf8'})")
+
+    def import_file(self, path):
+        self.click(492, 459)
+        picker = wait_for(lambda: self.driver.find_elements(By.ID, 'bring-file'), 5)
+        self.assertTrue(picker, 'no file picker')
+        picker[0].send_keys(path)
+
+    def test_export_then_import(self):
+        folder = tempfile.mkdtemp(prefix='zezad-downloads-')
+        try:
+            self.driver.execute_cdp_cmd('Browser.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': folder})
+            self.open_menu()
+            self.click(700, 425)
+            time.sleep(0.5)
+            self.click(375, 475)
+            time.sleep(0.5)
+            self.click(307, 459)
+            exported = os.path.join(folder, 'zezad-progress.txt')
+            self.assertTrue(wait_for(lambda: os.path.exists(exported), 10), os.listdir(folder))
+            with open(exported, encoding='utf-8') as f:
+                text = f.read()
+            self.assertTrue(text.startswith('zezad progress 1\ngame_save.sav '), text)
+            before = self.save_file()
+
+            damaged = os.path.join(folder, 'damaged.txt')
+            with open(damaged, 'w', encoding='utf-8') as f:
+                f.write('zezad progress 1\ngame_save.sav 1 1 0.6 1 4\n')
+            self.import_file(damaged)
+            self.assertTrue(wait_for(lambda: self.js('return Module._zezad_progress_note()') == self.NOTE_DAMAGED, 5))
+            self.assertEqual(self.save_file(), before)
+
+            carried = os.path.join(folder, 'carried.txt')
+            with open(carried, 'w', encoding='utf-8') as f:
+                f.write('zezad progress 1\ngame_save.sav 1 1 0.6 1 2 3 5 5 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n')
+            self.import_file(carried)
+            self.assertTrue(wait_for(lambda: self.js('return Module._zezad_progress_note()') == self.NOTE_IMPORTED, 5))
+            self.assertEqual(self.save_file(), '1 1 0.6 1 2 3 5 5 0 0 0 0 0 0 0 0 0 0 0 0 0 0 ')
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+class NoSoftwareWebGL(GamePage):
+    """A machine without a graphics card once Chromium no longer falls back
+    to drawing WebGL in software: the page still has WebGL's names, but no
+    context comes. The page says so, as for a browser without WebGL."""
+    FLAGS = ('--disable-software-rasterizer',)
+
+    def test_the_page_says_what_to_do(self):
+        self.driver.get(self.server.url)
+        self.assertFalse(self.js("return !!document.createElement('canvas').getContext('webgl')"))
+        message = wait_for(self.message, MENU_TIMEOUT)
+        self.assertIsNotNone(message, self.page_log())
+        caption, text = message
+        self.assertIn('WebGL', caption)
+        self.assertIn('hardware acceleration', text)
+        body = self.js("return document.body.innerText")
+        for wrong in ('OpenGL', 'reload', 'could not be loaded'):
+            self.assertNotIn(wrong, body)
+        self.assertFalse(self.js('return Module.calledRun && Module._zezad_game_state() > 0'))
 
 
 class LargePage(GamePage):
@@ -919,7 +1019,8 @@ class RendererComparison(unittest.TestCase):
 
 def report_sizes():
     """What a first visit in each language downloads, as the server sends it."""
-    program = ['index.html.gz', 'zezad.js.gz', 'zezad.wasm.gz', 'sw.js', 'manifest.webmanifest', 'favicon.ico']
+    program = ['index.html.gz', 'zezad.js.gz', 'zezad.wasm.gz', 'sw.js.gz', 'manifest.webmanifest.gz', 'favicon.ico',
+               'icon.svg.gz']
     for language in ('ru', 'en'):
         names = program + [f'zezad-data-{language}.json.gz', f'zezad-data-{language}.bin.gz']
         total = sum(os.path.getsize(os.path.join(BUILD, n)) for n in names)

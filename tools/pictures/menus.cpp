@@ -475,6 +475,97 @@ void Key(cairo_t* cr, double x, double y, double w, const char* label) {
   Text(cr, label, x + w / 2, y + 16, 13, Align::Centre, true, false);
 }
 
+// Panel 2: walking by the mouse, or on a touch screen by taps; the ghost up
+// north and what a catch costs.
+Picture TrainingPanel2(bool touch) {
+  auto pic = TrainingCanvas(256, 256, 250, 300);
+  cairo_t* cr = pic->cr();
+  Source(cr, White);
+  cairo_set_line_width(cr, 2);
+  if (touch) {
+    // A fingertip's tap: a dot and the rings it makes.
+    cairo_arc(cr, 125, 40, 6, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_arc(cr, 125, 40, 13, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 1.5);
+    cairo_arc(cr, 125, 40, 20, 0, 2 * M_PI);
+    cairo_stroke(cr);
+  } else {
+    // A mouse with its left button lit.
+    RoundedRect(cr, 110, 18, 30, 44, 13);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 125, 18);
+    cairo_line_to(cr, 125, 37);
+    cairo_move_to(cr, 110, 37);
+    cairo_line_to(cr, 140, 37);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 123.5, 20);
+    cairo_line_to(cr, 123.5, 35.5);
+    cairo_line_to(cr, 111.5, 35.5);
+    cairo_curve_to(cr, 111.5, 26, 115, 20, 123.5, 20);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+  }
+  double y = Paragraph(cr,
+                       touch ? Tr("Коснитесь другого места, и она повернёт: идёт прямо туда, где коснулись.",
+                                  "Tap another place and she turns: she walks straight to where you tapped.")
+                             : Tr("Можно идти и мышью: щёлкните левой кнопкой там, куда нужно пройти.",
+                                  "The mouse walks her too: click the left button where she should go."),
+                       125, 84, 220, 14);
+  Source(cr, Dim);
+  y = Paragraph(cr, Tr("Наверху бродит призрак.", "A ghost roams up north."), 125, y + 6, 220, 14);
+  Source(cr, White);
+  Paragraph(cr,
+            Tr("Поймав героиню, дух отнимет у неё смелость. Кончится смелость — обучение начнётся сначала.",
+               "A spirit that catches her takes some of her courage. When her courage is gone, the training "
+               "starts over."),
+            125, y + 6, 220, 14);
+  return pic;
+}
+
+// Panel 3: the holy water, thrown by its key (named, or written by the game
+// into the empty cap) and the right mouse button, or on a touch screen by a
+// tap on the spirit (the cap written by the game).
+Picture TrainingPanel3(bool keyNames, bool touch) {
+  auto pic = TrainingCanvas(256, 512, 250, 400);
+  cairo_t* cr = pic->cr();
+  Source(cr, White);
+  Text(cr, Tr("Святая вода", "Holy water"), 125, 40, 22, Align::Centre, true, true);
+  Key(cr, 55, 54, 140, keyNames ? Tr("Пробел", "Space") : "");
+  Source(cr, White);
+  double y = 0;
+  if (touch) {
+    y = Paragraph(cr,
+                  Tr("плеснуть водой в духа, которого коснулись, если он близко к ней.",
+                     "splashes the spirit you tapped, when it is near enough to her."),
+                  125, 96, 220, 14);
+  } else {
+    y = Paragraph(cr, Tr("плеснуть водой в того, кто впереди.", "splashes whoever is in front of her."), 125, 96, 220,
+                  14);
+    y = Paragraph(cr,
+                  Tr("Правая кнопка мыши — в того, на кого указали.", "The right mouse button: whoever you point at."),
+                  125, y + 4, 220, 14);
+  }
+  Source(cr, Dim);
+  y = Paragraph(cr,
+                Tr("Каждый бросок тратит заряд, а зарядов мало: цельтесь точно.",
+                   "Every throw spends a charge, and charges are few: aim well."),
+                125, y + 6, 220, 13);
+  y = Paragraph(cr,
+                Tr("Дух, которого коснулась вода, исчезает, а пёс убегает прочь.",
+                   "A spirit touched by the water vanishes; a dog runs away."),
+                125, y + 6, 220, 13);
+  Source(cr, White);
+  Paragraph(cr,
+            Tr("Но надгробие духа остаётся. Уровень пройден, когда исчезнут все духи и героиня побывает у "
+               "каждого надгробия. Псы не в счёт.",
+               "But the spirit's gravestone stays. A level is won when every spirit is gone and she has "
+               "visited every gravestone. Dogs do not count."),
+            125, y + 8, 220, 14);
+  return pic;
+}
+
 // The training's lessons. Every panel says only what holds in the training:
 // a spirit is at rest when water touches it or its gravestone is touched; the
 // training, like any level, is over when every spirit is gone and every
@@ -509,69 +600,8 @@ Picture TrainingPicture(int n, bool keyNames) {
           125, y + 8, 220, 13);
       return pic;
     }
-    case 2: {
-      auto pic = TrainingCanvas(256, 256, 250, 300);
-      cairo_t* cr = pic->cr();
-      // A mouse with its left button lit.
-      Source(cr, White);
-      cairo_set_line_width(cr, 2);
-      RoundedRect(cr, 110, 18, 30, 44, 13);
-      cairo_stroke(cr);
-      cairo_move_to(cr, 125, 18);
-      cairo_line_to(cr, 125, 37);
-      cairo_move_to(cr, 110, 37);
-      cairo_line_to(cr, 140, 37);
-      cairo_stroke(cr);
-      cairo_move_to(cr, 123.5, 20);
-      cairo_line_to(cr, 123.5, 35.5);
-      cairo_line_to(cr, 111.5, 35.5);
-      cairo_curve_to(cr, 111.5, 26, 115, 20, 123.5, 20);
-      cairo_close_path(cr);
-      cairo_fill(cr);
-      double y = Paragraph(cr,
-                           Tr("Можно идти и мышью: щёлкните левой кнопкой там, куда нужно пройти.",
-                              "The mouse walks her too: click the left button where she should go."),
-                           125, 84, 220, 14);
-      Source(cr, Dim);
-      y = Paragraph(cr, Tr("Наверху бродит призрак.", "A ghost roams up north."), 125, y + 6, 220, 14);
-      Source(cr, White);
-      Paragraph(cr,
-                Tr("Поймав героиню, дух отнимет у неё смелость. Кончится смелость — обучение начнётся сначала.",
-                   "A spirit that catches her takes some of her courage. When her courage is gone, the training "
-                   "starts over."),
-                125, y + 6, 220, 14);
-      return pic;
-    }
-    case 3: {
-      auto pic = TrainingCanvas(256, 512, 250, 400);
-      cairo_t* cr = pic->cr();
-      Source(cr, White);
-      Text(cr, Tr("Святая вода", "Holy water"), 125, 40, 22, Align::Centre, true, true);
-      Key(cr, 55, 54, 140, keyNames ? Tr("Пробел", "Space") : "");
-      Source(cr, White);
-      double y = Paragraph(cr, Tr("плеснуть водой в того, кто впереди.", "splashes whoever is in front of her."), 125,
-                           96, 220, 14);
-      y = Paragraph(
-          cr, Tr("Правая кнопка мыши — в того, на кого указали.", "The right mouse button: whoever you point at."), 125,
-          y + 4, 220, 14);
-      Source(cr, Dim);
-      y = Paragraph(cr,
-                    Tr("Каждый бросок тратит заряд, а зарядов мало: цельтесь точно.",
-                       "Every throw spends a charge, and charges are few: aim well."),
-                    125, y + 6, 220, 13);
-      y = Paragraph(cr,
-                    Tr("Дух, которого коснулась вода, исчезает, а пёс убегает прочь.",
-                       "A spirit touched by the water vanishes; a dog runs away."),
-                    125, y + 6, 220, 13);
-      Source(cr, White);
-      Paragraph(cr,
-                Tr("Но надгробие духа остаётся. Уровень пройден, когда исчезнут все духи и героиня побывает у "
-                   "каждого надгробия. Псы не в счёт.",
-                   "But the spirit's gravestone stays. A level is won when every spirit is gone and she has "
-                   "visited every gravestone. Dogs do not count."),
-                125, y + 8, 220, 14);
-      return pic;
-    }
+    case 2: return TrainingPanel2(false);
+    case 3: return TrainingPanel3(keyNames, false);
     case 4: {
       auto pic = TrainingCanvas(256, 256, 250, 300);
       cairo_t* cr = pic->cr();
@@ -676,6 +706,8 @@ Picture Label(const char* text) {
 }  // namespace
 
 Picture TrainingPanelWithoutKeys(int n) { return TrainingPicture(n, false); }
+
+Picture TrainingTouchPanel(int n) { return n == 2 ? TrainingPanel2(true) : TrainingPanel3(false, true); }
 
 Picture MenuPicture(int index) {
   switch (index) {

@@ -144,6 +144,8 @@ Picture OptionPicture(int index) {
     case 2: return MoreOptionsPicture();
     case 3: return TrainingPanelWithoutKeys(1);
     case 4: return TrainingPanelWithoutKeys(3);
+    case 5: return TrainingTouchPanel(2);
+    case 6: return TrainingTouchPanel(3);
     default: return nullptr;
   }
 }

@@ -20,3 +20,5 @@ double Paragraph(cairo_t* cr, const std::string& text, double x, double y, doubl
                  Align align = Align::Centre, bool bold = false);
 // Training panel 1 or 3 with empty key caps and words that name no key.
 Picture TrainingPanelWithoutKeys(int n);
+// Training panel 2 or 3 for a touch screen: taps in place of the mouse.
+Picture TrainingTouchPanel(int n);
