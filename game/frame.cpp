@@ -76,10 +76,11 @@ void KeepStillFrame() {
 void RunFrame() {
   AdvanceClock();
   AdvanceKeepingNote();
-  if (PictureUnchanged()) {
+  if (PictureUnchanged() || MenuRests()) {
     KeepStillFrame();
     return;
   }
+  TakeRestedTime();
   // The bars beside the picture are black in every frame shown.
   Draw().ClearBars();
 
