@@ -73,8 +73,8 @@ std::string Folder() { return std::filesystem::read_symlink("/proc/self/exe").pa
 // Runs a sibling benchmark with the environment given before it and reads its
 // JSON.
 std::vector<Row> Run(const std::string& environment, const std::string& bench, const std::string& filter) {
-  const std::string command = environment + " " + Folder() + "/" + bench + " --benchmark_format=json --benchmark_filter='" +
-                              filter + "' 2>/dev/null";
+  const std::string command = environment + " " + Folder() + "/" + bench +
+                              " --benchmark_format=json --benchmark_filter='" + filter + "' 2>/dev/null";
   std::string out;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -129,11 +129,17 @@ Display& TheDisplay() {
   return display;
 }
 
-// Prints the figure beside its target and keeps both as counters.
-void Report(benchmark::State& state, const char* what, double value, double target, bool atMost, const char* unit) {
+// Prints the figure beside its target and keeps both as counters; a note
+// follows on the line.
+void Report(benchmark::State& state, const char* what, double value, double target, bool atMost, const char* unit,
+            const std::string& note = "") {
   const bool met = value >= 0 && (atMost ? value <= target : value >= target);
-  std::printf("%-44s %8.2f %-6s target %s %6.2f  %s\n", what, value, unit, atMost ? "at most " : "at least", target,
-              value < 0 ? "NOT MEASURED" : met ? "met" : "NOT MET");
+  std::printf("%-48s %8.2f %-6s target %s %6.2f  %-12s %s\n", what, value, unit, atMost ? "at most " : "at least",
+              target,
+              value < 0 ? "NOT MEASURED"
+              : met     ? "met"
+                        : "NOT MET",
+              note.c_str());
   state.counters[std::string(what) + " " + unit] = value;
   state.counters[std::string(what) + " met"] = met;
 }
@@ -153,9 +159,15 @@ void CostliestLevelFramesASecond(benchmark::State& state) {
                                  std::to_string(size.height) + "/1";
         const Row* row = RowNamed(rows, name);
         const double ms = row ? FieldOf(*row, "real_time") : -1;
+        const double cpuMs = row ? FieldOf(*row, "process_cpu_ms") : -1;
         const std::string what = (level == 0 ? std::string("costliest level") : "level " + std::to_string(level)) +
                                  ", " + std::to_string(size.width) + "x" + std::to_string(size.height);
-        Report(state, what.c_str(), ms > 0 ? 1000 / ms : -1, size.target, false, "fps");
+        // On a loaded machine the wall time counts waits for a core; the
+        // CPU of a frame on two cores bounds what they could show.
+        char note[64] = "";
+        if (cpuMs > 0)
+          std::snprintf(note, sizeof note, "(CPU %.1f ms a frame: %.0f fps on two cores)", cpuMs, 2000 / cpuMs);
+        Report(state, what.c_str(), ms > 0 ? 1000 / ms : -1, size.target, false, "fps", note);
       }
     }
   }
