@@ -13,6 +13,7 @@
 #include "game/mouse.h"
 #include "game/run_state.h"
 #include "game/still_picture.h"
+#include "gfx/discard_backend.h"
 #include "gfx/draw.h"
 #include "gfx/texture.h"
 #include "gfx/texture_arrays.h"
@@ -70,7 +71,18 @@ void GLview::OnActivate(int state) {
 // it is drawn even where nothing has changed.
 void GLview::OnPaint() {
   RedrawPicture();
-  if (startupFinished_ && !ShutdownDone) RunFrame();
+  if (!startupFinished_ || ShutdownDone) return;
+  if (!TheWindowShell().RepaintUnseen()) {
+    RunFrame();
+    return;
+  }
+  // A repaint that will not be shown runs its frame as every other (the
+  // clock, the music's steps) with nothing drawn.
+  static DiscardingBackend unseen;
+  DrawBackend& drawing = Draw();
+  SetDrawBackend(&unseen);
+  RunFrame();
+  SetDrawBackend(&drawing);
 }
 
 void GLview::OnTimer() {

@@ -4,7 +4,9 @@
 // once a process), with the SDL platform, the window's own handlers and the
 // generated data, in a working folder of its own with no save file, as a
 // first run. Run from the build folder (it needs Data/); with
-// SDL_VIDEODRIVER=offscreen the drawing is Mesa's software renderer.
+// SDL_VIDEODRIVER=offscreen the drawing is Mesa's software renderer, with
+// DISPLAY set (Xvfb) it is a real X11 window. The sound is SDL's dummy
+// device unless SDL_AUDIODRIVER names another.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -47,8 +49,10 @@ struct Figures {
   double menuSeconds = 0;      // then the menu stood this long
   double menuFrames = 0;       // showing this many frames
   double menuCpuMs = 0;        // for this much CPU, every thread of the process
-  uint32_t width = 0;
+  uint32_t width = 0;          // the drawn frame
   uint32_t height = 0;
+  uint32_t windowWidth = 0;  // the window it is shown on
+  uint32_t windowHeight = 0;
   bool vsync = false;
 };
 
@@ -69,6 +73,12 @@ class CountingPlatform : public SdlPlatform {
   Clock::time_point firstPresent;
   bool timerStarted = false;
   Clock::time_point framesAllowed;
+
+  // Nobody is there to press OK: under X11 a message box (no sound device,
+  // say) would hold the run up for good, so the message is only printed.
+  void ShowMessageBox(const char* caption, const char* text) override {
+    std::fprintf(stderr, "%s: %s\n", caption, text);
+  }
 };
 
 // The main window, watched: after every top-level frame it notes when the
@@ -99,6 +109,9 @@ class Probe : public GLview {
       figures_.startupCpuMs = CpuMs();
       figures_.firstPresentMs = Ms(platform_.firstPresent - start_);
       figures_.startupMs = Ms(platform_.framesAllowed - start_);
+      const WindowSize window = platform_.DrawableSize();
+      figures_.windowWidth = window.width;
+      figures_.windowHeight = window.height;
       menuStart_ = now;
       menuPresents_ = platform_.presents;
       menuCpu_ = figures_.startupCpuMs;
@@ -154,6 +167,7 @@ Figures RunGame(const std::filesystem::path& data, double menuSeconds) {
 bool Measure(double menuSeconds, Figures& figures) {
   std::filesystem::path data = std::filesystem::absolute("Data");
   if (!std::filesystem::exists(data / "Menu" / "Loading.bmp")) return false;
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   int channel[2];
   if (pipe(channel) != 0) return false;
   std::fflush(nullptr);
@@ -191,6 +205,8 @@ void StartupToMainMenu(benchmark::State& state) {
     state.counters["cpu_ms"] = f.startupCpuMs;
     state.counters["width"] = f.width;
     state.counters["height"] = f.height;
+    state.counters["window_width"] = f.windowWidth;
+    state.counters["window_height"] = f.windowHeight;
   }
 }
 BENCHMARK(StartupToMainMenu)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -79,10 +79,11 @@ void RunFrame() {
   AdvanceClock();
   ApplyGameSpeed();
   AdvanceKeepingNote();
-  if (PictureUnchanged()) {
+  if (PictureUnchanged() || MenuRests()) {
     KeepStillFrame();
     return;
   }
+  TakeRestedTime();
   // The bars beside the picture are black in every frame shown.
   Draw().ClearBars();
 

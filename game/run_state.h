@@ -53,6 +53,8 @@ struct GameRunState {
 
   StillPicture ShownPicture;       // still_picture.cpp: the picture shown last
   bool ShownPictureKnown = false;  // and whether it is known at all
+  uint32_t MenuDrawnTick = 0;      // still_picture.cpp: when the last frame was drawn
+  float MenuRestedUnits = 0;       // the frame units a standing menu rested since
   MenuSelection Nav;               // menu_nav.cpp
   OptionsPage ShownOptionsPage = OptionsPage::Sound;
   int AwaitedAction = -1;

@@ -1,5 +1,7 @@
 #include "game/still_picture.h"
 
+#include <algorithm>
+
 #include "core/frame_clock.h"
 #include "core/screen_info.h"
 #include "core/settings.h"
@@ -15,6 +17,8 @@ namespace {
 
 constinit StillPicture& Shown = GameRun.ShownPicture;
 constinit bool& Known = GameRun.ShownPictureKnown;
+constinit uint32_t& DrawnTick = GameRun.MenuDrawnTick;
+constinit float& RestedUnits = GameRun.MenuRestedUnits;
 
 // A heads-up pulse counts itself down in the drawing of a numbered level's
 // panels (the training has none), and so does a caption; the last frame of
@@ -45,6 +49,12 @@ StillPicture Now() {
   return now;
 }
 
+// An animated menu screen with nothing changed on it since its last frame.
+bool MenuStands() {
+  return Known && ShowsMenuBackground(GameState) && !ScreenInfoOf(GameState).still && Fade < 0 && NextState == 0 &&
+         !Settings.loading && Now().hover == Shown.hover;
+}
+
 }  // namespace
 
 bool PictureUnchanged() {
@@ -55,8 +65,24 @@ bool PictureUnchanged() {
   return Now() == Shown;
 }
 
+bool MenuRests() {
+  // The clock as this frame read it: a recording holds every reading.
+  if (!MenuStands() || LastTick - DrawnTick >= MenuFrameMs) return false;
+  RestedUnits += FrameScale;
+  return true;
+}
+
+void TakeRestedTime() {
+  if (RestedUnits > 0 && MenuStands()) {
+    FrameScale = std::min(2.0f, FrameScale + RestedUnits);
+    AnimStep = 0.4f * FrameScale;
+  }
+  RestedUnits = 0;
+}
+
 void NotePictureDrawn() {
   Shown = Now();
+  DrawnTick = LastTick;
   Known = !CountingDown();
 }
 

@@ -14,6 +14,20 @@ struct Level;
 
 // True when this frame's picture is the one shown last, so it needs no drawing.
 bool PictureUnchanged();
+// The animated menus move in steps of the game's frame unit (33 ms). On a
+// faster display a standing one (its picture known, no fade, no change of
+// screen asked for, the highlight where it was) rests on the ticks that come
+// sooner than MenuFrameMs after its last frame drawn: a 60 Hz display shows
+// it at 30 frames a second, for half the drawing. A key, a button, an expose
+// or a highlight that moves draws at once.
+constexpr uint32_t MenuFrameMs = 25;
+// True when this tick's frame rests; its frame units are kept.
+bool MenuRests();
+// The frame units rested since the last frame drawn, added to this frame's
+// when it only moves the standing menu on, so that its motion loses nothing.
+// A change drops them: a fade, and whatever a key starts, then runs from the
+// tick before it as on a display that shows every tick.
+void TakeRestedTime();
 // The frame about to be drawn shows what the screen holds now.
 void NotePictureDrawn();
 // The window needs the picture again (an expose, a resize), or a key, a

@@ -170,7 +170,9 @@ class GlBackend : public DrawBackend {
   }
 
   void ClearBars() override {
-    if (!PaintBars()) return;
+    // A frame drawn smaller than it shows paints its bars after the scale-up,
+    // which covers the whole surface; a clear before it would be undone.
+    if (scaled_ || !PaintBars()) return;
     cut_ = true;
     Uncut();
   }

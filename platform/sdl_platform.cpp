@@ -320,18 +320,26 @@ void SdlPlatform::ShowMessageBox(const char* caption, const char* text) {
   if (!box.shown) std::fprintf(stderr, "%s %s\n", title.c_str(), box.message.c_str());
 }
 
+namespace {
+double NowMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+// The loading bar repaints far more often than a display can show. Where the
+// swap waits for the vertical blank, showing each would make the loading take
+// a display period per repaint, so a repaint that comes within most of a
+// period of the last frame shown is not shown (nor drawn: on a large window
+// drawing them took longer than the loading itself). Frames of the loop are
+// a whole period apart and always shown. The repaint is told once, as it
+// starts, so that a frame not drawn is never shown.
+bool SdlPlatform::RepaintUnseen() { return nestedPaint_ && unseenRepaint_; }
+
 void SdlPlatform::Present() {
   if (!window_ || !context_) return;
-  const double now =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-  // The loading bar repaints far more often than a display can show. Where
-  // the swap waits for the vertical blank, showing each would make the
-  // loading take a display period per repaint, so a repaint that comes within
-  // most of a period of the last frame shown is drawn but not shown. Frames
-  // of the loop are a whole period apart and always shown.
-  if (nestedPaint_ && now - lastPresentMs_ < 0.75 * FramePeriodMs()) return;
+  if (RepaintUnseen()) return;
   SDL_GL_SwapWindow(window_);
-  lastPresentMs_ = now;
+  lastPresentMs_ = NowMs();
   ++presented_;
 }
 
@@ -341,6 +349,7 @@ void SdlPlatform::RequestRepaint() {
   // Keeps the window answering the window manager during long work.
   SDL_PumpEvents();
   const bool outer = !nestedPaint_;
+  if (outer) unseenRepaint_ = NowMs() - lastPresentMs_ < 0.75 * FramePeriodMs();
   nestedPaint_ = true;
   events_->OnPaint();
   if (outer) nestedPaint_ = false;

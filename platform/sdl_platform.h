@@ -76,6 +76,7 @@ class SdlPlatform : public Platform, public WindowShell {
   void StopFrameTimer() override { timerRunning_ = false; }
   void EndDialog(int exitCode) override;
   void ToggleFullscreen() override;
+  bool RepaintUnseen() override;
 
  private:
   void Dispatch(const SDL_Event& event);
@@ -98,7 +99,8 @@ class SdlPlatform : public Platform, public WindowShell {
   bool timerRunning_ = false;
   bool minimised_ = false;
   bool ended_ = false;
-  bool nestedPaint_ = false;  // a requested repaint is running
+  bool nestedPaint_ = false;    // a requested repaint is running
+  bool unseenRepaint_ = false;  // and will not be shown
   double lastPresentMs_ = -1e9;
   uint64_t presented_ = 0;
   int exitCode_ = 0;

@@ -62,6 +62,10 @@ class WindowShell {
   virtual void StopFrameTimer() = 0;
   // Between the full-screen popup and an ordinary window.
   virtual void ToggleFullscreen() = 0;
+  // True while a repaint asked for during long work (the loading bar's) will
+  // not be shown: it comes too soon after the last frame shown. Its frame
+  // still runs, but need not be drawn.
+  virtual bool RepaintUnseen() { return false; }
 };
 
 // The shell of the platform set with SetPlatform; the headless stand-in's when

@@ -145,12 +145,66 @@ TEST_F(StillScreenTest, AChangeByAKeyOrAClickIsDrawnAtOnce) {
   Language = GameLanguage::Russian;
 }
 
-TEST_F(StillScreenTest, ScreensThatMoveDrawEveryFrame) {
+TEST_F(StillScreenTest, ScreensThatMoveDrawEveryFrameUnit) {
   for (uint32_t screen : {StateMainMenu, StateOptions, StateGameMenu}) {
     GameState = screen;
     EXPECT_TRUE(Drew());
     EXPECT_TRUE(Drew());
   }
+}
+
+// On a 60 Hz display the animated menus are drawn on every other tick, each
+// frame measuring both ticks; anything that changes the picture draws at once.
+TEST_F(StillScreenTest, StandingMenusDrawAtTheFrameUnitOnAFasterDisplay) {
+  for (uint32_t screen : {StateMainMenu, StateOptions, StateGameMenu}) {
+    SCOPED_TRACE(testing::Message() << "screen " << screen);
+    GameState = screen;
+    EXPECT_TRUE(Drew());
+    int drawn = 0;
+    for (int i = 0; i < 12; ++i) {
+      recorder->calls.clear();
+      Frame(i % 3 == 2 ? 16 : 17);
+      if (!recorder->calls.empty()) {
+        ++drawn;
+        EXPECT_NEAR(FrameScale, 1.0f, 0.04f) << "a drawn frame counts the tick it rested";
+      }
+    }
+    EXPECT_EQ(drawn, 6);
+  }
+
+  GameState = StateMainMenu;
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"an expose", [] { RedrawPicture(); }},
+      {"a key",
+       [] {
+         OnKeyDown(vk::Down);
+         OnKeyUp(vk::Down);
+       }},
+      {"a fade", [] { Fade = 0.2f; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Frame(17);
+    Frame(17);
+    ASSERT_TRUE(Drew()) << "33 ms after the last frame";
+    c.change();
+    recorder->calls.clear();
+    Frame(17);
+    EXPECT_FALSE(recorder->calls.empty());
+    Settle();
+  }
+
+  // The pointer comes onto an item: found in the tick it rests, drawn in the next.
+  Frame(33);
+  PointAt(360, 240);
+  recorder->calls.clear();
+  Frame(17);
+  EXPECT_TRUE(recorder->calls.empty());
+  Frame(17);
+  EXPECT_FALSE(recorder->calls.empty());
 }
 
 TEST_F(StillScreenTest, TheMusicGoesOnWhileNothingIsDrawn) {

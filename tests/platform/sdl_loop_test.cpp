@@ -179,6 +179,7 @@ class LoadingFrames : public Recorder {
  public:
   explicit LoadingFrames(SdlPlatform& platform) : Recorder(platform), platform_(platform) {}
   int paints = 0;
+  int unseen = 0;  // paints told beforehand that they would not be shown
   double burstMs = 0;
   uint64_t shownInBurst = 0;
 
@@ -188,6 +189,7 @@ class LoadingFrames : public Recorder {
   }
   void OnPaint() override {
     ++paints;
+    if (platform_.RepaintUnseen()) ++unseen;
     platform_.Present();
   }
   void OnTimer() override {
@@ -206,7 +208,7 @@ class LoadingFrames : public Recorder {
   SdlPlatform& platform_;
 };
 
-TEST(SdlEventLoop, RepaintsFasterThanTheDisplayAreDrawnButNotAllShown) {
+TEST(SdlEventLoop, RepaintsFasterThanTheDisplayAreNotAllShownAndSaySoBeforehand) {
   SdlPlatform platform;
   ASSERT_TRUE(platform.Init());
   LoadingFrames view(platform);
@@ -216,6 +218,8 @@ TEST(SdlEventLoop, RepaintsFasterThanTheDisplayAreDrawnButNotAllShown) {
   EXPECT_GE(view.shownInBurst, 1u);
   EXPECT_LE(double(view.shownInBurst), 1 + view.burstMs / 12.5);
   EXPECT_LT(view.shownInBurst, 100u);
+  // Each repaint that is not shown was told so before it drew.
+  EXPECT_EQ(uint64_t(view.unseen), 100 - view.shownInBurst);
   // Every frame of the loop is shown.
   EXPECT_EQ(platform.PresentedFrames(), view.shownInBurst + 10);
   platform.Quit();
