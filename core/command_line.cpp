@@ -35,13 +35,9 @@ const char* AspectRuleName(AspectRule rule) {
   }
 }
 
-std::optional<GameLanguage> LanguageFromName(const std::string& name) {
-  if (name == "ru") return GameLanguage::Russian;
-  if (name == "en") return GameLanguage::English;
-  return std::nullopt;
-}
+std::optional<GameLanguage> LanguageFromName(const std::string& name) { return LanguageOfCode(name); }
 
-const char* LanguageName(GameLanguage language) { return language == GameLanguage::English ? "en" : "ru"; }
+const char* LanguageName(GameLanguage language) { return LanguageCode(language); }
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
   CommandLine line;
@@ -63,11 +59,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       if (!line.options.aspect) return Failure("zezad: unknown aspect '" + value + "' (stretch, keep or integer)");
     } else if (TakeValue(arg, "--lang=", value) || arg == "--lang") {
       if (arg == "--lang") {
-        if (i + 1 >= argc || !argv[i + 1]) return Failure("zezad: --lang needs ru or en");
+        if (i + 1 >= argc || !argv[i + 1]) return Failure("zezad: --lang needs one of " + ShippedLanguageCodes());
         value = argv[++i];
       }
       line.options.language = LanguageFromName(value);
-      if (!line.options.language) return Failure("zezad: unknown language '" + value + "' (ru or en)");
+      if (!line.options.language)
+        return Failure("zezad: unknown language '" + value + "' (one of " + ShippedLanguageCodes() + ")");
     } else if (arg == "--record" || arg == "--replay") {
       if (i + 1 >= argc || !argv[i + 1] || !*argv[i + 1]) return Failure("zezad: " + arg + " needs a file");
       (arg == "--record" ? line.options.recordPath : line.options.replayPath) = argv[++i];
@@ -102,15 +99,18 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 }
 
 std::string UsageText() {
-  return "Usage: zezad [options]\n"
-         "  -h, --help                     show this help and exit\n"
-         "  --version                      show the version and exit\n"
-         "  --windowed                     start in a window\n"
-         "  --fullscreen                   start full screen\n"
-         "  --aspect=stretch|keep|integer  fill the screen, keep 4:3 with black bars,\n"
-         "                                 or whole multiples of 800x600\n"
-         "  --lang=ru|en, --lang ru|en     language of the game's texts (without it,\n"
-         "                                 zezad.ini's, or else the system's)\n"
+  return std::string(
+             "Usage: zezad [options]\n"
+             "  -h, --help                     show this help and exit\n"
+             "  --version                      show the version and exit\n"
+             "  --windowed                     start in a window\n"
+             "  --fullscreen                   start full screen\n"
+             "  --aspect=stretch|keep|integer  fill the screen, keep 4:3 with black bars,\n"
+             "                                 or whole multiples of 800x600\n"
+             "  --lang=CODE, --lang CODE       language of the game's texts: ") +
+         ShippedLanguageCodes() +
+         "\n"
+         "                                 (without it, zezad.ini's, or else the system's)\n"
          "  --record FILE                  write a replay of this run to FILE\n"
          "  --import FILE                  add the level pack in FILE to your packs, then end\n"
          "  --export PACK FILE             write your level pack PACK as one FILE, then end\n"

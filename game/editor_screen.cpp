@@ -17,6 +17,7 @@
 #include "gfx/draw.h"
 #include "platform/files.h"
 #include "platform/keys.h"
+#include "platform/language.h"
 #include "world/classify.h"
 #include "world/level.h"
 #include "world/level_source.h"
@@ -37,33 +38,32 @@ struct Tool {
   ToolKind kind;
   char letter;  // the shared legend's letter, for scenery
   EditCreatureKind creature;
-  const char* russian;
-  const char* english;
+  const char* name;  // in English, shown translated
 };
 
 // Every kind the shared legend offers, the player, the creatures (each one's
 // tomb and waypoint follow it as the next clicks) and the eraser.
 constexpr Tool Tools[] = {
-    {ToolKind::Scenery, 'n', EditCreatureKind::Ghost, "надгробие", "headstone"},
-    {ToolKind::Scenery, 'u', EditCreatureKind::Ghost, "крест", "cross"},
-    {ToolKind::Scenery, 'v', EditCreatureKind::Ghost, "памятник", "monument grave"},
-    {ToolKind::Scenery, 'T', EditCreatureKind::Ghost, "дерево", "tree"},
-    {ToolKind::Scenery, 'Y', EditCreatureKind::Ghost, "узкое дерево", "narrow tree"},
-    {ToolKind::Scenery, 'h', EditCreatureKind::Ghost, "скамья", "bench"},
-    {ToolKind::Scenery, 'o', EditCreatureKind::Ghost, "камень", "stone"},
-    {ToolKind::Scenery, '-', EditCreatureKind::Ghost, "ограда", "fence"},
-    {ToolKind::Scenery, '|', EditCreatureKind::Ghost, "ограда вниз", "side fence"},
-    {ToolKind::Scenery, '=', EditCreatureKind::Ghost, "ворота", "gate"},
-    {ToolKind::Scenery, 'M', EditCreatureKind::Ghost, "склеп", "mausoleum"},
-    {ToolKind::Scenery, '*', EditCreatureKind::Ghost, "цветы", "flowers"},
-    {ToolKind::Scenery, '"', EditCreatureKind::Ghost, "трава", "grass"},
-    {ToolKind::Player, '@', EditCreatureKind::Ghost, "героиня", "heroine"},
-    {ToolKind::Creature, 'G', EditCreatureKind::Ghost, "призрак", "ghost"},
-    {ToolKind::Creature, 'H', EditCreatureKind::Horror, "ужас", "horror"},
-    {ToolKind::Creature, 'P', EditCreatureKind::Phantom, "фантом", "phantom"},
-    {ToolKind::Creature, 'S', EditCreatureKind::Soul, "душа", "soul"},
-    {ToolKind::Creature, 'D', EditCreatureKind::Dog, "пёс", "dog"},
-    {ToolKind::Erase, ' ', EditCreatureKind::Ghost, "ластик", "eraser"},
+    {ToolKind::Scenery, 'n', EditCreatureKind::Ghost, TrLater("headstone")},
+    {ToolKind::Scenery, 'u', EditCreatureKind::Ghost, TrLater("cross")},
+    {ToolKind::Scenery, 'v', EditCreatureKind::Ghost, TrLater("monument grave")},
+    {ToolKind::Scenery, 'T', EditCreatureKind::Ghost, TrLater("tree")},
+    {ToolKind::Scenery, 'Y', EditCreatureKind::Ghost, TrLater("narrow tree")},
+    {ToolKind::Scenery, 'h', EditCreatureKind::Ghost, TrLater("bench")},
+    {ToolKind::Scenery, 'o', EditCreatureKind::Ghost, TrLater("stone")},
+    {ToolKind::Scenery, '-', EditCreatureKind::Ghost, TrLater("fence")},
+    {ToolKind::Scenery, '|', EditCreatureKind::Ghost, TrLater("side fence")},
+    {ToolKind::Scenery, '=', EditCreatureKind::Ghost, TrLater("gate")},
+    {ToolKind::Scenery, 'M', EditCreatureKind::Ghost, TrLater("mausoleum")},
+    {ToolKind::Scenery, '*', EditCreatureKind::Ghost, TrLater("flowers")},
+    {ToolKind::Scenery, '"', EditCreatureKind::Ghost, TrLater("grass")},
+    {ToolKind::Player, '@', EditCreatureKind::Ghost, TrLater("heroine")},
+    {ToolKind::Creature, 'G', EditCreatureKind::Ghost, TrLater("ghost")},
+    {ToolKind::Creature, 'H', EditCreatureKind::Horror, TrLater("horror")},
+    {ToolKind::Creature, 'P', EditCreatureKind::Phantom, TrLater("phantom")},
+    {ToolKind::Creature, 'S', EditCreatureKind::Soul, TrLater("soul")},
+    {ToolKind::Creature, 'D', EditCreatureKind::Dog, TrLater("dog")},
+    {ToolKind::Erase, ' ', EditCreatureKind::Ghost, TrLater("eraser")},
 };
 constexpr int ToolCount = int(std::size(Tools));
 
@@ -185,9 +185,9 @@ void Save() {
   const std::string file = "level" + std::to_string(e.savedNumber) + ".lvl";
   const EditPack pack{EditorPackId, {"Мои уровни", "My levels"}, ""};
   std::string error;
-  const std::string title = WithNumber(Words("Уровень {}", "Level {}"), e.savedNumber);
+  const std::string title = WithNumber(Tr("Level {}"), e.savedNumber);
   if (SaveEditLevel(pack, file, e.level, title, e.legend, error)) {
-    e.message = Words("Сохранено: ", "Saved: ") + std::string("Levels/") + EditorPackId + "/" + file;
+    e.message = Tr("Saved: ") + std::string("Levels/") + EditorPackId + "/" + file;
     RefreshPacksScreen();
   } else {
     e.message = error;
@@ -198,7 +198,7 @@ void Save() {
 void Try() {
   EditorState& e = Editor();
   if (!e.problem.reason.empty()) {
-    e.message = Words("Сначала исправьте: ", "Mend it first: ") + e.problem.reason;
+    e.message = Tr("Mend it first: ") + e.problem.reason;
     return;
   }
   std::string error;
@@ -248,21 +248,20 @@ void TogglePractice() { ChooseEditorPractice(!EditorPracticeChosen()); }
 // for the pointer, a finger and the controller's cursor alike; each has its
 // key.
 struct BarButton {
-  const char* russian;
-  const char* english;
+  const char* label;  // in English, shown translated
   int key;
   void (*act)();
 };
 const BarButton BarButtons[] = {
-    {"«", "«", 'Q', PreviousTool},
-    {"»", "»", vk::Tab, NextTool},
-    {"Отмена U", "Undo U", 'U', UndoStep},
-    {"Повтор Y", "Redo Y", 'Y', RedoStep},
-    {"Зеркало M", "Mirror M", 'M', Mirror},
-    {"Заливка F", "Fill F", 'F', ToggleFill},
-    {"Сохранить S", "Save S", 'S', Save},
-    {"Играть T", "Play T", 'T', Try},
-    {"Проба P", "Practice P", 'P', TogglePractice},
+    {"«", 'Q', PreviousTool},
+    {"»", vk::Tab, NextTool},
+    {TrLater("Undo U"), 'U', UndoStep},
+    {TrLater("Redo Y"), 'Y', RedoStep},
+    {TrLater("Mirror M"), 'M', Mirror},
+    {TrLater("Fill F"), 'F', ToggleFill},
+    {TrLater("Save S"), 'S', Save},
+    {TrLater("Play T"), 'T', Try},
+    {TrLater("Practice P"), 'P', TogglePractice},
 };
 constexpr float BarHeight = 22;
 constexpr float BarButtonsLeft = 250;
@@ -344,16 +343,15 @@ void DrawBars() {
   FillRect(0, 578, 800, 600);
   SetTexturing(true);
   const Tool& tool = Tools[e.tool];
-  std::string hand = Words(tool.russian, tool.english);
-  if (e.pair == PairStep::Tomb) hand = Words("могила этого существа", "its tomb");
-  if (e.pair == PairStep::Waypoint) hand = Words("конец его пути", "the end of its route");
-  if (e.filling) hand += Words(" (прямоугольник)", " (rectangle)");
-  if (EditorPracticeChosen()) hand += Words(" · проба", " · practice");
-  DrawFittedLine(Words("В руке: ", "Tool: ") + hand, BarButtonsLeft / 2, 3, 15, BarButtonsLeft - 10, 1, 0.9f, 0.5f);
+  std::string hand = Tr(tool.name);
+  if (e.pair == PairStep::Tomb) hand = Tr("its tomb");
+  if (e.pair == PairStep::Waypoint) hand = Tr("the end of its route");
+  if (e.filling) hand += Tr(" (rectangle)");
+  if (EditorPracticeChosen()) hand += Tr(" · practice");
+  DrawFittedLine(Tr("Tool: ") + hand, BarButtonsLeft / 2, 3, 15, BarButtonsLeft - 10, 1, 0.9f, 0.5f);
   for (size_t i = 0; i < std::size(BarButtons); ++i) {
     const float left = BarButtonsLeft + BarButtonWidth * float(i);
-    DrawFittedLine(Words(BarButtons[i].russian, BarButtons[i].english), left + BarButtonWidth / 2, 4, 13,
-                   BarButtonWidth - 6, 0.85f, 0.85f, 1);
+    DrawFittedLine(Tr(BarButtons[i].label), left + BarButtonWidth / 2, 4, 13, BarButtonWidth - 6, 0.85f, 0.85f, 1);
   }
   std::string bottom;
   float r = 0.6f;
@@ -365,7 +363,7 @@ void DrawBars() {
     r = 1;
     g = 0.45f;
   } else {
-    bottom = Words("Уровень можно играть", "The level can be played");
+    bottom = Tr("The level can be played");
   }
   DrawFittedLine(bottom, 400, 581, 15, 780, r, g, 0.4f);
   SetWhite();

@@ -10,6 +10,7 @@
 #include "game/level_clock.h"
 #include "game/level_flow.h"
 #include "game/level_lines.h"
+#include "game/words.h"
 #include "gfx/draw.h"
 #include "gfx/hud_layout.h"
 #include "gfx/menu_layout.h"
@@ -110,10 +111,6 @@ bool PicturesNameTheKeys() {
 
 namespace {
 
-const char* Say(const char* russian, const char* english) {
-  return Language == GameLanguage::English ? english : russian;
-}
-
 // A line written into a place of a panel drawn at (left, top), smaller when
 // it would not fit.
 void PanelLine(const std::string& text, const MenuPlace& place, float left, float top, float line, float height,
@@ -144,17 +141,15 @@ std::string KeysOrDash(int32_t binding) {
 }  // namespace
 
 std::vector<std::string> TrainingWalkLines() {
-  if (LastInputDevice == InputDevice::Pad) return {Say("Крестовина или левый стик", "D-pad or left stick")};
-  if (LastInputDevice == InputDevice::Touch) return {Say("Коснитесь места, куда ей идти", "Tap where she should go")};
-  return {
-      std::string(Say("Вверх: ", "Up: ")) + KeysOrDash(BindUp) + "   " + Say("Вниз: ", "Down: ") + KeysOrDash(BindDown),
-      std::string(Say("Влево: ", "Left: ")) + KeysOrDash(BindLeft) + "   " + Say("Вправо: ", "Right: ") +
-          KeysOrDash(BindRight)};
+  if (LastInputDevice == InputDevice::Pad) return {Tr("D-pad or left stick")};
+  if (LastInputDevice == InputDevice::Touch) return {Tr("Tap where she should go")};
+  return {std::string(Tr("Up: ")) + KeysOrDash(BindUp) + "   " + Tr("Down: ") + KeysOrDash(BindDown),
+          std::string(Tr("Left: ")) + KeysOrDash(BindLeft) + "   " + Tr("Right: ") + KeysOrDash(BindRight)};
 }
 
 std::string TrainingThrowText() {
-  if (LastInputDevice == InputDevice::Pad) return Say("кнопка A", "button A");
-  if (LastInputDevice == InputDevice::Touch) return Say("касание духа", "tap a spirit");
+  if (LastInputDevice == InputDevice::Pad) return Tr("button A");
+  if (LastInputDevice == InputDevice::Touch) return Tr("tap a spirit");
   return KeysOrDash(BindThrow);
 }
 

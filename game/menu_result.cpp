@@ -20,10 +20,7 @@ bool IsDigit(int32_t digit) { return digit >= 0 && digit <= 9; }
 }  // namespace
 
 std::string MedalsLine() {
-  return WithNumber(WithNumber(Words("Серебро — от {} зарядов воды, золото — от {}",
-                                     "Silver for {} charges of water left, gold for {}"),
-                               SilverCharges)
-                        .c_str(),
+  return WithNumber(WithNumber(Tr("Silver for {} charges of water left, gold for {}"), SilverCharges).c_str(),
                     GoldCharges);
 }
 
@@ -46,8 +43,8 @@ void DrawChapterResult() {
     DrawTexture(DigitTextures[record.lastCharges], ResultDigitX, ResultWaterDigitY, ResultDigitW, ResultDigitH);
   if (IsDigit(record.bestCharges))
     DrawTexture(DigitTextures[record.bestCharges], ResultDigitX, ResultBestDigitY, ResultDigitW, ResultDigitH);
-  DrawFittedLine(Words("Щёлкните мышью или нажмите клавишу, чтобы продолжить", "Click or press a key to go on"),
-                 ResultAxisX, ResultHintTop, ResultHintHeight, OverlaySize, 0.7f, 0.7f, 0.45f);
+  DrawFittedLine(Tr("Click or press a key to go on"), ResultAxisX, ResultHintTop, ResultHintHeight, OverlaySize, 0.7f,
+                 0.7f, 0.45f);
   DrawFittedLine(MedalsLine(), ResultAxisX, ResultMedalsTop, ResultHintHeight, OverlaySize, 0.55f, 0.55f, 0.4f);
   DrawChapterTimes();
   SetWhite();

@@ -195,7 +195,9 @@ bool EndsChapter(const LevelSet& set, uint32_t level) {
 }
 
 const char* SetTitle(const LevelSet& set, GameLanguage language) {
-  const size_t i = language == GameLanguage::English ? 1 : 0;
+  // Sets give their titles in Russian and English; other languages read the
+  // English.
+  const size_t i = language == GameLanguage::Russian ? 0 : 1;
   return set.title[i].c_str();
 }
 
