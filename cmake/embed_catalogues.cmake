@@ -19,3 +19,4 @@ string(APPEND body "std::string_view ShippedCatalogue(std::string_view code) {\n
 string(APPEND body "  for (const Shipped& c : Catalogues)\n    if (c.code == code) return c.bytes;\n  return {};\n}\n")
 file(WRITE ${DIR}/catalogues.cpp.new "${body}")
 file(COPY_FILE ${DIR}/catalogues.cpp.new ${DIR}/catalogues.cpp ONLY_IF_DIFFERENT)
+file(REMOVE ${DIR}/catalogues.cpp.new)

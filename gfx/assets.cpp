@@ -237,6 +237,8 @@ void ReloadLanguagePictures() {
     if (texture && !IsWaiting(*texture))
       LoadUnnumberedTexture(entry.colour.c_str(), *texture, entry.alpha.c_str(), width, height);
   }
+  // A language with letters of its own draws its words with its own atlas.
+  if (FontAtlas.glName != 0 && HasLanguageCopy(FontAtlasFile)) LoadFont();
   PixelStaging = nullptr;
   staging.reset();
   ReleasePictureBuffers();

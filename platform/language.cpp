@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/catalogue.h"
+#include "platform/message_catalogue.h"
 #include "platform/shipped_catalogues.h"
 
 GameLanguage Language = GameLanguage::Russian;
@@ -20,7 +20,7 @@ const ShippedLanguage& Row(GameLanguage language) {
 }
 
 struct LoadedCatalogue {
-  Catalogue catalogue;
+  MessageCatalogue catalogue;
   bool read = false;
   std::string problem;
 };

@@ -115,7 +115,7 @@ void DrawAllPictures(const std::string& dataDir, const std::string& iconDir) {
       WritePicture(*copy, dataDir + "/" + language.code, e.colour, e.alpha);
     }
   }
-  WriteFontAtlas(dataDir);
+  WriteFontAtlases(dataDir);
   Picture icon = Icon();
   WritePicture(*icon, dataDir, "Data\\icon.bmp", "");
   if (!iconDir.empty()) WriteDesktopIcons(iconDir);

@@ -3,6 +3,8 @@
 // to them; and the training panels whose keys the game writes itself.
 // White on black like every overlay: the game tints them.
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "gfx/menu_layout.h"
 #include "tools/pictures/overlay.h"
@@ -14,11 +16,19 @@ namespace {
 const Rgb White = Hex(0xffffff);
 const Rgb Dim = Hex(0x9a9a9a);
 
-// Text at most width wide: smaller when it would not fit.
+// Text at most width wide: somewhat smaller when it would not fit, and a
+// stop of the build when it would have to be set smaller than SmallestShare
+// of its size, which no longer reads: the translation needs fewer words.
+constexpr double SmallestShare = 0.7;
 void FittedText(cairo_t* cr, const char* text, double x, double y, double size, double width, Align align, bool bold,
                 bool serif) {
   const double w = TextWidth(cr, text, size, bold, serif);
-  if (w > width) size *= width / w;
+  if (w > width) {
+    if (width / w < SmallestShare)
+      throw std::runtime_error(std::string("the ") + LanguageCode(PictureLanguage()) + " text \"" + text +
+                               "\" does not fit its place");
+    size *= width / w;
+  }
   Text(cr, text, x, y, size, align, bold, serif);
 }
 
@@ -64,6 +74,9 @@ Picture SettingsOverlay() {
   double labelSize = 17;
   for (const char* label : labels)
     labelSize = std::min(labelSize, 17 * labelWidth / TextWidth(cr, label, 17, true, true));
+  if (labelSize < 17 * SmallestShare)
+    throw std::runtime_error(std::string("the ") + LanguageCode(PictureLanguage()) +
+                             " labels of the options do not fit their place");
   RowLabel(cr, labels[0], LanguageRow, labelWidth, labelSize);
   // The game writes the chosen language there, named in its own words so
   // that a player finds it, and goes on through the list with each click.

@@ -1,11 +1,11 @@
-#include "platform/catalogue.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "platform/message_catalogue.h"
 
 namespace {
 
@@ -56,17 +56,18 @@ const std::string RussianHeader =
     "Plural-Forms: nplurals=3; plural=(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 "
     ": 2);\n";
 
-TEST(Catalogue, FindsTextsContextsAndPluralForms) {
+TEST(MessageCatalogue, FindsTextsContextsAndPluralForms) {
   for (bool bigEndian : {false, true}) {
-    Catalogue c;
+    MessageCatalogue c;
     std::string error;
-    ASSERT_TRUE(ReadCatalogue(Compiled({{"", RussianHeader},
-                                        {"Back", "Назад"},
-                                        {"menu\4Back", "Обратно"},
-                                        {"Untranslated", ""},
-                                        {Forms({"{} level", "{} levels"}), Forms({"{} уровень", "{} уровня", "{} уровней"})}},
-                                       bigEndian),
-                              c, error))
+    ASSERT_TRUE(
+        ReadCatalogue(Compiled({{"", RussianHeader},
+                                {"Back", "Назад"},
+                                {"menu\4Back", "Обратно"},
+                                {"Untranslated", ""},
+                                {Forms({"{} level", "{} levels"}), Forms({"{} уровень", "{} уровня", "{} уровней"})}},
+                               bigEndian),
+                      c, error))
         << error;
     EXPECT_STREQ(FindTranslation(c, "Back"), "Назад");
     EXPECT_STREQ(FindTranslation(c, "menu\4Back"), "Обратно");
@@ -81,7 +82,7 @@ TEST(Catalogue, FindsTextsContextsAndPluralForms) {
 }
 
 // A damaged file is refused with a reason, never read past its end.
-TEST(Catalogue, RefusesDamagedFiles) {
+TEST(MessageCatalogue, RefusesDamagedFiles) {
   const std::string good = Compiled({{"", "Plural-Forms: nplurals=2; plural=(n != 1);\n"}, {"a", "b"}});
   auto damaged = [&](size_t at, uint8_t byte) {
     std::string bytes = good;
@@ -110,7 +111,7 @@ TEST(Catalogue, RefusesDamagedFiles) {
       {"a broken plural rule", Compiled({{"", "Plural-Forms: nplurals=2; plural=(n != ;\n"}})},
   };
   for (const auto& c : cases) {
-    Catalogue catalogue;
+    MessageCatalogue catalogue;
     std::string error;
     EXPECT_FALSE(ReadCatalogue(c.bytes, catalogue, error)) << c.what;
     EXPECT_FALSE(error.empty()) << c.what;
@@ -127,7 +128,8 @@ TEST(PluralRule, GivesEachLanguagesForms) {
     const char* rule;
     std::vector<std::pair<uint64_t, uint32_t>> forms;
   } cases[] = {
-      {russian, {{0, 2}, {1, 0}, {2, 1}, {4, 1}, {5, 2}, {11, 2}, {12, 2}, {14, 2}, {21, 0}, {22, 1}, {111, 2}, {1001, 0}}},
+      {russian,
+       {{0, 2}, {1, 0}, {2, 1}, {4, 1}, {5, 2}, {11, 2}, {12, 2}, {14, 2}, {21, 0}, {22, 1}, {111, 2}, {1001, 0}}},
       {"nplurals=2; plural=(n != 1);", {{0, 1}, {1, 0}, {2, 1}, {100, 1}}},
       {"nplurals=2; plural=n>1;", {{0, 0}, {1, 0}, {2, 1}}},
       {"nplurals=1; plural=0;", {{0, 0}, {1, 0}, {7, 0}}},

@@ -1,4 +1,4 @@
-#include "platform/catalogue.h"
+#include "platform/message_catalogue.h"
 
 #include <cstring>
 
@@ -189,20 +189,20 @@ uint64_t Evaluate(const std::vector<PluralRule::Node>& nodes, int32_t i, uint64_
   }
 }
 
-uint32_t Word(const Catalogue& c, size_t at) {
+uint32_t Word(const MessageCatalogue& c, size_t at) {
   const auto* p = reinterpret_cast<const unsigned char*>(c.bytes.data() + at);
   if (c.bigEndian) return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
   return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | uint32_t(p[0]);
 }
 
 // String i of the table at `table`; checked by ReadCatalogue.
-std::string_view TableString(const Catalogue& c, uint32_t table, uint32_t i) {
+std::string_view TableString(const MessageCatalogue& c, uint32_t table, uint32_t i) {
   const size_t entry = size_t(table) + size_t(i) * 8;
   return {c.bytes.data() + Word(c, entry + 4), Word(c, entry)};
 }
 
 // The index of the original equal to key, or count.
-uint32_t FindOriginal(const Catalogue& c, std::string_view key) {
+uint32_t FindOriginal(const MessageCatalogue& c, std::string_view key) {
   uint32_t low = 0, high = c.count;
   while (low < high) {
     const uint32_t middle = low + (high - low) / 2;
@@ -216,7 +216,7 @@ uint32_t FindOriginal(const Catalogue& c, std::string_view key) {
   return c.count;
 }
 
-bool CheckTable(const Catalogue& c, uint32_t table, std::string& error) {
+bool CheckTable(const MessageCatalogue& c, uint32_t table, std::string& error) {
   if (table % 4 != 0 || table > c.bytes.size() || (c.bytes.size() - table) / 8 < c.count) {
     error = "a string table lies outside the file";
     return false;
@@ -283,8 +283,8 @@ uint32_t PluralForm(const PluralRule& rule, uint64_t n) {
   return form < rule.forms ? uint32_t(form) : 0;
 }
 
-bool ReadCatalogue(std::string bytes, Catalogue& catalogue, std::string& error) {
-  Catalogue c;
+bool ReadCatalogue(std::string bytes, MessageCatalogue& catalogue, std::string& error) {
+  MessageCatalogue c;
   c.bytes = std::move(bytes);
   if (c.bytes.size() < 28) {
     error = "the catalogue is shorter than its header";
@@ -327,7 +327,15 @@ bool ReadCatalogue(std::string bytes, Catalogue& catalogue, std::string& error) 
   return true;
 }
 
-const char* FindTranslation(const Catalogue& catalogue, std::string_view key) {
+std::string_view OriginalAt(const MessageCatalogue& catalogue, uint32_t i) {
+  return i < catalogue.count ? TableString(catalogue, catalogue.originals, i) : std::string_view();
+}
+
+std::string_view TranslationAt(const MessageCatalogue& catalogue, uint32_t i) {
+  return i < catalogue.count ? TableString(catalogue, catalogue.translations, i) : std::string_view();
+}
+
+const char* FindTranslation(const MessageCatalogue& catalogue, std::string_view key) {
   if (key.empty()) return nullptr;
   const uint32_t i = FindOriginal(catalogue, key);
   if (i == catalogue.count) return nullptr;
@@ -335,7 +343,7 @@ const char* FindTranslation(const Catalogue& catalogue, std::string_view key) {
   return text.empty() ? nullptr : text.data();
 }
 
-const char* FindPluralTranslation(const Catalogue& catalogue, std::string_view singular, std::string_view plural,
+const char* FindPluralTranslation(const MessageCatalogue& catalogue, std::string_view singular, std::string_view plural,
                                   uint64_t n) {
   std::string key(singular);
   key += '\0';

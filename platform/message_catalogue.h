@@ -14,7 +14,8 @@
 // parsed into a tree of nodes, root last.
 struct PluralRule {
   struct Node {
-    char op;  // 'n', '#' (a number), '!', '?', or a binary operator: + - * / % < > l (<=) g (>=) = (==) ~ (!=) & (&&) | (||)
+    char op;  // 'n', '#' (a number), '!', '?', or a binary operator: + - * / % < > l (<=) g (>=) = (==) ~ (!=) & (&&) |
+              // (||)
     uint64_t value = 0;
     int32_t a = -1, b = -1, c = -1;  // operand nodes
   };
@@ -31,18 +32,23 @@ bool ParsePluralRule(std::string_view forms, PluralRule& rule, std::string& erro
 // The form for n, always below rule.forms (a division by zero gives 0).
 uint32_t PluralForm(const PluralRule& rule, uint64_t n);
 
-struct Catalogue {
+struct MessageCatalogue {
   std::string bytes;
   bool bigEndian = false;
   uint32_t count = 0, originals = 0, translations = 0;
   PluralRule plural;
 };
 
-bool ReadCatalogue(std::string bytes, Catalogue& catalogue, std::string& error);
+bool ReadCatalogue(std::string bytes, MessageCatalogue& catalogue, std::string& error);
+
+// The original and the translation of entry i (below catalogue.count), for
+// checks over a whole catalogue; plural forms stand NUL-separated.
+std::string_view OriginalAt(const MessageCatalogue& catalogue, uint32_t i);
+std::string_view TranslationAt(const MessageCatalogue& catalogue, uint32_t i);
 
 // The translation of a text (a context goes before it, joined by '\4'), or
 // null where the catalogue has none or an empty one.
-const char* FindTranslation(const Catalogue& catalogue, std::string_view key);
+const char* FindTranslation(const MessageCatalogue& catalogue, std::string_view key);
 // The form for n of a text with a plural, or null where there is none.
-const char* FindPluralTranslation(const Catalogue& catalogue, std::string_view singular, std::string_view plural,
+const char* FindPluralTranslation(const MessageCatalogue& catalogue, std::string_view singular, std::string_view plural,
                                   uint64_t n);
