@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Checks the message catalogues as CI does: msgfmt --check on every
+# po/<lang>.po; the template up to date with the sources; every shipped
+# language (the list in platform/language.h) with a catalogue that translates
+# every text, leaves none fuzzy and keeps each text's placeholders ("{}",
+# "{0}") as the English has them.
+#   scripts/check-catalogues.sh
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+status=0
+fail() {
+  echo "check-catalogues: $*" >&2
+  status=1
+}
+
+for po in po/*.po; do
+  msgfmt --check -o /dev/null "$po" 2>/tmp/msgfmt.$$ || fail "msgfmt --check $po: $(cat /tmp/msgfmt.$$)"
+done
+rm -f /tmp/msgfmt.$$
+
+# The template as the sources would make it now, less its date.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r po "$work/po"
+scripts/update-pot.sh "$work/po"
+if ! diff -q -I '^"POT-Creation-Date:' po/zezad.pot "$work/po/zezad.pot" >/dev/null ||
+  ! diff -rq -x zezad.pot po "$work/po" >/dev/null; then
+  fail "po/ is not up to date with the sources: run scripts/update-pot.sh and commit po/"
+  diff -ru -I '^"POT-Creation-Date:' po "$work/po" | head -40 >&2 || true
+fi
+
+# Every shipped language but English (the texts' own) has a complete catalogue.
+codes=$(sed -n 's/^ *X([A-Za-z]*, "\([a-z]*\)", .*/\1/p' platform/language.h)
+[ -n "$codes" ] || fail "no shipped languages found in platform/language.h"
+for code in $codes; do
+  [ "$code" = en ] && continue
+  po=po/$code.po
+  if [ ! -f "$po" ]; then
+    fail "$code is shipped but has no $po"
+    continue
+  fi
+  untranslated=$(msgattrib --untranslated --no-wrap "$po" | grep -c '^msgid ' || true)
+  fuzzy=$(msgattrib --only-fuzzy --no-wrap "$po" | grep -c '^msgid ' || true)
+  # msgattrib keeps the header when it prints anything.
+  [ "$untranslated" -le 1 ] || fail "$po leaves $((untranslated - 1)) text(s) untranslated: msgattrib --untranslated $po"
+  [ "$fuzzy" -le 1 ] || fail "$po has $((fuzzy - 1)) fuzzy text(s): msgattrib --only-fuzzy $po"
+done
+
+python3 - po/*.po <<'PY' || status=1
+import re, sys
+PLACE = re.compile(r"\{\d*\}")
+
+def entries(path):
+    """(msgid, msgid_plural, [msgstr...]) of each entry but the header."""
+    out, cur, field = [], None, None
+    def unq(s):
+        return re.sub(r'\\(.)', lambda m: {'n': '\n', 't': '\t'}.get(m.group(1), m.group(1)), s)
+    for line in open(path, encoding="utf-8"):
+        line = line.strip()
+        m = re.match(r'^(msgctxt|msgid|msgid_plural|msgstr(?:\[\d+\])?) "(.*)"$', line)
+        if m:
+            key, text = m.group(1), unq(m.group(2))
+            if key in ("msgctxt", "msgid") and cur and cur.get("done"):
+                out.append(cur); cur = None
+            if cur is None:
+                cur = {"id": "", "plural": None, "strs": []}
+            if key == "msgid": cur["id"] = text; field = "id"
+            elif key == "msgid_plural": cur["plural"] = text; field = "plural"
+            elif key.startswith("msgstr"): cur["strs"].append(text); cur["done"] = True; field = "str"
+            else: field = "ctx"
+        elif line.startswith('"') and cur is not None:
+            text = unq(line[1:-1])
+            if field == "id": cur["id"] += text
+            elif field == "plural": cur["plural"] += text
+            elif field == "str": cur["strs"][-1] += text
+    if cur: out.append(cur)
+    return [e for e in out if e["id"]]
+
+bad = 0
+for path in sys.argv[1:]:
+    for e in entries(path):
+        want = sorted(PLACE.findall(e["id"]))
+        if e["plural"] is not None and sorted(PLACE.findall(e["plural"])) != want:
+            print("check-catalogues: %s: the plural of %r has other placeholders" % (path, e["id"]), file=sys.stderr)
+            bad = 1
+        for s in e["strs"]:
+            if not s:
+                continue
+            got = PLACE.findall(s)
+            # "{}" are filled in order: as many as the English has. "{0}" may
+            # move and repeat, but each the English has must be there.
+            if got.count("{}") != want.count("{}") or set(got) - {"{}"} != set(want) - {"{}"}:
+                print("check-catalogues: %s: %r has placeholders %s, the English %s" % (path, s, got, want),
+                      file=sys.stderr)
+                bad = 1
+sys.exit(bad)
+PY
+
+[ "$status" -eq 0 ] && echo "check-catalogues: every catalogue is complete and well-formed"
+exit "$status"
