@@ -97,5 +97,34 @@ for path in sys.argv[1:]:
 sys.exit(bad)
 PY
 
+# The AppStream metainfo and the desktop entry, with every catalogue's
+# translations merged in as the build merges them, still validate.
+merge=$work/merge
+mkdir -p "$merge"
+cp po/*.po "$merge"
+for po in po/*.po; do basename "$po" .po; done >"$merge/LINGUAS"
+id=io.github.zezad.Zezad
+sed -e "s/@ZEZAD_APP_ID@/$id/g" -e 's/@PROJECT_VERSION@/1.0.0/g' -e 's/@ZEZAD_RELEASE_DATE@/2027-01-01/g' \
+  dist/$id.metainfo.xml.in >"$work/$id.metainfo.xml"
+sed -e "s/@ZEZAD_APP_ID@/$id/g" -e 's|@ZEZAD_INSTALL_LAUNCHER@|/usr/games/zezad|g' dist/$id.desktop.in >"$work/$id.desktop"
+mkdir -p "$work/out"
+if msgfmt --xml --template="$work/$id.metainfo.xml" -d "$merge" -o "$work/out/$id.metainfo.xml" &&
+  msgfmt --desktop --template="$work/$id.desktop" -d "$merge" -o "$work/out/$id.desktop"; then
+  for code in $codes; do
+    [ "$code" = en ] && continue
+    grep -q "xml:lang=\"$code\"" "$work/out/$id.metainfo.xml" || fail "the metainfo has no $code text"
+    grep -q "^Comment\[$code\]=" "$work/out/$id.desktop" || fail "the desktop entry has no $code comment"
+  done
+  if command -v appstreamcli >/dev/null; then
+    report=$(appstreamcli validate --no-net "$work/out/$id.metainfo.xml" 2>&1) ||
+      fail "the translated metainfo does not validate: $report"
+  fi
+  if command -v desktop-file-validate >/dev/null; then
+    report=$(desktop-file-validate "$work/out/$id.desktop" 2>&1) || fail "the translated desktop entry does not validate: $report"
+  fi
+else
+  fail "msgfmt could not merge the catalogues into the metainfo or the desktop entry"
+fi
+
 [ "$status" -eq 0 ] && echo "check-catalogues: every catalogue is complete and well-formed"
 exit "$status"

@@ -19,6 +19,12 @@ mapfile -t sources < <(find app core game gfx platform save sound world tools/pi
 xgettext --from-code=UTF-8 --language=C++ --keyword= --keyword=Tr:1 --keyword=TrLater:1 --keyword=TrCount:1,2 \
   --add-location=file --sort-output --package-name=zezad --msgid-bugs-address=https://github.com/zezad/zezad/issues \
   --copyright-holder="the game's authors" -o "$out/zezad.pot.new" "${sources[@]}"
+# The desktop entry's and the AppStream metainfo's words, which the build
+# merges back translated (dist/CMakeLists.txt).
+xgettext --from-code=UTF-8 --join-existing --add-location=file --sort-output --language=Desktop \
+  --keyword= --keyword=Name --keyword=Comment --keyword=Keywords -o "$out/zezad.pot.new" dist/io.github.zezad.Zezad.desktop.in
+xgettext --from-code=UTF-8 --join-existing --add-location=file --sort-output -o "$out/zezad.pot.new" \
+  dist/io.github.zezad.Zezad.metainfo.xml.in
 # The template's own heading, in place of xgettext's blanks.
 sed -i -e '1,4c\# The texts of the game, in English: the template every po/<lang>.po is\n# translated from (scripts/update-pot.sh makes it from the sources).' \
   -e 's/^"Language-Team: LANGUAGE <LL@li.org>\\n"$/"Language-Team: none\\n"/' "$out/zezad.pot.new"
