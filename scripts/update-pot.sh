@@ -25,9 +25,15 @@ xgettext --from-code=UTF-8 --join-existing --add-location=file --sort-output --l
   --keyword= --keyword=Name --keyword=Comment --keyword=Keywords -o "$out/zezad.pot.new" dist/io.github.zezad.Zezad.desktop.in
 xgettext --from-code=UTF-8 --join-existing --add-location=file --sort-output -o "$out/zezad.pot.new" \
   dist/io.github.zezad.Zezad.metainfo.xml.in
+# The browser page's texts.
+"$root/scripts/page-texts.py" --pot >"$out/page.pot"
+msgcat --use-first --add-location=file --sort-output -o "$out/zezad.pot.new" "$out/zezad.pot.new" "$out/page.pot"
+rm "$out/page.pot"
 # The template's own heading, in place of xgettext's blanks.
 sed -i -e '1,4c\# The texts of the game, in English: the template every po/<lang>.po is\n# translated from (scripts/update-pot.sh makes it from the sources).' \
-  -e 's/^"Language-Team: LANGUAGE <LL@li.org>\\n"$/"Language-Team: none\\n"/' "$out/zezad.pot.new"
+  -e 's/^"Language-Team: LANGUAGE <LL@li.org>\\n"$/"Language-Team: none\\n"/' \
+  -e 's/^"Project-Id-Version: PACKAGE VERSION\\n"$/"Project-Id-Version: zezad\\n"/' \
+  -e 's|^"Report-Msgid-Bugs-To: \\n"$|"Report-Msgid-Bugs-To: https://github.com/zezad/zezad/issues\\n"|' "$out/zezad.pot.new"
 # The date of making changes on every run; keep the old file when only it did.
 if [ -f "$out/zezad.pot" ] && diff -q -I '^"POT-Creation-Date:' "$out/zezad.pot" "$out/zezad.pot.new" >/dev/null; then
   rm "$out/zezad.pot.new"
