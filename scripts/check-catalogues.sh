@@ -47,35 +47,10 @@ for code in $codes; do
   [ "$fuzzy" -le 1 ] || fail "$po has $((fuzzy - 1)) fuzzy text(s): msgattrib --only-fuzzy $po"
 done
 
-python3 - po/*.po <<'PY' || status=1
+PYTHONPATH=scripts python3 - po/*.po <<'PY' || status=1
 import re, sys
+from po_entries import entries
 PLACE = re.compile(r"\{\d*\}")
-
-def entries(path):
-    """(msgid, msgid_plural, [msgstr...]) of each entry but the header."""
-    out, cur, field = [], None, None
-    def unq(s):
-        return re.sub(r'\\(.)', lambda m: {'n': '\n', 't': '\t'}.get(m.group(1), m.group(1)), s)
-    for line in open(path, encoding="utf-8"):
-        line = line.strip()
-        m = re.match(r'^(msgctxt|msgid|msgid_plural|msgstr(?:\[\d+\])?) "(.*)"$', line)
-        if m:
-            key, text = m.group(1), unq(m.group(2))
-            if key in ("msgctxt", "msgid") and cur and cur.get("done"):
-                out.append(cur); cur = None
-            if cur is None:
-                cur = {"id": "", "plural": None, "strs": []}
-            if key == "msgid": cur["id"] = text; field = "id"
-            elif key == "msgid_plural": cur["plural"] = text; field = "plural"
-            elif key.startswith("msgstr"): cur["strs"].append(text); cur["done"] = True; field = "str"
-            else: field = "ctx"
-        elif line.startswith('"') and cur is not None:
-            text = unq(line[1:-1])
-            if field == "id": cur["id"] += text
-            elif field == "plural": cur["plural"] += text
-            elif field == "str": cur["strs"][-1] += text
-    if cur: out.append(cur)
-    return [e for e in out if e["id"]]
 
 bad = 0
 for path in sys.argv[1:]:

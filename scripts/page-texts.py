@@ -18,6 +18,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from po_entries import entries  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LINE = re.compile(r"^\s*(\w+): '((?:[^'\\]|\\.)*)',?$")
 
@@ -42,34 +45,11 @@ def languages():
 
 
 def translations(code):
-    """msgid -> msgstr of po/<code>.po's plain entries."""
+    """msgid -> msgstr of po/<code>.po's entries without a context or plural."""
     path = os.path.join(ROOT, "po", code + ".po")
     if not os.path.exists(path):
         return {}
-    out, field, msgid, msgstr, skip = {}, None, [], [], False
-    def flush():
-        if msgid and not skip:
-            out["".join(msgid)] = "".join(msgstr)
-    def unq(s):
-        return re.sub(r'\\(.)', lambda m: {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)), s)
-    for line in open(path, encoding="utf-8"):
-        line = line.strip()
-        m = re.match(r'^(msgctxt|msgid|msgid_plural|msgstr(?:\[\d+\])?) "(.*)"$', line)
-        if m:
-            key, text = m.group(1), unq(m.group(2))
-            if key in ("msgctxt", "msgid") and field in ("msgstr", "other"):
-                flush()
-                msgid, msgstr, skip = [], [], False
-            if key == "msgid":
-                msgid, field = [text], "msgid"
-            elif key == "msgstr":
-                msgstr, field = [text], "msgstr"
-            else:
-                skip, field = True, "other"
-        elif line.startswith('"') and field in ("msgid", "msgstr"):
-            (msgid if field == "msgid" else msgstr).append(unq(line[1:-1]))
-    flush()
-    return out
+    return {e["id"]: e["strs"][0] for e in entries(path) if e["ctx"] is None and e["plural"] is None}
 
 
 def po_quote(s):
