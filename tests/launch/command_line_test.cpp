@@ -151,16 +151,18 @@ GameRun RunGame(const std::string& args) {
 }
 
 TEST(CommandLine, RealProgramAnswersWithoutADisplay) {
-  GameRun help = RunGame("--help");
+  GameRun help = RunGame("--help --lang=en");
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out, UsageText());
+  EXPECT_EQ(RunGame("--lang=de --help").out, UsageText(GameLanguage::German));
+  EXPECT_NE(UsageText(GameLanguage::German), UsageText());
   EXPECT_EQ(help.err, "");
 
   GameRun version = RunGame("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, std::string("zezad ") + GameVersion + "\n");
 
-  GameRun bad = RunGame("--nonsense");
+  GameRun bad = RunGame("--lang=en --nonsense");
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.out, "");
   EXPECT_EQ(bad.err, "zezad: unknown option '--nonsense'\n" + UsageText());
