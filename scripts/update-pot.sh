@@ -25,6 +25,20 @@ xgettext --from-code=UTF-8 --join-existing --add-location=file --sort-output --l
   --keyword= --keyword=Name --keyword=Comment --keyword=Keywords -o "$out/zezad.pot.new" dist/io.github.zezad.Zezad.desktop.in
 xgettext --from-code=UTF-8 --join-existing --add-location=file --sort-output -o "$out/zezad.pot.new" \
   dist/io.github.zezad.Zezad.metainfo.xml.in
+# The English titles of the shipped level sets and their chapters, which
+# other languages read translated.
+{
+  echo 'msgid ""'
+  echo 'msgstr "Content-Type: text/plain; charset=UTF-8\n"'
+  for set in data/levels/*.set data/packs/*/*.set; do
+    [ -f "$set" ] || continue
+    sed -n 's/^title en \(.*\)$/\1/p' "$set" | sed 's/\\/\\\\/g; s/"/\\"/g' |
+      while IFS= read -r title; do printf '\n#: %s\nmsgid "%s"\nmsgstr ""\n' "$set" "$title"; done
+  done
+} >"$out/sets.pot"
+msguniq --use-first -o "$out/sets.pot" "$out/sets.pot"
+msgcat --use-first --add-location=file --sort-output -o "$out/zezad.pot.new" "$out/zezad.pot.new" "$out/sets.pot"
+rm "$out/sets.pot"
 # The browser page's texts.
 "$root/scripts/page-texts.py" --pot >"$out/page.pot"
 msgcat --use-first --add-location=file --sort-output -o "$out/zezad.pot.new" "$out/zezad.pot.new" "$out/page.pot"

@@ -162,10 +162,11 @@ TEST(CommandLine, RealProgramAnswersWithoutADisplay) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, std::string("zezad ") + GameVersion + "\n");
 
-  GameRun bad = RunGame("--lang=en --nonsense");
+  // The usage after an error speaks the system's language, the test's own.
+  GameRun bad = RunGame("--nonsense");
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.out, "");
-  EXPECT_EQ(bad.err, "zezad: unknown option '--nonsense'\n" + UsageText());
+  EXPECT_EQ(bad.err, "zezad: unknown option '--nonsense'\n" + UsageText(SystemLanguage()));
 }
 
 }  // namespace
