@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,12 @@ double Paragraph(cairo_t* cr, const std::string& text, double x, double y, doubl
 Picture Overlay() { return std::make_unique<Canvas>(512, 512, OverlaySize, OverlaySize); }
 
 void OverlayTitle(cairo_t* cr, const char* title) {
+  // The title stands over its line, 250 wide from 40 (the game's own longest,
+  // "Ещё настройки", overhangs it by a pixel at each end), clear of the back
+  // button.
+  if (TextWidth(cr, title, 28, true, true) > 256)
+    throw std::runtime_error(std::string("the ") + LanguageCode(PictureLanguage()) + " title \"" + title +
+                             "\" is wider than its line");
   Source(cr, White);
   Text(cr, title, 165, 52, 28, Align::Centre, true, true);
   Source(cr, Dim);
