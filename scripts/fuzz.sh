@@ -38,7 +38,7 @@ if [ ${#fuzzers[@]} -eq 0 ]; then
   echo "fuzz.sh: no fuzzers" >&2
   exit 1
 fi
-ninja -C "$build" -j2 "${fuzzers[@]}" levels level_seeds zezad_catalogue_data
+ninja -C "$build" -j2 "${fuzzers[@]}" levels level_seeds zezad_tool_catalogues
 
 mkdir -p "$build/artifacts"
 levelSeeds=$(mktemp -d)

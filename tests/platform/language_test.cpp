@@ -79,11 +79,11 @@ TEST_F(LanguageTest, EveryShippedLanguageHasItsCatalogue) {
     EXPECT_EQ(LanguageOfCode(language.code), language.language);
     EXPECT_STREQ(LanguageCode(language.language), language.code);
     EXPECT_EQ(CatalogueProblem(language.language), "");
-    const char* back = TranslatedIn(language.language, "Back");
+    const char* cleared = TranslatedIn(language.language, "Level cleared");
     if (language.language == GameLanguage::English)
-      EXPECT_STREQ(back, "Back");
+      EXPECT_STREQ(cleared, "Level cleared");
     else
-      EXPECT_STRNE(back, "Back");
+      EXPECT_STRNE(cleared, "Level cleared");
   }
   EXPECT_EQ(LanguageOfCode("fr"), std::nullopt);
   EXPECT_EQ(LanguageOfCode(""), std::nullopt);
