@@ -2,7 +2,8 @@
 # Checks the message catalogues as CI does: msgfmt --check on every
 # po/<lang>.po; the template up to date with the sources; every shipped
 # language (the list in platform/language.h) with a catalogue that translates
-# every text, leaves none fuzzy and keeps each text's placeholders ("{}",
+# every text (but those po/untranslated-allowed.txt lets wait, "<code>: <the
+# English>" a line), leaves none fuzzy and keeps each text's placeholders ("{}",
 # "{0}") as the English has them.
 #   scripts/check-catalogues.sh
 set -euo pipefail
@@ -40,7 +41,27 @@ for code in $codes; do
     fail "$code is shipped but has no $po"
     continue
   fi
-  untranslated=$(msgattrib --untranslated --no-wrap "$po" | grep -c '^msgid ' || true)
+  # Texts po/untranslated-allowed.txt lists for the language may wait for a
+  # translator.
+  rm -f "$work/untranslated.po"
+  # (msgattrib writes no file when nothing is untranslated.)
+  msgattrib --untranslated --no-wrap -o "$work/untranslated.po" "$po"
+  untranslated=$(PYTHONPATH=scripts python3 - "$work/untranslated.po" "$code" po/untranslated-allowed.txt <<'PY'
+import os, sys
+from po_entries import entries
+allowed = set()
+if os.path.exists(sys.argv[3]):
+    for line in open(sys.argv[3], encoding="utf-8"):
+        code, _, text = line.rstrip("\n").partition(": ")
+        if code == sys.argv[2]:
+            allowed.add(text.replace("\\n", "\n"))
+found = entries(sys.argv[1]) if os.path.exists(sys.argv[1]) else []
+waiting = [e["id"] for e in found if e["id"] not in allowed]
+for text in waiting:
+    print("  " + text.replace("\n", "\\n"), file=sys.stderr)
+print(len(waiting) + 1)
+PY
+  )
   fuzzy=$(msgattrib --only-fuzzy --no-wrap "$po" | grep -c '^msgid ' || true)
   # msgattrib keeps the header when it prints anything.
   [ "$untranslated" -le 1 ] || fail "$po leaves $((untranslated - 1)) text(s) untranslated: msgattrib --untranslated $po"
