@@ -1,6 +1,7 @@
 #include "platform/message_catalogue.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -8,6 +9,21 @@ namespace {
 // damaged header, and the tree stays shallow for the evaluator.
 constexpr int MaxDepth = 40;
 constexpr size_t MaxNodes = 200;
+
+// The binary operators, loosest first, each with the node it makes; a longer
+// token before its own start ("<=" before "<").
+struct Operator {
+  std::string_view token;
+  char op;
+};
+constexpr Operator Levels[][4] = {
+    {{"||", '|'}},
+    {{"&&", '&'}},
+    {{"==", '='}, {"!=", '~'}},
+    {{"<=", 'l'}, {">=", 'g'}, {"<", '<'}, {">", '>'}},
+    {{"+", '+'}, {"-", '-'}},
+    {{"*", '*'}, {"/", '/'}, {"%", '%'}},
+};
 
 struct Parser {
   std::string_view text;
@@ -82,62 +98,22 @@ struct Parser {
     --depth;
     return node;
   }
-  int32_t Multiplicative() {
-    int32_t a = Unary();
+  // Operands joined by the binary operators of a level of Levels and the
+  // ones above it, left to right.
+  int32_t Binary(size_t level) {
+    if (level == std::size(Levels)) return Unary();
+    int32_t a = Binary(level + 1);
     while (a >= 0) {
-      Skip();
-      if (at >= text.size() || std::strchr("*/%", text[at]) == nullptr) break;
-      const char op = text[at++];
-      a = Binary(op, a, Unary());
+      const Operator* taken = nullptr;
+      for (const Operator& o : Levels[level]) {
+        if (!o.token.empty() && Take(o.token)) {
+          taken = &o;
+          break;
+        }
+      }
+      if (taken == nullptr) break;
+      a = Binary(taken->op, a, Binary(level + 1));
     }
-    return a;
-  }
-  int32_t Additive() {
-    int32_t a = Multiplicative();
-    while (a >= 0) {
-      Skip();
-      if (at >= text.size() || (text[at] != '+' && text[at] != '-')) break;
-      const char op = text[at++];
-      a = Binary(op, a, Multiplicative());
-    }
-    return a;
-  }
-  int32_t Relational() {
-    int32_t a = Additive();
-    while (a >= 0) {
-      if (Take("<="))
-        a = Binary('l', a, Additive());
-      else if (Take(">="))
-        a = Binary('g', a, Additive());
-      else if (Take("<"))
-        a = Binary('<', a, Additive());
-      else if (Take(">"))
-        a = Binary('>', a, Additive());
-      else
-        break;
-    }
-    return a;
-  }
-  int32_t Equality() {
-    int32_t a = Relational();
-    while (a >= 0) {
-      if (Take("=="))
-        a = Binary('=', a, Relational());
-      else if (Take("!="))
-        a = Binary('~', a, Relational());
-      else
-        break;
-    }
-    return a;
-  }
-  int32_t And() {
-    int32_t a = Equality();
-    while (a >= 0 && Take("&&")) a = Binary('&', a, Equality());
-    return a;
-  }
-  int32_t Or() {
-    int32_t a = And();
-    while (a >= 0 && Take("||")) a = Binary('|', a, And());
     return a;
   }
   int32_t Ternary() {
@@ -145,7 +121,7 @@ struct Parser {
       error = "the plural rule is nested too deeply";
       return -1;
     }
-    int32_t node = Or();
+    int32_t node = Binary(size_t(0));
     if (node >= 0 && Take("?")) {
       const int32_t yes = Ternary();
       if (yes >= 0 && !Take(":")) {
