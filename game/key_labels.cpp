@@ -32,7 +32,7 @@ constexpr OwnName OwnNames[] = {
 std::string TranslatedKeyName(int virtualKey, const char* name) {
   for (const OwnName& n : OwnNames)
     if (n.code == virtualKey) return Translated(n.english);
-  const std::string english = name;
+  std::string english = name;
   // "Keypad 4" is "Цифр. 4".
   if (english.compare(0, 7, "Keypad ") == 0) {
     std::string line = Translated(TrLater("Keypad {}"));
