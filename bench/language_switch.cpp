@@ -1,5 +1,7 @@
-// The language chosen in the options: every picture with an English copy is
-// loaded again under its number (gfx/assets.cpp ReloadLanguagePictures), in
+// The language chosen in the options, going round the shipped languages:
+// every picture with a copy in another language is loaded again under its
+// number, and the font where a language has its own atlas
+// (gfx/assets.cpp ReloadLanguagePictures), in
 // an offscreen OpenGL context with the game's own pictures. The other way,
 // both sets held from the start, would keep the English copies' textures for
 // the whole run. Run from the build folder, where Data/ is:
@@ -31,7 +33,7 @@ void SwitchLanguage(benchmark::State& state) {
   LoadEveryPicture();
   const int32_t numbers = TextureCount;
   for (auto _ : state) {
-    Language = Language == GameLanguage::English ? GameLanguage::Russian : GameLanguage::English;
+    Language = ShippedLanguages[(size_t(Language) + 1) % ShippedLanguageCount].language;
     ReloadLanguagePictures();
     WaitForDrawing();
   }

@@ -1,5 +1,6 @@
 #include "core/command_line.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -35,13 +36,9 @@ const char* AspectRuleName(AspectRule rule) {
   }
 }
 
-std::optional<GameLanguage> LanguageFromName(const std::string& name) {
-  if (name == "ru") return GameLanguage::Russian;
-  if (name == "en") return GameLanguage::English;
-  return std::nullopt;
-}
+std::optional<GameLanguage> LanguageFromName(const std::string& name) { return LanguageOfCode(name); }
 
-const char* LanguageName(GameLanguage language) { return language == GameLanguage::English ? "en" : "ru"; }
+const char* LanguageName(GameLanguage language) { return LanguageCode(language); }
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
   CommandLine line;
@@ -63,11 +60,12 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       if (!line.options.aspect) return Failure("zezad: unknown aspect '" + value + "' (stretch, keep or integer)");
     } else if (TakeValue(arg, "--lang=", value) || arg == "--lang") {
       if (arg == "--lang") {
-        if (i + 1 >= argc || !argv[i + 1]) return Failure("zezad: --lang needs ru or en");
+        if (i + 1 >= argc || !argv[i + 1]) return Failure("zezad: --lang needs one of " + ShippedLanguageCodes());
         value = argv[++i];
       }
       line.options.language = LanguageFromName(value);
-      if (!line.options.language) return Failure("zezad: unknown language '" + value + "' (ru or en)");
+      if (!line.options.language)
+        return Failure("zezad: unknown language '" + value + "' (one of " + ShippedLanguageCodes() + ")");
     } else if (arg == "--record" || arg == "--replay") {
       if (i + 1 >= argc || !argv[i + 1] || !*argv[i + 1]) return Failure("zezad: " + arg + " needs a file");
       (arg == "--record" ? line.options.recordPath : line.options.replayPath) = argv[++i];
@@ -105,34 +103,65 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   return line;
 }
 
-std::string UsageText() {
-  return "Usage: zezad [options]\n"
-         "  -h, --help                     show this help and exit\n"
-         "  --version                      show the version and exit\n"
-         "  --windowed                     start in a window\n"
-         "  --fullscreen                   start full screen\n"
-         "  --aspect=stretch|keep|integer  fill the screen, keep 4:3 with black bars,\n"
-         "                                 or whole multiples of 800x600\n"
-         "  --lang=ru|en, --lang ru|en     language of the game's texts (without it,\n"
-         "                                 zezad.ini's, or else the system's)\n"
-         "  --record FILE                  write a replay of this run to FILE\n"
-         "  --import FILE                  add the level pack in FILE to your packs, then end\n"
-         "  --export PACK FILE             write your level pack PACK as one FILE, then end\n"
-         "  --replay FILE                  play the replay in FILE again\n"
-         "  --verify                       with --replay: play it unseen, as fast as it\n"
-         "                                 goes, and check that it ends as recorded\n"
-         "  --code                         with --replay: print it as a text code, which\n"
-         "                                 a file given to --replay may hold instead\n"
-         "  --last-level                   with --replay: pass quickly, unseen, what\n"
-         "                                 comes before the last level the run cleared\n"
-         "Options win over zezad.ini for this run and do not change the file.\n";
+namespace {
+
+// Each option and what it does, in English; a "\n" goes on in the column of
+// the words, and "{}" is the list of shipped languages.
+struct UsageLine {
+  const char* option;
+  const char* what;
+};
+constexpr UsageLine UsageLines[] = {
+    {"-h, --help", TrLater("show this help and exit")},
+    {"--version", TrLater("show the version and exit")},
+    {"--windowed", TrLater("start in a window")},
+    {"--fullscreen", TrLater("start full screen")},
+    {"--aspect=stretch|keep|integer",
+     TrLater("fill the screen, keep 4:3 with black bars,\nor whole multiples of 800x600")},
+    {"--lang=CODE, --lang CODE",
+     TrLater("language of the game's texts: {}\n(without it, zezad.ini's, or else the system's)")},
+    {"--record FILE", TrLater("write a replay of this run to FILE")},
+    {"--import FILE", TrLater("add the level pack in FILE to your packs, then end")},
+    {"--export PACK FILE", TrLater("write your level pack PACK as one FILE, then end")},
+    {"--replay FILE", TrLater("play the replay in FILE again")},
+    {"--verify", TrLater("with --replay: play it unseen, as fast as it\ngoes, and check that it ends as recorded")},
+    {"--code", TrLater("with --replay: print it as a text code, which\na file given to --replay may hold instead")},
+    {"--last-level", TrLater("with --replay: pass quickly, unseen, what\ncomes before the last level the run cleared")},
+};
+// The words stand from this column on.
+constexpr size_t UsageColumn = 33;
+
+}  // namespace
+
+std::string UsageText(GameLanguage language) {
+  std::string text = std::string(TranslatedIn(language, TrLater("Usage: zezad [options]"))) + "\n";
+  for (const UsageLine& line : UsageLines) {
+    std::string what = TranslatedIn(language, line.what);
+    const size_t codes = what.find("{}");
+    if (codes != std::string::npos) what.replace(codes, 2, ShippedLanguageCodes());
+    std::string head = std::string("  ") + line.option;
+    head.resize(std::max(head.size() + 2, UsageColumn), ' ');
+    for (size_t start = 0; start <= what.size();) {
+      size_t end = what.find('\n', start);
+      if (end == std::string::npos) end = what.size();
+      text += head + what.substr(start, end - start) + "\n";
+      head.assign(UsageColumn, ' ');
+      start = end + 1;
+    }
+  }
+  return text + TranslatedIn(language, TrLater("Options win over zezad.ini for this run and do not change the file.")) +
+         "\n";
 }
+
+GameLanguage HelpLanguage(const CommandLine& line) { return line.options.language.value_or(SystemLanguage()); }
 
 std::optional<int> AnswerWithoutRunning(const CommandLine& line) {
   switch (line.action) {
-    case LaunchAction::Help: std::fputs(UsageText().c_str(), stdout); return 0;
+    case LaunchAction::Help: std::fputs(UsageText(HelpLanguage(line)).c_str(), stdout); return 0;
     case LaunchAction::Version: std::printf("zezad %s\n", GameVersion); return 0;
-    case LaunchAction::Error: std::fprintf(stderr, "%s\n%s", line.error.c_str(), UsageText().c_str()); return 2;
+    case LaunchAction::Error:
+      std::fprintf(stderr, "%s\n%s", line.error.c_str(), UsageText(HelpLanguage(line)).c_str());
+      return 2;
     default: return std::nullopt;
   }
 }

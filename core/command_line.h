@@ -32,8 +32,11 @@ struct CommandLine {
 };
 
 CommandLine ParseCommandLine(int argc, const char* const* argv);
-// Every option, one a line, for --help and after an error.
-std::string UsageText();
+// Every option, one a line, for --help and after an error, in the language
+// given (English by default).
+std::string UsageText(GameLanguage language = GameLanguage::English);
+// The language --help speaks: the one --lang names, else the system's.
+GameLanguage HelpLanguage(const CommandLine& line);
 // Handles --help, --version and bad arguments: prints, and returns the exit
 // code the program ends with; nullopt when the game is to run. Nothing here
 // touches the display or the sound device.

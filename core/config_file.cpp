@@ -270,7 +270,7 @@ std::string FormatConfig(const GameConfig& config) {
     if ((binding != 0 || defaults.keys[size_t(code)] != 0) && SettingNameOf(code))
       text += Quoted(SettingNameOf(code)) + " = " + std::to_string(binding) + "\n";
   }
-  text += "\n[game]\n# ru or en; without it, the system's language\n";
+  text += "\n[game]\n# " + ShippedLanguageCodes() + "; without it, the system's language\n";
   text += config.languageChosen ? std::string("language = ") + LanguageName(config.language) + "\n"
                                 : std::string("# language = ru\n");
   text += "# on: each voice line is shown as a caption while it plays\n";

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/language.h"
+
 // The game's message boxes: one caption, and the texts shown in it, in
-// Russian; the platform shows them in the player's language.
-constexpr const char* MessageCaption = "Сообщение программы:";
-constexpr const char* DisplayModeMessage = "Видеорежим установить не получилось, извините...";
-constexpr const char* NoContextMessage = "Не удалось создать контекст OpenGL.";
-constexpr const char* OutOfMemoryMessage = "ПРОБЛЕМЫ С ПАМЯТЬЮ!!!";
-constexpr const char* LevelSetMessage = "Не удалось прочитать список уровней игры.";
-constexpr const char* AlreadyRunningMessage = "Игра уже запущена в этой папке.";
+// English; the platform shows them in the player's language.
+constexpr const char* MessageCaption = TrLater("Application message:");
+constexpr const char* DisplayModeMessage = TrLater("Could not set the display mode, sorry...");
+constexpr const char* NoContextMessage = TrLater("Could not create an OpenGL context.");
+constexpr const char* OutOfMemoryMessage = TrLater("OUT OF MEMORY!!!");
+constexpr const char* LevelSetMessage = TrLater("The list of the game's levels could not be read.");
+constexpr const char* AlreadyRunningMessage = TrLater("The game is already running in this folder.");
 // Followed by the file's name, as the sound's message is.
-constexpr const char* LevelFileMessage = "Не загрузился файл ";
+constexpr const char* LevelFileMessage = TrLater("Could not load the file ");

@@ -33,9 +33,9 @@ void NoteAssistsInPlay() {
 std::string AssistMark(int index) {
   std::string marks[3];
   int count = 0;
-  if (Config.gameSpeed != 100) marks[count++] = WithNumber(Words("скорость {} %", "speed {} %"), int(Config.gameSpeed));
-  if (Config.extraCourage) marks[count++] = Words("смелость ×2", "courage ×2");
-  if (Config.practice) marks[count++] = Words("практика", "practice");
+  if (Config.gameSpeed != 100) marks[count++] = WithNumber(Tr("speed {} %"), int(Config.gameSpeed));
+  if (Config.extraCourage) marks[count++] = Tr("courage ×2");
+  if (Config.practice) marks[count++] = Tr("practice");
   return index >= 0 && index < count ? marks[index] : std::string();
 }
 
@@ -97,9 +97,8 @@ void DrawAssistMarks() {
 
 std::string ChapterAssistsLine() {
   if (ChapterAssists == 0) return {};
-  std::string line = Words("Пройдено с помощью: ", "Played with assists: ");
-  const char* names[3] = {Words("медленнее", "slower game"), Words("смелость ×2", "courage ×2"),
-                          Words("практика", "practice")};
+  std::string line = Tr("Played with assists: ");
+  const char* names[3] = {Tr("slower game"), Tr("courage ×2"), Tr("practice")};
   bool first = true;
   for (int kind = 0; kind < 3; ++kind) {
     if ((ChapterAssists & (1 << kind)) == 0) continue;
@@ -107,7 +106,7 @@ std::string ChapterAssistsLine() {
     line += names[kind];
     first = false;
   }
-  return line + Words(" — без лучшего времени", " — no best time kept");
+  return line + Tr(" — no best time kept");
 }
 
 void DrawChapterAssists() {

@@ -32,23 +32,23 @@ int WordCount(int row) { return row == SpeedRow ? int(std::size(GameSpeeds)) : 2
 
 const char* Label(int row) {
   switch (row) {
-    case SpeedRow: return Words("Скорость игры", "Game speed");
-    case CourageRow: return Words("Смелость", "Courage");
-    case PracticeRow: return Words("Практика", "Practice");
-    case CaptionSizeRow: return Words("Субтитры", "Captions");
-    case CaptionBandRow: return Words("Фон субтитров", "Caption band");
-    case FlashingRow: return Words("Мигание", "Flashing");
-    case LargeTextRow: return Words("Крупный текст", "Large text");
-    default: return Words("Метки духов", "Shape marks");
+    case SpeedRow: return Tr("Game speed");
+    case CourageRow: return Tr("Courage");
+    case PracticeRow: return Tr("Practice");
+    case CaptionSizeRow: return Tr("Captions");
+    case CaptionBandRow: return Tr("Caption band");
+    case FlashingRow: return Tr("Flashing");
+    case LargeTextRow: return Tr("Large text");
+    default: return Tr("Shape marks");
   }
 }
 
 std::string WordOf(int row, int word) {
   switch (row) {
     case SpeedRow: return std::to_string(GameSpeeds[word]) + " %";
-    case CourageRow: return word == 0 ? Words("обычная", "normal") : Words("двойная", "double");
-    case CaptionSizeRow: return word == 0 ? Words("обычные", "normal") : Words("крупные", "large");
-    default: return word == 0 ? Words("вкл.", "on") : Words("выкл.", "off");
+    case CourageRow: return word == 0 ? Tr("normal") : Tr("double");
+    case CaptionSizeRow: return word == 0 ? Tr("normal size") : Tr("large");
+    default: return word == 0 ? Tr("on") : Tr("off");
   }
 }
 
@@ -143,15 +143,14 @@ void StepAssist(int item, int direction) {
 }
 
 void DrawAssistsPage() {
-  DrawText(Words("Помощь и текст", "Assists and text"), OverlayLeft + 30, OverlayTop + 14, 28, TextAlign::Left, 1, 0.9f,
-           0.1f);
-  DrawText(Words("« Назад", "« Back"), OverlayLeft + 385, OverlayTop + 17, 18, TextAlign::Right, 1, 0.9f, 0.1f);
+  DrawText(Tr("Assists and text"), OverlayLeft + 30, OverlayTop + 14, 28, TextAlign::Left, 1, 0.9f, 0.1f);
+  DrawText(Tr("« Back"), OverlayLeft + 385, OverlayTop + 17, 18, TextAlign::Right, 1, 0.9f, 0.1f);
   SetTexturing(false);
   SetColour(1, 0.9f, 0.1f, 0.6f);
   FillRect(OverlayLeft + 30, OverlayTop + 52, OverlayLeft + 290, OverlayTop + 54);
   SetTexturing(true);
   for (int row = SpeedRow; row <= ShapeMarksRow; ++row) DrawRow(row);
-  DrawFittedLine(Words("С помощью забег не попадает в лучшее время.", "An assist keeps a run off the best times."),
-                 OverlayLeft + OverlaySize / 2, OverlayTop + AssistHintTop, 12, 320, 0.85f, 0.75f, 0.3f);
+  DrawFittedLine(Tr("An assist keeps a run off the best times."), OverlayLeft + OverlaySize / 2,
+                 OverlayTop + AssistHintTop, 12, 320, 0.85f, 0.75f, 0.3f);
   SetWhite();
 }

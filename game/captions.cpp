@@ -60,5 +60,5 @@ void DrawCaption() {
 const char* CaptionText() {
   const VoiceLine* line = VoiceLineOfSlot(CaptionSlot);
   if (!Config.captions || CaptionTime <= 0 || line == nullptr) return nullptr;
-  return Language == GameLanguage::English ? line->english : line->russian;
+  return Translated(line->english);
 }

@@ -45,34 +45,27 @@ float TopForBaseline(float baseline, float height) {
 DialogLine ContinueNote() {
   const int32_t saved = SavedLevelOfChapter();
   if (saved == 0) return {};
-  return {WithNumber(Words("с уровня {}", "from level {}"), saved)};
+  return {WithNumber(Tr("from level {}"), saved)};
 }
 
 DialogLine StartAgainNote() {
   const int32_t saved = SavedLevelOfChapter();
   if (saved == 0) return {};
-  std::string text = WithNumber(Words("с уровня {}; уровень ", "from level {}; level "), int(LevelNumber));
-  return {text + WithNumber(Words("{} забудется", "{} is forgotten"), saved), true};
+  std::string text = WithNumber(Tr("from level {}; level "), int(LevelNumber));
+  return {text + WithNumber(Tr("{} is forgotten"), saved), true};
 }
 
 DialogLine LeaveLine() {
   const int32_t kept = ContinueLevelAfterLeaving();
   const int32_t forgotten = ContinueLevelLeavingForgets();
   if (forgotten != 0 && kept != 0) {
-    std::string text =
-        WithNumber(Words("Глава продолжится с уровня {}, ", "The chapter will go on from level {}, "), kept);
-    return {text + WithNumber(Words("а не с уровня {}!", "not from level {}!"), forgotten), true};
+    std::string text = WithNumber(Tr("The chapter will go on from level {}, "), kept);
+    return {text + WithNumber(Tr("not from level {}!"), forgotten), true};
   }
-  if (forgotten != 0)
-    return {
-        WithNumber(Words("Глава больше не продолжится с уровня {}!", "The chapter will no longer go on from level {}!"),
-                   forgotten),
-        true};
-  if (kept != 0)
-    return {WithNumber(Words("Глава продолжится с уровня {}.", "The chapter will go on from level {}."), kept)};
-  if (ChapterOf(LevelNumber) >= 0)
-    return {Words("С первого уровня главы ничего не сохраняется.", "A chapter's first level keeps nothing.")};
-  return {Words("Из обучения ничего не сохраняется.", "Nothing of the training is kept.")};
+  if (forgotten != 0) return {WithNumber(Tr("The chapter will no longer go on from level {}!"), forgotten), true};
+  if (kept != 0) return {WithNumber(Tr("The chapter will go on from level {}."), kept)};
+  if (ChapterOf(LevelNumber) >= 0) return {Tr("A chapter's first level keeps nothing.")};
+  return {Tr("Nothing of the training is kept.")};
 }
 
 void DrawContinueNotes() {

@@ -26,6 +26,7 @@
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/keys.h"
+#include "platform/language.h"
 #include "platform/small_file.h"
 #include "world/classify.h"
 #include "world/level.h"
@@ -48,8 +49,7 @@ struct Tool {
   ToolKind kind;
   char letter;  // the shared legend's letter, for scenery
   EditCreatureKind creature;
-  const char* russian;
-  const char* english;
+  const char* name;  // in English, shown translated
   // For scenery, what its letter means in the shared legend: the kind's
   // word, its pictures (as the legend gives them, and each one's number
   // from the first, a step apart), whether the legend mirrors it at random,
@@ -66,29 +66,28 @@ struct Tool {
 // Every kind the level format offers, the player, the creatures (each one's
 // tomb and waypoint follow it as the next clicks) and the eraser.
 constexpr Tool Tools[] = {
-    {ToolKind::Scenery, 'n', EditCreatureKind::Ghost, "надгробие", "headstone", "grave", "0-11", 0, 12, 1, true, ""},
-    {ToolKind::Scenery, 'u', EditCreatureKind::Ghost, "крест", "cross", "grave", "12-23", 12, 12, 1, true, ""},
-    {ToolKind::Scenery, 'v', EditCreatureKind::Ghost, "памятник", "monument grave", "grave", "24-34", 24, 11, 1, true,
-     ""},
-    {ToolKind::Scenery, 'T', EditCreatureKind::Ghost, "дерево", "tree", "tree", "any", 0, 7, 1, true, "scale 1.4"},
-    {ToolKind::Scenery, 'Y', EditCreatureKind::Ghost, "узкое дерево", "narrow tree", "tree", "1,4", 1, 2, 3, true,
+    {ToolKind::Scenery, 'n', EditCreatureKind::Ghost, TrLater("headstone"), "grave", "0-11", 0, 12, 1, true, ""},
+    {ToolKind::Scenery, 'u', EditCreatureKind::Ghost, TrLater("cross"), "grave", "12-23", 12, 12, 1, true, ""},
+    {ToolKind::Scenery, 'v', EditCreatureKind::Ghost, TrLater("monument grave"), "grave", "24-34", 24, 11, 1, true, ""},
+    {ToolKind::Scenery, 'T', EditCreatureKind::Ghost, TrLater("tree"), "tree", "any", 0, 7, 1, true, "scale 1.4"},
+    {ToolKind::Scenery, 'Y', EditCreatureKind::Ghost, TrLater("narrow tree"), "tree", "1,4", 1, 2, 3, true,
      "scale 1.4"},
-    {ToolKind::Scenery, 'h', EditCreatureKind::Ghost, "скамья", "bench", "bench", "any", 0, 3, 1, false, ""},
-    {ToolKind::Scenery, 'o', EditCreatureKind::Ghost, "камень", "stone", "stone", "any", 0, 3, 1, true, ""},
-    {ToolKind::Scenery, '-', EditCreatureKind::Ghost, "ограда", "fence", "fence", "", 0, 1, 1, false, ""},
-    {ToolKind::Scenery, '|', EditCreatureKind::Ghost, "ограда вниз", "side fence", "sidefence", "", 0, 1, 1, false, ""},
-    {ToolKind::Scenery, '=', EditCreatureKind::Ghost, "ворота", "gate", "gate", "", 0, 1, 1, false, ""},
-    {ToolKind::Scenery, 'M', EditCreatureKind::Ghost, "склеп", "mausoleum", "monument", "", 0, 1, 1, false, ""},
-    {ToolKind::Scenery, '*', EditCreatureKind::Ghost, "цветы", "flowers", "flowers", "any", 0, 2, 1, true, ""},
-    {ToolKind::Scenery, '"', EditCreatureKind::Ghost, "трава", "grass", "grass", "any", 0, 3, 1, true, ""},
-    {ToolKind::Player, '@', EditCreatureKind::Ghost, "героиня", "heroine", "", "", 0, 0, 0, false, ""},
-    {ToolKind::Creature, 'G', EditCreatureKind::Ghost, "призрак", "ghost", "", "", 0, 0, 0, false, ""},
-    {ToolKind::Creature, 'H', EditCreatureKind::Horror, "ужас", "horror", "", "", 0, 0, 0, false, ""},
-    {ToolKind::Creature, 'P', EditCreatureKind::Phantom, "фантом", "phantom", "", "", 0, 0, 0, false, ""},
-    {ToolKind::Creature, 'S', EditCreatureKind::Soul, "душа", "soul", "", "", 0, 0, 0, false, ""},
-    {ToolKind::Creature, 'D', EditCreatureKind::Dog, "пёс", "dog", "", "", 0, 0, 0, false, ""},
-    {ToolKind::Scenery, 'r', EditCreatureKind::Ghost, "дорожка", "path", "road", "any", 0, 6, 1, false, ""},
-    {ToolKind::Erase, ' ', EditCreatureKind::Ghost, "ластик", "eraser", "", "", 0, 0, 0, false, ""},
+    {ToolKind::Scenery, 'h', EditCreatureKind::Ghost, TrLater("bench"), "bench", "any", 0, 3, 1, false, ""},
+    {ToolKind::Scenery, 'o', EditCreatureKind::Ghost, TrLater("stone"), "stone", "any", 0, 3, 1, true, ""},
+    {ToolKind::Scenery, '-', EditCreatureKind::Ghost, TrLater("fence"), "fence", "", 0, 1, 1, false, ""},
+    {ToolKind::Scenery, '|', EditCreatureKind::Ghost, TrLater("side fence"), "sidefence", "", 0, 1, 1, false, ""},
+    {ToolKind::Scenery, '=', EditCreatureKind::Ghost, TrLater("gate"), "gate", "", 0, 1, 1, false, ""},
+    {ToolKind::Scenery, 'M', EditCreatureKind::Ghost, TrLater("mausoleum"), "monument", "", 0, 1, 1, false, ""},
+    {ToolKind::Scenery, '*', EditCreatureKind::Ghost, TrLater("flowers"), "flowers", "any", 0, 2, 1, true, ""},
+    {ToolKind::Scenery, '"', EditCreatureKind::Ghost, TrLater("grass"), "grass", "any", 0, 3, 1, true, ""},
+    {ToolKind::Player, '@', EditCreatureKind::Ghost, TrLater("heroine"), "", "", 0, 0, 0, false, ""},
+    {ToolKind::Creature, 'G', EditCreatureKind::Ghost, TrLater("ghost"), "", "", 0, 0, 0, false, ""},
+    {ToolKind::Creature, 'H', EditCreatureKind::Horror, TrLater("horror"), "", "", 0, 0, 0, false, ""},
+    {ToolKind::Creature, 'P', EditCreatureKind::Phantom, TrLater("phantom"), "", "", 0, 0, 0, false, ""},
+    {ToolKind::Creature, 'S', EditCreatureKind::Soul, TrLater("soul"), "", "", 0, 0, 0, false, ""},
+    {ToolKind::Creature, 'D', EditCreatureKind::Dog, TrLater("dog"), "", "", 0, 0, 0, false, ""},
+    {ToolKind::Scenery, 'r', EditCreatureKind::Ghost, TrLater("path"), "road", "any", 0, 6, 1, false, ""},
+    {ToolKind::Erase, ' ', EditCreatureKind::Ghost, TrLater("eraser"), "", "", 0, 0, 0, false, ""},
 };
 constexpr int ToolCount = int(std::size(Tools));
 
@@ -213,7 +212,7 @@ void UseTool(EditCell cell) {
   const auto paint = [&](EditLevel& l, EditCell to) {
     const char letter = SceneryLetter(l, object, e.legend);
     if (letter == 0) {
-      e.message = Words("Все буквы карты заняты", "Every letter of the map is taken");
+      e.message = Tr("Every letter of the map is taken");
       return false;
     }
     return e.filling ? FillRect(l, e.fillFrom, to, letter) : PaintCell(l, to, letter);
@@ -282,15 +281,13 @@ void Save() {
   const std::string file = "level" + std::to_string(e.savedNumber) + ".lvl";
   const EditPack pack{EditorPackId, {"Мои уровни", "My levels"}, ""};
   std::string error;
-  if (e.level.title.empty()) e.level.title = WithNumber(Words("Уровень {}", "Level {}"), e.savedNumber);
+  if (e.level.title.empty()) e.level.title = WithNumber(Tr("Level {}"), e.savedNumber);
   const EditSaving saving = WonAsItStands() ? EditSaving::Publish : EditSaving::Draft;
   if (SaveEditLevel(pack, file, e.level, e.level.title, e.legend, saving, error)) {
     std::string where = EditLevelPath(EditorPackId, file, saving);
     std::replace(where.begin(), where.end(), '\\', '/');
-    e.message = saving == EditSaving::Publish
-                    ? Words("Сохранено в набор: ", "Saved into the pack: ") + where
-                    : Words("Черновик ", "A draft ") + where +
-                          Words(": в набор, когда будет пройден (T)", ": into the pack once won (T)");
+    e.message = saving == EditSaving::Publish ? Tr("Saved into the pack: ") + where
+                                              : Tr("A draft ") + where + Tr(": into the pack once won (T)");
     RefreshPacksScreen();
   } else {
     e.message = error;
@@ -301,7 +298,7 @@ void Save() {
 void Try() {
   EditorState& e = Editor();
   if (!e.problem.reason.empty()) {
-    e.message = Words("Сначала исправьте: ", "Mend it first: ") + e.problem.reason;
+    e.message = Tr("Mend it first: ") + e.problem.reason;
     return;
   }
   std::string error;
@@ -327,25 +324,25 @@ constexpr float FrameSeconds = 0.033f;
 void StartBot() {
   EditorState& e = Editor();
   if (e.bot.process > 0) {
-    e.message = Words("Бот ещё играет", "The bot is still playing");
+    e.message = Tr("The bot is still playing");
     return;
   }
   if (!e.problem.reason.empty()) {
-    e.message = Words("Сначала исправьте: ", "Mend it first: ") + e.problem.reason;
+    e.message = Tr("Mend it first: ") + e.problem.reason;
     return;
   }
   const std::string path = std::string(BotFolder) + "\\" + BotFile;
   if (!MakeFolder(PlayerSetsFolder) || !MakeFolder(BotFolder) ||
       !RewriteFile(path.c_str(), EditSourceText(e.level, e.legend, e.level.title))) {
-    e.message = path + Words(": не записывается", ": cannot be written");
+    e.message = path + Tr(": cannot be written");
     return;
   }
   if (!StartBackgroundProgram(BotProgram, {BotFolder, BotFile, std::to_string(e.charges)}, BotOutput, e.bot)) {
-    e.message = Words("Бот здесь не играет", "The bot cannot play here");
+    e.message = Tr("The bot cannot play here");
     return;
   }
   e.botLevel = e.level;
-  e.message = Words("Бот играет уровень...", "The bot is playing the level...");
+  e.message = Tr("The bot is playing the level...");
 }
 
 // The level was won as it was: it may go into the pack, at once when it was
@@ -355,8 +352,8 @@ std::string Won(const EditLevel& level) {
   EditorState& e = Editor();
   e.won = level;
   e.hasWon = true;
-  if (!WonAsItStands()) return Words(" (до правок)", " (before the changes)");
-  if (e.savedNumber == 0) return Words("; его можно сохранить в набор (S)", "; it can go into the pack (S)");
+  if (!WonAsItStands()) return Tr(" (before the changes)");
+  if (e.savedNumber == 0) return Tr("; it can go into the pack (S)");
   Save();
   return "; " + e.message;
 }
@@ -374,16 +371,13 @@ void SeeBotEnd() {
   std::snprintf(seconds, sizeof seconds, "%.1f", double(float(frames) * FrameSeconds));
   if (word == "won") {
     const std::string after = Won(e.botLevel);
-    e.message =
-        Words("Бот прошёл уровень за ", "The bot won it in ") + std::string(seconds) + Words(" с", " s") + after;
+    e.message = Tr("The bot won it in ") + std::string(seconds) + Tr(" s") + after;
   } else if (word == "caught") {
-    e.message = Words("Бота ловили, пока не кончилась смелость, три раза",
-                      "The bot was caught till its courage ran out, three times");
+    e.message = Tr("The bot was caught till its courage ran out, three times");
   } else if (word == "time") {
-    e.message = Words("Бот не прошёл уровень за 8 минут игры", "The bot did not win it in 8 minutes of play");
+    e.message = Tr("The bot did not win it in 8 minutes of play");
   } else {
-    e.message = Words("Бот не смог играть: ", "The bot could not play: ") +
-                said.substr(space == std::string::npos ? said.size() : space + 1);
+    e.message = Tr("The bot could not play: ") + said.substr(space == std::string::npos ? said.size() : space + 1);
     while (!e.message.empty() && (e.message.back() == '\n' || e.message.back() == '\r')) e.message.pop_back();
   }
 }
@@ -396,7 +390,7 @@ void SeeTryEnd() {
   e.trying = false;
   if (!EditorTryWon()) return;
   const std::string after = Won(e.tried);
-  e.message = Words("Пройден", "Won") + after;
+  e.message = Tr("Won") + after;
 }
 
 // A new tool in hand starts from the legend's own picture, mirror and facing.
@@ -467,7 +461,7 @@ void CopyBuiltinLevel() {
     return;
   }
   e.copied = n;
-  copy.title = WithNumber(Words("Копия уровня {}", "A copy of level {}"), int(n));
+  copy.title = WithNumber(Tr("A copy of level {}"), int(n));
   Edit([&](EditLevel& l) {
     l = copy;
     return true;
@@ -535,21 +529,20 @@ void TogglePractice() { ChooseEditorPractice(!EditorPracticeChosen()); }
 // for the pointer, a finger and the controller's cursor alike; each has its
 // key.
 struct BarButton {
-  const char* russian;
-  const char* english;
+  const char* label;  // in English, shown translated
   int key;
   void (*act)();
 };
 const BarButton BarButtons[] = {
-    {"«", "«", 'Q', PreviousTool},
-    {"»", "»", vk::Tab, NextTool},
-    {"Отмена U", "Undo U", 'U', UndoStep},
-    {"Повтор Y", "Redo Y", 'Y', RedoStep},
-    {"Зеркало M", "Mirror M", 'M', Mirror},
-    {"Заливка F", "Fill F", 'F', ToggleFill},
-    {"Сохранить S", "Save S", 'S', Save},
-    {"Играть T", "Play T", 'T', Try},
-    {"Проба P", "Practice P", 'P', TogglePractice},
+    {"«", 'Q', PreviousTool},
+    {"»", vk::Tab, NextTool},
+    {TrLater("Undo U"), 'U', UndoStep},
+    {TrLater("Redo Y"), 'Y', RedoStep},
+    {TrLater("Mirror M"), 'M', Mirror},
+    {TrLater("Fill F"), 'F', ToggleFill},
+    {TrLater("Save S"), 'S', Save},
+    {TrLater("Play T"), 'T', Try},
+    {TrLater("Practice P"), 'P', TogglePractice},
 };
 constexpr float BarHeight = 22;
 // Room enough that the longest button's words stay 9 pixels tall on a
@@ -559,13 +552,10 @@ constexpr float BarButtonWidth = (800 - BarButtonsLeft) / float(std::size(BarBut
 // The bar along the foot: the palette's choices and the level's own
 // settings, right of the line that says what is wrong or done.
 const BarButton FootButtons[] = {
-    {"Картинка V", "Picture V", 'V', NextPicture},
-    {"Отражение R", "Flip R", 'R', NextMirror},
-    {"Взгляд D", "Facing D", 'D', NextFacing},
-    {"Заряды C", "Charges C", 'C', NextCharges},
-    {"Копия L", "Copy L", 'L', CopyBuiltinLevel},
-    {"Название N", "Title N", 'N', StartNaming},
-    {"Бот B", "Bot B", 'B', StartBot},
+    {TrLater("Picture V"), 'V', NextPicture},   {TrLater("Flip R"), 'R', NextMirror},
+    {TrLater("Facing D"), 'D', NextFacing},     {TrLater("Charges C"), 'C', NextCharges},
+    {TrLater("Copy L"), 'L', CopyBuiltinLevel}, {TrLater("Title N"), 'N', StartNaming},
+    {TrLater("Bot B"), 'B', StartBot},
 };
 constexpr float FootTop = 578;
 constexpr float FootButtonsLeft = 310;
@@ -647,23 +637,24 @@ void DrawBars() {
   FillRect(0, 578, 800, 600);
   SetTexturing(true);
   const Tool& tool = Tools[e.tool];
-  std::string hand = Words(tool.russian, tool.english);
-  if (e.pair == PairStep::Tomb) hand = Words("могила этого существа", "its tomb");
-  if (e.pair == PairStep::Waypoint) hand = Words("конец его пути", "the end of its route");
+  std::string hand = Tr(tool.name);
+  if (e.pair == PairStep::Tomb) hand = Tr("its tomb");
+  if (e.pair == PairStep::Waypoint) hand = Tr("the end of its route");
   if (e.pair == PairStep::None && e.picture >= 0) hand += " " + std::to_string(tool.first + e.picture * tool.step);
-  if (e.pair == PairStep::None && e.mirror == MirrorNever) hand += Words(", прямо", ", unflipped");
-  if (e.pair == PairStep::None && e.mirror == MirrorAlways) hand += Words(", отражён", ", flipped");
+  if (e.pair == PairStep::None && e.mirror == MirrorNever) hand += Tr(", unflipped");
+  if (e.pair == PairStep::None && e.mirror == MirrorAlways) hand += Tr(", flipped");
   if (e.pair == PairStep::None && e.facing >= 0) {
-    const char* const facings[2][EditFacingCount] = {{"", "влево", "вправо", "вниз", "вверх"},
-                                                     {"", "left", "right", "down", "up"}};
-    hand += Words(", взгляд ", ", facing ") + std::string(Words(facings[0][e.facing], facings[1][e.facing]));
+    const char* const facings[EditFacingCount] = {"", TrLater("left"), TrLater("right"), TrLater("down"),
+                                                  TrLater("up")};
+    const char* facing = facings[e.facing];
+    hand += Tr(", facing ") + std::string(*facing != '\0' ? Tr(facing) : "");
   }
-  if (e.filling) hand += Words(" (прямоугольник)", " (rectangle)");
-  if (EditorPracticeChosen()) hand += Words(" · проба", " · practice");
-  DrawFittedLine(Words("В руке: ", "Tool: ") + hand, BarButtonsLeft / 2, 3, 15, BarButtonsLeft - 10, 1, 0.9f, 0.5f);
+  if (e.filling) hand += Tr(" (rectangle)");
+  if (EditorPracticeChosen()) hand += Tr(" · practice");
+  DrawFittedLine(Tr("Tool: ") + hand, BarButtonsLeft / 2, 3, 15, BarButtonsLeft - 10, 1, 0.9f, 0.5f);
   for (size_t i = 0; i < std::size(BarButtons); ++i) {
     const float left = BarButtonsLeft + BarButtonWidth * float(i);
-    std::string label = Words(BarButtons[i].russian, BarButtons[i].english);
+    std::string label = Tr(BarButtons[i].label);
     // The controller chooses the bar's buttons with its cursor: their keys'
     // letters are no help there.
     if (HintsNameButtons() && label.size() > 2 && label[label.size() - 2] == ' ') label.resize(label.size() - 2);
@@ -673,8 +664,8 @@ void DrawBars() {
   }
   for (size_t i = 0; i < std::size(FootButtons); ++i) {
     const float left = FootButtonsLeft + FootButtonWidth * float(i);
-    std::string label = Words(FootButtons[i].russian, FootButtons[i].english);
-    if (FootButtons[i].act == NextCharges) label = Words("Заряды ", "Charges ") + std::to_string(e.charges) + " C";
+    std::string label = Tr(FootButtons[i].label);
+    if (FootButtons[i].act == NextCharges) label = Tr("Charges ") + std::to_string(e.charges) + " C";
     DrawFittedLine(label, left + FootButtonWidth / 2, FootTop + 4, 13, FootButtonWidth - 4, 0.85f, 0.85f, 1);
   }
   float r = 0.6f;
@@ -723,10 +714,10 @@ bool PlayLevelSource(std::string_view text, std::string& error) {
 
 std::string EditorFootLine() {
   const EditorState& e = Editor();
-  if (e.naming) return Words("Название: ", "Title: ") + e.level.title + "_";
+  if (e.naming) return Tr("Title: ") + e.level.title + "_";
   if (!e.message.empty()) return e.message;
   if (!e.problem.reason.empty()) return e.problem.reason;
-  return Words("Уровень можно играть", "The level can be played");
+  return Tr("The level can be played");
 }
 
 void NewEditorLevel() {

@@ -59,8 +59,7 @@ bool EditorPracticeChosen() { return Practice; }
 void DrawPracticeMark() {
   // The practice assist has its own mark under the heads-up panel.
   if (!PracticeCourage || Config.practice) return;
-  DrawFittedLine(Words("Проба: смелость не убывает", "Practice: no courage is lost"), 400, 30, 16, 300, 0.6f, 1, 0.6f,
-                 1, true);
+  DrawFittedLine(Tr("Practice: no courage is lost"), 400, 30, 16, 300, 0.6f, 1, 0.6f, 1, true);
   SetWhite();
 }
 

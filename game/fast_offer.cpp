@@ -86,16 +86,14 @@ void DeclineFastOffer() { Answer(); }
 
 void DrawFastOffer() {
   if (GameState == StatePlaying && Offer.due && Offer.noteShown < NoteShownFor) {
-    DrawFittedLine(Words("Кадры идут медленно: меню паузы предлагает быструю графику.",
-                         "The frames come slowly: the pause menu offers fast graphics."),
-                   400, FastOfferNoteTop, LineHeight, 640, 1, 0.85f, 0.5f, 1, true);
+    DrawFittedLine(Tr("The frames come slowly: the pause menu offers fast graphics."), 400, FastOfferNoteTop,
+                   LineHeight, 640, 1, 0.85f, 0.5f, 1, true);
     return;
   }
   if (!FastOfferShown()) return;
-  DrawFittedLine(
-      Words("Кадры идут медленно. Включить быструю графику?", "The frames come slowly. Switch to fast graphics?"), 400,
-      FastOfferQuestionTop, LineHeight, 560, 1, 0.85f, 0.5f, 1, true);
-  DrawAnswer(FastOfferYesItem, Words("Включить", "Switch"));
-  DrawAnswer(FastOfferNoItem, Words("Не надо", "No, thanks"));
+  DrawFittedLine(Tr("The frames come slowly. Switch to fast graphics?"), 400, FastOfferQuestionTop, LineHeight, 560, 1,
+                 0.85f, 0.5f, 1, true);
+  DrawAnswer(FastOfferYesItem, Tr("Switch"));
+  DrawAnswer(FastOfferNoItem, Tr("No, thanks"));
   SetWhite();
 }

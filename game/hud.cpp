@@ -117,10 +117,6 @@ bool PicturesNameTheKeys() {
 
 namespace {
 
-const char* Say(const char* russian, const char* english) {
-  return Language == GameLanguage::English ? english : russian;
-}
-
 // A line written into a place of a panel drawn at (left, top), smaller when
 // it would not fit.
 void PanelLine(const std::string& text, const MenuPlace& place, float left, float top, float line, float height,
@@ -151,20 +147,18 @@ std::string KeysOrDash(int32_t binding) {
 }  // namespace
 
 std::vector<std::string> TrainingWalkLines() {
-  if (LastInputDevice == InputDevice::Pad) return {Say("Крестовина или левый стик", "D-pad or left stick")};
-  if (LastInputDevice == InputDevice::Touch) return {Say("Коснитесь места, куда ей идти", "Tap where she should go")};
-  return {
-      std::string(Say("Вверх: ", "Up: ")) + KeysOrDash(BindUp) + "   " + Say("Вниз: ", "Down: ") + KeysOrDash(BindDown),
-      std::string(Say("Влево: ", "Left: ")) + KeysOrDash(BindLeft) + "   " + Say("Вправо: ", "Right: ") +
-          KeysOrDash(BindRight)};
+  if (LastInputDevice == InputDevice::Pad) return {Tr("D-pad or left stick")};
+  if (LastInputDevice == InputDevice::Touch) return {Tr("Tap where she should go")};
+  return {std::string(Tr("Up: ")) + KeysOrDash(BindUp) + "   " + Tr("Down: ") + KeysOrDash(BindDown),
+          std::string(Tr("Left: ")) + KeysOrDash(BindLeft) + "   " + Tr("Right: ") + KeysOrDash(BindRight)};
 }
 
 std::string TrainingThrowText() {
   if (LastInputDevice == InputDevice::Pad) {
     const std::string buttons = ButtonsOfBinding(BindThrow);
-    return buttons.empty() ? std::string("—") : Say("кнопка ", "button ") + buttons;
+    return buttons.empty() ? std::string("—") : Tr("button ") + buttons;
   }
-  if (LastInputDevice == InputDevice::Touch) return Say("касание духа", "tap a spirit");
+  if (LastInputDevice == InputDevice::Touch) return Tr("tap a spirit");
   return KeysOrDash(BindThrow);
 }
 
@@ -217,8 +211,8 @@ void DrawTrainingPanels() {
     // The panel speaks of clicks and keys; the controller's ways are said
     // below it.
     if (HintsNameButtons()) {
-      const std::string line = PadButtonLabel(pad::Start) + Say(" — пауза, ", " pauses, ") + PadButtonLabel(pad::A) +
-                               Say(" — конец обучения", " ends the training");
+      const std::string line =
+          PadButtonLabel(pad::Start) + Tr(" pauses, ") + PadButtonLabel(pad::A) + Tr(" ends the training");
       DrawFittedLine(line, 170, 410, 18, 300, 1, 0.9f, 0.5f);
     }
     // The panel's arrows point at them, in its own colour.

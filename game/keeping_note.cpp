@@ -5,6 +5,7 @@
 #include "core/frame_clock.h"
 #include "core/keeping.h"
 #include "game/still_picture.h"
+#include "game/words.h"
 #include "gfx/text.h"
 #include "platform/language.h"
 
@@ -13,28 +14,24 @@ namespace {
 // About six seconds.
 constexpr float ShownFor = 180;
 
-const char* Say(const char* russian, const char* english) {
-  return Language == GameLanguage::English ? english : russian;
-}
-
 const char* What(int file) {
   switch (KeptFile(file)) {
-    case KeptFile::Settings: return Say("Настройки не сохранятся", "The settings cannot be kept");
-    case KeptFile::Progress: return Say("Успехи не сохранятся", "The progress cannot be kept");
-    default: return Say("Запись остановлена", "The recording has stopped");
+    case KeptFile::Settings: return Tr("The settings cannot be kept");
+    case KeptFile::Progress: return Tr("The progress cannot be kept");
+    default: return Tr("The recording has stopped");
   }
 }
 
 const char* Why(int error) {
   switch (error) {
-    case EROFS: return Say("диск только для чтения", "the disk is read-only");
+    case EROFS: return Tr("the disk is read-only");
     case EACCES:
-    case EPERM: return Say("нет прав на запись", "no right to write there");
+    case EPERM: return Tr("no right to write there");
     case ENOSPC:
-    case EDQUOT: return Say("диск заполнен", "the disk is full");
-    case EFBIG: return Say("файл больше 16 КБ", "the file is larger than 16 KB");
-    case EISDIR: return Say("это не файл", "it is not a file");
-    default: return Say("ошибка записи", "a write error");
+    case EDQUOT: return Tr("the disk is full");
+    case EFBIG: return Tr("the file is larger than 16 KB");
+    case EISDIR: return Tr("it is not a file");
+    default: return Tr("a write error");
   }
 }
 

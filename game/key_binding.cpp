@@ -8,6 +8,7 @@
 #include "game/options_pages.h"
 #include "game/run_state.h"
 #include "game/still_picture.h"
+#include "game/words.h"
 #include "platform/key_names.h"
 #include "platform/language.h"
 #include "platform/pad.h"
@@ -27,13 +28,12 @@ std::vector<int> KeysOf(const std::array<int32_t, 256>& keys, int32_t binding) {
 }
 
 const char* ActionName(int32_t binding) {
-  const bool english = Language == GameLanguage::English;
   switch (binding) {
-    case BindLeft: return english ? "Left" : "Влево";
-    case BindRight: return english ? "Right" : "Вправо";
-    case BindUp: return english ? "Up" : "Вверх";
-    case BindDown: return english ? "Down" : "Вниз";
-    default: return english ? "Throw" : "Бросок";
+    case BindLeft: return Tr("Left");
+    case BindRight: return Tr("Right");
+    case BindUp: return Tr("Up");
+    case BindDown: return Tr("Down");
+    default: return Tr("Throw");
   }
 }
 
@@ -92,16 +92,11 @@ bool MayLeaveKeysPage() {
 }
 
 std::string KeysPageNote() {
-  const bool english = Language == GameLanguage::English;
-  if (KeysPage.leaveAsked) {
-    const std::string action = ActionName(ActionWithoutKey());
-    return english ? action + " has no key: back once more to leave it so"
-                   : "«" + action + "» без клавиши: ещё раз «назад» — оставить так";
-  }
+  if (KeysPage.leaveAsked)
+    return WithWords(Tr("{0} has no key: back once more to leave it so"), {ActionName(ActionWithoutKey())});
   if (KeysPage.noteKey < 0 || KeysPage.takenFrom == 0) return {};
   const std::string key = KeyLabel(KeysPage.noteKey);
-  const std::string from = ActionName(KeysPage.takenFrom);
   const bool emptied = KeysOf(StoredConfig.keys, KeysPage.takenFrom).empty();
-  if (english) return key + " was taken from " + from + (emptied ? ", which has no key now" : "");
-  return key + " больше не «" + from + "»" + (emptied ? ": у «" + from + "» нет клавиши" : "");
+  return WithWords(emptied ? Tr("{0} was taken from {1}, which has no key now") : Tr("{0} was taken from {1}"),
+                   {key, ActionName(KeysPage.takenFrom)});
 }

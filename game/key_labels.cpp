@@ -10,29 +10,37 @@
 
 namespace {
 
-struct RussianName {
+struct OwnName {
   int code;
-  const char* name;
+  const char* english;  // translated where shown
 };
 
-// Keys with names of their own in Russian; the rest keep the names printed
-// on them.
+// Keys with names of their own in other languages; the rest keep the names
+// printed on them.
 // clang-format off
-constexpr RussianName RussianNames[] = {
-    {vk::Left, "Влево"},          {vk::Right, "Вправо"},          {vk::Up, "Вверх"},
-    {vk::Down, "Вниз"},           {vk::Return, "Ввод"},           {vk::Space, "Пробел"},
-    {vk::Back, "Забой"},          {vk::Shift, "Левый Shift"},     {vk::RightShift, "Правый Shift"},
-    {vk::Control, "Левый Ctrl"},  {vk::RightControl, "Правый Ctrl"}, {vk::Menu, "Левый Alt"},
-    {vk::RightMenu, "Правый Alt"}, {91, "Левый Win"},             {92, "Правый Win"},
+constexpr OwnName OwnNames[] = {
+    {vk::Left, TrLater("Left")},               {vk::Right, TrLater("Right")},
+    {vk::Up, TrLater("Up")},                   {vk::Down, TrLater("Down")},
+    {vk::Return, TrLater("Return")},           {vk::Space, TrLater("Space")},
+    {vk::Back, TrLater("Backspace")},          {vk::Shift, TrLater("Left Shift")},
+    {vk::RightShift, TrLater("Right Shift")},  {vk::Control, TrLater("Left Ctrl")},
+    {vk::RightControl, TrLater("Right Ctrl")}, {vk::Menu, TrLater("Left Alt")},
+    {vk::RightMenu, TrLater("Right Alt")},     {91, TrLater("Left Win")},
+    {92, TrLater("Right Win")},
 };
 // clang-format on
 
-std::string RussianKeyName(int virtualKey, const char* name) {
-  for (const RussianName& n : RussianNames)
-    if (n.code == virtualKey) return n.name;
+std::string TranslatedKeyName(int virtualKey, const char* name) {
+  for (const OwnName& n : OwnNames)
+    if (n.code == virtualKey) return Translated(n.english);
   std::string english = name;
   // "Keypad 4" is "Цифр. 4".
-  if (english.compare(0, 7, "Keypad ") == 0) return "Цифр. " + english.substr(7);
+  if (english.compare(0, 7, "Keypad ") == 0) {
+    std::string line = Translated(TrLater("Keypad {}"));
+    const size_t at = line.find("{}");
+    if (at != std::string::npos) line.replace(at, 2, english.substr(7));
+    return line;
+  }
   return english;
 }
 
@@ -44,7 +52,7 @@ std::string KeyLabel(int virtualKey) {
   if (!caption.empty() && FontDraws(caption)) return caption;
   const char* name = KeyNameOf(virtualKey);
   if (name == nullptr) return "?";
-  return Language == GameLanguage::Russian ? RussianKeyName(virtualKey, name) : name;
+  return Language == GameLanguage::English ? name : TranslatedKeyName(virtualKey, name);
 }
 
 std::vector<int> KeysBoundTo(int32_t binding) {

@@ -106,7 +106,7 @@ constexpr float ClearedHeight = 20;
 std::string TimeAgainstBest(uint32_t ms, uint32_t best) {
   std::string line = FormatTime(ms);
   if (best == 0) return line;
-  return line + Words("   лучшее ", "   best ") + FormatTime(best) + "   " + FormatTimeDifference(ms, best);
+  return line + Tr("   best ") + FormatTime(best) + "   " + FormatTimeDifference(ms, best);
 }
 
 }  // namespace
@@ -127,10 +127,8 @@ void DrawClearedTime() {
 
 void DrawChapterTimes() {
   if (!Config.timed) return;
-  const std::string total =
-      ChapterTimeWhole
-          ? TimeAgainstBest(WholeMs(ChapterTimeMs), ChapterBestMs)
-          : std::string(Words("(глава начата не с начала)", "(the chapter was not played from its start)"));
-  DrawFittedLine(Words("Время главы: ", "Chapter time: ") + total, ResultAxisX, ResultMedalsTop + 28,
-                 ResultHintHeight * RunTextScale(), OverlaySize * RunTextScale(), 0.9f, 0.85f, 0.55f);
+  const std::string total = ChapterTimeWhole ? TimeAgainstBest(WholeMs(ChapterTimeMs), ChapterBestMs)
+                                             : std::string(Tr("(the chapter was not played from its start)"));
+  DrawFittedLine(Tr("Chapter time: ") + total, ResultAxisX, ResultMedalsTop + 28, ResultHintHeight * RunTextScale(),
+                 OverlaySize * RunTextScale(), 0.9f, 0.85f, 0.55f);
 }

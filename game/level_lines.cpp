@@ -27,10 +27,9 @@ constexpr float FoesPanelPadding = 12;
 
 std::string OutcomeLine() {
   switch (FadingOutcome) {
-    case LevelOutcome::Cleared: return Words("Уровень пройден", "Level cleared");
-    case LevelOutcome::CourageGone:
-      return Words("Смелость кончилась — уровень начнётся заново", "Courage ran out: the level starts again");
-    case LevelOutcome::Restarted: return Words("Уровень начинается заново", "The level starts again");
+    case LevelOutcome::Cleared: return Tr("Level cleared");
+    case LevelOutcome::CourageGone: return Tr("Courage ran out: the level starts again");
+    case LevelOutcome::Restarted: return Tr("The level starts again");
     case LevelOutcome::None: break;
   }
   return {};
@@ -57,8 +56,8 @@ int TombsLeft(const Level& level) {
 int SpiritsLeft(const Level& level) { return std::max(0, level.foesLeft - TombsLeft(level)); }
 
 std::string FoesLeftLine(const Level& level) {
-  std::string line = WithNumber(Words("Духи: {}", "Spirits: {}"), SpiritsLeft(level));
-  return line + WithNumber(Words("  ·  Надгробия: {}", "  ·  Gravestones: {}"), TombsLeft(level));
+  std::string line = WithNumber(Tr("Spirits: {}"), SpiritsLeft(level));
+  return line + WithNumber(Tr("  ·  Gravestones: {}"), TombsLeft(level));
 }
 
 float FoesPanelBottomNow() { return FoesPanelBottom + FoesHeight * (RunTextScale() - 1); }

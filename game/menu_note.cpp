@@ -42,13 +42,9 @@ void DrawMenuNote() {
   int number = 0;
   std::string line;
   // In the player's language; only the file's own words stay as written.
-  const std::string header =
-      ConfigNoteLine(number, line)
-          ? WithNumber(Words("Строка {} файла zezad.ini не принята, действует значение по умолчанию:",
-                             "Line {} of zezad.ini was not used; its default stays:"),
-                       number)
-          : std::string(Words("Часть строк zezad.ini не принята, действуют значения по умолчанию.",
-                              "Some lines of zezad.ini were not used; their defaults stay."));
+  const std::string header = ConfigNoteLine(number, line)
+                                 ? WithNumber(Tr("Line {} of zezad.ini was not used; its default stays:"), number)
+                                 : std::string(Tr("Some lines of zezad.ini were not used; their defaults stay."));
   DrawFittedLine(header, NoteAxisX, NoteTop, NoteHeight, NoteWidth, 1, 0.85f, 0.5f, 1, true);
   if (!line.empty())
     DrawFittedLine(Shortened(line), NoteAxisX, NoteTop + NoteHeight * 1.4f, NoteHeight, NoteWidth, 1, 1, 1, 1, true);

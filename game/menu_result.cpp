@@ -23,10 +23,7 @@ bool IsDigit(int32_t digit) { return digit >= 0 && digit <= 9; }
 }  // namespace
 
 std::string MedalsLine() {
-  return WithNumber(WithNumber(Words("Серебро — от {} зарядов воды, золото — от {}",
-                                     "Silver for {} charges of water left, gold for {}"),
-                               SilverCharges)
-                        .c_str(),
+  return WithNumber(WithNumber(Tr("Silver for {} charges of water left, gold for {}"), SilverCharges).c_str(),
                     GoldCharges);
 }
 
@@ -49,9 +46,7 @@ void DrawChapterResult() {
     DrawTexture(DigitTextures[record.lastCharges], ResultDigitX, ResultWaterDigitY, ResultDigitW, ResultDigitH);
   if (IsDigit(record.bestCharges))
     DrawTexture(DigitTextures[record.bestCharges], ResultDigitX, ResultBestDigitY, ResultDigitW, ResultDigitH);
-  const char* goOn = HintsNameButtons() ? Words("Нажмите кнопку, чтобы продолжить", "Press a button to go on")
-                                        : Words("Щёлкните мышью или нажмите клавишу, чтобы продолжить",
-                                                "Click or press a key to go on");
+  const char* goOn = HintsNameButtons() ? Tr("Press a button to go on") : Tr("Click or press a key to go on");
   DrawFittedLine(goOn, ResultAxisX, ResultHintTop, ResultHintHeight * RunTextScale(), OverlaySize * RunTextScale(),
                  0.7f, 0.7f, 0.45f);
   DrawFittedLine(MedalsLine(), ResultAxisX, ResultMedalsTop, ResultHintHeight * RunTextScale(),

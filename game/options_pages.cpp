@@ -48,7 +48,9 @@ const MenuPlace& RowPlace(int row) {
   }
 }
 
-int WordCount(int row) { return row == AspectSetting ? 3 : 2; }
+// The language row is one place naming the chosen language in itself; a
+// click or a step goes on through the list of shipped languages.
+int WordCount(int row) { return row == AspectSetting ? 3 : row == LanguageSetting ? 1 : 2; }
 
 bool On(const MenuPlace& place, float px, float py) { return Contains(OnScreen(place), px, py); }
 
@@ -63,7 +65,7 @@ int WordAt(int row, float px) {
 
 int ChosenWord(int row) {
   switch (row) {
-    case LanguageSetting: return Language == GameLanguage::English ? 1 : 0;
+    case LanguageSetting: return 0;
     case DisplaySetting: return Config.fullscreen ? 0 : 1;
     case AspectSetting: return Config.aspect == AspectRule::Stretch ? 0 : Config.aspect == AspectRule::Keep ? 1 : 2;
     case CaptionsSetting: return Config.captions ? 0 : 1;
@@ -71,20 +73,25 @@ int ChosenWord(int row) {
   }
 }
 
+void ChooseLanguage(GameLanguage chosen) {
+  StoredConfig.language = Config.language = chosen;
+  StoredConfig.languageChosen = Config.languageChosen = true;
+  SaveConfigIfChanged();
+  if (Language == chosen) return;
+  Language = chosen;
+  // The menus show the new language at once, and the voices speak it.
+  ReloadLanguagePictures();
+  ReloadVoices();
+}
+
+void StepLanguage(int direction) {
+  const int count = int(ShippedLanguageCount);
+  ChooseLanguage(ShippedLanguages[size_t(((int(Language) + direction) % count + count) % count)].language);
+}
+
 void Choose(int row, int word) {
   switch (row) {
-    case LanguageSetting: {
-      const GameLanguage chosen = word == 1 ? GameLanguage::English : GameLanguage::Russian;
-      StoredConfig.language = Config.language = chosen;
-      StoredConfig.languageChosen = Config.languageChosen = true;
-      SaveConfigIfChanged();
-      if (Language == chosen) return;
-      Language = chosen;
-      // The menus show the new language at once, and the voices speak it.
-      ReloadLanguagePictures();
-      ReloadVoices();
-      return;
-    }
+    case LanguageSetting: StepLanguage(1); return;
     case DisplaySetting: StoredConfig.fullscreen = Config.fullscreen = word == 0; break;
     case AspectSetting: {
       constexpr AspectRule Rules[3] = {AspectRule::Stretch, AspectRule::Keep, AspectRule::Integer};
@@ -160,6 +167,11 @@ void DrawSettingMarks() {
     DrawMark(OverlayLeft + SettingColumnLeft(WordCount(row), ChosenWord(row)) + SettingMarkOffset,
              OverlayTop + CentreY(RowPlace(row)));
   }
+  // The chosen language in its own words, with its place in the list.
+  const std::string name = LanguageOwnName(Language) + std::string("   ") + std::to_string(int(Language) + 1) + "/" +
+                           std::to_string(ShippedLanguageCount);
+  DrawFittedLine(name, OverlayLeft + (SettingWordsLeft + 18 + SettingWordsRight) / 2,
+                 OverlayTop + CentreY(LanguageRow) - 9, 18, SettingWordsRight - SettingWordsLeft - 22, 1, 1, 1);
 }
 
 // A key's name in its slot: smaller when long, down to the smallest size,
@@ -188,8 +200,8 @@ void DrawActionKeys() {
       if (slot == SlotsPerAction - 1 && KeyInSlot(StoredConfig.keys, ActionBindings[action], slot + 1) >= 0)
         text += " …";
       const bool awaited = action == AwaitedAction && slot == ShownSlot();
-      if (awaited && slot == PadSlot) text = Words("нажмите кнопку…", "press a button…");
-      if (awaited && slot != PadSlot) text = Language == GameLanguage::English ? "press a key…" : "нажмите клавишу…";
+      if (awaited && slot == PadSlot) text = Tr("press a button…");
+      if (awaited && slot != PadSlot) text = Tr("press a key…");
       const float x = left + width * float(slot);
       DrawInSlot(text, x, CentreY(row), width - 4);
       if (slot == ShownSlot() && MenuNavSelected() == action + 1 && AwaitedAction < 0) DrawMark(x - 7, CentreY(row));
@@ -198,9 +210,7 @@ void DrawActionKeys() {
   std::string note = KeysPageNote();
   // With the controller the page's own line of keys is no help: what its
   // buttons do here is said instead.
-  if (note.empty() && HintsNameButtons())
-    note = PadButtonLabel(pad::B) +
-           Words(" — отмена; крестовина всегда ведёт героиню", " cancels; the d-pad always walks her");
+  if (note.empty() && HintsNameButtons()) note = PadButtonLabel(pad::B) + Tr(" cancels; the d-pad always walks her");
   if (!note.empty())
     DrawTextShadowed(note, OverlayLeft + 200, OverlayTop + 372, 14, TextAlign::Centre, 1, 0.55f, 0.35f);
 }
@@ -252,6 +262,10 @@ void StepSetting(int item, int direction) {
     return;
   }
   if (CurrentOptionsPage() != OptionsPage::Settings || item < LanguageSetting || item > TimeSetting) return;
+  if (item == LanguageSetting) {
+    StepLanguage(direction);
+    return;
+  }
   const int count = WordCount(item);
   Choose(item, ((ChosenWord(item) + direction) % count + count) % count);
 }

@@ -17,7 +17,7 @@ void DrawLeftFittedLine(std::string_view line, float x, float top, float height,
 
 void DrawOverlayHeading(const char* title) {
   DrawGoldLine(title, OverlayLeft + 30, OverlayTop + 14, 28, TextAlign::Left);
-  DrawGoldLine(Words("« Назад", "« Back"), OverlayLeft + 385, OverlayTop + 17, 18, TextAlign::Right);
+  DrawGoldLine(Tr("« Back"), OverlayLeft + 385, OverlayTop + 17, 18, TextAlign::Right);
   SetTexturing(false);
   SetColour(1, 0.9f, 0.1f, 0.6f);
   FillRect(OverlayLeft + 30, OverlayTop + 52, OverlayLeft + 290, OverlayTop + 54);

@@ -21,8 +21,9 @@ void DrawOtherSetResultTitle(int32_t chapter) {
   SetColour(0, 0, 0, 1);
   FillRect(200, TitleTop, 600, TitleBottom);
   SetTexturing(true);
-  const std::string& title = set.chapters[size_t(chapter)].title[Language == GameLanguage::English ? 1 : 0];
+  const auto& titles = set.chapters[size_t(chapter)].title;
+  const std::string title = Language == GameLanguage::Russian ? titles[0] : Translated(titles[1].c_str());
   DrawFittedLine(title, 400, TitleTop + 12, 30, 380, 1, 1, 0.5f);
-  DrawFittedLine(Words("пройдено!", "complete!"), 400, TitleTop + 48, 22, 380, 0.75f, 0.75f, 0.6f);
+  DrawFittedLine(Tr("complete!"), 400, TitleTop + 48, 22, 380, 0.75f, 0.75f, 0.6f);
   SetWhite();
 }

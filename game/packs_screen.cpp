@@ -54,7 +54,7 @@ constexpr auto LeftLine = DrawLeftFittedLine;
 constexpr auto DrawHeading = DrawOverlayHeading;
 
 std::string DetailLine(const LevelSet& set) {
-  std::string line = WithNumber(Words("уровней: {}", "levels: {}"), int(LastLevel(set)));
+  std::string line = TrCount("{} level", "{} levels", int64_t(LastLevel(set)));
   if (!set.author.empty()) line = set.author + "  ·  " + line;
   return line;
 }
@@ -127,38 +127,36 @@ bool PackDeleteShown(int row) { return PackRowShown(row) && !PackAt(PackIndex(ro
 bool PackPagesShown() { return PageCount() > 1; }
 
 void DrawPacksPanel() {
-  DrawHeading(Words("Свои уровни", "Custom levels"));
+  DrawHeading(Tr("Custom levels"));
   for (int row = 0; row < PackRowsShown; ++row)
     if (const PackEntry* pack = PackAt(PackIndex(row))) DrawRow(*pack, row);
   const PacksScreen& screen = Screen();
-  Gold(Words("Редактор", "Level editor"), CentreX(OnScreen(PackEditorItem)), PackEditorItem.top + OverlayTop + 6, 18,
+  Gold(Tr("Level editor"), CentreX(OnScreen(PackEditorItem)), PackEditorItem.top + OverlayTop + 6, 18,
        TextAlign::Centre);
   if (PackPagesShown()) {
-    const std::string pages = Words("Ещё наборы", "More packs") + std::string("  ") + std::to_string(screen.page + 1) +
-                              " / " + std::to_string(PageCount());
+    const std::string pages =
+        Tr("More packs") + std::string("  ") + std::to_string(screen.page + 1) + " / " + std::to_string(PageCount());
     Gold(pages, CentreX(OnScreen(PackPageItem)), PackPageItem.top + OverlayTop + 6, 18, TextAlign::Centre);
   }
   // Where a player's packs go, unless a delete has just gone wrong.
-  const std::string note = !screen.note.empty() ? screen.note
-                                                : Words("Свои наборы: папка Levels рядом с сохранением",
-                                                        "Your own packs: the Levels folder beside the save");
+  const std::string note = !screen.note.empty() ? screen.note : Tr("Your own packs: the Levels folder beside the save");
   const float r = screen.note.empty() ? 0.7f : 1.0f;
   DrawFittedLine(note, OverlayLeft + OverlaySize / 2, OverlayTop + PackNoteTop, 14, 340, r, 0.6f, 0.4f);
   SetWhite();
 }
 
 void DrawDeletePackPanel() {
-  DrawHeading(Words("Удалить набор?", "Delete the pack?"));
+  DrawHeading(Tr("Delete the pack?"));
   const PackEntry* pack = PackAt(Screen().asked);
   if (pack == nullptr) return;
   const std::string title = pack->set != nullptr ? SetTitle(*pack->set, Language) : pack->id;
   DrawFittedLine("«" + title + "»", OverlayLeft + OverlaySize / 2, OverlayTop + 75, 24, 340, 1, 0.9f, 0.1f);
-  DrawFittedLine(Words("Его уровни, пройденное и медали пропадут.", "Its levels, progress and medals go with it."),
-                 OverlayLeft + OverlaySize / 2, OverlayTop + 112, 15, 340, 0.8f, 0.75f, 0.45f);
+  DrawFittedLine(Tr("Its levels, progress and medals go with it."), OverlayLeft + OverlaySize / 2, OverlayTop + 112, 15,
+                 340, 0.8f, 0.75f, 0.45f);
   const MenuPlace yes = OnScreen(LeaveYesItem);
   const MenuPlace no = OnScreen(LeaveNoItem);
-  Gold(Words("Да, удалить", "Yes, delete it"), CentreX(yes), CentreY(yes) - 15, 30, TextAlign::Centre);
-  Gold(Words("Нет", "No"), CentreX(no), CentreY(no) - 15, 30, TextAlign::Centre);
+  Gold(Tr("Yes, delete it"), CentreX(yes), CentreY(yes) - 15, 30, TextAlign::Centre);
+  Gold(Tr("No"), CentreX(no), CentreY(no) - 15, 30, TextAlign::Centre);
   SetWhite();
 }
 

@@ -33,10 +33,10 @@ const Printed& PrintedOf(pad::Kind kind) {
 // The shapes on a PlayStation's face buttons have names, not letters.
 std::string PlayStationLabel(int button) {
   switch (button) {
-    case pad::A: return Words("Крест", "Cross");
-    case pad::B: return Words("Круг", "Circle");
-    case pad::X: return Words("Квадрат", "Square");
-    case pad::Y: return Words("Треугольник", "Triangle");
+    case pad::A: return Tr("Cross");
+    case pad::B: return Tr("Circle");
+    case pad::X: return Tr("Square");
+    case pad::Y: return Tr("Triangle");
     case pad::LeftShoulder: return "L1";
     case pad::RightShoulder: return "R1";
     case pad::Back: return "Share";
@@ -48,10 +48,10 @@ std::string PlayStationLabel(int button) {
 
 std::string PadButtonLabel(int button) {
   switch (button) {
-    case pad::Up: return Words("Крестовина вверх", "D-pad up");
-    case pad::Down: return Words("Крестовина вниз", "D-pad down");
-    case pad::Left: return Words("Крестовина влево", "D-pad left");
-    case pad::Right: return Words("Крестовина вправо", "D-pad right");
+    case pad::Up: return Tr("D-pad up");
+    case pad::Down: return Tr("D-pad down");
+    case pad::Left: return Tr("D-pad left");
+    case pad::Right: return Tr("D-pad right");
     default: break;
   }
   const pad::Kind kind = ThePlatform().PadKind();

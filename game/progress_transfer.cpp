@@ -80,20 +80,13 @@ void TakeBroughtProgress(std::string_view text) {
 
 const char* ProgressNoteText() {
   switch (Note) {
-    case ProgressNote::Exported:
-      return Words("Успехи выгружены в файл zezad-progress.txt.", "The progress is in zezad-progress.txt.");
-    case ProgressNote::NotExported: return Words("Не удалось выгрузить успехи.", "The progress could not be exported.");
-    case ProgressNote::Imported: return Words("Успехи загружены из файла.", "The progress was imported from the file.");
-    case ProgressNote::Missing:
-      return Words("Нет файла zezad-progress.txt рядом с игрой.", "There is no zezad-progress.txt beside the game.");
-    case ProgressNote::NotProgress:
-      return Words("Это не файл успехов: ничего не изменилось.", "That is no progress file: nothing has changed.");
-    case ProgressNote::Damaged:
-      return Words("Файл успехов повреждён: ничего не изменилось.",
-                   "The progress file is damaged: nothing has changed.");
-    case ProgressNote::NotWritten:
-      return Words("Успехи загружены, но не все удалось записать.",
-                   "The progress was imported, but not all of it could be kept.");
+    case ProgressNote::Exported: return Tr("The progress is in zezad-progress.txt.");
+    case ProgressNote::NotExported: return Tr("The progress could not be exported.");
+    case ProgressNote::Imported: return Tr("The progress was imported from the file.");
+    case ProgressNote::Missing: return Tr("There is no zezad-progress.txt beside the game.");
+    case ProgressNote::NotProgress: return Tr("That is no progress file: nothing has changed.");
+    case ProgressNote::Damaged: return Tr("The progress file is damaged: nothing has changed.");
+    case ProgressNote::NotWritten: return Tr("The progress was imported, but not all of it could be kept.");
     case ProgressNote::None: break;
   }
   return "";
@@ -102,8 +95,8 @@ const char* ProgressNoteText() {
 void ForgetProgressNote() { Note = ProgressNote::None; }
 
 void DrawProgressTransfer() {
-  DrawItem(ExportProgressItem, Words("Выгрузить успехи", "Export progress"));
-  DrawItem(ImportProgressItem, Words("Загрузить успехи", "Import progress"));
+  DrawItem(ExportProgressItem, Tr("Export progress"));
+  DrawItem(ImportProgressItem, Tr("Import progress"));
   const char* note = ProgressNoteText();
   if (*note != 0) DrawFittedLine(note, 400, ProgressNoteTop, NoteHeight, 600, 1, 0.85f, 0.5f, 1, true);
   SetWhite();

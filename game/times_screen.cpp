@@ -114,7 +114,7 @@ std::string PageLine() {
   if (page == nullptr) return {};
   const LevelChapter& chapter = ShownSet().chapters[size_t(page->chapter)];
   std::string line = chapter.title[Language == GameLanguage::English ? 1 : 0];
-  if (line.empty()) line = WithNumber(Words("Глава {}", "Chapter {}"), page->chapter + 1);
+  if (line.empty()) line = WithNumber(Tr("Chapter {}"), page->chapter + 1);
   // A chapter longer than a page names the levels of each.
   if (page->count < chapter.levelCount) {
     line += ' ';
@@ -129,8 +129,7 @@ std::string PageLine() {
 
 void DrawColumnHeads() {
   const float top = OverlayTop + TimesHeadTop;
-  const char* heads[4] = {Words("Ур.", "Lvl"), Words("Лучшее", "Best"), Words("Когда", "Date"),
-                          Words("Команда", "Team")};
+  const char* heads[4] = {Tr("Lvl"), Tr("Best"), Tr("Date"), Tr("Team")};
   for (int column = 0; column < 4; ++column)
     DrawText(heads[column], OverlayLeft + TimesColumns[column], top, 12, TextAlign::Left, 0.7f, 0.65f, 0.4f);
 }
@@ -154,24 +153,22 @@ void DrawTimeRow(int row, uint32_t level) {
   }
   if (team != 0) DrawText(FormatTime(team), x + TimesColumns[3], top, height, TextAlign::Left, 0.75f, 0.7f, 0.6f);
   if (TimesWatchShown(row))
-    DrawGoldLine(Words("смотреть", "watch"), OverlayLeft + CentreX(TimesWatchItems[row]), top, height,
-                 TextAlign::Centre);
+    DrawGoldLine(Tr("watch"), OverlayLeft + CentreX(TimesWatchItems[row]), top, height, TextAlign::Centre);
 }
 
 std::string NameLine() {
   const TimesScreen& screen = Screen();
   std::string name = Config.playerName;
   if (screen.editing) name += "_";
-  if (name.empty()) name = Words("(без имени)", "(no name)");
-  return Words("Игрок: ", "Player: ") + name;
+  if (name.empty()) name = Tr("(no name)");
+  return Tr("Player: ") + name;
 }
 
 std::string NoteLine() {
   const TimesScreen& screen = Screen();
-  if (screen.editing) return Words("Наберите имя; Enter сохранит его", "Type the name; Enter keeps it");
+  if (screen.editing) return Tr("Type the name; Enter keeps it");
   if (!screen.note.empty()) return screen.note;
-  return Words("Призрак лучшего забега бежит рядом в забегах на время",
-               "The best run's ghost runs beside you in timed runs");
+  return Tr("The best run's ghost runs beside you in timed runs");
 }
 
 void StopWriting(bool keep) {
@@ -187,8 +184,7 @@ void Watch(int row) {
   const TimesPage* page = ShownPage();
   if (page == nullptr) return;
   const std::string name = BestRunFileName(ShownSet().id, page->first + uint32_t(row));
-  if (!ThePlatform().WatchReplay(name))
-    Screen().note = Words("Этот забег здесь не посмотреть", "The run cannot be watched here");
+  if (!ThePlatform().WatchReplay(name)) Screen().note = Tr("The run cannot be watched here");
 }
 
 // The byte length of the UTF-8 character that starts with `lead`.
@@ -255,8 +251,7 @@ bool GameTimesShown() { return Config.timed; }
 
 void DrawGameTimesItem() {
   if (!GameTimesShown()) return;
-  DrawGoldLine(Words("Рекорды", "Times"), OverlayLeft + GameMenuWordsX, OverlayTop + GameTimesItem.top + 6, 26,
-               TextAlign::Centre);
+  DrawGoldLine(Tr("Times"), OverlayLeft + GameMenuWordsX, OverlayTop + GameTimesItem.top + 6, 26, TextAlign::Centre);
   SetWhite();
 }
 
@@ -267,7 +262,7 @@ bool TimesSetsShown() { return Screen().sets.size() > 1; }
 bool TimesPagesShown() { return Screen().pages.size() > 1; }
 
 void DrawTimesPanel() {
-  DrawOverlayHeading(Words("Рекорды", "Times"));
+  DrawOverlayHeading(Tr("Times"));
   DrawLeftFittedLine(SetLine(), OverlayLeft + TimesSetItem.left + 4, OverlayTop + TimesSetItem.top + 3, 18,
                      TimesSetItem.right - TimesSetItem.left - 8, 1, 0.9f, 0.1f);
   DrawColumnHeads();
@@ -275,8 +270,8 @@ void DrawTimesPanel() {
     for (uint32_t row = 0; row < page->count; ++row) DrawTimeRow(int(row), page->first + row);
   DrawGoldLine(PageLine(), OverlayLeft + CentreX(TimesPageItem), OverlayTop + TimesPageItem.top + 5, 15,
                TextAlign::Centre);
-  DrawGoldLine(Config.ghost ? Words("Призрак: вкл", "Ghost: on") : Words("Призрак: выкл", "Ghost: off"),
-               OverlayLeft + CentreX(TimesGhostItem), OverlayTop + TimesGhostItem.top + 5, 15, TextAlign::Centre);
+  DrawGoldLine(Config.ghost ? Tr("Ghost: on") : Tr("Ghost: off"), OverlayLeft + CentreX(TimesGhostItem),
+               OverlayTop + TimesGhostItem.top + 5, 15, TextAlign::Centre);
   DrawFittedLine(NameLine(), OverlayLeft + CentreX(TimesNameItem), OverlayTop + TimesNameItem.top + 5, 15, 340, 1, 0.9f,
                  0.1f);
   DrawFittedLine(NoteLine(), OverlayLeft + OverlaySize / 2, OverlayTop + TimesNoteTop, 12, 340, 0.7f, 0.6f, 0.4f);

@@ -30,7 +30,7 @@ void DrawWatchingMarks() {
     DrawPointerArrow(px, py, 0, 0.95f, 0.95f, 0.85f);
   }
   // The bottom-left corner, where no panel and no menu item is.
-  DrawTextShadowed(Words("повтор", "replay"), ReplayMarkX, ReplayMarkTop, ReplayMarkHeight, TextAlign::Left, 0.9f,
-                   0.85f, 0.6f, 0.85f);
+  DrawTextShadowed(Tr("replay"), ReplayMarkX, ReplayMarkTop, ReplayMarkHeight, TextAlign::Left, 0.9f, 0.85f, 0.6f,
+                   0.85f);
   SetWhite();
 }

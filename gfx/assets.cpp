@@ -87,16 +87,19 @@ void UploadAgain(Texture& texture, const char* colour, const char* alpha) {
   LoadUnnumberedTexture(colour, texture, alpha, width, height);
 }
 
-// The file has a copy under Data/en (which the browser build may still be
-// fetching: GamePath counts a copy on its way).
-bool HasEnglishCopy(const char* path) {
+// The file has a copy under another language's folder, Data/<code> (which the
+// browser build may still be fetching: GamePath counts a copy on its way).
+bool HasLanguageCopy(const char* path) {
   const GameLanguage chosen = Language;
-  Language = GameLanguage::English;
-  const std::string english = GamePath(path);
   Language = GameLanguage::Russian;
   const std::string russian = GamePath(path);
+  bool copied = false;
+  for (const ShippedLanguage& other : ShippedLanguages) {
+    Language = other.language;
+    copied = copied || GamePath(path) != russian;
+  }
   Language = chosen;
-  return english != russian;
+  return copied;
 }
 
 }  // namespace
@@ -226,7 +229,7 @@ void ReloadLanguagePictures() {
   for (const CatalogueEntry& entry : Catalogue()) {
     // Only the pictures with words differ between the languages; one still
     // put off is loaded in the language of its turn.
-    if (!HasEnglishCopy(entry.colour.c_str())) continue;
+    if (!HasLanguageCopy(entry.colour.c_str())) continue;
     uint32_t width = 0;
     uint32_t height = 0;
     // Under the number the picture already has.
@@ -234,6 +237,8 @@ void ReloadLanguagePictures() {
     if (texture && !IsWaiting(*texture))
       LoadUnnumberedTexture(entry.colour.c_str(), *texture, entry.alpha.c_str(), width, height);
   }
+  // A language with letters of its own draws its words with its own atlas.
+  if (FontAtlas.glName != 0 && HasLanguageCopy(FontAtlasFile)) LoadFont();
   PixelStaging = nullptr;
   staging.reset();
   ReleasePictureBuffers();

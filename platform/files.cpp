@@ -23,17 +23,19 @@ bool (*GameFileUnlisted)(const char* path) = nullptr;
 
 std::string GamePath(const char* path) {
   std::string result = SystemPath(path ? path : "");
-  if (Language == GameLanguage::English) {
-    // The English data lie beside the Russian as an overlay of the files
-    // that differ; everything else is shared.
-    // Choosing a copy still on its way does not wait for it: the file is
-    // waited for only when it is opened.
-    std::string english = SystemPath(EnglishDataPath(result));
-    if (english == result) return result;
-    if (GameFileComing && GameFileComing(english.c_str())) return english;
-    if (GameFileUnlisted && GameFileUnlisted(english.c_str())) return result;
-    struct stat info {};
-    if (stat(english.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return english;
+  if (Language != GameLanguage::Russian) {
+    // Another language's data lie beside the Russian as an overlay of the
+    // files that differ, its own first and then the English; everything else
+    // is shared. Choosing a copy still on its way does not wait for it: the
+    // file is waited for only when it is opened.
+    for (const char* code : {LanguageCode(Language), "en"}) {
+      std::string copy = SystemPath(DataPathIn(result, code));
+      if (copy == result) return result;
+      if (GameFileComing && GameFileComing(copy.c_str())) return copy;
+      if (GameFileUnlisted && GameFileUnlisted(copy.c_str())) continue;
+      struct stat info {};
+      if (stat(copy.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return copy;
+    }
   }
   return result;
 }

@@ -1,31 +1,45 @@
 #include "platform/language.h"
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
-#include <string_view>
+
+#include "platform/message_catalogue.h"
+#include "platform/shipped_catalogues.h"
 
 GameLanguage Language = GameLanguage::Russian;
 
 namespace {
 
-struct Message {
-  const char* russian;
-  const char* english;
-};
-
-const Message Messages[] = {
-    {"Сообщение программы:", "Application message:"},
-    {"Видеорежим установить не получилось, извините...", "Could not set the display mode, sorry..."},
-    {"Не удалось создать контекст OpenGL.", "Could not create an OpenGL context."},
-    {"ПРОБЛЕМЫ С ПАМЯТЬЮ!!!", "OUT OF MEMORY!!!"},
-    {"Не удалось прочитать список уровней игры.", "The list of the game's levels could not be read."},
-    {"Игра уже запущена в этой папке.", "The game is already running in this folder."},
-    {"Проблемы со звуком. Он будет отключен.", "Sound problems. The sound will be off."},
-};
-
 // A message followed by the name of the file it is about.
-const Message FileMessage = {"Не загрузился файл ", "Could not load the file "};
+constexpr const char* FileMessage = "Could not load the file ";
+
+const ShippedLanguage& Row(GameLanguage language) {
+  const auto i = size_t(language);
+  return ShippedLanguages[i < ShippedLanguageCount ? i : 0];
+}
+
+struct LoadedCatalogue {
+  MessageCatalogue catalogue;
+  bool read = false;
+  std::string problem;
+};
+
+// Each language's catalogue, read once on first use: a lookup is then a
+// binary search of the built-in bytes.
+const LoadedCatalogue& CatalogueOf(GameLanguage language) {
+  static const auto Loaded = [] {
+    std::array<LoadedCatalogue, std::size(ShippedLanguages)> all;
+    for (size_t i = 0; i < all.size(); ++i) {
+      const std::string_view bytes = ShippedCatalogue(ShippedLanguages[i].code);
+      if (bytes.empty()) continue;
+      all[i].read = ReadCatalogue(std::string(bytes), all[i].catalogue, all[i].problem);
+    }
+    return all;
+  }();
+  const auto i = size_t(language);
+  return Loaded[i < Loaded.size() ? i : 0];
+}
 
 bool Given(const char* value) { return value != nullptr && *value != '\0'; }
 
@@ -35,15 +49,31 @@ bool PlainLocale(std::string_view locale) {
   return name == "C" || name == "POSIX";
 }
 
-// The language a locale name ("en", "en_US.UTF-8", "ru_RU@latin") names.
+// The language a locale name ("en", "en_US.UTF-8", "ru_RU@latin") or a
+// browser's tag ("de-AT") names.
 std::optional<GameLanguage> Named(std::string_view locale) {
-  const std::string_view code = locale.substr(0, locale.find_first_of("_.@"));
-  if (code == "ru") return GameLanguage::Russian;
-  if (code == "en") return GameLanguage::English;
-  return std::nullopt;
+  return LanguageOfCode(locale.substr(0, locale.find_first_of("_.@-")));
 }
 
 }  // namespace
+
+const char* LanguageCode(GameLanguage language) { return Row(language).code; }
+const char* LanguageOwnName(GameLanguage language) { return Row(language).ownName; }
+
+std::optional<GameLanguage> LanguageOfCode(std::string_view code) {
+  for (const ShippedLanguage& row : ShippedLanguages)
+    if (code == row.code) return row.language;
+  return std::nullopt;
+}
+
+std::string ShippedLanguageCodes() {
+  std::string codes;
+  for (const ShippedLanguage& row : ShippedLanguages) {
+    if (!codes.empty()) codes += ", ";
+    codes += row.code;
+  }
+  return codes;
+}
 
 GameLanguage LanguageOfLocale(const char* language, const char* lcAll, const char* lcMessages, const char* lang) {
   const char* inForce = Given(lcAll) ? lcAll : Given(lcMessages) ? lcMessages : lang;
@@ -72,19 +102,44 @@ GameLanguage SystemLanguage() {
                           std::getenv("LANG"));
 }
 
-std::string LocalisedMessage(const char* text) {
-  std::string message = text ? text : "";
-  if (Language != GameLanguage::English) return message;
-  for (const Message& m : Messages)
-    if (message == m.russian) return m.english;
-  const size_t prefix = std::strlen(FileMessage.russian);
-  if (message.compare(0, prefix, FileMessage.russian) == 0) return FileMessage.english + message.substr(prefix);
-  return message;
+GameLanguage LanguageOfTags(std::string_view tags) {
+  while (!tags.empty()) {
+    const size_t comma = tags.find(',');
+    std::string_view tag = tags.substr(0, comma);
+    while (!tag.empty() && tag.front() == ' ') tag.remove_prefix(1);
+    if (auto named = Named(tag)) return *named;
+    tags = comma == std::string_view::npos ? std::string_view() : tags.substr(comma + 1);
+  }
+  return GameLanguage::English;
 }
 
-std::string EnglishDataPath(const std::string& path) {
+const char* TranslatedIn(GameLanguage language, const char* english) {
+  const LoadedCatalogue& loaded = CatalogueOf(language);
+  if (!loaded.read || english == nullptr) return english;
+  const char* text = FindTranslation(loaded.catalogue, english);
+  return text ? text : english;
+}
+
+const char* Translated(const char* english) { return TranslatedIn(Language, english); }
+
+const char* TranslatedPlural(const char* singular, const char* plural, uint64_t n) {
+  const LoadedCatalogue& loaded = CatalogueOf(Language);
+  const char* text = loaded.read ? FindPluralTranslation(loaded.catalogue, singular, plural, n) : nullptr;
+  return text ? text : n == 1 ? singular : plural;
+}
+
+std::string CatalogueProblem(GameLanguage language) { return CatalogueOf(language).problem; }
+
+std::string LocalisedMessage(const char* text) {
+  const std::string message = text ? text : "";
+  const size_t prefix = std::strlen(FileMessage);
+  if (message.compare(0, prefix, FileMessage) == 0) return Translated(FileMessage) + message.substr(prefix);
+  return Translated(message.c_str());
+}
+
+std::string DataPathIn(const std::string& path, const char* code) {
   for (const char* data : {"Data\\", "Data/"}) {
-    if (path.compare(0, 5, data) == 0) return path.substr(0, 5) + "en" + path[4] + path.substr(5);
+    if (path.compare(0, 5, data) == 0) return path.substr(0, 5) + code + path[4] + path.substr(5);
   }
   return path;
 }

@@ -31,7 +31,10 @@ for name in zezad.js zezad.wasm; do gzip -9 -n -k -f "$out/$name"; done
 cp "$root/web/manifest.webmanifest" "$out/"
 # The page names the game's one version, from the project line of CMakeLists.txt.
 game_version=$(sed -n -E 's/^project\(zezad VERSION ([^ ]+) .*/\1/p' "$root/CMakeLists.txt")
-sed "s/@GAME_VERSION@/$game_version/" "$root/web/index.html" > "$out/index.html"
+# Its texts in every shipped language come from the catalogues.
+/usr/bin/python3 "$root/scripts/page-texts.py" "$root/web/index.html" "$out/index.html.texts"
+sed "s/@GAME_VERSION@/$game_version/" "$out/index.html.texts" > "$out/index.html"
+rm "$out/index.html.texts"
 
 # The pictures the browser shows differently (its main menu has no exit).
 browser="$out/cmake/browser/Data"

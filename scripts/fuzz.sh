@@ -6,7 +6,8 @@
 # tables are full (made from those levels by level_seeds), which it would not
 # reach by itself in a short run; the level source fuzzer from the shipped
 # sources and their shared legend; the two replay fuzzers from the shipped
-# replays. Fuzzers run in the build folder, whose Data/Levels the replays play.
+# replays; the message catalogue fuzzer from the build's compiled catalogues.
+# Fuzzers run in the build folder, whose Data/Levels the replays play.
 # New inputs go to a scratch folder, never into the repository; a crash leaves
 # its input in <build>/artifacts and makes the script fail.
 #   scripts/fuzz.sh [seconds] [build folder]
@@ -37,16 +38,18 @@ if [ ${#fuzzers[@]} -eq 0 ]; then
   echo "fuzz.sh: no fuzzers" >&2
   exit 1
 fi
-ninja -C "$build" -j2 "${fuzzers[@]}" levels level_seeds
+ninja -C "$build" -j2 "${fuzzers[@]}" levels level_seeds zezad_tool_catalogues
 
 mkdir -p "$build/artifacts"
 levelSeeds=$(mktemp -d)
 replaySeeds=$(mktemp -d)
 sourceSeeds=$(mktemp -d)
-trap 'rm -rf "$levelSeeds" "$replaySeeds" "$sourceSeeds"' EXIT
+catalogueSeeds=$(mktemp -d)
+trap 'rm -rf "$levelSeeds" "$replaySeeds" "$sourceSeeds" "$catalogueSeeds"' EXIT
 "$build/tests/fuzz/level_seeds" "$build/Data/Levels" "$levelSeeds"
 cp "$root"/tests/replays/*.zrp "$replaySeeds"
 cp "$root"/data/levels/*.lvl "$sourceSeeds"
+cp "$build"/catalogues/*.mo "$catalogueSeeds"
 
 failed=0
 for name in "${fuzzers[@]}"; do
@@ -62,6 +65,11 @@ for name in "${fuzzers[@]}"; do
   fi
   if [ "$name" = level_source_fuzz ] || [ "$name" = edit_source_fuzz ]; then
     seeds+=("$sourceSeeds")
+  fi
+  if [ "$name" = message_catalogue_fuzz ]; then
+    seeds+=("$catalogueSeeds")
+    # A whole catalogue is about 20 kB.
+    maxLength=65536
   fi
   if [ "$name" = replay_fuzz ] || [ "$name" = replay_play_fuzz ]; then
     seeds+=("$replaySeeds")

@@ -7,6 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libx11-dev libxi-dev libgl-dev libgl1-mesa-dri
   libcairo2-dev fonts-dejavu-core espeak-ng libvorbis-dev libogg-dev
+  # The message catalogues: xgettext, msgmerge, msgfmt and msgattrib.
+  gettext
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-tidy clang-format
   xvfb xauth openbox xfonts-base xdotool imagemagick x11-utils inotify-tools

@@ -2,8 +2,9 @@
 """Packs the game's Data/ folder for the browser build, once per language the
 game speaks: zezad-data-LANG.bin.gz holds, gzip-compressed, the bytes of
 every file that language reads, one after another, and zezad-data-LANG.json
-the list of [path, size] in the same order. A Russian player gets no English
-file and an English player no Russian file that has an English copy.
+the list of [path, size] in the same order. A language takes its own copy of
+a file (Data/uk/...), else the English copy, else the Russian file, and
+nothing more: a Russian player gets no other language's file.
 
 The browser unpacks a package while it arrives and the game starts
 meanwhile, so the order is the one the game needs the files in: the pictures
@@ -36,14 +37,24 @@ import concurrent.futures
 import gzip
 import json
 import os
+import re
 import struct
 import subprocess
 import sys
 import zlib
 
-LANGUAGES = ('ru', 'en')
 WEBP_SAVING = 0.06
-ENGLISH = 'Data/en/'
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def shipped_languages():
+    """The codes of ZEZAD_SHIPPED_LANGUAGES in platform/language.h, Russian first."""
+    with open(os.path.join(ROOT, 'platform', 'language.h'), encoding='utf-8') as f:
+        return tuple(re.findall(r'^ *X\(\w+, "([a-z]+)", ', f.read(), re.M))
+
+
+LANGUAGES = shipped_languages()
+COPIES = tuple('Data/%s/' % code for code in LANGUAGES if code != 'ru')
 
 
 def data_files(data_dir):
@@ -62,18 +73,33 @@ def data_files(data_dir):
 
 
 def language_files(files, language):
-    """The paths a player of the language reads: the English copies replace
-    the files they copy, and the Russian set has none of them."""
-    english = {path for path in files if path.startswith(ENGLISH)}
-    if language == 'ru':
-        return [path for path in files if path not in english]
-    copied = {base_path(path) for path in english}
-    return [path for path in files if path not in copied]
+    """The paths a player of the language reads: for each file, the
+    language's own copy, else the English copy, else the file itself."""
+    chosen = {}
+    order = ([] if language == 'ru' else ['Data/%s/' % language, 'Data/en/']) + ['Data/']
+    for path in files:
+        base = base_path(path)
+        copy = copy_folder(path)
+        if copy not in order:
+            continue
+        rank = order.index(copy)
+        if base not in chosen or rank < chosen[base][0]:
+            chosen[base] = (rank, path)
+    return [path for rank, path in chosen.values()]
+
+
+def copy_folder(path):
+    """The language folder a path lies in ("Data/uk/"), or "Data/"."""
+    for folder in COPIES:
+        if path.startswith(folder):
+            return folder
+    return 'Data/'
 
 
 def base_path(path):
-    """The file an English copy copies, or the path itself."""
-    return 'Data/' + path[len(ENGLISH):] if path.startswith(ENGLISH) else path
+    """The file a language's copy copies, or the path itself."""
+    folder = copy_folder(path)
+    return 'Data/' + path[len(folder):] if folder != 'Data/' else path
 
 
 def rank(menus, play):

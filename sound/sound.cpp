@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/messages.h"
 #include "core/settings.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -61,7 +62,7 @@ int MixerVolume(float volume) {
 void StartSound() {
   SoundDevice& device = TheSoundDevice();
   if (!device.Open()) {
-    ShowSoundMessage("Проблемы со звуком. Он будет отключен.");
+    ShowSoundMessage(TrLater("Sound problems. The sound will be off."));
     return;
   }
   State.deviceOpen = true;
@@ -71,7 +72,7 @@ void StartSound() {
   for (int index = 0; index < SoundCount; ++index) {
     State.bank[index] = device.LoadEffect(GamePath(SoundFiles[index]));
     if (!State.bank[index]) {
-      ShowSoundMessage(std::string("Не загрузился файл ") + SoundFiles[index]);
+      ShowSoundMessage(std::string(LevelFileMessage) + SoundFiles[index]);
       return;
     }
   }

@@ -2,36 +2,37 @@
 
 #include <cstring>
 
+#include "platform/language.h"
 #include "sound/sound_table.h"
 
 // She is a nun on her night round of the graveyard: calm at the gate, quick
 // with the holy water, gentle over a released soul, and not made of stone.
 const VoiceLine VoiceLines[] = {
-    {"wcome0", "Ну, с Богом.", "Well, God be with me."},
-    {"wcome1", "Господи, благослови.", "Lord, bless me."},
-    {"wcome2", "Опять это кладбище. Пора.", "The graveyard again. Let us go."},
-    {"wcome3", "Тихо как. Не нравится мне это.", "Too quiet here."},
-    {"wcrist0", "Господи помилуй.", "Lord have mercy."},
-    {"wcrist1", "Упокой Господи.", "Rest in the Lord."},
-    {"wcrist2", "Во имя Отца.", "In God's name."},
-    {"wcrist3", "Покойся с миром.", "Rest in peace."},
-    {"wcrist4", "Спаси Господи.", "God save us."},
-    {"wcrist5", "Со святыми упокой.", "Be at rest."},
-    {"wcrist6", "Иди с миром.", "Go in peace."},
-    {"wcrist7", "Вечная память.", "Eternal memory."},
-    {"wcrist8", "Прими Господи.", "Take it, Lord."},
-    {"wdog0", "Пошёл вон, пёс!", "Go away, dog!"},
-    {"wdog1", "Фу! Брысь!", "Shoo, dog!"},
-    {"wwater0", "Изыди нечистый!", "Begone foul thing!"},
-    {"wwater1", "Сгинь окаянный!", "Vanish cursed one!"},
-    {"wwater2", "Прочь, нечисть!", "Away, fiend!"},
-    {"wwater3", "Получай водицы!", "Take this water!"},
-    {"wwater4", "Именем Христа!", "In Christ's name!"},
-    {"wfear0", "Ой!", "Oh!"},
-    {"wfear1", "Ай, Господи!", "Ah, Lord!"},
-    {"wfear2", "Мамочки!", "Mercy me!"},
-    {"wfear3", "Свят, свят!", "Holy, holy!"},
-    {"wfear4", "Ой, батюшки!", "Oh, heavens!"},
+    {"wcome0", TrLater("Well, God be with me.")},
+    {"wcome1", TrLater("Lord, bless me.")},
+    {"wcome2", TrLater("The graveyard again. Let us go.")},
+    {"wcome3", TrLater("Too quiet here.")},
+    {"wcrist0", TrLater("Lord have mercy.")},
+    {"wcrist1", TrLater("Rest in the Lord.")},
+    {"wcrist2", TrLater("In God's name.")},
+    {"wcrist3", TrLater("Rest in peace.")},
+    {"wcrist4", TrLater("God save us.")},
+    {"wcrist5", TrLater("Be at rest.")},
+    {"wcrist6", TrLater("Go in peace.")},
+    {"wcrist7", TrLater("Eternal memory.")},
+    {"wcrist8", TrLater("Take it, Lord.")},
+    {"wdog0", TrLater("Go away, dog!")},
+    {"wdog1", TrLater("Shoo, dog!")},
+    {"wwater0", TrLater("Begone foul thing!")},
+    {"wwater1", TrLater("Vanish cursed one!")},
+    {"wwater2", TrLater("Away, fiend!")},
+    {"wwater3", TrLater("Take this water!")},
+    {"wwater4", TrLater("In Christ's name!")},
+    {"wfear0", TrLater("Oh!")},
+    {"wfear1", TrLater("Ah, Lord!")},
+    {"wfear2", TrLater("Mercy me!")},
+    {"wfear3", TrLater("Holy, holy!")},
+    {"wfear4", TrLater("Oh, heavens!")},
 };
 const int VoiceLineCount = int(sizeof VoiceLines / sizeof VoiceLines[0]);
 

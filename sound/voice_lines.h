@@ -1,11 +1,10 @@
 #pragma once
 
-// What the character says in each voice line, in both languages: the sound
-// generator speaks these words and the game shows them as captions, so the
-// two cannot differ.
+// What the character says in each voice line, in English and, through the
+// catalogues, in every shipped language: the sound generator speaks these
+// words and the game shows them as captions, so the two cannot differ.
 struct VoiceLine {
   const char* name;  // the file's name without folder and ".wav": "wcome0"
-  const char* russian;
   const char* english;
 };
 

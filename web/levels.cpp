@@ -14,7 +14,7 @@
 
 namespace {
 
-void Say(const std::string& text) { ThePlatform().ShowMessageBox(Words("Свои уровни", "Custom levels"), text.c_str()); }
+void Say(const std::string& text) { ThePlatform().ShowMessageBox(Tr("Custom levels"), text.c_str()); }
 
 }  // namespace
 
@@ -32,7 +32,7 @@ int PlayLevelFile(const char* path) {
   const FileReadResult read = ReadFileStart(path, MaxBundleBytes + 1, text);
   if (read.status != FileReadStatus::Read) error = "cannot be read";
   if (error.empty() && PlayLevelSource(text, error)) return 1;
-  Say(Words("Уровень не играется: ", "The level cannot be played: ") + error);
+  Say(Tr("The level cannot be played: ") + error);
   return 0;
 }
 
@@ -48,18 +48,18 @@ EMSCRIPTEN_KEEPALIVE int zezad_take_dropped_file() {
   std::string text;
   const FileReadResult read = ReadFileStart(DroppedFile, MaxBundleBytes + 1, text);
   if (read.status != FileReadStatus::Read) {
-    Say(Words("Файл не читается", "The file cannot be read"));
+    Say(Tr("The file cannot be read"));
     return 0;
   }
   if (text.rfind("zezad-pack", 0) != 0) return PlayLevelFile(DroppedFile);
   PackBundle bundle;
   std::string error;
   if (!ReadPackBundle(text, bundle, error) || !InstallPackBundle(bundle, error)) {
-    Say(Words("Набор не добавлен: ", "The pack is not added: ") + error);
+    Say(Tr("The pack is not added: ") + error);
     return 0;
   }
   RefreshPacksScreen();
-  Say(Words("Набор добавлен: ", "The pack is added: ") + bundle.id);
+  Say(Tr("The pack is added: ") + bundle.id);
   return 1;
 }
 }

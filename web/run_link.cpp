@@ -124,8 +124,7 @@ void PlayRunOfLink(WebPlatform& page, const std::string& code) {
   if (problem.empty()) problem = platform.Problem();
   std::string said;
   for (const ReplayLevelTime& time : times)
-    said += WithNumber(Words("уровень {}: ", "level {}: "), int(time.level)) + FormatTime(time.ms) + "\n";
-  if (!problem.empty())
-    said += Words("забег пошёл не так, как записан: ", "the run went another way: ") + problem + "\n";
+    said += WithNumber(Tr("level {}: "), int(time.level)) + FormatTime(time.ms) + "\n";
+  if (!problem.empty()) said += Tr("the run went another way: ") + problem + "\n";
   TellRunEnded(problem.empty() ? 1 : 0, said.c_str());
 }

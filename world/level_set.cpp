@@ -195,8 +195,10 @@ bool EndsChapter(const LevelSet& set, uint32_t level) {
 }
 
 const char* SetTitle(const LevelSet& set, GameLanguage language) {
-  const size_t i = language == GameLanguage::English ? 1 : 0;
-  return set.title[i].c_str();
+  // Sets give their titles in Russian and English; other languages read the
+  // English, translated where the catalogue has it (the shipped sets').
+  if (language == GameLanguage::Russian) return set.title[0].c_str();
+  return TranslatedIn(language, set.title[1].c_str());
 }
 
 bool ParseLevelSet(std::string_view text, const std::string& path, LevelSet& set, std::string& error) {

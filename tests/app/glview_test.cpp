@@ -156,8 +156,8 @@ TEST_F(GLviewTest, RefusedDisplayModeIsReportedAndStartupGoesOn) {
   platform->displayModeGranted = false;
   Show();
   ASSERT_EQ(platform->messages.size(), 1u);
-  EXPECT_EQ(platform->messages[0].caption, "Сообщение программы:");
-  EXPECT_EQ(platform->messages[0].text, "Видеорежим установить не получилось, извините...");
+  EXPECT_EQ(platform->messages[0].caption, "Application message:");
+  EXPECT_EQ(platform->messages[0].text, "Could not set the display mode, sorry...");
   EXPECT_FLOAT_EQ(ScaleX, 2.4f);
   std::vector<std::string> expected{"display mode", "stop timer", "start timer", "place window"};
   EXPECT_TRUE(std::equal(expected.begin(), expected.end(), platform->events.begin()));
@@ -189,7 +189,7 @@ TEST_F(GLviewTest, WithoutAContextTheProgramSaysSoAndEnds) {
   platform->contextGranted = false;
   Show();
   ASSERT_EQ(platform->messages.size(), 1u);
-  EXPECT_EQ(platform->messages[0].text, "Не удалось создать контекст OpenGL.");
+  EXPECT_EQ(platform->messages[0].text, "Could not create an OpenGL context.");
   EXPECT_TRUE(platform->dialogEnded);
   EXPECT_NE(platform->exitCode, 0);
   EXPECT_FALSE(platform->timerRunning);

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/files.h"
+#include "platform/language.h"
 #include "sound/sound_table.h"
 #include "world/player.h"
 
@@ -155,7 +156,7 @@ TEST_F(GeneratedSounds, GeneratorIsDeterministic) {
   const std::string command =
       "env -u XDG_RUNTIME_DIR -u XDG_CONFIG_HOME -u PULSE_RUNTIME_PATH HOME=" + (folder / "home").string() + " " +
       ZEZAD_BINARY_DIR + "/tools/sounds/make_sounds " + (folder / "Sounds").string() + " espeak-ng " +
-      (folder / "work").string() + " " + (folder / "en").string();
+      (folder / "work").string() + " " + folder.string();
   ASSERT_EQ(std::system(command.c_str()), 0);
   std::set<std::string> files(std::begin(SoundFiles), std::end(SoundFiles));
   files.insert(MusicFile);
@@ -166,9 +167,13 @@ TEST_F(GeneratedSounds, GeneratorIsDeterministic) {
   }
   for (int slot = FirstVoiceSound; slot < SoundCount; ++slot) {
     const fs::path name = fs::path(GamePath(SoundFiles[slot])).filename();
-    EXPECT_TRUE(Contents(folder / "en" / name) ==
-                Contents(fs::path(ZEZAD_BINARY_DIR) / "Data" / "en" / "Sounds" / name))
-        << name;
+    for (const ShippedLanguage& language : ShippedLanguages) {
+      if (language.language == GameLanguage::Russian) continue;
+      const std::string made = Contents(folder / language.code / "Sounds" / name);
+      EXPECT_FALSE(made.empty()) << language.code << " " << name;
+      EXPECT_TRUE(made == Contents(fs::path(ZEZAD_BINARY_DIR) / "Data" / language.code / "Sounds" / name))
+          << language.code << " " << name;
+    }
   }
   fs::remove_all(folder);
 }

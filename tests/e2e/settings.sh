@@ -129,8 +129,9 @@ say "Russian chosen in the options shows at once"
 keys Escape
 want_page menuSettings-en
 # Back on the page, the keys row it was left by is selected; the language
-# row is five up.
-keys Up Up Up Up Up Right
+# row is five up. The languages go Russian, English, Ukrainian, German: one
+# step back from English is Russian.
+keys Up Up Up Up Up Left
 want_page menuSettings-ru
 ini_has "language = ru"
 

@@ -33,11 +33,13 @@ TEST(CommandLine, ParsesEveryOption) {
       {{"--lang=ru"}, LaunchAction::Run, {}, {}, GameLanguage::Russian},
       {{"--aspect=wide"}, LaunchAction::Error, {}, {}, {}},
       {{"--aspect"}, LaunchAction::Error, {}, {}, {}},
-      {{"--lang=de"}, LaunchAction::Error, {}, {}, {}},
+      {{"--lang=de_DE"}, LaunchAction::Error, {}, {}, {}},
       {{"--lang", "en"}, LaunchAction::Run, {}, {}, GameLanguage::English},
       {{"--lang", "ru", "--windowed"}, LaunchAction::Run, false, {}, GameLanguage::Russian},
       {{"--lang"}, LaunchAction::Error, {}, {}, {}},
-      {{"--lang", "de"}, LaunchAction::Error, {}, {}, {}},
+      {{"--lang", "fr"}, LaunchAction::Error, {}, {}, {}},
+      {{"--lang=uk"}, LaunchAction::Run, {}, {}, GameLanguage::Ukrainian},
+      {{"--lang", "de"}, LaunchAction::Run, {}, {}, GameLanguage::German},
       {{"--frobnicate"}, LaunchAction::Error, {}, {}, {}},
       {{"level1"}, LaunchAction::Error, {}, {}, {}},
       {{"--help", "--bogus"}, LaunchAction::Error, {}, {}, {}},
@@ -154,19 +156,22 @@ GameRun RunGame(const std::string& args) {
 }
 
 TEST(CommandLine, RealProgramAnswersWithoutADisplay) {
-  GameRun help = RunGame("--help");
+  GameRun help = RunGame("--help --lang=en");
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out, UsageText());
+  EXPECT_EQ(RunGame("--lang=de --help").out, UsageText(GameLanguage::German));
+  EXPECT_NE(UsageText(GameLanguage::German), UsageText());
   EXPECT_EQ(help.err, "");
 
   GameRun version = RunGame("--version");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, std::string("zezad ") + GameVersion + "\n");
 
+  // The usage after an error speaks the system's language, the test's own.
   GameRun bad = RunGame("--nonsense");
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.out, "");
-  EXPECT_EQ(bad.err, "zezad: unknown option '--nonsense'\n" + UsageText());
+  EXPECT_EQ(bad.err, "zezad: unknown option '--nonsense'\n" + UsageText(SystemLanguage()));
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST(ConfigFile, ReadsEverySettingAndKeepsDefaultsForBadLines) {
       "[sound]\n"
       "x = 1\n"
       "[game]\n"
-      "language = de\n"
+      "language = fr\n"
       "captions = yes\n"
       "[broken\n";
   problems.clear();
@@ -153,7 +153,7 @@ TEST(ConfigFile, WrittenTextReadsBackTheSame) {
 TEST(ConfigFile, WrittenFileExplainsItselfAndLeavesTheLanguageOpen) {
   const std::string text = FormatConfig(DefaultConfig());
   for (const char* words : {"# stretch: fill the screen", "# keep: 4:3 as large as fits", "# key = what it does",
-                            "Keypad 0", "# ru or en", "# language = ru", "captions = off", "aspect = keep"})
+                            "Keypad 0", "# ru, en, uk, de", "# language = ru", "captions = off", "aspect = keep"})
     EXPECT_NE(text.find(words), std::string::npos) << words;
   EXPECT_EQ(text.find("\nlanguage ="), std::string::npos);
   std::vector<std::string> problems;

@@ -82,16 +82,24 @@ TEST_F(OptionsPagesTest, TheFirstPageLeadsOnAndBackLeadsBackPageByPage) {
   EXPECT_EQ(CurrentOptionsPage(), OptionsPage::Sound);
 }
 
+// The row goes on through the list of shipped languages, a click at a time
+// or a step either way, and round to the first again.
 TEST_F(OptionsPagesTest, LanguageShowsAtOnceAndIsWrittenDown) {
   OpenSettingsPage();
-  ClickOn(LanguageRow, WordX(1, 2));
+  ClickOn(LanguageRow, WordX(0, 1));
   EXPECT_EQ(Language, GameLanguage::English);
   EXPECT_TRUE(StoredConfig.languageChosen);
   EXPECT_NE(Ini().find("\nlanguage = en\n"), std::string::npos) << Ini();
-  // A click beside the words steps to the next value.
   ClickOn(LanguageRow, OverlayLeft + 60);
+  EXPECT_EQ(Language, GameLanguage::Ukrainian);
+  EXPECT_NE(Ini().find("\nlanguage = uk\n"), std::string::npos);
+  StepSetting(1, 1);
+  EXPECT_EQ(Language, GameLanguage::German);
+  StepSetting(1, 1);
   EXPECT_EQ(Language, GameLanguage::Russian);
-  EXPECT_NE(Ini().find("\nlanguage = ru\n"), std::string::npos);
+  StepSetting(1, -1);
+  EXPECT_EQ(Language, GameLanguage::German);
+  EXPECT_NE(Ini().find("\nlanguage = de\n"), std::string::npos);
 }
 
 TEST_F(OptionsPagesTest, DisplayAspectAndCaptionsAreAppliedAndWrittenDown) {

@@ -30,8 +30,8 @@ TEST(VoiceLines, EverySlotHasItsWordsInBothLanguages) {
     }
     ASSERT_NE(line, nullptr) << SoundFiles[slot];
     EXPECT_NE(std::strstr(SoundFiles[slot], line->name), nullptr);
-    EXPECT_GT(std::strlen(line->russian), 0u);
     EXPECT_GT(std::strlen(line->english), 0u);
+    EXPECT_STRNE(TranslatedIn(GameLanguage::Russian, line->english), line->english);
   }
   EXPECT_EQ(FindVoiceLine("wcome0"), VoiceLineOfSlot(SoundArrival));
   EXPECT_EQ(FindVoiceLine("nothing"), nullptr);
@@ -48,7 +48,8 @@ TEST_F(CaptionsTest, TheLineThatPlaysIsShownWhileCaptionsAreOn) {
   PlaySound(SoundCross + 2, 400);
   Frame();
   ASSERT_NE(CaptionText(), nullptr);
-  EXPECT_STREQ(CaptionText(), VoiceLineOfSlot(SoundCross + 2)->russian);
+  EXPECT_STREQ(CaptionText(), TranslatedIn(GameLanguage::Russian, VoiceLineOfSlot(SoundCross + 2)->english));
+  EXPECT_STRNE(CaptionText(), VoiceLineOfSlot(SoundCross + 2)->english);
   Language = GameLanguage::English;
   EXPECT_STREQ(CaptionText(), VoiceLineOfSlot(SoundCross + 2)->english);
   // The next line replaces it; after a few seconds it is gone.

@@ -142,7 +142,7 @@ TEST_F(LevelFlowTest, AMissingLevelIsNamedAndGoesBackToTheMenuWithTheSaveUntouch
     sim->StepUntil([this] { return !sim->Platform().messages.empty(); }, 80);
     ASSERT_EQ(sim->Platform().messages.size(), 1u);
     const std::string file = c.level == 0 ? "training.it" : "lev15.it";
-    EXPECT_EQ(sim->Platform().messages[0].text, "Не загрузился файл Data\\Levels\\" + file);
+    EXPECT_EQ(sim->Platform().messages[0].text, "Could not load the file Data\\Levels\\" + file);
     EXPECT_EQ(NextState, StateMainMenu);
     sim->StepUntil([] { return GameState == StateMainMenu && Fade <= 0; }, 80);
     EXPECT_EQ(GameState, StateMainMenu);
@@ -279,7 +279,7 @@ TEST_F(LevelFlowTest, ShortMemoryForRecordsLeavesThemEmptyAndPlayGoesOn) {
   AllocateLoadedRecord = plenty;
 
   ASSERT_EQ(sim->Platform().messages.size(), 1u);
-  EXPECT_EQ(sim->Platform().messages[0].text, "ПРОБЛЕМЫ С ПАМЯТЬЮ!!!");
+  EXPECT_EQ(sim->Platform().messages[0].text, "OUT OF MEMORY!!!");
   EXPECT_EQ(sim->Platform().exitCode, 0);
   ASSERT_NE(CurrentLevel, nullptr);
   for (const Actor* record : CurrentLevel->loaded) EXPECT_EQ(record, nullptr);

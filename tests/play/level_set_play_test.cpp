@@ -144,7 +144,7 @@ TEST_F(LevelSetPlayTest, ALevelThatCannotBePlayedGoesBackToTheMenuAndKeepsNothin
   sim->StepUntil([] { return GameState == StatePlaying && !LevelStartPending && StartDelay <= 0; }, 200);
   ClearLevel();
   ASSERT_EQ(sim->Platform().messages.size(), 1u);
-  EXPECT_EQ(sim->Platform().messages[0].text, "Не загрузился файл Levels\\mine\\two.it");
+  EXPECT_EQ(sim->Platform().messages[0].text, "Could not load the file Levels\\mine\\two.it");
   EXPECT_EQ(NextState, StateMainMenu);
   sim->StepUntil([] { return GameState == StateMainMenu; }, 60);
   EXPECT_EQ(GameState, StateMainMenu);

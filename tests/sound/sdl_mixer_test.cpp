@@ -121,7 +121,7 @@ TEST_F(SdlMixer, MissingEffectNamesItsFileAndKeepsTheOnesBefore) {
   fs::remove("Data/Sounds/gfear4.wav");
   StartSound();
   ASSERT_EQ(platform_->messages.size(), 1u);
-  EXPECT_EQ(platform_->messages[0].text, "Не загрузился файл Data\\Sounds\\gfear4.wav");
+  EXPECT_EQ(platform_->messages[0].text, "Could not load the file Data\\Sounds\\gfear4.wav");
   PlaySound(6, 400);
   PlaySound(7, 400);
   PlaySound(20, 400);
@@ -134,7 +134,7 @@ TEST_F(SdlMixer, NoDeviceLeavesTheGameSilent) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   StartSound();
   ASSERT_EQ(platform_->messages.size(), 1u);
-  EXPECT_EQ(platform_->messages[0].text, "Проблемы со звуком. Он будет отключен.");
+  EXPECT_EQ(platform_->messages[0].text, "Sound problems. The sound will be off.");
   PlaySound(3, 400);
   PlaySound(20, 400);
   SetMusicVolume(1.0f);

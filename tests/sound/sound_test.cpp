@@ -105,7 +105,7 @@ TEST_F(Sound, NoDeviceShowsTheMessageAndKeepsEverythingSilent) {
   device_.opens = false;
   StartSound();
   ASSERT_EQ(platform_->messages.size(), 1u);
-  EXPECT_EQ(platform_->messages[0].text, "Проблемы со звуком. Он будет отключен.");
+  EXPECT_EQ(platform_->messages[0].text, "Sound problems. The sound will be off.");
   EXPECT_EQ(platform_->messages[0].caption, "test_sound");
   StartMusic();
   PlaySound(3, 400);
@@ -119,7 +119,7 @@ TEST_F(Sound, MissingEffectStopsLoadingAndLeavesTheMusicOff) {
   device_.missing = {"Data/Sounds/gfear4.wav"};
   StartSound();
   ASSERT_EQ(platform_->messages.size(), 1u);
-  EXPECT_EQ(platform_->messages[0].text, "Не загрузился файл Data\\Sounds\\gfear4.wav");
+  EXPECT_EQ(platform_->messages[0].text, "Could not load the file Data\\Sounds\\gfear4.wav");
   const std::vector<std::string> calls = device_.Take();
   EXPECT_EQ(calls.back(), "load Data/Sounds/gfear4.wav");
   EXPECT_EQ(calls.size(), 2u + 8u);

@@ -387,8 +387,8 @@ class BrowserGame(GamePage):
         self.js("localStorage.removeItem('zezad-language')")
         # The first language the game ships wins; one that reads none of them
         # gets English, never the game's own Russian.
-        cases = [(['de-DE', 'de'], 'en'), (['fr-FR', 'fr'], 'en'), (['de-DE', 'ru-RU', 'en'], 'ru'),
-                 (['en-GB'], 'en'), (['ru'], 'ru'), (['zh-CN', 'en-US', 'ru'], 'en')]
+        cases = [(['de-DE', 'de'], 'de'), (['fr-FR', 'fr'], 'en'), (['fr-FR', 'ru-RU', 'en'], 'ru'),
+                 (['en-GB'], 'en'), (['ru'], 'ru'), (['zh-CN', 'en-US', 'ru'], 'en'), (['uk-UA', 'ru'], 'uk')]
         for wanted, shown in cases:
             with self.subTest(languages=wanted):
                 script = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': f"""
@@ -1021,7 +1021,7 @@ def report_sizes():
     """What a first visit in each language downloads, as the server sends it."""
     program = ['index.html.gz', 'zezad.js.gz', 'zezad.wasm.gz', 'sw.js.gz', 'manifest.webmanifest.gz', 'favicon.ico',
                'icon.svg.gz']
-    for language in ('ru', 'en'):
+    for language in ('ru', 'en', 'uk', 'de'):
         names = program + [f'zezad-data-{language}.json.gz', f'zezad-data-{language}.bin.gz']
         total = sum(os.path.getsize(os.path.join(BUILD, n)) for n in names)
         print(f'download for the first start in {language}: {total} bytes', file=sys.stderr)

@@ -237,8 +237,7 @@ void MenuItem(cairo_t* cr, const char* text, const MenuPlace& place, double size
 // The main menu's items in one size: 26, or less where the longest word
 // (with its outline) would come closer than the margin to the plaque's sides.
 void MainMenuItems(cairo_t* cr) {
-  const char* texts[4] = {Tr("Свои уровни", "Custom levels"), Tr("Игра", "Game"), Tr("Настройки", "Options"),
-                          Tr("Выход", "Exit")};
+  const char* texts[4] = {Tr("Custom levels"), Tr("Game"), Tr("Options"), Tr("Exit")};
   const MenuPlace* places[4] = {&MainCustomItem, &MainGameItem, &MainOptionsItem, &MainExitItem};
   const double room = MainPlaque.right - MainPlaque.left - 2 * MainPlaqueMargin - ItemOutline;
   double size = 26;
@@ -254,7 +253,7 @@ void MenuScene(cairo_t* cr) {
   Church(cr, 215, 334, 110, Hex(0x0c1522));
   Mist(cr, 0, 310, 800, 60, 44, 0.25);
   // The title.
-  const char* title = Tr("Святая вода", "Holy Water");
+  const char* title = Tr("Holy Water");
   for (int i = 4; i >= 1; --i) {
     TextPath(cr, title, 590, TitleBase, 48, Align::Centre, true, true);
     Source(cr, Hex(0x7fc8ff), 0.07);
@@ -269,8 +268,7 @@ void MenuScene(cairo_t* cr) {
   cairo_fill(cr);
   cairo_pattern_destroy(p);
   Source(cr, Hex(0xa9c4e0));
-  Text(cr, Tr("ночь на старом кладбище", "a night in the old graveyard"), 590, TitleBase + 32, 19, Align::Centre, false,
-       true);
+  Text(cr, Tr("a night in the old graveyard"), 590, TitleBase + 32, 19, Align::Centre, false, true);
   // The graveyard hill in front.
   Hill(cr, -10, 810, 400, 600, 14, 52, Hex(0x1c3a31), Hex(0x0a1512));
   for (int i = 0; i < 9; ++i) {

@@ -72,13 +72,14 @@ void DrawBrowserPictures(const std::string& dataDir) {
     const bool mainMenu = e.array == TextureArray::MenuTextures && e.index == 3;
     const bool settings = e.array == TextureArray::OptionTextures && e.index == 0;
     if (!mainMenu && !settings) continue;
-    for (Language language : {Language::Russian, Language::English}) {
-      SetPictureLanguage(language);
+    for (const ShippedLanguage& language : ShippedLanguages) {
+      SetPictureLanguage(language.language);
       Picture pic = Draw(e);
-      WritePicture(*pic, language == Language::English ? dataDir + "/en" : dataDir, e.colour, e.alpha);
+      const bool russian = language.language == GameLanguage::Russian;
+      WritePicture(*pic, russian ? dataDir : dataDir + "/" + language.code, e.colour, e.alpha);
     }
   }
-  SetPictureLanguage(Language::Russian);
+  SetPictureLanguage(GameLanguage::Russian);
   ShowMenuExit(true);
   NameSettingsFile(true);
   // The page's icons, for the browser's tab and an installed game.
@@ -86,27 +87,35 @@ void DrawBrowserPictures(const std::string& dataDir) {
 }
 
 void DrawAllPictures(const std::string& dataDir, const std::string& iconDir) {
-  const std::string englishDir = dataDir + "/en";
   std::set<std::string> written;
-  std::map<std::string, uint64_t> alphas, englishAlphas;
+  std::map<std::string, std::map<std::string, uint64_t>> alphas;
   for (const CatalogueEntry& e : Catalogue()) {
     if (!written.insert(e.colour).second) continue;
-    SetPictureLanguage(Language::Russian);
+    SetPictureLanguage(GameLanguage::Russian);
     TakeTextDrawn();
     Picture pic = Draw(e);
     if (!pic) throw std::runtime_error("no drawing for " + e.colour);
-    CheckSharedAlpha(alphas, e, *pic);
+    CheckSharedAlpha(alphas["ru"], e, *pic);
     WritePicture(*pic, dataDir, e.colour, e.alpha);
     if (!TakeTextDrawn()) continue;
-    SetPictureLanguage(Language::English);
-    Picture english = Draw(e);
-    SetPictureLanguage(Language::Russian);
-    // Digits and other texts that read the same need no English copy.
-    if (PixelDigest(*english) == PixelDigest(*pic)) continue;
-    CheckSharedAlpha(englishAlphas, e, *english);
-    WritePicture(*english, englishDir, e.colour, e.alpha);
+    const uint64_t russian = PixelDigest(*pic);
+    uint64_t english = russian;
+    for (const ShippedLanguage& language : ShippedLanguages) {
+      if (language.language == GameLanguage::Russian) continue;
+      SetPictureLanguage(language.language);
+      Picture copy = Draw(e);
+      SetPictureLanguage(GameLanguage::Russian);
+      // Digits and other texts that read the same need no copy; a language
+      // without a copy of its own shows the English one, or else the Russian.
+      const uint64_t digest = PixelDigest(*copy);
+      const bool isEnglish = language.language == GameLanguage::English;
+      if (digest == (isEnglish ? russian : english)) continue;
+      if (isEnglish) english = digest;
+      CheckSharedAlpha(alphas[language.code], e, *copy);
+      WritePicture(*copy, dataDir + "/" + language.code, e.colour, e.alpha);
+    }
   }
-  WriteFontAtlas(dataDir);
+  WriteFontAtlases(dataDir);
   Picture icon = Icon();
   WritePicture(*icon, dataDir, "Data\\icon.bmp", "");
   if (!iconDir.empty()) WriteDesktopIcons(iconDir);

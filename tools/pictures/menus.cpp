@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,12 @@ double Paragraph(cairo_t* cr, const std::string& text, double x, double y, doubl
 Picture Overlay() { return std::make_unique<Canvas>(512, 512, OverlaySize, OverlaySize); }
 
 void OverlayTitle(cairo_t* cr, const char* title) {
+  // The title stands over its line, 250 wide from 40 (the game's own longest,
+  // "Ещё настройки", overhangs it by a pixel at each end), clear of the back
+  // button.
+  if (TextWidth(cr, title, 28, true, true) > 256)
+    throw std::runtime_error(std::string("the ") + LanguageCode(PictureLanguage()) + " title \"" + title +
+                             "\" is wider than its line");
   Source(cr, White);
   Text(cr, title, 165, 52, 28, Align::Centre, true, true);
   Source(cr, Dim);
@@ -72,7 +79,7 @@ void BackButton(cairo_t* cr) {
   // its corner stone.
   constexpr double BackRight = 379;
   Source(cr, White);
-  const char* back = Tr("Назад", "Back");
+  const char* back = Tr("Back");
   const double left = BackRight - TextWidth(cr, back, 14, true, false);
   Text(cr, back, BackRight, 32, 14, Align::Right, true, false);
   cairo_set_line_width(cr, 2);
@@ -119,8 +126,8 @@ void Slider(cairo_t* cr, const char* label, const MenuPlace& place) {
   }
   cairo_stroke(cr);
   Source(cr, Dim);
-  Text(cr, Tr("тише", "quieter"), left, y + 25, 10, Align::Left, false, false);
-  Text(cr, Tr("громче", "louder"), right, y + 25, 10, Align::Right, false, false);
+  Text(cr, Tr("quieter"), left, y + 25, 10, Align::Left, false, false);
+  Text(cr, Tr("louder"), right, y + 25, 10, Align::Right, false, false);
 }
 
 // One of the two graphics choices: an empty round button that the screen
@@ -140,46 +147,40 @@ void Choice(cairo_t* cr, const char* text, const char* note, const MenuPlace& pl
 Picture OptionsOverlay() {
   auto pic = Overlay();
   cairo_t* cr = pic->cr();
-  OverlayTitle(cr, Tr("Настройки", "Options"));
+  OverlayTitle(cr, Tr("Options"));
   BackButton(cr);
-  Slider(cr, Tr("Звуки", "Sounds"), EffectsSlider);
-  Slider(cr, Tr("Музыка", "Music"), MusicSlider);
+  Slider(cr, Tr("Sounds"), EffectsSlider);
+  Slider(cr, Tr("Music"), MusicSlider);
   Source(cr, Dim);
-  Text(cr, Tr("Графика:", "Graphics:"), 60, 240, 15, Align::Left, false, false);
-  Choice(cr, Tr("Сглаженная", "Smooth"), Tr("мягкие края, тени и свечение", "soft edges, shadows and glow"),
-         SmoothItem);
+  Text(cr, Tr("Graphics:"), 60, 240, 15, Align::Left, false, false);
+  Choice(cr, Tr("Smooth"), Tr("soft edges, shadows and glow"), SmoothItem);
   // The display is switched to 800 x 600 only where it can be; the game says
   // so when it cannot.
-  Choice(cr, Tr("Быстрая", "Fast"),
-         Tr("без теней; 800 × 600, если экран может", "no shadows; 800 × 600 if the screen can"), FastItem);
+  Choice(cr, Tr("Fast"), Tr("no shadows; 800 × 600 if the screen can"), FastItem);
   return pic;
 }
 
 Picture ContinueOverlay() {
   auto pic = Overlay();
   cairo_t* cr = pic->cr();
-  OverlayTitle(cr, Tr("Глава начата", "Chapter begun"));
+  OverlayTitle(cr, Tr("Chapter begun"));
   BackButton(cr);
   Source(cr, Dim);
-  Paragraph(cr,
-            Tr("Вы уже проходили эту главу. Продолжить с того места, где остановились?",
-               "You have played this chapter before. Go on from where you stopped?"),
-            175, 100, 300, 14);
+  Paragraph(cr, Tr("You have played this chapter before. Go on from where you stopped?"), 175, 100, 300, 14);
   // Which level each goes on from is written by the game.
-  Item(cr, Tr("Продолжить", "Continue"), ContinueItem, "");
-  Item(cr, Tr("Начать заново", "Start again"), StartAgainItem, "");
+  Item(cr, Tr("Continue"), ContinueItem, "");
+  Item(cr, Tr("Start again"), StartAgainItem, "");
   return pic;
 }
 
 Picture GameOverlay() {
   auto pic = Overlay();
   cairo_t* cr = pic->cr();
-  OverlayTitle(cr, Tr("Игра", "Game"));
+  OverlayTitle(cr, Tr("Game"));
   BackButton(cr);
-  Item(cr, Tr("Обучение", "Training"), TrainingItem, nullptr, GameMenuTextX);
-  const char* chapters[3] = {Tr("Глава 1", "Chapter 1"), Tr("Глава 2", "Chapter 2"), Tr("Глава 3", "Chapter 3")};
-  const char* notes[3] = {Tr("призраки и души", "ghosts and souls"), Tr("фантомы и псы", "phantoms and dogs"),
-                          Tr("ужасы", "horrors")};
+  Item(cr, Tr("Training"), TrainingItem, nullptr, GameMenuTextX);
+  const char* chapters[3] = {Tr("Chapter 1"), Tr("Chapter 2"), Tr("Chapter 3")};
+  const char* notes[3] = {Tr("ghosts and souls"), Tr("phantoms and dogs"), Tr("horrors")};
   for (int c = 0; c < 3; ++c) {
     Item(cr, chapters[c], ChapterItems[c], notes[c], GameMenuTextX);
     // The empty place of the chapter's medal: a dotted ring small enough for
@@ -199,26 +200,26 @@ Picture GameOverlay() {
 Picture PauseOverlay() {
   auto pic = Overlay();
   cairo_t* cr = pic->cr();
-  OverlayTitle(cr, Tr("Пауза", "Paused"));
+  OverlayTitle(cr, Tr("Paused"));
   BackButton(cr);
-  Item(cr, Tr("Продолжить", "Resume"), ResumeItem);
-  Item(cr, Tr("Начать заново", "Restart"), RestartItem);
-  Item(cr, Tr("Настройки", "Options"), PauseOptionsItem);
-  Item(cr, Tr("Выйти из уровня", "Leave the level"), LeaveItem);
+  Item(cr, Tr("Resume"), ResumeItem);
+  Item(cr, Tr("Restart"), RestartItem);
+  Item(cr, Tr("Options"), PauseOptionsItem);
+  Item(cr, Tr("Leave the level"), LeaveItem);
   return pic;
 }
 
 Picture ExitOverlay() {
   auto pic = Overlay();
   cairo_t* cr = pic->cr();
-  OverlayTitle(cr, Tr("Выйти?", "Leave?"));
+  OverlayTitle(cr, Tr("Leave?"));
   BackButton(cr);
   Source(cr, Dim);
   // What leaving keeps, with the level it names, is written by the game
   // below the question.
-  Text(cr, Tr("Покинуть уровень?", "Leave the level?"), 200, 100, 15, Align::Centre, false, false);
-  Item(cr, Tr("Да, выйти", "Yes, leave"), LeaveYesItem);
-  Item(cr, Tr("Нет, остаться", "No, stay"), LeaveNoItem);
+  Text(cr, Tr("Leave the level?"), 200, 100, 15, Align::Centre, false, false);
+  Item(cr, Tr("Yes, leave"), LeaveYesItem);
+  Item(cr, Tr("No, stay"), LeaveNoItem);
   return pic;
 }
 
@@ -290,17 +291,14 @@ void NumberFrame(cairo_t* cr, double left, double top) {
 Picture PassPicture(int chapter) {
   auto pic = Overlay();
   cairo_t* cr = pic->cr();
-  const char* titles[3] = {Tr("Глава 1 пройдена!", "Chapter 1 complete!"),
-                           Tr("Глава 2 пройдена!", "Chapter 2 complete!"),
-                           Tr("Глава 3 пройдена!", "Chapter 3 complete!")};
-  const char* notes[3] = {Tr("Призраки и души упокоены", "The ghosts and souls are at rest"),
-                          Tr("Фантомы и псы больше не страшны", "Phantoms and dogs frighten no more"),
-                          Tr("Кладбище снова спит спокойно", "The graveyard sleeps in peace again")};
+  const char* titles[3] = {Tr("Chapter 1 complete!"), Tr("Chapter 2 complete!"), Tr("Chapter 3 complete!")};
+  const char* notes[3] = {Tr("The ghosts and souls are at rest"), Tr("Phantoms and dogs frighten no more"),
+                          Tr("The graveyard sleeps in peace again")};
   Source(cr, White);
   Text(cr, titles[chapter], MedalAxis, 52, 26, Align::Centre, true, true);
   Source(cr, Dim);
   Text(cr, notes[chapter], MedalAxis, 80, 16, Align::Centre, false, true);
-  Text(cr, Tr("Ваша награда", "Your reward"), MedalAxis, 128, 16, Align::Centre, false, true);
+  Text(cr, Tr("Your reward"), MedalAxis, 128, 16, Align::Centre, false, true);
   // Laurels around the medal.
   for (int s = -1; s <= 1; s += 2) {
     for (int i = 0; i < 7; ++i) {
@@ -317,8 +315,8 @@ Picture PassPicture(int chapter) {
   }
   Source(cr, White);
   const double water = ResultWaterDigitY - OverlayTop, best = ResultBestDigitY - OverlayTop;
-  Text(cr, Tr("Осталось воды:", "Water left:"), ResultDigitLeft - 10, water + 26, 17, Align::Right, true, false);
-  Text(cr, Tr("Лучший результат:", "Best result:"), ResultDigitLeft - 10, best + 26, 17, Align::Right, true, false);
+  Text(cr, Tr("Water left:"), ResultDigitLeft - 10, water + 26, 17, Align::Right, true, false);
+  Text(cr, Tr("Best result:"), ResultDigitLeft - 10, best + 26, 17, Align::Right, true, false);
   NumberFrame(cr, ResultDigitLeft, water);
   NumberFrame(cr, ResultDigitLeft, best);
   return pic;
@@ -443,7 +441,7 @@ Picture HudPanel(int kind) {
     // them from level 10 on: a long word is set smaller.
     cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
     Source(cr, Hex(0xc8d4e4));
-    const char* label = kind == 1 ? Tr("Уровень", "Level") : Tr("Этап", "Stage");
+    const char* label = kind == 1 ? Tr("Level") : Tr("Stage");
     const double left = 1 + HudLabelMargin, right = HudLevelDigitsLeft - HudLabelMargin;
     const double size = std::min(10.0, 10 * (right - left) / TextWidth(cr, label, 10, true, false));
     Text(cr, label, (left + right) / 2, 17 + size / 2, size, Align::Centre, true, false);
@@ -508,17 +506,14 @@ Picture TrainingPanel2(bool touch) {
     cairo_fill(cr);
   }
   double y = Paragraph(cr,
-                       touch ? Tr("Коснитесь другого места, и она повернёт: идёт прямо туда, где коснулись.",
-                                  "Tap another place and she turns: she walks straight to where you tapped.")
-                             : Tr("Можно идти и мышью: щёлкните левой кнопкой там, куда нужно пройти.",
-                                  "The mouse walks her too: click the left button where she should go."),
+                       touch ? Tr("Tap another place and she turns: she walks straight to where you tapped.")
+                             : Tr("The mouse walks her too: click the left button where she should go."),
                        125, 84, 220, 14);
   Source(cr, Dim);
-  y = Paragraph(cr, Tr("Наверху бродит призрак.", "A ghost roams up north."), 125, y + 6, 220, 14);
+  y = Paragraph(cr, Tr("A ghost roams up north."), 125, y + 6, 220, 14);
   Source(cr, White);
   Paragraph(cr,
-            Tr("Поймав героиню, дух отнимет у неё смелость. Кончится смелость — обучение начнётся сначала.",
-               "A spirit that catches her takes some of her courage. When her courage is gone, the training "
+            Tr("A spirit that catches her takes some of her courage. When her courage is gone, the training "
                "starts over."),
             125, y + 6, 220, 14);
   return pic;
@@ -531,36 +526,22 @@ Picture TrainingPanel3(bool keyNames, bool touch) {
   auto pic = TrainingCanvas(256, 512, 250, 400);
   cairo_t* cr = pic->cr();
   Source(cr, White);
-  Text(cr, Tr("Святая вода", "Holy water"), 125, 40, 22, Align::Centre, true, true);
-  Key(cr, 55, 54, 140, keyNames ? Tr("Пробел", "Space") : "");
+  Text(cr, Tr("Holy water"), 125, 40, 22, Align::Centre, true, true);
+  Key(cr, 55, 54, 140, keyNames ? Tr("Space") : "");
   Source(cr, White);
   double y = 0;
   if (touch) {
-    y = Paragraph(cr,
-                  Tr("плеснуть водой в духа, которого коснулись, если он близко к ней.",
-                     "splashes the spirit you tapped, when it is near enough to her."),
-                  125, 96, 220, 14);
+    y = Paragraph(cr, Tr("splashes the spirit you tapped, when it is near enough to her."), 125, 96, 220, 14);
   } else {
-    y = Paragraph(cr, Tr("плеснуть водой в того, кто впереди.", "splashes whoever is in front of her."), 125, 96, 220,
-                  14);
-    y = Paragraph(cr,
-                  Tr("Правая кнопка мыши — в того, на кого указали.", "The right mouse button: whoever you point at."),
-                  125, y + 4, 220, 14);
+    y = Paragraph(cr, Tr("splashes whoever is in front of her."), 125, 96, 220, 14);
+    y = Paragraph(cr, Tr("The right mouse button: whoever you point at."), 125, y + 4, 220, 14);
   }
   Source(cr, Dim);
-  y = Paragraph(cr,
-                Tr("Каждый бросок тратит заряд, а зарядов мало: цельтесь точно.",
-                   "Every throw spends a charge, and charges are few: aim well."),
-                125, y + 6, 220, 13);
-  y = Paragraph(cr,
-                Tr("Дух, которого коснулась вода, исчезает, а пёс убегает прочь.",
-                   "A spirit touched by the water vanishes; a dog runs away."),
-                125, y + 6, 220, 13);
+  y = Paragraph(cr, Tr("Every throw spends a charge, and charges are few: aim well."), 125, y + 6, 220, 13);
+  y = Paragraph(cr, Tr("A spirit touched by the water vanishes; a dog runs away."), 125, y + 6, 220, 13);
   Source(cr, White);
   Paragraph(cr,
-            Tr("Но надгробие духа остаётся. Уровень пройден, когда исчезнут все духи и героиня побывает у "
-               "каждого надгробия. Псы не в счёт.",
-               "But the spirit's gravestone stays. A level is won when every spirit is gone and she has "
+            Tr("But the spirit's gravestone stays. A level is won when every spirit is gone and she has "
                "visited every gravestone. Dogs do not count."),
             125, y + 8, 220, 14);
   return pic;
@@ -579,7 +560,7 @@ Picture TrainingPicture(int n, bool keyNames) {
       auto pic = TrainingCanvas(256, 256, 250, 300, Visible);
       cairo_t* cr = pic->cr();
       Source(cr, White);
-      Text(cr, Tr("Обучение", "Training"), 125, 90, 24, Align::Centre, true, true);
+      Text(cr, Tr("Training"), 125, 90, 24, Align::Centre, true, true);
       // Without key names the game writes the keys in use over the band.
       if (keyNames) {
         Key(cr, 103, 104, 44, "↑");
@@ -588,16 +569,12 @@ Picture TrainingPicture(int n, bool keyNames) {
         Key(cr, 151, 130, 44, "→");
       }
       Source(cr, White);
-      double y = Paragraph(
-          cr,
-          keyNames ? Tr("Стрелки ведут героиню по кладбищу.", "The arrow keys lead the sister through the graveyard.")
-                   : Tr("Так героиня идёт по кладбищу.", "These lead the sister through the graveyard."),
-          125, 180, 220, 15);
+      double y = Paragraph(cr,
+                           keyNames ? Tr("The arrow keys lead the sister through the graveyard.")
+                                    : Tr("These lead the sister through the graveyard."),
+                           125, 180, 220, 15);
       Source(cr, Dim);
-      Paragraph(
-          cr,
-          Tr("Ограды, надгробия и деревья не пропустят её.", "Fences, gravestones and trees will not let her through."),
-          125, y + 8, 220, 13);
+      Paragraph(cr, Tr("Fences, gravestones and trees will not let her through."), 125, y + 8, 220, 13);
       return pic;
     }
     case 2: return TrainingPanel2(false);
@@ -620,15 +597,11 @@ Picture TrainingPicture(int n, bool keyNames) {
       cairo_line_to(cr, 132, 48);
       cairo_stroke(cr);
       double y = Paragraph(cr,
-                           Tr("Подойдите к надгробию — его дух упокоится без воды, а героиня перекрестится.",
-                              "Walk up to a gravestone: its spirit is laid to rest without water, and the sister "
+                           Tr("Walk up to a gravestone: its spirit is laid to rest without water, and the sister "
                               "crosses herself."),
                            125, 104, 220, 15);
       Source(cr, Dim);
-      Paragraph(cr,
-                Tr("К надгробию духа, прогнанного водой, тоже нужно подойти.",
-                   "The gravestone of a spirit sent off by water must be visited too."),
-                125, y + 10, 220, 14);
+      Paragraph(cr, Tr("The gravestone of a spirit sent off by water must be visited too."), 125, y + 10, 220, 14);
       return pic;
     }
     default: {
@@ -648,23 +621,15 @@ Picture TrainingPicture(int n, bool keyNames) {
         cairo_line_to(cr, x + 6, 22);
       }
       cairo_stroke(cr);
-      Text(cr, Tr("смелость", "courage"), 111, 68, 13, Align::Right, true, false);
-      Text(cr, Tr("вода", "water"), 159, 68, 13, Align::Left, true, false);
-      double y = Paragraph(
-          cr,
-          Tr("Наверху — смелость героини и запас святой воды.", "At the top: the sister's courage and her holy water."),
-          150, 104, 260, 15);
+      Text(cr, Tr("courage"), 111, 68, 13, Align::Right, true, false);
+      Text(cr, Tr("water"), 159, 68, 13, Align::Left, true, false);
+      double y = Paragraph(cr, Tr("At the top: the sister's courage and her holy water."), 150, 104, 260, 15);
       Source(cr, Dim);
-      y = Paragraph(cr,
-                    Tr("Испуг отнимает смелость; когда она кончится, уровень начнётся заново.",
-                       "A fright takes courage; when it runs out, the level starts over."),
-                    150, y + 8, 260, 14);
-      y = Paragraph(cr, Tr("Щелчок по панели — пауза.", "Click the panel to pause."), 150, y + 8, 260, 14);
+      y = Paragraph(cr, Tr("A fright takes courage; when it runs out, the level starts over."), 150, y + 8, 260, 14);
+      y = Paragraph(cr, Tr("Click the panel to pause."), 150, y + 8, 260, 14);
       Source(cr, White);
-      Paragraph(cr,
-                Tr("Все духи упокоены! Щёлкните мышью или нажмите клавишу, чтобы закончить обучение.",
-                   "Every spirit is at rest! Click or press a key to finish the training."),
-                150, y + 20, 260, 16, Align::Centre, true);
+      Paragraph(cr, Tr("Every spirit is at rest! Click or press a key to finish the training."), 150, y + 20, 260, 16,
+                Align::Centre, true);
       return pic;
     }
   }
@@ -731,9 +696,9 @@ Picture MenuPicture(int index) {
     case 17: return GameOverlay();
     case 18: return OptionsOverlay();
     case 19: return PauseOverlay();
-    case 20: return Label(Tr("Рекорд", "Record"));
-    case 21: return Label(Tr("Смелость", "Courage"));
-    case 22: return Label(Tr("Святая вода", "Holy water"));
+    case 20: return Label(Tr("Record"));
+    case 21: return Label(Tr("Courage"));
+    case 22: return Label(Tr("Holy water"));
     case 23: return HudPanel(2);
     case 24:
     case 25:

@@ -3,6 +3,8 @@
 // to them; and the training panels whose keys the game writes itself.
 // White on black like every overlay: the game tints them.
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "gfx/menu_layout.h"
 #include "tools/pictures/overlay.h"
@@ -14,11 +16,19 @@ namespace {
 const Rgb White = Hex(0xffffff);
 const Rgb Dim = Hex(0x9a9a9a);
 
-// Text at most width wide: smaller when it would not fit.
+// Text at most width wide: somewhat smaller when it would not fit, and a
+// stop of the build when it would have to be set smaller than SmallestShare
+// of its size, which no longer reads: the translation needs fewer words.
+constexpr double SmallestShare = 0.7;
 void FittedText(cairo_t* cr, const char* text, double x, double y, double size, double width, Align align, bool bold,
                 bool serif) {
   const double w = TextWidth(cr, text, size, bold, serif);
-  if (w > width) size *= width / w;
+  if (w > width) {
+    if (width / w < SmallestShare)
+      throw std::runtime_error(std::string("the ") + LanguageCode(PictureLanguage()) + " text \"" + text +
+                               "\" does not fit its place");
+    size *= width / w;
+  }
   Text(cr, text, x, y, size, align, bold, serif);
 }
 
@@ -56,39 +66,40 @@ bool SettingsFileNamed = true;
 Picture SettingsOverlay() {
   auto pic = Overlay();
   cairo_t* cr = pic->cr();
-  OverlayTitle(cr, Tr("Ещё настройки", "More options"));
+  OverlayTitle(cr, Tr("More options"));
   BackButton(cr);
   // The labels end clear of the words, all of one size: that of the longest.
   const double labelWidth = SettingWordsLeft - LanguageRow.left - 22;
-  const char* const labels[4] = {Tr("Язык", "Language"), Tr("Экран", "Display"), Tr("Пропорции", "Aspect"),
-                                 Tr("Субтитры", "Captions")};
+  const char* const labels[4] = {Tr("Language"), Tr("Display"), Tr("Aspect"), Tr("Captions")};
   double labelSize = 17;
   for (const char* label : labels)
     labelSize = std::min(labelSize, 17 * labelWidth / TextWidth(cr, label, 17, true, true));
+  if (labelSize < 17 * SmallestShare)
+    throw std::runtime_error(std::string("the ") + LanguageCode(PictureLanguage()) +
+                             " labels of the options do not fit their place");
   RowLabel(cr, labels[0], LanguageRow, labelWidth, labelSize);
-  // Each language is named in its own words, so a player finds it.
-  RowWords(cr, LanguageRow, {"Русский", "English"});
+  // The game writes the chosen language there, named in its own words so
+  // that a player finds it, and goes on through the list with each click.
+  RowWords(cr, LanguageRow, {""});
   RowLabel(cr, labels[1], DisplayRow, labelWidth, labelSize);
-  RowWords(cr, DisplayRow, {Tr("весь экран", "full screen"), Tr("окно", "window")});
+  RowWords(cr, DisplayRow, {Tr("full screen"), Tr("window")});
   RowLabel(cr, labels[2], AspectRow, labelWidth, labelSize);
-  RowWords(cr, AspectRow, {Tr("растянуть", "stretch"), "4:3", Tr("кратно", "integer")});
+  RowWords(cr, AspectRow, {Tr("stretch"), "4:3", Tr("integer")});
   RowLabel(cr, labels[3], CaptionsRow, labelWidth, labelSize);
-  RowWords(cr, CaptionsRow, {Tr("вкл.", "on"), Tr("выкл.", "off")});
-  RowLabel(cr, Tr("Время", "Time"), TimeRow, labelWidth);
-  RowWords(cr, TimeRow, {Tr("вкл.", "on"), Tr("выкл.", "off")});
+  RowWords(cr, CaptionsRow, {Tr("on"), Tr("off")});
+  RowLabel(cr, Tr("Time"), TimeRow, labelWidth);
+  RowWords(cr, TimeRow, {Tr("on"), Tr("off")});
   Source(cr, White);
-  Text(cr, Tr("Клавиши…", "Keys…"), CentreX(KeysItem), CentreY(KeysItem) + 4, 22, Align::Centre, true, true);
+  Text(cr, Tr("Keys…"), CentreX(KeysItem), CentreY(KeysItem) + 4, 22, Align::Centre, true, true);
   Source(cr, Dim);
-  Text(cr, Tr("управление", "controls"), CentreX(KeysItem), CentreY(KeysItem) + 20, 12, Align::Centre, false, false);
+  Text(cr, Tr("controls"), CentreX(KeysItem), CentreY(KeysItem) + 20, 12, Align::Centre, false, false);
   Source(cr, White);
-  Text(cr, Tr("Помощь…", "Assists…"), CentreX(AssistsItem), CentreY(AssistsItem) + 4, 22, Align::Centre, true, true);
+  Text(cr, Tr("Assists…"), CentreX(AssistsItem), CentreY(AssistsItem) + 4, 22, Align::Centre, true, true);
   Source(cr, Dim);
-  Text(cr, Tr("скорость, текст", "speed, text"), CentreX(AssistsItem), CentreY(AssistsItem) + 20, 12, Align::Centre,
-       false, false);
+  Text(cr, Tr("speed, text"), CentreX(AssistsItem), CentreY(AssistsItem) + 20, 12, Align::Centre, false, false);
   Paragraph(cr,
-            SettingsFileNamed
-                ? Tr("Каждый выбор сразу записывается в zezad.ini.", "Every choice is written to zezad.ini at once.")
-                : Tr("Каждый выбор сразу сохраняется в браузере.", "Every choice is kept in the browser at once."),
+            SettingsFileNamed ? Tr("Every choice is written to zezad.ini at once.")
+                              : Tr("Every choice is kept in the browser at once."),
             200, SettingsHintTop, 320, 12);
   return pic;
 }
@@ -96,10 +107,9 @@ Picture SettingsOverlay() {
 Picture KeysOverlay() {
   auto pic = Overlay();
   cairo_t* cr = pic->cr();
-  OverlayTitle(cr, Tr("Клавиши", "Keys"));
+  OverlayTitle(cr, Tr("Keys"));
   BackButton(cr);
-  const char* const actions[5] = {Tr("Влево", "Left"), Tr("Вправо", "Right"), Tr("Вверх", "Up"), Tr("Вниз", "Down"),
-                                  Tr("Бросок", "Throw")};
+  const char* const actions[5] = {Tr("Left"), Tr("Right"), Tr("Up"), Tr("Down"), Tr("Throw")};
   for (int i = 0; i < 5; ++i) {
     RowLabel(cr, actions[i], ActionRows[i], ActionKeysLeft - ActionRows[i].left - 14);
     // A faint line leads from the action to its keys.
@@ -110,14 +120,11 @@ Picture KeysOverlay() {
     cairo_stroke(cr);
   }
   Source(cr, White);
-  Text(cr, Tr("Клавиши по умолчанию", "Default keys"), CentreX(DefaultKeysItem), CentreY(DefaultKeysItem) + 7, 19,
-       Align::Centre, true, true);
+  Text(cr, Tr("Default keys"), CentreX(DefaultKeysItem), CentreY(DefaultKeysItem) + 7, 19, Align::Centre, true, true);
   // One line, above the cross at the foot of the panel.
   Source(cr, Dim);
-  FittedText(cr,
-             Tr("Выберите действие и нажмите клавишу; Escape — отмена.",
-                "Choose an action, then press its new key; Escape cancels."),
-             200, 345, 12, 360, Align::Centre, false, false);
+  FittedText(cr, Tr("Choose an action, then press its new key; Escape cancels."), 200, 345, 12, 360, Align::Centre,
+             false, false);
   return pic;
 }
 
@@ -128,8 +135,7 @@ Picture MoreOptionsPicture() {
   auto pic = std::make_unique<Canvas>(512, 64, w, h);
   cairo_t* cr = pic->cr();
   Source(cr, White);
-  FittedText(cr, Tr("Язык, экран, клавиши, помощь →", "Language, display, keys, assists →"), w / 2, h / 2 + 7, 20,
-             w - 20, Align::Centre, true, true);
+  FittedText(cr, Tr("Language, display, keys, assists →"), w / 2, h / 2 + 7, 20, w - 20, Align::Centre, true, true);
   return pic;
 }
 

@@ -33,7 +33,7 @@ void FillVertical(cairo_t* cr, double y0, Rgb c0, double y1, Rgb c1, double alph
 
 namespace {
 
-Language CurrentLanguage = Language::Russian;
+GameLanguage CurrentLanguage = GameLanguage::Russian;
 bool TextDrawn = false;
 
 void SelectFont(cairo_t* cr, double size, bool bold, bool serif) {
@@ -53,11 +53,9 @@ double StartX(cairo_t* cr, const char* utf8, double x, Align align, double* widt
 
 }  // namespace
 
-void SetPictureLanguage(Language language) { CurrentLanguage = language; }
-Language PictureLanguage() { return CurrentLanguage; }
-const char* Tr(const char* russian, const char* english) {
-  return CurrentLanguage == Language::English ? english : russian;
-}
+void SetPictureLanguage(GameLanguage language) { CurrentLanguage = language; }
+GameLanguage PictureLanguage() { return CurrentLanguage; }
+const char* Tr(const char* english) { return TranslatedIn(CurrentLanguage, english); }
 bool TakeTextDrawn() {
   const bool drawn = TextDrawn;
   TextDrawn = false;

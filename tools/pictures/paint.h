@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/language.h"
+
 // Drawing helpers shared by every picture: colours, text, glows, noise.
 
 struct Rgb {
@@ -48,11 +50,11 @@ void Glow(cairo_t* cr, double x, double y, double radius, Rgb c, double alpha);
 void FillVertical(cairo_t* cr, double y0, Rgb c0, double y1, Rgb c1, double alpha = 1.0);
 
 // Pictures are drawn once in Russian and, where they hold text, once more in
-// English; every text is given in both languages beside each other.
-enum class Language { Russian, English };
-void SetPictureLanguage(Language language);
-Language PictureLanguage();
-const char* Tr(const char* russian, const char* english);
+// each other shipped language; every text is given in English and
+// translated from the catalogues (po/*.po).
+void SetPictureLanguage(GameLanguage language);
+GameLanguage PictureLanguage();
+const char* Tr(const char* english);
 // Whether any text has been drawn since the last call.
 bool TakeTextDrawn();
 

@@ -65,7 +65,7 @@ void NameSettingsFile(bool named);
 Picture MenuForegroundPicture();
 
 // The font atlas and its metrics file (FontAtlasFile, FontMetricsFile).
-void WriteFontAtlas(const std::string& dataDir);
+void WriteFontAtlases(const std::string& dataDir);
 
 // MenuTextures[index]: menus, panels, results, medals, training panels.
 Picture MenuPicture(int index);

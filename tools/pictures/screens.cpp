@@ -69,8 +69,8 @@ Picture LoadingPicture() {
   FillVertical(cr, 318, Hex(0x7b889a), 334, Hex(0x2a3240));
 
   Source(cr, Hex(0xcfe0f0));
-  Text(cr, Tr("Загрузка…", "Loading…"), 150, 372, 30, Align::Centre, false, true);
+  Text(cr, Tr("Loading…"), 150, 372, 30, Align::Centre, false, true);
   Source(cr, Hex(0x6f86a0));
-  Text(cr, Tr("ночь опускается на кладбище", "night falls on the graveyard"), 150, 394, 12, Align::Centre, false, true);
+  Text(cr, Tr("night falls on the graveyard"), 150, 394, 12, Align::Centre, false, true);
   return pic;
 }

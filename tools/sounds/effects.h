@@ -1,17 +1,17 @@
 #pragma once
 #include <string>
 
+#include "platform/language.h"
 #include "tools/sounds/dsp.h"
 
 // Every effect is made at this rate, mono, 16-bit.
 constexpr int EffectRate = 22050;
 
-// The character's voice lines, spoken by espeak-ng in either language and
+// The character's voice lines, spoken by espeak-ng in each shipped language and
 // finished here. name is the file name without extension (wcome0, wfear4,
 // ...). False when the speech could not be made or does not fit the time of
 // the action it goes with.
-enum class VoiceLanguage { Russian, English };
-bool MakeVoiceLine(const std::string& name, VoiceLanguage language, const std::string& espeak,
+bool MakeVoiceLine(const std::string& name, GameLanguage language, const std::string& espeak,
                    const std::string& workFolder, Samples& result);
 bool IsVoiceLine(const std::string& name);
 

@@ -1,15 +1,17 @@
 // Makes every sound of the game: the 46 effects of the sound table (45 files,
 // one used twice) and the music, into the folder given, and the character's
-// voice lines spoken in English into the English folder (Data/en/Sounds),
-// which the game prefers when it speaks English.
+// voice lines spoken in each other shipped language into that language's
+// folder (Data/en/Sounds, Data/de/Sounds...), which the game prefers when it
+// speaks the language.
 //
-//   make_sounds <Sounds folder> <espeak-ng> <work folder> <English Sounds folder>
+//   make_sounds <Sounds folder> <espeak-ng> <work folder> <Data folder>
 
 #include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
 
+#include "platform/language.h"
 #include "sound/sound_table.h"
 #include "tools/sounds/effects.h"
 #include "tools/sounds/ogg.h"
@@ -26,14 +28,13 @@ std::string FileName(const char* tablePath) {
 
 int main(int argc, char** argv) {
   if (argc != 5) {
-    std::fprintf(stderr, "usage: %s <Sounds folder> <espeak-ng> <work folder> <English Sounds folder>\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <Sounds folder> <espeak-ng> <work folder> <Data folder>\n", argv[0]);
     return 2;
   }
-  const std::string out = argv[1], espeak = argv[2], work = argv[3], englishOut = argv[4];
+  const std::string out = argv[1], espeak = argv[2], work = argv[3], dataDir = argv[4];
   std::error_code error;
   std::filesystem::create_directories(out, error);
   std::filesystem::create_directories(work, error);
-  std::filesystem::create_directories(englishOut, error);
 
   std::set<std::string> done;
   for (const char* tablePath : SoundFiles) {
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
     Samples samples;
     const bool voice = IsVoiceLine(name);
     const bool made =
-        voice ? MakeVoiceLine(name, VoiceLanguage::Russian, espeak, work, samples) : MakeCreatureSound(name, samples);
+        voice ? MakeVoiceLine(name, GameLanguage::Russian, espeak, work, samples) : MakeCreatureSound(name, samples);
     if (!made) {
       std::fprintf(stderr, "no sound made for %s\n", tablePath);
       return 1;
@@ -53,13 +54,18 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (!voice) continue;
-    if (!MakeVoiceLine(name, VoiceLanguage::English, espeak, work, samples)) {
-      std::fprintf(stderr, "no English sound made for %s\n", tablePath);
-      return 1;
-    }
-    if (!WriteWav(englishOut + "/" + file, samples, EffectRate)) {
-      std::fprintf(stderr, "cannot write %s/%s\n", englishOut.c_str(), file.c_str());
-      return 1;
+    for (const ShippedLanguage& language : ShippedLanguages) {
+      if (language.language == GameLanguage::Russian) continue;
+      const std::string folder = dataDir + "/" + language.code + "/Sounds";
+      std::filesystem::create_directories(folder, error);
+      if (!MakeVoiceLine(name, language.language, espeak, work, samples)) {
+        std::fprintf(stderr, "no %s sound made for %s\n", language.code, tablePath);
+        return 1;
+      }
+      if (!WriteWav(folder + "/" + file, samples, EffectRate)) {
+        std::fprintf(stderr, "cannot write %s/%s\n", folder.c_str(), file.c_str());
+        return 1;
+      }
     }
   }
 

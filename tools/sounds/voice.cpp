@@ -103,18 +103,17 @@ bool Speak(const std::string& espeak, const char* voice, int speed, int pitch, c
 
 // The spoken words, trimmed and brought to the effect rate; spoken faster,
 // step by step, until they leave room for the echo within the line's time.
-bool SpeakToFit(const Line& line, VoiceLanguage language, const std::string& espeak, const std::string& wavPath,
+bool SpeakToFit(const Line& line, GameLanguage language, const std::string& espeak, const std::string& wavPath,
                 Samples& speech) {
-  const bool english = language == VoiceLanguage::English;
-  const char* voice = english ? "en+f3" : "ru+f3";
+  const std::string voice = std::string(LanguageCode(language)) + "+f3";
   const VoiceLine* words = FindVoiceLine(line.name);
   if (!words) return false;
-  const char* text = english ? words->english : words->russian;
+  const char* text = TranslatedIn(language, words->english);
   for (double speedUp = 1.0; speedUp <= FastestSpeedUp + 1e-9; speedUp += 0.05) {
     Samples spoken;
     int rate = 0;
     const int speed = static_cast<int>(line.delivery.speed * speedUp + 0.5);
-    if (!Speak(espeak, voice, speed, line.delivery.pitch, text, wavPath) || !ReadWav(wavPath, spoken, rate) ||
+    if (!Speak(espeak, voice.c_str(), speed, line.delivery.pitch, text, wavPath) || !ReadWav(wavPath, spoken, rate) ||
         spoken.empty()) {
       std::fprintf(stderr, "espeak-ng did not speak %s\n", line.name);
       return false;
@@ -126,7 +125,7 @@ bool SpeakToFit(const Line& line, VoiceLanguage language, const std::string& esp
     speech = Resample(spoken, line.delivery.lift * rate / EffectRate);
     if (speech.size() + Tail * EffectRate <= line.delivery.seconds * EffectRate) return true;
   }
-  std::fprintf(stderr, "%s (%s) is too long for its action\n", line.name, english ? "English" : "Russian");
+  std::fprintf(stderr, "%s (%s) is too long for its action\n", line.name, LanguageCode(language));
   return false;
 }
 
@@ -134,7 +133,7 @@ bool SpeakToFit(const Line& line, VoiceLanguage language, const std::string& esp
 
 bool IsVoiceLine(const std::string& name) { return FindLine(name) != nullptr; }
 
-bool MakeVoiceLine(const std::string& name, VoiceLanguage language, const std::string& espeak,
+bool MakeVoiceLine(const std::string& name, GameLanguage language, const std::string& espeak,
                    const std::string& workFolder, Samples& result) {
   const Line* line = FindLine(name);
   if (!line) return false;
