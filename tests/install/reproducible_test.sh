@@ -34,7 +34,7 @@ cmake -S "$work/source" -B "$second" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DZEZAD_TESTS=OFF -DZEZAD_BENCH=OFF >"$work/configure.log" 2>&1 || { cat "$work/configure.log"; fail "configure"; }
 rm -rf "$second/Data"
 cp -r "$build/Data" "$build/icons" "$second/"
-cmake --build "$second" --target zezad dist_files >"$work/build.log" 2>&1 || { tail -n 30 "$work/build.log"; fail "build"; }
+cmake --build "$second" --target zezad zezad-level-bot dist_files >"$work/build.log" 2>&1 || { tail -n 30 "$work/build.log"; fail "build"; }
 echo "second build of the program: $((SECONDS - start)) s"
 
 pack() {
