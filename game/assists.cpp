@@ -41,13 +41,11 @@ std::string AssistMark(int index) {
 
 namespace {
 
-constexpr float MarksTop = 52;
 constexpr float MarkHeight = 13;
 constexpr float MarkPadding = 5;
 
 // A mark on a dark plate with a light edge, as the foes' panel is drawn.
-void DrawMarkPlate(const std::string& mark, float top, float height) {
-  const float left = HudPanelLeftX;
+void DrawMarkPlate(const std::string& mark, float left, float top, float height) {
   const float right = left + TextWidth(mark, height) + 2 * MarkPadding;
   const float bottom = top + height + 4;
   SetTexturing(false);
@@ -83,13 +81,14 @@ void DrawShapeMarks() {
   SetWhite();
 }
 
-void DrawAssistMarks() {
+void DrawAssistMarks() { DrawAssistMarksAt(HudPanelLeftX, AssistMarksTop); }
+
+void DrawAssistMarksAt(float left, float top) {
   const float height = MarkHeight * RunTextScale();
-  float top = MarksTop;
   for (int i = 0;; ++i) {
     const std::string mark = AssistMark(i);
     if (mark.empty()) break;
-    DrawMarkPlate(mark, top, height);
+    DrawMarkPlate(mark, left, top, height);
     top += height + 6;
   }
   SetWhite();

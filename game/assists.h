@@ -27,6 +27,11 @@ bool PracticeInForce();
 void DrawShapeMarks();
 // The marks of the assists in force, under the left heads-up panel.
 void DrawAssistMarks();
+// The same marks, one under another, the first with its top-left corner at
+// (left, top): in the training, where its panels leave room.
+void DrawAssistMarksAt(float left, float top);
+// The top of the first mark under a heads-up panel.
+constexpr float AssistMarksTop = 52;
 // "speed 75 %", "courage ×2", "practice": one assist's mark, for the assists
 // of the settings in their order (an empty line past the last).
 std::string AssistMark(int index);

@@ -162,6 +162,14 @@ std::string TrainingThrowText() {
   return KeysOrDash(BindThrow);
 }
 
+namespace {
+
+// The fourth and fifth panels end 400 down, and the controller's line under
+// the fifth about 430: the marks start below them.
+constexpr float MarksBelowPanelsTop = 440;
+
+}  // namespace
+
 void DrawTrainingPanels() {
   if (CurrentLevel == nullptr) return;
   const Player& player = CurrentLevel->playingPlayer();
@@ -172,6 +180,9 @@ void DrawTrainingPanels() {
   // display's left place; the first panel's title stands there, so beside it
   // they take the right place, on its black mask.
   float numbersX = HudPanelLeftX;
+  // The assists' marks stand under her numbers, as in a level, but below the
+  // fourth and fifth panels, whose column reaches up to the numbers.
+  float marksTop = AssistMarksTop;
   if (px < 400 && py > 400) {
     numbersX = HudPanelRightX;
     SetColour(0, 0, 0, 1);
@@ -203,6 +214,7 @@ void DrawTrainingPanels() {
     DrawMask(-1, -1, 350, 602);
     SetColour(0.5f, 0.7f, 1, 1);
     DrawWordsPicture(MenuTextures[TrainingPanel4], 50, 100, 250, 300);
+    marksTop = MarksBelowPanelsTop;
   } else if (px > 400) {
     SetColour(0, 0, 0, 1);
     DrawMask(-1, -1, 350, 602);
@@ -217,9 +229,11 @@ void DrawTrainingPanels() {
     }
     // The panel's arrows point at them, in its own colour.
     DrawHerNumbers(player, HudPanelLeftX, {1, 0.9f, 0.5f});
+    DrawAssistMarksAt(HudPanelLeftX, MarksBelowPanelsTop);
     SetWhite();
     return;
   }
   DrawHerNumbers(player, numbersX, {1, 0.7f, 0.3f});
+  DrawAssistMarksAt(numbersX, marksTop);
   SetWhite();
 }
