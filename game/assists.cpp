@@ -16,6 +16,12 @@
 constinit uint8_t& LevelAssists = GameRun.LevelAssists;
 constinit uint8_t& ChapterAssists = GameRun.ChapterAssists;
 
+namespace {
+
+constinit uint8_t& RunAssists = GameRun.RunAssists;
+
+}  // namespace
+
 void ApplyGameSpeed() {
   if (GameState != StatePlaying || Config.gameSpeed == 100) return;
   FrameScale *= GameSpeedScale(Config);
@@ -26,8 +32,19 @@ bool PracticeInForce() { return Config.practice || (TryingEditorLevel() && Edito
 
 void NoteAssistsInPlay() {
   PracticeCourage = PracticeInForce();
-  LevelAssists |= AssistKindsOf(Config);
-  ChapterAssists |= AssistKindsOf(Config);
+  const uint8_t kinds = AssistKindsOf(Config);
+  LevelAssists |= kinds;
+  ChapterAssists |= kinds;
+  if (kinds == 0) return;
+  for (uint8_t number : AssistsOf(Config)) RunAssists |= uint8_t(1u << number);
+}
+
+std::vector<uint8_t> AssistsUsedInRun() {
+  std::vector<uint8_t> used;
+  for (uint8_t number = 1; number < 8; ++number) {
+    if ((RunAssists & (1u << number)) != 0) used.push_back(number);
+  }
+  return used;
 }
 
 std::string AssistMark(int index) {
