@@ -13,6 +13,7 @@
 #include "game/level_flow.h"
 #include "game/level_lines.h"
 #include "game/pad_labels.h"
+#include "game/run_text.h"
 #include "game/words.h"
 #include "gfx/draw.h"
 #include "gfx/hud_layout.h"
@@ -117,10 +118,14 @@ bool PicturesNameTheKeys() {
 
 namespace {
 
-// A line written into a place of a panel drawn at (left, top), smaller when
-// it would not fit.
+// A line written into a place of a panel drawn at (left, top), `line` below
+// the place's top and `height` tall; large text makes it taller about its
+// middle, and it is made smaller when it would not fit the place's width.
 void PanelLine(const std::string& text, const MenuPlace& place, float left, float top, float line, float height,
                const float (&colour)[3]) {
+  const float grown = height * RunTextScale();
+  line -= (grown - height) / 2;
+  height = grown;
   const float width = place.right - place.left - 8;
   const float wide = TextWidth(text, height);
   if (wide > width) height *= width / wide;
@@ -225,7 +230,7 @@ void DrawTrainingPanels() {
     if (HintsNameButtons()) {
       const std::string line =
           PadButtonLabel(pad::Start) + Tr(" pauses, ") + PadButtonLabel(pad::A) + Tr(" ends the training");
-      DrawFittedLine(line, 170, 410, 18, 300, 1, 0.9f, 0.5f);
+      DrawFittedLine(line, 170, 410, 18 * RunTextScale(), 300, 1, 0.9f, 0.5f);
     }
     // The panel's arrows point at them, in its own colour.
     DrawHerNumbers(player, HudPanelLeftX, {1, 0.9f, 0.5f});

@@ -17,12 +17,14 @@
 #include "core/input_device.h"
 #include "core/screen_info.h"
 #include "game/editor_screen.h"
+#include "game/input.h"
 #include "game/key_binding.h"
 #include "game/level_flow.h"
 #include "game/options_pages.h"
 #include "game/still_picture.h"
 #include "gfx/font.h"
 #include "gfx/texture_arrays.h"
+#include "platform/keys.h"
 #include "platform/language.h"
 #include "save/progress.h"
 #include "testkit/draw_recorder.h"
@@ -235,6 +237,54 @@ TEST_F(SmallScreen, EveryTextIsNinePixelsTallAndOnTheScreen) {
   }
   // Said, for the record of what the smallest text is.
   std::cout << screens << " screens drawn; the smallest line's tallest glyph is " << smallest << " px\n";
+}
+
+// Large text reaches the lines the training writes into its panels (the
+// keys in use, the controller's ways): each is written taller, and two lines
+// of one band stay apart.
+TEST_F(SmallScreen, LargeTextWritesThePanelsLinesTaller) {
+  Language = GameLanguage::English;
+  sim->StartLevel(0, 9);
+  Player* her = sim->PlayingPlayer();
+  ASSERT_NE(her, nullptr);
+  const struct {
+    const char* what;
+    InputDevice device;
+    float x, y;
+    int foes;
+  } cases[] = {
+      {"the walking keys", InputDevice::Keyboard, 100, 500, 7},
+      {"the throwing key", InputDevice::Keyboard, 100, 100, 6},
+      {"the stick", InputDevice::Pad, 100, 500, 7},
+      {"the throwing button", InputDevice::Pad, 100, 100, 6},
+      {"the buttons under the last panel", InputDevice::Pad, 600, 100, 0},
+  };
+  // Other keys than the pictures name, so that the keys are written.
+  KeyBindings[vk::Left] = BindNone;
+  KeyBindings['J'] = BindLeft;
+  KeyBindings[vk::Space] = BindNone;
+  KeyBindings['E'] = BindThrow;
+  const GameConfig saved = Config;
+  for (const auto& c : cases) {
+    LastInputDevice = c.device;
+    her->x = c.x;
+    her->y = c.y;
+    CurrentLevel->foesLeft = c.foes;
+    std::vector<Line> sizes[2];
+    for (bool large : {false, true}) {
+      Config.largeText = large;
+      Show(StatePlaying, std::string(c.what) + (large ? " in large text" : ""));
+      sizes[large] = LinesOf(*sim->Recorder());
+    }
+    ASSERT_FALSE(sizes[0].empty()) << c.what;
+    ASSERT_EQ(sizes[0].size(), sizes[1].size()) << c.what;
+    for (size_t i = 0; i < sizes[0].size(); ++i) {
+      EXPECT_GT(sizes[1][i].capPixels, sizes[0][i].capPixels) << c.what << ", line " << i;
+      if (i > 0) EXPECT_LE(sizes[1][i - 1].bottom, sizes[1][i].top) << c.what << ", line " << i;
+    }
+  }
+  Config = saved;
+  InstallKeyBindings();
 }
 
 }  // namespace
