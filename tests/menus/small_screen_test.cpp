@@ -147,6 +147,13 @@ class SmallScreen : public testing::Test {
       EXPECT_LE(line.bottom, 600) << where.str();
     }
   }
+  // The training's panels shown are chosen by where she stands and the
+  // spirits left.
+  static void PlaceHer(Player& her, float x, float y, int foes) {
+    her.x = x;
+    her.y = y;
+    CurrentLevel->foesLeft = foes;
+  }
   void Show(uint32_t screen, const std::string& what) {
     GameState = screen;
     NextState = 0;
@@ -201,9 +208,7 @@ TEST_F(SmallScreen, EveryTextIsNinePixelsTallAndOnTheScreen) {
         int foes;
       } places[] = {{100, 500, 7}, {100, 100, 6}, {600, 100, 3}, {600, 100, 0}};
       for (const auto& p : places) {
-        her->x = p.x;
-        her->y = p.y;
-        CurrentLevel->foesLeft = p.foes;
+        PlaceHer(*her, p.x, p.y, p.foes);
         Show(StatePlaying, as + "training panel at " + std::to_string(int(p.x)) + "," + std::to_string(p.foes));
       }
       // Every assist on, in large text: their marks stand clear of each panel.
@@ -211,9 +216,7 @@ TEST_F(SmallScreen, EveryTextIsNinePixelsTallAndOnTheScreen) {
       Config.gameSpeed = 60;
       Config.extraCourage = Config.practice = Config.largeText = true;
       for (const auto& p : places) {
-        her->x = p.x;
-        her->y = p.y;
-        CurrentLevel->foesLeft = p.foes;
+        PlaceHer(*her, p.x, p.y, p.foes);
         const std::string what =
             as + "assists' marks by the panel at " + std::to_string(int(p.x)) + "," + std::to_string(p.foes);
         Show(StatePlaying, what);
@@ -267,9 +270,7 @@ TEST_F(SmallScreen, LargeTextWritesThePanelsLinesTaller) {
   const GameConfig saved = Config;
   for (const auto& c : cases) {
     LastInputDevice = c.device;
-    her->x = c.x;
-    her->y = c.y;
-    CurrentLevel->foesLeft = c.foes;
+    PlaceHer(*her, c.x, c.y, c.foes);
     std::vector<Line> sizes[2];
     for (bool large : {false, true}) {
       Config.largeText = large;
@@ -280,7 +281,9 @@ TEST_F(SmallScreen, LargeTextWritesThePanelsLinesTaller) {
     ASSERT_EQ(sizes[0].size(), sizes[1].size()) << c.what;
     for (size_t i = 0; i < sizes[0].size(); ++i) {
       EXPECT_GT(sizes[1][i].capPixels, sizes[0][i].capPixels) << c.what << ", line " << i;
-      if (i > 0) EXPECT_LE(sizes[1][i - 1].bottom, sizes[1][i].top) << c.what << ", line " << i;
+      if (i > 0) {
+        EXPECT_LE(sizes[1][i - 1].bottom, sizes[1][i].top) << c.what << ", line " << i;
+      }
     }
   }
   Config = saved;
