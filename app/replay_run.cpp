@@ -9,6 +9,7 @@
 #include "app/recording.h"
 #include "app/replay_setup.h"
 #include "core/config.h"
+#include "game/assists.h"
 #include "game/game_data.h"
 #include "game/replay_check.h"
 #include "game/replay_header.h"
@@ -188,12 +189,14 @@ int PlayReplay(const LaunchOptions& options) {
   }
   std::string parted = WhereRunParted(replay, reached, run.sum);
   if (parted.empty() && replay.timed) parted = WhereTimesDiffer(replay.times, times);
+  const std::vector<uint8_t> used = AssistsUsedInRun();
+  if (parted.empty()) parted = WhereAssistsDiffer(replay, used);
   if (!parted.empty()) {
     std::fprintf(stderr, "zezad: %s %s\n", options.replayPath.c_str(), parted.c_str());
     return 1;
   }
   if (!options.verify) return 0;
-  std::printf("%s", RunSummary(replay, times).c_str());
+  std::printf("%s", RunSummary(replay, times, used).c_str());
   const std::string doubt = ClockDoubt(clock);
   if (!doubt.empty()) {
     std::printf("%s: verified, but flagged: %s\n", options.replayPath.c_str(), doubt.c_str());

@@ -16,6 +16,12 @@
 constinit uint8_t& LevelAssists = GameRun.LevelAssists;
 constinit uint8_t& ChapterAssists = GameRun.ChapterAssists;
 
+namespace {
+
+constinit uint8_t& RunAssists = GameRun.RunAssists;
+
+}  // namespace
+
 void ApplyGameSpeed() {
   if (GameState != StatePlaying || Config.gameSpeed == 100) return;
   FrameScale *= GameSpeedScale(Config);
@@ -26,8 +32,19 @@ bool PracticeInForce() { return Config.practice || (TryingEditorLevel() && Edito
 
 void NoteAssistsInPlay() {
   PracticeCourage = PracticeInForce();
-  LevelAssists |= AssistKindsOf(Config);
-  ChapterAssists |= AssistKindsOf(Config);
+  const uint8_t kinds = AssistKindsOf(Config);
+  LevelAssists |= kinds;
+  ChapterAssists |= kinds;
+  if (kinds == 0) return;
+  for (uint8_t number : AssistsOf(Config)) RunAssists |= uint8_t(1u << number);
+}
+
+std::vector<uint8_t> AssistsUsedInRun() {
+  std::vector<uint8_t> used;
+  for (uint8_t number = 1; number < 8; ++number) {
+    if ((RunAssists & (1u << number)) != 0) used.push_back(number);
+  }
+  return used;
 }
 
 std::string AssistMark(int index) {
@@ -41,13 +58,11 @@ std::string AssistMark(int index) {
 
 namespace {
 
-constexpr float MarksTop = 52;
 constexpr float MarkHeight = 13;
 constexpr float MarkPadding = 5;
 
 // A mark on a dark plate with a light edge, as the foes' panel is drawn.
-void DrawMarkPlate(const std::string& mark, float top, float height) {
-  const float left = HudPanelLeftX;
+void DrawMarkPlate(const std::string& mark, float left, float top, float height) {
   const float right = left + TextWidth(mark, height) + 2 * MarkPadding;
   const float bottom = top + height + 4;
   SetTexturing(false);
@@ -83,13 +98,14 @@ void DrawShapeMarks() {
   SetWhite();
 }
 
-void DrawAssistMarks() {
+void DrawAssistMarks() { DrawAssistMarksAt(HudPanelLeftX, AssistMarksTop); }
+
+void DrawAssistMarksAt(float left, float top) {
   const float height = MarkHeight * RunTextScale();
-  float top = MarksTop;
   for (int i = 0;; ++i) {
     const std::string mark = AssistMark(i);
     if (mark.empty()) break;
-    DrawMarkPlate(mark, top, height);
+    DrawMarkPlate(mark, left, top, height);
     top += height + 6;
   }
   SetWhite();

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The assists in play (core/assists.h holds their numbers and rules): the
 // game's speed scales each frame of play, practice keeps her courage, and
@@ -12,6 +13,9 @@
 // clock started.
 extern uint8_t& LevelAssists;
 extern uint8_t& ChapterAssists;
+// Every assist (by its number, core/assists.h) in force in any frame of play
+// since the run began, in the order of their numbers: what a recording notes.
+std::vector<uint8_t> AssistsUsedInRun();
 
 // After the clock is read: on the play screen a slower game makes the
 // frame's step shorter, by the speed's share, the same on every run.
@@ -27,6 +31,11 @@ bool PracticeInForce();
 void DrawShapeMarks();
 // The marks of the assists in force, under the left heads-up panel.
 void DrawAssistMarks();
+// The same marks, one under another, the first with its top-left corner at
+// (left, top): in the training, where its panels leave room.
+void DrawAssistMarksAt(float left, float top);
+// The top of the first mark under a heads-up panel.
+constexpr float AssistMarksTop = 52;
 // "speed 75 %", "courage ×2", "practice": one assist's mark, for the assists
 // of the settings in their order (an empty line past the last).
 std::string AssistMark(int index);

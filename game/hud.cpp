@@ -13,6 +13,7 @@
 #include "game/level_flow.h"
 #include "game/level_lines.h"
 #include "game/pad_labels.h"
+#include "game/run_text.h"
 #include "game/words.h"
 #include "gfx/draw.h"
 #include "gfx/hud_layout.h"
@@ -117,10 +118,14 @@ bool PicturesNameTheKeys() {
 
 namespace {
 
-// A line written into a place of a panel drawn at (left, top), smaller when
-// it would not fit.
+// A line written into a place of a panel drawn at (left, top), `line` below
+// the place's top and `height` tall; large text makes it taller about its
+// middle, and it is made smaller when it would not fit the place's width.
 void PanelLine(const std::string& text, const MenuPlace& place, float left, float top, float line, float height,
                const float (&colour)[3]) {
+  const float grown = height * RunTextScale();
+  line -= (grown - height) / 2;
+  height = grown;
   const float width = place.right - place.left - 8;
   const float wide = TextWidth(text, height);
   if (wide > width) height *= width / wide;
@@ -162,6 +167,14 @@ std::string TrainingThrowText() {
   return KeysOrDash(BindThrow);
 }
 
+namespace {
+
+// The fourth and fifth panels end 400 down, and the controller's line under
+// the fifth about 430: the marks start below them.
+constexpr float MarksBelowPanelsTop = 440;
+
+}  // namespace
+
 void DrawTrainingPanels() {
   if (CurrentLevel == nullptr) return;
   const Player& player = CurrentLevel->playingPlayer();
@@ -172,6 +185,9 @@ void DrawTrainingPanels() {
   // display's left place; the first panel's title stands there, so beside it
   // they take the right place, on its black mask.
   float numbersX = HudPanelLeftX;
+  // The assists' marks stand under her numbers, as in a level, but below the
+  // fourth and fifth panels, whose column reaches up to the numbers.
+  float marksTop = AssistMarksTop;
   if (px < 400 && py > 400) {
     numbersX = HudPanelRightX;
     SetColour(0, 0, 0, 1);
@@ -203,6 +219,7 @@ void DrawTrainingPanels() {
     DrawMask(-1, -1, 350, 602);
     SetColour(0.5f, 0.7f, 1, 1);
     DrawWordsPicture(MenuTextures[TrainingPanel4], 50, 100, 250, 300);
+    marksTop = MarksBelowPanelsTop;
   } else if (px > 400) {
     SetColour(0, 0, 0, 1);
     DrawMask(-1, -1, 350, 602);
@@ -213,13 +230,15 @@ void DrawTrainingPanels() {
     if (HintsNameButtons()) {
       const std::string line =
           PadButtonLabel(pad::Start) + Tr(" pauses, ") + PadButtonLabel(pad::A) + Tr(" ends the training");
-      DrawFittedLine(line, 170, 410, 18, 300, 1, 0.9f, 0.5f);
+      DrawFittedLine(line, 170, 410, 18 * RunTextScale(), 300, 1, 0.9f, 0.5f);
     }
     // The panel's arrows point at them, in its own colour.
     DrawHerNumbers(player, HudPanelLeftX, {1, 0.9f, 0.5f});
+    DrawAssistMarksAt(HudPanelLeftX, MarksBelowPanelsTop);
     SetWhite();
     return;
   }
   DrawHerNumbers(player, numbersX, {1, 0.7f, 0.3f});
+  DrawAssistMarksAt(numbersX, marksTop);
   SetWhite();
 }

@@ -20,6 +20,13 @@ std::string Hex(uint64_t value) {
 
 std::string Frame(size_t checkpoint) { return "frame " + std::to_string((checkpoint + 1) * ReplayCheckpointFrames); }
 
+// "speed 75 %, practice"
+std::string AssistNames(const std::vector<uint8_t>& assists) {
+  std::string names;
+  for (uint8_t number : assists) names += (names.empty() ? "" : ", ") + std::string(AssistName(number));
+  return names;
+}
+
 }  // namespace
 
 std::string WhereRunParted(const Replay& recorded, const std::vector<uint64_t>& reached, uint64_t sum) {
@@ -62,15 +69,22 @@ std::string WhereTimesDiffer(const std::vector<ReplayLevelTime>& recorded,
   return {};
 }
 
-std::string RunSummary(const Replay& replay, const std::vector<ReplayLevelTime>& reached) {
+std::string WhereAssistsDiffer(const Replay& recorded, const std::vector<uint8_t>& used) {
+  if (!recorded.assistsUsedNoted || recorded.assistsUsed == used) return {};
+  const std::string noted = recorded.assistsUsed.empty() ? std::string("none") : AssistNames(recorded.assistsUsed);
+  return "notes the assists used in play as " + noted + " where the run used " +
+         (used.empty() ? std::string("none") : AssistNames(used));
+}
+
+std::string RunSummary(const Replay& replay, const std::vector<ReplayLevelTime>& reached,
+                       const std::vector<uint8_t>& used) {
   std::string out;
   const std::string levels = replay.levelSet.empty() ? std::string("the game's own levels") : "set " + replay.levelSet;
   for (const ReplayLevelTime& time : reached)
     out += "level " + std::to_string(time.level) + " (" + levels + "): " + FormatTime(time.ms) + "\n";
   if (!replay.playerName.empty()) out += "player: " + replay.playerName + "\n";
-  for (size_t i = 0; i < replay.assists.size(); ++i)
-    out += (i == 0 ? "assists: " : ", ") + std::string(AssistName(replay.assists[i])) +
-           (i + 1 == replay.assists.size() ? "\n" : "");
+  if (!replay.assists.empty()) out += "assists: " + AssistNames(replay.assists) + "\n";
+  if (!used.empty()) out += "assists used in play: " + AssistNames(used) + "\n";
   if (!replay.gameVersion.empty()) out += "recorded by version " + replay.gameVersion + "\n";
   return out;
 }

@@ -16,10 +16,16 @@ std::string WhereRunParted(const Replay& recorded, const std::vector<uint64_t>& 
 // edited): empty when they agree.
 std::string WhereTimesDiffer(const std::vector<ReplayLevelTime>& recorded, const std::vector<ReplayLevelTime>& reached);
 
+// Where the assists a recording notes as used in play differ from those the
+// replayed run used (its header was edited): empty when they agree, or when
+// the file is of a version that does not note them.
+std::string WhereAssistsDiffer(const Replay& recorded, const std::vector<uint8_t>& used);
+
 // What a checked run was: its levels (the set, when not the game's own), the
-// time of each level it cleared, its player and the version that recorded it,
-// a line each.
-std::string RunSummary(const Replay& replay, const std::vector<ReplayLevelTime>& reached);
+// time of each level it cleared, its player, the assists it began with and
+// those it used in play, and the version that recorded it, a line each.
+std::string RunSummary(const Replay& replay, const std::vector<ReplayLevelTime>& reached,
+                       const std::vector<uint8_t>& used);
 
 // A recorded clock no display gives: frames of play far shorter than any
 // refresh, for a long stretch, play in slow motion at game time's cost.

@@ -5,6 +5,7 @@
 #include "core/assists.h"
 #include "core/config.h"
 #include "core/version.h"
+#include "game/assists.h"
 #include "game/level_clock.h"
 #include "game/level_flow.h"
 #include "game/level_sets.h"
@@ -29,6 +30,7 @@ Replay NewReplay(uint16_t width, uint16_t height) {
 }
 
 void NoteRun(RunNotes& notes, Replay& replay) {
+  replay.assistsUsed = AssistsUsedInRun();
   if (!notes.progressNoted) {
     notes.progressNoted = true;
     notes.clearsSeen = LevelsCleared;

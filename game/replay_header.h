@@ -22,8 +22,8 @@ void NoteLevelFiles(LevelFileNotes& notes, Replay& replay);
 
 // What a recording notes of the run itself: the progress it began with (read
 // before its first frame), the set's progress as it was when the run first
-// played it, and with the clock on, the time of every level cleared. After
-// every frame, after NoteLevelFiles.
+// played it, every assist used in play so far, and with the clock on, the
+// time of every level cleared. After every frame, after NoteLevelFiles.
 struct RunNotes {
   bool progressNoted = false;
   uint32_t clearsSeen = 0;

@@ -42,6 +42,7 @@ struct GameRunState {
   bool ClearedIsBest = false;  // the option was on and the time beat the best
   uint8_t LevelAssists = 0;    // assists.cpp
   uint8_t ChapterAssists = 0;
+  uint8_t RunAssists = 0;  // bit n: assist number n was in force in a frame of play
 
   float LoadingPhase = 0;
   float SpookTimer[SpookCount] = {};

@@ -13,9 +13,9 @@ namespace {
 
 constexpr char Magic[4] = {'Z', 'R', 'P', 'L'};
 // Version 2 adds the level set, the level hashes and the checkpoints;
-// version 3 the player, the start's progress and the clock. Versions 1 and 2
-// are still read.
-constexpr uint8_t Version = 3;
+// version 3 the player, the start's progress and the clock; version 4 the
+// assists used in play. Versions 1 to 3 are still read.
+constexpr uint8_t Version = 4;
 constexpr uint8_t FirstVersion = 1;
 // The largest replay file read: the item limit at a few bytes each.
 constexpr size_t MaxReplayBytes = MaxReplayItems * 4;
@@ -176,6 +176,24 @@ void PutRun(std::string& out, const Replay& replay) {
   }
   PutText(out, replay.startProgress);
   PutText(out, replay.startSetProgress);
+  // -1: an earlier version's file, which did not say.
+  if (!replay.assistsUsedNoted) {
+    PutNumber(out, -1);
+    return;
+  }
+  PutNumber(out, int64_t(replay.assistsUsed.size()));
+  for (uint8_t assist : replay.assistsUsed) out.push_back(char(assist));
+}
+
+bool ReadAssistsUsed(Reader& in, Replay& replay) {
+  int64_t count;
+  if (!in.Number(count)) return false;
+  replay.assistsUsedNoted = count != -1;
+  if (!replay.assistsUsedNoted) return true;
+  std::string bytes;
+  if (count < 0 || size_t(count) > MaxReplayAssists || !in.Bytes(size_t(count), bytes)) return false;
+  replay.assistsUsed.assign(bytes.begin(), bytes.end());
+  return true;
 }
 
 bool ReadRun(Reader& in, Replay& replay, std::string& error) {
@@ -281,6 +299,8 @@ bool DecodeReplay(const std::string& bytes, Replay& replay, std::string& error) 
   }
   if (version >= 2 && !ReadLevels(in, replay, error)) return false;
   if (version >= 3 && !ReadRun(in, replay, error)) return false;
+  replay.assistsUsedNoted = version >= 4;
+  if (version >= 4 && !ReadAssistsUsed(in, replay)) return false;
   if (!in.Number(count) || count < 0 || size_t(count) > MaxReplayItems) return false;
   // Every item takes at least a byte, so a count beyond the bytes left is a lie.
   if (size_t(count) > bytes.size()) return false;

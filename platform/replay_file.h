@@ -62,13 +62,18 @@ struct Replay {
   // Files of versions 1 and 2 hold none: a fresh save, no clock.
   std::string gameVersion;             // the game's version that recorded it
   std::string playerName;              // from the options; may be empty
-  std::vector<uint8_t> assists;        // the assists in force, by number
+  std::vector<uint8_t> assists;        // the assists in force when it began, by number
   bool timed = false;                  // the clock ran (the "time" option)
   std::vector<ReplayLevelTime> times;  // every level cleared with the clock on
   // The save's progress the run began with, and the level set's progress when
   // the run first played it, as their files write them (empty: none read).
   std::string startProgress;
   std::string startSetProgress;
+  // Version 4: every assist in force in any frame of play of the run, by
+  // number (one turned on in the middle of it too). A file of an earlier
+  // version does not say, nor one of them written again.
+  bool assistsUsedNoted = true;
+  std::vector<uint8_t> assistsUsed;
   std::vector<ReplayItem> items;
   // The running checksum after frame 60, 120, ...: where a run that goes
   // another way parted from the recording. Files of version 1 have none.

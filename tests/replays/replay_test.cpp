@@ -15,14 +15,17 @@
 #include "app/glview.h"
 #include "app/recording.h"
 #include "app/replay_run.h"
+#include "core/assists.h"
 #include "core/config.h"
 #include "core/frame_clock.h"
 #include "core/settings.h"
+#include "game/assists.h"
 #include "game/level_flow.h"
 #include "game/level_sets.h"
 #include "game/replay_check.h"
 #include "game/replay_header.h"
 #include "game/run_state.h"
+#include "gfx/assists_layout.h"
 #include "gfx/discard_backend.h"
 #include "gfx/draw.h"
 #include "gfx/menu_layout.h"
@@ -62,7 +65,7 @@ Replay SampleOfALevelSet() {
   return replay;
 }
 
-// The sample of a level set with what the third version added.
+// The sample of a level set with what the third and fourth versions added.
 Replay SampleOfATimedRun() {
   Replay replay = SampleOfALevelSet();
   replay.gameVersion = "1.4.0";
@@ -72,6 +75,7 @@ Replay SampleOfATimedRun() {
   replay.times = {{1, 41270}, {UINT32_MAX, 0}};
   replay.startProgress = "1 3 0 9 9 0 0 0 \n";
   replay.startSetProgress = "1 0 0 0 0 0 0 ";
+  replay.assistsUsed = {2, 4, 9};
   return replay;
 }
 
@@ -87,7 +91,7 @@ TEST(ReplayFile, ReadsBackWhatWasWritten) {
   Replay back;
   std::string error;
   const std::string bytes = EncodeReplay(sample);
-  EXPECT_EQ(bytes[4], 3);
+  EXPECT_EQ(bytes[4], 4);
   EXPECT_EQ(LastEightBytes(bytes), sample.checksum);
   ASSERT_TRUE(DecodeReplay(bytes, back, error)) << error;
   EXPECT_EQ(back.playSeed, sample.playSeed);
@@ -119,15 +123,46 @@ TEST(ReplayFile, ReadsBackWhatWasWritten) {
   EXPECT_EQ(back.times[1].level, UINT32_MAX);
   EXPECT_EQ(back.startProgress, sample.startProgress);
   EXPECT_EQ(back.startSetProgress, sample.startSetProgress);
+  EXPECT_TRUE(back.assistsUsedNoted);
+  EXPECT_EQ(back.assistsUsed, sample.assistsUsed);
+}
+
+// The sample as a file of an earlier version, written again, is: its assists
+// used in play not noted.
+Replay Unnoted(Replay replay) {
+  replay.assistsUsedNoted = false;
+  return replay;
+}
+
+// A file of the third version has no assists used in play: it reads without
+// them, and is written again saying it does not know them.
+TEST(ReplayFile, ReadsTheThirdVersion) {
+  Replay sample = SampleOfATimedRun();
+  sample.assistsUsed.clear();
+  const std::string noted = EncodeReplay(sample);
+  const std::string unnoted = EncodeReplay(Unnoted(sample));
+  ASSERT_EQ(noted.size(), unnoted.size());
+  const size_t at = size_t(std::mismatch(noted.begin(), noted.end(), unnoted.begin()).first - noted.begin());
+  std::string third = noted;
+  third[4] = 3;
+  third.erase(at, 1);  // the empty list of assists used
+  Replay back;
+  std::string error;
+  ASSERT_TRUE(DecodeReplay(third, back, error)) << error;
+  EXPECT_FALSE(back.assistsUsedNoted);
+  EXPECT_EQ(back.assists, sample.assists);
+  EXPECT_EQ(back.startSetProgress, sample.startSetProgress);
+  EXPECT_EQ(back.items.size(), sample.items.size());
+  EXPECT_EQ(EncodeReplay(back), unnoted);
 }
 
 // A file of the first version (no level set, no level hashes, no
-// checkpoints) reads as it did, and is written again as the third.
+// checkpoints) reads as it did, and is written again as the fourth.
 TEST(ReplayFile, ReadsTheFirstVersion) {
   std::string first = EncodeReplay(Sample());
   first[4] = 1;
   first.erase(first.size() - 9, 1);  // the empty list of checkpoints
-  first.erase(19, 9);                // the empty level set, list of hashes and the run's section
+  first.erase(19, 10);               // the empty level set, list of hashes and the run's section
   Replay back;
   std::string error;
   ASSERT_TRUE(DecodeReplay(first, back, error)) << error;
@@ -140,7 +175,8 @@ TEST(ReplayFile, ReadsTheFirstVersion) {
   EXPECT_TRUE(back.levelSet.empty());
   EXPECT_TRUE(back.levelHashes.empty());
   EXPECT_TRUE(back.checkpoints.empty());
-  EXPECT_EQ(EncodeReplay(back), EncodeReplay(Sample()));
+  EXPECT_FALSE(back.assistsUsedNoted);
+  EXPECT_EQ(EncodeReplay(back), EncodeReplay(Unnoted(Sample())));
 }
 
 // A file of the second version has no run section (no player, no clock, a
@@ -148,9 +184,9 @@ TEST(ReplayFile, ReadsTheFirstVersion) {
 TEST(ReplayFile, ReadsTheSecondVersion) {
   std::string second = EncodeReplay(SampleOfALevelSet());
   second[4] = 2;
-  // The level set's section ends 52 bytes in; the empty run's seven follow.
-  ASSERT_EQ(second.substr(52, 7), std::string(7, '\0'));
-  second.erase(52, 7);
+  // The level set's section ends 52 bytes in; the empty run's eight follow.
+  ASSERT_EQ(second.substr(52, 8), std::string(8, '\0'));
+  second.erase(52, 8);
   Replay back;
   std::string error;
   ASSERT_TRUE(DecodeReplay(second, back, error)) << error;
@@ -158,7 +194,8 @@ TEST(ReplayFile, ReadsTheSecondVersion) {
   EXPECT_EQ(back.checkpoints, SampleOfALevelSet().checkpoints);
   EXPECT_FALSE(back.timed);
   EXPECT_TRUE(back.startProgress.empty());
-  EXPECT_EQ(EncodeReplay(back), EncodeReplay(SampleOfALevelSet()));
+  EXPECT_FALSE(back.assistsUsedNoted);
+  EXPECT_EQ(EncodeReplay(back), EncodeReplay(Unnoted(SampleOfALevelSet())));
 }
 
 // The bytes with `count` of them from `at` on swapped for `with`.
@@ -173,8 +210,9 @@ std::string SampleWith(const std::function<void(Replay&)>& alter) {
   return EncodeReplay(replay);
 }
 
-// Offsets in the sample's bytes: 14 holds the binding count, 28 the item
-// count, 29 the first entry, 32 the clock reading of the third. In the
+// Offsets in the sample's bytes: 14 holds the binding count, 24 the clock's
+// flag, 28 the count of assists used, 29 the item count, 30 the first entry,
+// 33 the clock reading of the third. In the
 // sample of a level set: 19 the set's length, 29 the count of level hashes,
 // 39 the second level's number, 33 bytes from the end the count of
 // checkpoints.
@@ -189,13 +227,15 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplay) {
       {"another magic", [](std::string s) { return Spliced(s, 0, 1, "X"); }},
       {"another version", [](std::string s) { return Spliced(s, 4, 1, "\x09"); }},
       {"version 0", [](std::string s) { return Spliced(s, 4, 1, std::string(1, '\0')); }},
-      {"version 4", [](std::string s) { return Spliced(s, 4, 1, "\x04"); }},
+      {"version 5", [](std::string s) { return Spliced(s, 4, 1, "\x05"); }},
       {"cut short", [](std::string s) { return s.substr(0, s.size() - 3); }},
       {"bytes after the end", [](std::string s) { return s + "x"; }},
       {"too many bindings", [](std::string s) { return Spliced(s, 14, 1, "\xfe\x7f"); }},
-      {"more items than bytes", [](std::string s) { return Spliced(s, 28, 1, "\xfe\xff\x7f"); }},
-      {"an unknown entry", [](std::string s) { return Spliced(s, 29, 1, "\x63"); }},
-      {"a number past 32 bits", [](std::string s) { return Spliced(s, 32, 4, "\xff\xff\xff\xff\xff\x7f"); }},
+      {"more items than bytes", [](std::string s) { return Spliced(s, 29, 1, "\xfe\xff\x7f"); }},
+      {"an unknown entry", [](std::string s) { return Spliced(s, 30, 1, "\x63"); }},
+      {"a number past 32 bits", [](std::string s) { return Spliced(s, 33, 4, "\xff\xff\xff\xff\xff\x7f"); }},
+      {"a count of assists used below -1", [](std::string s) { return Spliced(s, 28, 1, "\x03"); }},
+      {"33 assists used", [](std::string) { return SampleWith([](Replay& r) { r.assistsUsed.resize(33); }); }},
       {"a player's name of 33 bytes",
        [](std::string) { return SampleWith([](Replay& r) { r.playerName.assign(33, 'a'); }); }},
       {"a line break in the player's name",
@@ -219,7 +259,8 @@ TEST(ReplayFile, RefusesWhatIsNotAWholeReplay) {
   };
   ASSERT_EQ(good[14], 4);                    // two bindings, the sign folded in
   ASSERT_EQ(good[24], 0);                    // the clock off
-  ASSERT_EQ(good[28], 16);                   // eight items
+  ASSERT_EQ(good[28], 0);                    // no assists used
+  ASSERT_EQ(good[29], 16);                   // eight items
   ASSERT_EQ(levels[19], 18);                 // nine letters
   ASSERT_EQ(levels[29], 4);                  // two level hashes
   ASSERT_EQ(uint8_t(levels[39]), 0xfeu);     // the second level, 2^32 - 1, folded
@@ -671,6 +712,83 @@ TEST(ReplayControllers, ARunThrowingWithABoundButtonPlaysBack) {
   ASSERT_TRUE(WriteReplayFile(file.string(), recorded));
   std::string said;
   EXPECT_EQ(VerifySaying(file, said), 0) << said;
+}
+
+}  // namespace
+
+namespace {
+
+// Practice turned on in the middle of a level, from the pause menu's
+// options, is played back from the clicks that chose it and named by the
+// header, which began with none: `--verify` prints it, and a header edited
+// to hide it is refused. The level keeps no best time.
+TEST(ReplayAssists, AnAssistTurnedOnInTheMiddleOfALevelIsNamed) {
+  if (!HasLevelData()) GTEST_SKIP() << "level data not there";
+  TempWorkDir dir;
+  ASSERT_EQ(chdir(ZEZAD_BINARY_DIR), 0);
+  Replay recorded;
+  {
+    Config = DefaultConfig();
+    SaveFileInUse = ConfigFileInUse = false;
+    Simulation sim;
+    sim.RecordReplay();
+    sim.Boot();
+    sim.StartLevel(1, 3);
+    sim.HoldKeys({vk::Right});
+    sim.Step(40);
+    sim.HoldKeys({});
+    auto click = [&sim](const MenuPlace& place) {
+      sim.LeftClick(CentreX(place), CentreY(place));
+      sim.Step(5);
+    };
+    sim.LeftClick(150, 10);  // the left heads-up panel
+    sim.Step(5);
+    ASSERT_EQ(GameState, StatePauseMenu);
+    click(OnScreen(PauseOptionsItem));
+    click(OnScreen(MoreOptionsItem));
+    click(OnScreen(AssistsItem));
+    ASSERT_EQ(CurrentOptionsPage(), OptionsPage::Assists);
+    const MenuPlace practice = OnScreen(AssistRows[2]);
+    sim.LeftClick(practice.left + 20, CentreY(practice));
+    ASSERT_TRUE(Config.practice);
+    for (int i = 0; i < 4 && GameState != StatePlaying; ++i) {
+      sim.TapKey(vk::Escape);
+      sim.Step(5);
+    }
+    ASSERT_EQ(GameState, StatePlaying);
+    sim.HoldKeys({vk::Down});
+    sim.Step(40);
+    sim.HoldKeys({});
+    sim.Step(5);
+    EXPECT_NE(LevelAssists & PracticeTry, 0) << "the level keeps no best time";
+    recorded = sim.Recording();
+    Config = DefaultConfig();
+    SaveFileInUse = ConfigFileInUse = true;
+  }
+  EXPECT_TRUE(recorded.assists.empty());
+  EXPECT_EQ(recorded.assistsUsed, std::vector<uint8_t>{uint8_t(Assist::Practice)});
+  const std::filesystem::path file = dir.path() / "practice.zrp";
+  const struct {
+    const char* what;
+    std::vector<uint8_t> used;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"as recorded", recorded.assistsUsed, 0, "assists used in play: practice\n"},
+      {"practice hidden", {}, 1, "notes the assists used in play as none where the run used practice"},
+      {"another assist named",
+       {uint8_t(Assist::ExtraCourage), uint8_t(Assist::Practice)},
+       1,
+       "as extra courage, practice where the run used practice"},
+  };
+  for (const auto& c : cases) {
+    Replay edited = recorded;
+    edited.assistsUsed = c.used;
+    ASSERT_TRUE(WriteReplayFile(file.string(), edited));
+    std::string printed;
+    EXPECT_EQ(VerifyPrinting(file, printed), c.status) << c.what << ": " << printed;
+    EXPECT_NE(printed.find(c.says), std::string::npos) << c.what << ": " << printed;
+  }
 }
 
 }  // namespace
