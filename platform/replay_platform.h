@@ -120,6 +120,7 @@ class ReplayRecorder : public Platform, public WindowShell, public WindowEvents 
   void StartFrameTimer() override { shell_.StartFrameTimer(); }
   void StopFrameTimer() override { shell_.StopFrameTimer(); }
   void ToggleFullscreen() override { shell_.ToggleFullscreen(); }
+  std::string DroppedFile() override { return shell_.DroppedFile(); }
 
   // Every event of platform/window_event_list.h: written down, then handed on.
   ZEZAD_WINDOW_EVENT_OVERRIDES

@@ -13,14 +13,19 @@
 
 #include "app/pad_input.h"
 #include "core/screen_info.h"
+#include "game/dropped_file.h"
+#include "game/editor_files.h"
+#include "game/editor_level.h"
 #include "game/editor_screen.h"
 #include "game/editor_try.h"
 #include "game/level_sets.h"
+#include "game/packs_bundle.h"
 #include "game/packs_screen.h"
 #include "gfx/menu_layout.h"
 #include "platform/keys.h"
 #include "platform/language.h"
 #include "platform/pad.h"
+#include "testkit/fake_platform.h"
 #include "testkit/simulation.h"
 #include "tests/support/built_data.h"
 #include "world/level.h"
@@ -255,3 +260,40 @@ TEST_F(EditorScreen, TheControllersCursorPlacesAndReachesTheBar) {
 }
 
 }  // namespace
+
+// A file dropped onto the window: a pack goes in as zezad --import takes it,
+// once; a level source is played; anything else is refused with its reason
+// and the game stays on its menu. In a level no file is taken.
+TEST_F(EditorScreen, ADroppedFileIsTakenAsAnImportIs) {
+  EditLevel level = NewEditLevel();
+  PlaceCreature(level, EditCreatureKind::Soul, {10, 10});
+  PlaceWaypoint(level, 1, {20, 10});
+  std::ifstream common(ZEZAD_SOURCE_DIR "/data/levels/common.lvl");
+  const std::string legend((std::istreambuf_iterator<char>(common)), std::istreambuf_iterator<char>());
+  std::string error;
+  ASSERT_TRUE(
+      SaveEditLevel({"yard", {"Двор", "Yard"}, "Anna"}, "one.lvl", level, "One", legend, EditSaving::Publish, error))
+      << error;
+  std::string bundle;
+  ASSERT_TRUE(ExportPack("yard", bundle, error)) << error;
+  fs::remove_all("Levels/yard");
+  std::ofstream("yard.zpk", std::ios::binary) << bundle;
+  std::ofstream("broken.lvl") << "map\n#\n";
+  const auto said = [&] { return sim.Platform().messages.empty() ? "" : sim.Platform().messages.back().text; };
+
+  ASSERT_TRUE(TakesFilesNow());
+  EXPECT_TRUE(TakeDroppedFile("yard.zpk"));
+  EXPECT_NE(said().find("yard"), std::string::npos) << said();
+  EXPECT_TRUE(fs::exists("Levels/yard/one.lvl"));
+  EXPECT_FALSE(TakeDroppedFile("yard.zpk"));
+  EXPECT_NE(said().find("there already"), std::string::npos) << said();
+  EXPECT_FALSE(TakeDroppedFile("broken.lvl"));
+  EXPECT_NE(said().find("40 cells"), std::string::npos) << said();
+  EXPECT_FALSE(TakeDroppedFile("nowhere.zpk"));
+  EXPECT_EQ(sim.State().gameState, StateMainMenu);
+
+  ASSERT_TRUE(TakeDroppedFile(ZEZAD_SOURCE_DIR "/data/packs/lantern-walk/walk2.lvl"));
+  sim.StepUntil([&] { return sim.State().running; }, 300);
+  EXPECT_EQ(sim.State().gameState, StatePlaying);
+  EXPECT_FALSE(TakesFilesNow());
+}
