@@ -16,6 +16,7 @@
 #include "game/editor_level.h"
 #include "game/editor_try.h"
 #include "game/level_flow.h"
+#include "game/level_link.h"
 #include "game/level_sets.h"
 #include "game/packs_screen.h"
 #include "game/pad_labels.h"
@@ -27,6 +28,7 @@
 #include "platform/folders.h"
 #include "platform/keys.h"
 #include "platform/language.h"
+#include "platform/platform.h"
 #include "platform/small_file.h"
 #include "world/classify.h"
 #include "world/level.h"
@@ -40,6 +42,8 @@ constexpr float CellPixels = 20;
 constexpr const char* SharedLegendPath = "Data\\Levels\\common.lvl";
 // The pack the editor saves into, in the player's data folder.
 constexpr const char* EditorPackId = "my-levels";
+// Where the level's link goes where no clipboard takes it.
+constexpr const char* LevelLinkFile = "level-link.txt";
 // The charges a try of the level starts with.
 constexpr int32_t EditorCharges = 3;
 
@@ -525,6 +529,25 @@ void ToggleFill() {
 
 void TogglePractice() { ChooseEditorPractice(!EditorPracticeChosen()); }
 
+// The level as it stands in a `#level=` link, as a try would play it: onto
+// the clipboard, or the page's address with it in the browser; where there
+// is no clipboard, into a file in the working folder.
+void GiveLink() {
+  EditorState& e = Editor();
+  if (!e.problem.reason.empty()) {
+    e.message = Tr("Mend it first: ") + e.problem.reason;
+    return;
+  }
+  const std::string part = LevelLinkPart(EditSourceText(e.level, e.legend, e.level.title));
+  if (ThePlatform().GiveLevelLink(part)) {
+    e.message = WithNumber(Tr("The level's link is copied: {} characters"), int(part.size()));
+  } else if (ThePlatform().GivePlayerFile(LevelLinkFile, part + "\n")) {
+    e.message = std::string(Tr("The level's link is in the file ")) + LevelLinkFile;
+  } else {
+    e.message = Tr("The level's link cannot be given");
+  }
+}
+
 // The bar along the top: the tool in hand, then a button for every command,
 // for the pointer, a finger and the controller's cursor alike; each has its
 // key.
@@ -555,10 +578,10 @@ const BarButton FootButtons[] = {
     {TrLater("Picture V"), 'V', NextPicture},   {TrLater("Flip R"), 'R', NextMirror},
     {TrLater("Facing D"), 'D', NextFacing},     {TrLater("Charges C"), 'C', NextCharges},
     {TrLater("Copy L"), 'L', CopyBuiltinLevel}, {TrLater("Title N"), 'N', StartNaming},
-    {TrLater("Bot B"), 'B', StartBot},
+    {TrLater("Bot B"), 'B', StartBot},          {TrLater("Link K"), 'K', GiveLink},
 };
 constexpr float FootTop = 578;
-constexpr float FootButtonsLeft = 310;
+constexpr float FootButtonsLeft = 270;
 constexpr float FootButtonWidth = (800 - FootButtonsLeft) / float(std::size(FootButtons));
 
 void DrawGrid() {

@@ -310,6 +310,8 @@ std::string SdlPlatform::KeyCaption(int virtualKey) {
   return CaptionOfSdlKey(dead != 0 ? SDL_Keycode(dead) : SDL_GetKeyFromScancode(place));
 }
 
+bool SdlPlatform::GiveLevelLink(const std::string& part) { return SDL_SetClipboardText(part.c_str()) == 0; }
+
 void SdlPlatform::ShowMessageBox(const char* caption, const char* text) {
   const std::string title = LocalisedMessage(caption);
   struct Box {

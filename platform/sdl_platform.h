@@ -79,6 +79,7 @@ class SdlPlatform : public Platform, public WindowShell {
   void EndDialog(int exitCode) override;
   void ToggleFullscreen() override;
   bool RepaintUnseen() override;
+  bool GiveLevelLink(const std::string& part) override;
   std::string DroppedFile() override { return std::exchange(droppedFile_, {}); }
 
  private:

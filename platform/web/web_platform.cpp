@@ -193,6 +193,20 @@ EM_JS(int, DownloadFile, (const char* name, const char* text, int size), {
   return Module['giveFile'](UTF8ToString(name), HEAPU8.slice(text, text + size)) ? 1 : 0;
 });
 
+// The page's own address with the level's part onto the clipboard; where the
+// browser refuses it, a box shows the link to copy by hand. Module.levelLink
+// keeps the last one, for the page's tests.
+EM_JS(int, CopyLevelLink, (const char* part), {
+  var link = location.origin + location.pathname + location.search + UTF8ToString(part);
+  Module['levelLink'] = link;
+  if (!navigator.clipboard) {
+    window.prompt('', link);
+    return 1;
+  }
+  navigator.clipboard.writeText(link).catch(function() { window.prompt('', link); });
+  return 1;
+});
+
 // The page's file picker opens; the file chosen is written to `into` and the
 // program told.
 EM_JS(int, PickFile, (const char* into, int limit), {
@@ -530,6 +544,8 @@ void WebPlatform::PollGamepad() {
 bool WebPlatform::GivePlayerFile(const char* name, std::string_view text) {
   return DownloadFile(name, text.data(), static_cast<int>(text.size())) != 0;
 }
+
+bool WebPlatform::GiveLevelLink(const std::string& part) { return CopyLevelLink(part.c_str()) != 0; }
 
 BroughtFile WebPlatform::BringPlayerFile(const char*, size_t limit, std::string&) {
   return PickFile(BroughtFilePath, static_cast<int>(limit)) != 0 ? BroughtFile::Later : BroughtFile::Missing;

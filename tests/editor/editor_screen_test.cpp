@@ -28,6 +28,7 @@
 #include "testkit/fake_platform.h"
 #include "testkit/simulation.h"
 #include "tests/support/built_data.h"
+#include "tests/support/python_inflate.h"
 #include "world/level.h"
 #include "world/level_set.h"
 #include "world/loader.h"
@@ -296,4 +297,33 @@ TEST_F(EditorScreen, ADroppedFileIsTakenAsAnImportIs) {
   sim.StepUntil([&] { return sim.State().running; }, 300);
   EXPECT_EQ(sim.State().gameState, StatePlaying);
   EXPECT_FALSE(TakesFilesNow());
+}
+
+// K gives the level the editor holds as a `#level=` link; read back as the
+// page reads one, it is the same level, and it plays.
+TEST_F(EditorScreen, TheLinkTheEditorGivesOpensToTheSameLevel) {
+  if (!HasPython()) GTEST_SKIP() << "no python3 to read the link back";
+  std::ifstream in(ZEZAD_SOURCE_DIR "/data/packs/lantern-walk/walk2.lvl");
+  const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ifstream common(ZEZAD_SOURCE_DIR "/data/levels/common.lvl");
+  const std::string legend((std::istreambuf_iterator<char>(common)), std::istreambuf_iterator<char>());
+  std::string error;
+  ASSERT_TRUE(PlayLevelSource(source, error)) << error;
+  sim.StepUntil([&] { return sim.State().running; }, 300);
+  sim.TapKey(vk::Escape);
+  sim.StepUntil([&] { return sim.State().gameState == StateEditor; }, 120);
+  ASSERT_EQ(sim.State().gameState, StateEditor);
+  Tap(sim, 'K');
+
+  const std::string link = sim.Platform().levelLink;
+  ASSERT_EQ(link.rfind("#level=", 0), 0u) << link;
+  EXPECT_NE(EditorFootLine().find(std::to_string(link.size())), std::string::npos) << EditorFootLine();
+  std::string back;
+  ASSERT_TRUE(InflatedByPython(link.substr(7), back, true)) << link;
+  EditLevel given;
+  EditLevel read;
+  ASSERT_TRUE(ReadEditSource(source, legend, given, error)) << error;
+  ASSERT_TRUE(ReadEditSource(back, legend, read, error)) << error << "\n" << back;
+  EXPECT_EQ(read, given);
+  ASSERT_TRUE(PlayLevelSource(back, error)) << error;
 }
