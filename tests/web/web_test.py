@@ -382,6 +382,23 @@ class BrowserGame(GamePage):
         self.click(400, 300)
         self.assertTrue(wait_for(lambda: self.state()[0] == STATE_EDITOR, 10), self.state())
 
+        # K copies the link of the level the editor holds, the page's own
+        # address with it; that link opens to the same level.
+        self.js("Object.defineProperty(navigator, 'clipboard', {configurable: true, value: {writeText: "
+                "function(text) { Module.copied = text; return Promise.resolve(); }}});")
+        ActionChains(self.driver).send_keys('k').perform()
+        self.assertTrue(wait_for(lambda: self.js('return Module.copied'), 10), self.page_log())
+        given = self.js('return Module.copied')
+        self.assertTrue(given.startswith(self.server.url), given)
+        self.assertIn('#level=', given)
+        self.driver.get('about:blank')
+        self.driver.get(given)
+        self.assertTrue(wait_for(lambda: self.js('return window.Module && Module.linkedLevelTaken'), MENU_TIMEOUT),
+                        f'the link given was not taken; page log {self.page_log()}')
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 30), (self.state(), self.message()))
+        time.sleep(3)
+        self.assertEqual(self.js('return [Module._zezad_player_x(), Module._zezad_player_y()]'), [410, 550])
+
     def test_l_the_browsers_languages_choose_the_pages(self):
         self.driver.get(self.server.url)
         self.js("localStorage.removeItem('zezad-language')")
