@@ -1,11 +1,10 @@
 // The raw deflate writer of the level links: every stream it writes reads
 // back, by a real inflater, to the bytes it was given, and runs shrink.
-#include "platform/raw_deflate.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "platform/raw_deflate.h"
 #include "platform/replay_code.h"
 #include "tests/support/python_inflate.h"
 
@@ -29,7 +28,8 @@ TEST(RawDeflate, EveryStreamReadsBackToItsBytes) {
   } cases[] = {
       {"nothing", ""},
       {"one byte", "x"},
-      {"every byte", [] {
+      {"every byte",
+       [] {
          std::string all;
          for (int b = 0; b < 256; ++b) all.push_back(char(b));
          return all;

@@ -15,9 +15,10 @@ inline bool InflatedByPython(const std::string& deflated, std::string& bytes, bo
   const fs::path out = fs::path(in).replace_extension(".out");
   std::ofstream(in, std::ios::binary) << deflated;
   const std::string read = fromUrlLetters ? "base64.urlsafe_b64decode(d + b\"=\" * (-len(d) % 4))" : "d";
-  const std::string command = "python3 -c 'import base64, sys, zlib; d = sys.stdin.buffer.read(); "
-                              "sys.stdout.buffer.write(zlib.decompress(" +
-                              read + ", -15))' < " + in.string() + " > " + out.string() + " 2>/dev/null";
+  const std::string command =
+      "python3 -c 'import base64, sys, zlib; d = sys.stdin.buffer.read(); "
+      "sys.stdout.buffer.write(zlib.decompress(" +
+      read + ", -15))' < " + in.string() + " > " + out.string() + " 2>/dev/null";
   const bool ran = std::system(command.c_str()) == 0;
   std::ifstream written(out, std::ios::binary);
   std::stringstream text;
