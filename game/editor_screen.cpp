@@ -133,6 +133,16 @@ struct EditorState {
   int savedNumber = 0;                                // the level's number in the pack once saved
   EditCell cursor = {EditColumns / 2, EditRows / 2};  // the controller's
   bool cursorShown = false;
+  // The editor as it was before the last click on the field, for two
+  // fingers to take that click back (UndoByTwoFingers).
+  struct {
+    bool valid = false;
+    EditLevel level;
+    PairStep pair = PairStep::None;
+    int32_t pairId = 0;
+    bool filling = false;
+    EditCell fillFrom;
+  } beforeClick;
 };
 
 EditorState& Editor() {
@@ -529,6 +539,22 @@ void ToggleFill() {
 
 void TogglePractice() { ChooseEditorPractice(!EditorPracticeChosen()); }
 
+// Two fingers on a touch screen undo: the first finger's touch has already
+// used the tool where it landed, so that is taken back first, then the step
+// before it is undone.
+void UndoByTwoFingers() {
+  EditorState& e = Editor();
+  if (e.beforeClick.valid) {
+    if (e.level != e.beforeClick.level) UndoStep();
+    e.pair = e.beforeClick.pair;
+    e.pairId = e.beforeClick.pairId;
+    e.filling = e.beforeClick.filling;
+    e.fillFrom = e.beforeClick.fillFrom;
+    e.beforeClick.valid = false;
+  }
+  UndoStep();
+}
+
 // The level as it stands in a `#level=` link, as a try would play it: onto
 // the clipboard, or the page's address with it in the browser; where there
 // is no clipboard, into a file in the working folder.
@@ -771,6 +797,15 @@ void DrawEditorScreen() {
 }
 
 void ClickEditor(float px, float py) {
+  EditorState& e = Editor();
+  e.beforeClick.valid = py >= BarHeight && py < FootTop;
+  if (e.beforeClick.valid) {
+    e.beforeClick.level = e.level;
+    e.beforeClick.pair = e.pair;
+    e.beforeClick.pairId = e.pairId;
+    e.beforeClick.filling = e.filling;
+    e.beforeClick.fillFrom = e.fillFrom;
+  }
   if (py >= FootTop) {
     const float from = px - FootButtonsLeft;
     if (from >= 0 && from < FootButtonWidth * float(std::size(FootButtons)))
@@ -797,6 +832,10 @@ void EraseInEditor(float px, float py) {
 void EditorKeyUp(int virtualKey) {
   EditorState& e = Editor();
   if (NameKey(virtualKey)) return;
+  if (virtualKey == vk::SecondFinger) {
+    UndoByTwoFingers();
+    return;
+  }
   for (const BarButton& button : BarButtons) {
     if (button.key == virtualKey) {
       button.act();

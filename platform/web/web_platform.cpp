@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/keys.h"
 #include "platform/language.h"
 #include "platform/pad.h"
 #include "platform/replay_code.h"
@@ -454,7 +455,14 @@ void WebPlatform::MouseMove(int x, int y) {
 }
 
 void WebPlatform::TouchDown(long finger, int x, int y) {
-  if (!events_ || ended_ || touching_) return;
+  if (!events_ || ended_) return;
+  if (touching_) {
+    if (finger != finger_) {
+      input_.KeyDown(vk::SecondFinger, false);
+      input_.KeyUp(vk::SecondFinger, false);
+    }
+    return;
+  }
   touching_ = true;
   finger_ = finger;
   pointerX_ = x;

@@ -327,3 +327,31 @@ TEST_F(EditorScreen, TheLinkTheEditorGivesOpensToTheSameLevel) {
   EXPECT_EQ(read, given);
   ASSERT_TRUE(PlayLevelSource(back, error)) << error;
 }
+
+// Two fingers undo on a touch screen: the first finger's touch has placed a
+// stone where it landed, which is taken back with the step before it; a
+// first touch that changed nothing undoes one step, and redo brings the
+// steps back.
+TEST_F(EditorScreen, TwoFingersUndoTheStepBeforeTheFirstFingersTouch) {
+  OpenTheEditor();
+  const auto link = [&] {
+    Tap(sim, 'K');
+    return sim.Platform().levelLink;
+  };
+  const std::string empty = link();
+  Tap(sim, vk::Tab, 6);  // the stone
+  ClickCell(sim, 5, 5);
+  const std::string one = link();
+  ASSERT_NE(one, empty);
+  ClickCell(sim, 9, 9);  // the first finger
+  ASSERT_NE(link(), one);
+  Tap(sim, vk::SecondFinger);
+  EXPECT_EQ(link(), empty);
+  Tap(sim, 'Y');
+  EXPECT_EQ(link(), one);
+
+  ClickCell(sim, 5, 5);  // on the stone again: nothing placed
+  ASSERT_EQ(link(), one);
+  Tap(sim, vk::SecondFinger);
+  EXPECT_EQ(link(), empty);
+}
