@@ -7,14 +7,14 @@
 // and waypoint, and the first rule the level breaks marked on its cell.
 // A left click (or a tap) uses the tool, a right click erases, a second
 // finger on a touch screen undoes (the first finger's tap with the step
-// before it); the bar along
-// the top chooses the tool and holds a button for every command, each with
-// its key: the tools (Tab, Q), undo (U), redo (Y), mirror the field (M), a
-// rectangle fill (F), save into the player's pack (S), play (T), the
-// practice switch for that play (P) and the level's `#level=` link (K). The
-// controller's d-pad moves a cursor over the field and the bar, A acts
-// where it stands, X erases there, and the shoulders step through the tools. The level stays as it was when the screen
-// is left and opened again.
+// before it); the bar along the top chooses the tool and holds a button for
+// every command, each with its key: the tools (Tab, Q), undo (U), redo (Y),
+// mirror the field (M), a rectangle fill (F), save into the player's pack
+// (S), play (T), the practice switch for that play (P) and the level's
+// `#level=` link (K). The controller's d-pad moves a cursor over the field
+// and the bar, A acts where it stands, X erases there, and the shoulders
+// step through the tools. The level stays as it was when the screen is left
+// and opened again.
 
 // Opens the editor on the level it holds (a new one the first time).
 void OpenEditor();
