@@ -6,6 +6,7 @@
 #include "core/config.h"
 #include "core/settings.h"
 #include "core/shutdown.h"
+#include "game/dropped_file.h"
 #include "game/fast_offer.h"
 #include "game/frame.h"
 #include "game/input.h"
@@ -13,6 +14,7 @@
 #include "game/mouse.h"
 #include "game/run_state.h"
 #include "game/still_picture.h"
+#include "game/words.h"
 #include "gfx/discard_backend.h"
 #include "gfx/draw.h"
 #include "gfx/texture.h"
@@ -147,6 +149,17 @@ void GLview::OnMouseMove() { ::OnMouseMove(); }
 void GLview::OnPadButtonDown(int button) { PadButtonDown(button); }
 void GLview::OnPadButtonUp(int button) { PadButtonUp(button); }
 void GLview::OnTap() { ::OnTap(); }
+
+// A replay's drop has no file: what it brought is not in the recording.
+void GLview::OnDropFile() {
+  const std::string path = TheWindowShell().DroppedFile();
+  if (path.empty() || !startupFinished_ || ShutdownDone) return;
+  if (!TakesFilesNow()) {
+    ThePlatform().ShowMessageBox(Tr("Custom levels"), Tr("Files are taken on the menus, not in a level"));
+    return;
+  }
+  TakeDroppedFile(path.c_str());
+}
 
 void GLview::OnOK() {}
 

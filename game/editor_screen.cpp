@@ -16,6 +16,7 @@
 #include "game/editor_level.h"
 #include "game/editor_try.h"
 #include "game/level_flow.h"
+#include "game/level_link.h"
 #include "game/level_sets.h"
 #include "game/packs_screen.h"
 #include "game/pad_labels.h"
@@ -27,6 +28,7 @@
 #include "platform/folders.h"
 #include "platform/keys.h"
 #include "platform/language.h"
+#include "platform/platform.h"
 #include "platform/small_file.h"
 #include "world/classify.h"
 #include "world/level.h"
@@ -40,6 +42,8 @@ constexpr float CellPixels = 20;
 constexpr const char* SharedLegendPath = "Data\\Levels\\common.lvl";
 // The pack the editor saves into, in the player's data folder.
 constexpr const char* EditorPackId = "my-levels";
+// Where the level's link goes where no clipboard takes it.
+constexpr const char* LevelLinkFile = "level-link.txt";
 // The charges a try of the level starts with.
 constexpr int32_t EditorCharges = 3;
 
@@ -129,6 +133,16 @@ struct EditorState {
   int savedNumber = 0;                                // the level's number in the pack once saved
   EditCell cursor = {EditColumns / 2, EditRows / 2};  // the controller's
   bool cursorShown = false;
+  // The editor as it was before the last click on the field, for two
+  // fingers to take that click back (UndoByTwoFingers).
+  struct {
+    bool valid = false;
+    EditLevel level;
+    PairStep pair = PairStep::None;
+    int32_t pairId = 0;
+    bool filling = false;
+    EditCell fillFrom;
+  } beforeClick;
 };
 
 EditorState& Editor() {
@@ -525,6 +539,41 @@ void ToggleFill() {
 
 void TogglePractice() { ChooseEditorPractice(!EditorPracticeChosen()); }
 
+// Two fingers on a touch screen undo: the first finger's touch has already
+// used the tool where it landed, so that is taken back first, then the step
+// before it is undone.
+void UndoByTwoFingers() {
+  EditorState& e = Editor();
+  if (e.beforeClick.valid) {
+    if (e.level != e.beforeClick.level) UndoStep();
+    e.pair = e.beforeClick.pair;
+    e.pairId = e.beforeClick.pairId;
+    e.filling = e.beforeClick.filling;
+    e.fillFrom = e.beforeClick.fillFrom;
+    e.beforeClick.valid = false;
+  }
+  UndoStep();
+}
+
+// The level as it stands in a `#level=` link, as a try would play it: onto
+// the clipboard, or the page's address with it in the browser; where there
+// is no clipboard, into a file in the working folder.
+void GiveLink() {
+  EditorState& e = Editor();
+  if (!e.problem.reason.empty()) {
+    e.message = Tr("Mend it first: ") + e.problem.reason;
+    return;
+  }
+  const std::string part = LevelLinkPart(EditSourceText(e.level, e.legend, e.level.title));
+  if (ThePlatform().GiveLevelLink(part)) {
+    e.message = WithNumber(Tr("The level's link is copied: {} characters"), int(part.size()));
+  } else if (ThePlatform().GivePlayerFile(LevelLinkFile, part + "\n")) {
+    e.message = std::string(Tr("The level's link is in the file ")) + LevelLinkFile;
+  } else {
+    e.message = Tr("The level's link cannot be given");
+  }
+}
+
 // The bar along the top: the tool in hand, then a button for every command,
 // for the pointer, a finger and the controller's cursor alike; each has its
 // key.
@@ -555,10 +604,10 @@ const BarButton FootButtons[] = {
     {TrLater("Picture V"), 'V', NextPicture},   {TrLater("Flip R"), 'R', NextMirror},
     {TrLater("Facing D"), 'D', NextFacing},     {TrLater("Charges C"), 'C', NextCharges},
     {TrLater("Copy L"), 'L', CopyBuiltinLevel}, {TrLater("Title N"), 'N', StartNaming},
-    {TrLater("Bot B"), 'B', StartBot},
+    {TrLater("Bot B"), 'B', StartBot},          {TrLater("Link K"), 'K', GiveLink},
 };
 constexpr float FootTop = 578;
-constexpr float FootButtonsLeft = 310;
+constexpr float FootButtonsLeft = 270;
 constexpr float FootButtonWidth = (800 - FootButtonsLeft) / float(std::size(FootButtons));
 
 void DrawGrid() {
@@ -748,6 +797,15 @@ void DrawEditorScreen() {
 }
 
 void ClickEditor(float px, float py) {
+  EditorState& e = Editor();
+  e.beforeClick.valid = py >= BarHeight && py < FootTop;
+  if (e.beforeClick.valid) {
+    e.beforeClick.level = e.level;
+    e.beforeClick.pair = e.pair;
+    e.beforeClick.pairId = e.pairId;
+    e.beforeClick.filling = e.filling;
+    e.beforeClick.fillFrom = e.fillFrom;
+  }
   if (py >= FootTop) {
     const float from = px - FootButtonsLeft;
     if (from >= 0 && from < FootButtonWidth * float(std::size(FootButtons)))
@@ -774,6 +832,10 @@ void EraseInEditor(float px, float py) {
 void EditorKeyUp(int virtualKey) {
   EditorState& e = Editor();
   if (NameKey(virtualKey)) return;
+  if (virtualKey == vk::SecondFinger) {
+    UndoByTwoFingers();
+    return;
+  }
   for (const BarButton& button : BarButtons) {
     if (button.key == virtualKey) {
       button.act();

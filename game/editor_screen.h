@@ -5,14 +5,16 @@
 // The level editor's screen (StateEditor): the field drawn as play shows it,
 // with its grid, the tool in hand, the links from each creature to its tomb
 // and waypoint, and the first rule the level breaks marked on its cell.
-// A left click (or a tap) uses the tool, a right click erases; the bar along
-// the top chooses the tool and holds a button for every command, each with
-// its key: the tools (Tab, Q), undo (U), redo (Y), mirror the field (M), a
-// rectangle fill (F), save into the player's pack (S), play (T) and the
-// practice switch for that play (P). The
-// controller's d-pad moves a cursor over the field and the bar, A acts
-// where it stands, X erases there, and the shoulders step through the tools. The level stays as it was when the screen
-// is left and opened again.
+// A left click (or a tap) uses the tool, a right click erases, a second
+// finger on a touch screen undoes (the first finger's tap with the step
+// before it); the bar along the top chooses the tool and holds a button for
+// every command, each with its key: the tools (Tab, Q), undo (U), redo (Y),
+// mirror the field (M), a rectangle fill (F), save into the player's pack
+// (S), play (T), the practice switch for that play (P) and the level's
+// `#level=` link (K). The controller's d-pad moves a cursor over the field
+// and the bar, A acts where it stands, X erases there, and the shoulders
+// step through the tools. The level stays as it was when the screen is left
+// and opened again.
 
 // Opens the editor on the level it holds (a new one the first time).
 void OpenEditor();

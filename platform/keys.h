@@ -43,4 +43,7 @@ constexpr int PadDown = 204;
 constexpr int PadLeft = 205;
 constexpr int PadRight = 206;
 constexpr int PadView = 208;  // Back, Select, Share, Minus: the small left button
+// A second finger touched the screen while the first was down: a key of its
+// own, which neither the keyboard nor the controller gives.
+constexpr int SecondFinger = 209;
 }  // namespace vk

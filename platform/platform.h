@@ -76,6 +76,14 @@ class Platform {
   // name, read now (at most `limit` bytes); in the browser the page's file
   // picker opens and the file chosen comes later (Later), to the program.
   virtual BroughtFile BringPlayerFile(const char* name, size_t limit, std::string& text);
+  // A level's link for the player to pass on, its `#level=` part given:
+  // natively the part alone goes onto the clipboard (the game knows no
+  // page's address); in the browser the page's own address with it. False
+  // where it cannot be given.
+  virtual bool GiveLevelLink(const std::string& part) {
+    (void)part;
+    return false;
+  }
 };
 
 class WindowShell;

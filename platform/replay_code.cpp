@@ -98,21 +98,24 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-std::string ReplayCode(const std::string& fileBytes) {
-  const std::string packed = Compress(fileBytes);
-  std::string code(ReplayCodePrefix);
+std::string UrlLetters(std::string_view bytes) {
+  std::string letters;
   uint32_t bits = 0;
   int held = 0;
-  for (char c : packed) {
+  for (char c : bytes) {
     bits = (bits << 8) | uint8_t(c);
     held += 8;
     while (held >= 6) {
       held -= 6;
-      code.push_back(Letters[(bits >> held) & 63]);
+      letters.push_back(Letters[(bits >> held) & 63]);
     }
   }
-  if (held > 0) code.push_back(Letters[(bits << (6 - held)) & 63]);
-  return code;
+  if (held > 0) letters.push_back(Letters[(bits << (6 - held)) & 63]);
+  return letters;
+}
+
+std::string ReplayCode(const std::string& fileBytes) {
+  return std::string(ReplayCodePrefix) + UrlLetters(Compress(fileBytes));
 }
 
 bool IsReplayCode(std::string_view text) {

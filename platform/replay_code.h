@@ -10,6 +10,9 @@
 constexpr std::string_view ReplayCodePrefix = "zrp1.";
 
 std::string ReplayCode(const std::string& fileBytes);
+// Bytes in those 64 letters, six bits a letter from the first byte's highest,
+// without padding: URL-safe base64.
+std::string UrlLetters(std::string_view bytes);
 // True when the text (white space around it aside) is a code.
 bool IsReplayCode(std::string_view text);
 // The file's bytes, at most `limit` of them; false, with the reason, for a

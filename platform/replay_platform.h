@@ -110,6 +110,7 @@ class ReplayRecorder : public Platform, public WindowShell, public WindowEvents 
   std::string KeyCaption(int virtualKey) override { return platform_.KeyCaption(virtualKey); }
   pad::Kind PadKind() override { return platform_.PadKind(); }
   bool WatchReplay(const std::string& path) override { return platform_.WatchReplay(path); }
+  bool GiveLevelLink(const std::string& part) override { return platform_.GiveLevelLink(part); }
   bool SetDisplayMode800x600() override { return shell_.SetDisplayMode800x600(); }
   WindowSize GetWindowSize() override { return shell_.GetWindowSize(); }
   WindowSize PlaceWindowOverScreen() override { return shell_.PlaceWindowOverScreen(); }
@@ -120,6 +121,7 @@ class ReplayRecorder : public Platform, public WindowShell, public WindowEvents 
   void StartFrameTimer() override { shell_.StartFrameTimer(); }
   void StopFrameTimer() override { shell_.StopFrameTimer(); }
   void ToggleFullscreen() override { shell_.ToggleFullscreen(); }
+  std::string DroppedFile() override { return shell_.DroppedFile(); }
 
   // Every event of platform/window_event_list.h: written down, then handed on.
   ZEZAD_WINDOW_EVENT_OVERRIDES

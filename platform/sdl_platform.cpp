@@ -133,6 +133,7 @@ bool SdlPlatform::WatcherAskedToClose() {
       case SDL_QUIT: asked = true; break;
       case SDL_WINDOWEVENT: asked = asked || event.window.event == SDL_WINDOWEVENT_CLOSE; break;
       case SDL_KEYDOWN: asked = asked || event.key.keysym.sym == SDLK_ESCAPE; break;
+      case SDL_DROPFILE: SDL_free(event.drop.file); break;
       case SDL_SYSWMEVENT: NoteX11Event(event); break;
       default: break;
     }
@@ -241,6 +242,13 @@ void SdlPlatform::Dispatch(const SDL_Event& event) {
       if (event.button.button == SDL_BUTTON_LEFT) view.OnLButtonUp();
       break;
     case SDL_MOUSEMOTION: view.OnMouseMove(); break;
+    case SDL_DROPFILE:
+      if (event.drop.file != nullptr) {
+        droppedFile_ = event.drop.file;
+        SDL_free(event.drop.file);
+        view.OnDropFile();
+      }
+      break;
     case SDL_SYSWMEVENT: NoteX11Event(event); break;
     case SDL_CONTROLLERDEVICEADDED:
       if (!controller_) controller_ = SDL_GameControllerOpen(event.cdevice.which);
@@ -301,6 +309,8 @@ std::string SdlPlatform::KeyCaption(int virtualKey) {
   const int dead = DeadKeyWrites(place);
   return CaptionOfSdlKey(dead != 0 ? SDL_Keycode(dead) : SDL_GetKeyFromScancode(place));
 }
+
+bool SdlPlatform::GiveLevelLink(const std::string& part) { return SDL_SetClipboardText(part.c_str()) == 0; }
 
 void SdlPlatform::ShowMessageBox(const char* caption, const char* text) {
   const std::string title = LocalisedMessage(caption);

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "platform/platform.h"
 #include "platform/window_input.h"
@@ -77,6 +79,8 @@ class SdlPlatform : public Platform, public WindowShell {
   void EndDialog(int exitCode) override;
   void ToggleFullscreen() override;
   bool RepaintUnseen() override;
+  bool GiveLevelLink(const std::string& part) override;
+  std::string DroppedFile() override { return std::exchange(droppedFile_, {}); }
 
  private:
   void Dispatch(const SDL_Event& event);
@@ -109,6 +113,7 @@ class SdlPlatform : public Platform, public WindowShell {
   uint32_t windowedWidth_ = 0;
   uint32_t windowedHeight_ = 0;
   bool resizedByPlayer_ = false;
+  std::string droppedFile_;
   uint32_t givenWidth_ = 0;  // the size Alt+Enter gave the ordinary window
   uint32_t givenHeight_ = 0;
   // The ordinary window waits for the window manager to tell its frame, to

@@ -64,7 +64,10 @@ constexpr int EventFrame = 2 | EventAtPointer;
   EVENT(MouseMove,   17, OnMouseMove,     (),                                (),              EventAtPointer) \
   /* A finger touched the screen at the pointer's place (a touch screen has no                                \
      right button: the game decides what the tap means). */                                                   \
-  EVENT(Tap,         19, OnTap,           (),                                (),              EventAtPointer)
+  EVENT(Tap,         19, OnTap,           (),                                (),              EventAtPointer) \
+  /* A file was dropped onto the window; the shell holds its path                                             \
+     (WindowShell::DroppedFile). A replay cannot bring the file back. */                                      \
+  EVENT(DropFile,    20, OnDropFile,      (),                                (),              EventPlain)
 // clang-format on
 
 // Declares every handler of the list, for a class that overrides them all.

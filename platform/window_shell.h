@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <tuple>
 
 #include "platform/window_event_list.h"
@@ -66,6 +67,9 @@ class WindowShell {
   // not be shown: it comes too soon after the last frame shown. Its frame
   // still runs, but need not be drawn.
   virtual bool RepaintUnseen() { return false; }
+  // The path of the file last dropped onto the window (OnDropFile), once:
+  // empty after it has been asked for, and where no file was dropped.
+  virtual std::string DroppedFile() { return {}; }
 };
 
 // The shell of the platform set with SetPlatform; the headless stand-in's when

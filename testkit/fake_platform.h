@@ -22,6 +22,8 @@ class FakePlatform : public Platform, public WindowShell {
   std::array<bool, 256> keyDown{};
   std::array<bool, 256> keyLatched{};
   std::vector<Message> messages;
+  // The last level link given (GiveLevelLink).
+  std::string levelLink;
   // What each key writes on the layout the test pretends (KeyCaption).
   std::array<std::string, 256> keyCaptions{};
   // The replays the game asked to show (WatchReplay), and whether it can.
@@ -58,6 +60,10 @@ class FakePlatform : public Platform, public WindowShell {
   bool AsyncKeyState(int virtualKey) override;
   void PointerPosition(int& x, int& y) override;
   void ShowMessageBox(const char* caption, const char* text) override;
+  bool GiveLevelLink(const std::string& part) override {
+    levelLink = part;
+    return true;
+  }
   std::string KeyCaption(int virtualKey) override {
     return virtualKey >= 0 && virtualKey < 256 ? keyCaptions[size_t(virtualKey)] : std::string();
   }

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "game/dropped_file.h"
 #include "game/editor_screen.h"
 #include "game/packs_bundle.h"
-#include "game/packs_screen.h"
 #include "game/words.h"
 #include "platform/platform.h"
 #include "platform/small_file.h"
@@ -44,22 +44,5 @@ EMSCRIPTEN_KEEPALIVE int zezad_play_linked_level() { return PlayLevelFile(Linked
 
 // A file dropped onto the page: a level pack goes in among the player's
 // packs, after the same checks as zezad --import; a level source is played.
-EMSCRIPTEN_KEEPALIVE int zezad_take_dropped_file() {
-  std::string text;
-  const FileReadResult read = ReadFileStart(DroppedFile, MaxBundleBytes + 1, text);
-  if (read.status != FileReadStatus::Read) {
-    Say(Tr("The file cannot be read"));
-    return 0;
-  }
-  if (text.rfind("zezad-pack", 0) != 0) return PlayLevelFile(DroppedFile);
-  PackBundle bundle;
-  std::string error;
-  if (!ReadPackBundle(text, bundle, error) || !InstallPackBundle(bundle, error)) {
-    Say(Tr("The pack is not added: ") + error);
-    return 0;
-  }
-  RefreshPacksScreen();
-  Say(Tr("The pack is added: ") + bundle.id);
-  return 1;
-}
+EMSCRIPTEN_KEEPALIVE int zezad_take_dropped_file() { return TakeDroppedFile(DroppedFile) ? 1 : 0; }
 }

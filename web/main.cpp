@@ -14,6 +14,7 @@
 #include "core/config.h"
 #include "core/frame_clock.h"
 #include "core/settings.h"
+#include "game/dropped_file.h"
 #include "game/progress_transfer.h"
 #include "gfx/assets.h"
 #include "gfx/web/webgl_backend.h"
@@ -109,9 +110,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zezad_fullscreen_changed() {
 }
 
 // The page tells of a new version only on a menu screen, never in a level.
-extern "C" EMSCRIPTEN_KEEPALIVE int zezad_at_menu() {
-  return !Settings.loading && ShowsMenuBackground(GameState) && NextState == 0;
-}
+extern "C" EMSCRIPTEN_KEEPALIVE int zezad_at_menu() { return TakesFilesNow(); }
 
 // In a level (play, its pause menu, its result): the page keeps the screen
 // awake, and a phone held upright holds play.

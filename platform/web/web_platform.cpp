@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/keys.h"
 #include "platform/language.h"
 #include "platform/pad.h"
 #include "platform/replay_code.h"
@@ -191,6 +192,20 @@ EM_JS(void, ShowNoWebGl, (), {
 EM_JS(int, DownloadFile, (const char* name, const char* text, int size), {
   if (!Module['giveFile']) return 0;
   return Module['giveFile'](UTF8ToString(name), HEAPU8.slice(text, text + size)) ? 1 : 0;
+});
+
+// The page's own address with the level's part onto the clipboard; where the
+// browser refuses it, a box shows the link to copy by hand. Module.levelLink
+// keeps the last one, for the page's tests.
+EM_JS(int, CopyLevelLink, (const char* part), {
+  var link = location.origin + location.pathname + location.search + UTF8ToString(part);
+  Module['levelLink'] = link;
+  if (!navigator.clipboard) {
+    window.prompt('', link);
+    return 1;
+  }
+  navigator.clipboard.writeText(link).catch(function() { window.prompt('', link); });
+  return 1;
 });
 
 // The page's file picker opens; the file chosen is written to `into` and the
@@ -440,7 +455,14 @@ void WebPlatform::MouseMove(int x, int y) {
 }
 
 void WebPlatform::TouchDown(long finger, int x, int y) {
-  if (!events_ || ended_ || touching_) return;
+  if (!events_ || ended_) return;
+  if (touching_) {
+    if (finger != finger_) {
+      input_.KeyDown(vk::SecondFinger, false);
+      input_.KeyUp(vk::SecondFinger, false);
+    }
+    return;
+  }
   touching_ = true;
   finger_ = finger;
   pointerX_ = x;
@@ -530,6 +552,8 @@ void WebPlatform::PollGamepad() {
 bool WebPlatform::GivePlayerFile(const char* name, std::string_view text) {
   return DownloadFile(name, text.data(), static_cast<int>(text.size())) != 0;
 }
+
+bool WebPlatform::GiveLevelLink(const std::string& part) { return CopyLevelLink(part.c_str()) != 0; }
 
 BroughtFile WebPlatform::BringPlayerFile(const char*, size_t limit, std::string&) {
   return PickFile(BroughtFilePath, static_cast<int>(limit)) != 0 ? BroughtFile::Later : BroughtFile::Missing;

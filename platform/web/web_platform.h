@@ -58,6 +58,7 @@ class WebPlatform : public Platform, public WindowShell {
   // A download of the page; the page's file picker, whose file comes to
   // the program later (web/main.cpp).
   bool GivePlayerFile(const char* name, std::string_view text) override;
+  bool GiveLevelLink(const std::string& part) override;
   BroughtFile BringPlayerFile(const char* name, size_t limit, std::string& text) override;
 
   // Called once the browser has given back a lost WebGL context, which comes

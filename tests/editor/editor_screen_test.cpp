@@ -13,16 +13,22 @@
 
 #include "app/pad_input.h"
 #include "core/screen_info.h"
+#include "game/dropped_file.h"
+#include "game/editor_files.h"
+#include "game/editor_level.h"
 #include "game/editor_screen.h"
 #include "game/editor_try.h"
 #include "game/level_sets.h"
+#include "game/packs_bundle.h"
 #include "game/packs_screen.h"
 #include "gfx/menu_layout.h"
 #include "platform/keys.h"
 #include "platform/language.h"
 #include "platform/pad.h"
+#include "testkit/fake_platform.h"
 #include "testkit/simulation.h"
 #include "tests/support/built_data.h"
+#include "tests/support/python_inflate.h"
 #include "world/level.h"
 #include "world/level_set.h"
 #include "world/loader.h"
@@ -255,3 +261,97 @@ TEST_F(EditorScreen, TheControllersCursorPlacesAndReachesTheBar) {
 }
 
 }  // namespace
+
+// A file dropped onto the window: a pack goes in as zezad --import takes it,
+// once; a level source is played; anything else is refused with its reason
+// and the game stays on its menu. In a level no file is taken.
+TEST_F(EditorScreen, ADroppedFileIsTakenAsAnImportIs) {
+  EditLevel level = NewEditLevel();
+  PlaceCreature(level, EditCreatureKind::Soul, {10, 10});
+  PlaceWaypoint(level, 1, {20, 10});
+  std::ifstream common(ZEZAD_SOURCE_DIR "/data/levels/common.lvl");
+  const std::string legend((std::istreambuf_iterator<char>(common)), std::istreambuf_iterator<char>());
+  std::string error;
+  ASSERT_TRUE(
+      SaveEditLevel({"yard", {"Двор", "Yard"}, "Anna"}, "one.lvl", level, "One", legend, EditSaving::Publish, error))
+      << error;
+  std::string bundle;
+  ASSERT_TRUE(ExportPack("yard", bundle, error)) << error;
+  fs::remove_all("Levels/yard");
+  std::ofstream("yard.zpk", std::ios::binary) << bundle;
+  std::ofstream("broken.lvl") << "map\n#\n";
+  const auto said = [&] { return sim.Platform().messages.empty() ? "" : sim.Platform().messages.back().text; };
+
+  ASSERT_TRUE(TakesFilesNow());
+  EXPECT_TRUE(TakeDroppedFile("yard.zpk"));
+  EXPECT_NE(said().find("yard"), std::string::npos) << said();
+  EXPECT_TRUE(fs::exists("Levels/yard/one.lvl"));
+  EXPECT_FALSE(TakeDroppedFile("yard.zpk"));
+  EXPECT_NE(said().find("there already"), std::string::npos) << said();
+  EXPECT_FALSE(TakeDroppedFile("broken.lvl"));
+  EXPECT_NE(said().find("40 cells"), std::string::npos) << said();
+  EXPECT_FALSE(TakeDroppedFile("nowhere.zpk"));
+  EXPECT_EQ(sim.State().gameState, StateMainMenu);
+
+  ASSERT_TRUE(TakeDroppedFile(ZEZAD_SOURCE_DIR "/data/packs/lantern-walk/walk2.lvl"));
+  sim.StepUntil([&] { return sim.State().running; }, 300);
+  EXPECT_EQ(sim.State().gameState, StatePlaying);
+  EXPECT_FALSE(TakesFilesNow());
+}
+
+// K gives the level the editor holds as a `#level=` link; read back as the
+// page reads one, it is the same level, and it plays.
+TEST_F(EditorScreen, TheLinkTheEditorGivesOpensToTheSameLevel) {
+  if (!HasPython()) GTEST_SKIP() << "no python3 to read the link back";
+  std::ifstream in(ZEZAD_SOURCE_DIR "/data/packs/lantern-walk/walk2.lvl");
+  const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::ifstream common(ZEZAD_SOURCE_DIR "/data/levels/common.lvl");
+  const std::string legend((std::istreambuf_iterator<char>(common)), std::istreambuf_iterator<char>());
+  std::string error;
+  ASSERT_TRUE(PlayLevelSource(source, error)) << error;
+  sim.StepUntil([&] { return sim.State().running; }, 300);
+  sim.TapKey(vk::Escape);
+  sim.StepUntil([&] { return sim.State().gameState == StateEditor; }, 120);
+  ASSERT_EQ(sim.State().gameState, StateEditor);
+  Tap(sim, 'K');
+
+  const std::string link = sim.Platform().levelLink;
+  ASSERT_EQ(link.rfind("#level=", 0), 0u) << link;
+  EXPECT_NE(EditorFootLine().find(std::to_string(link.size())), std::string::npos) << EditorFootLine();
+  std::string back;
+  ASSERT_TRUE(InflatedByPython(link.substr(7), back, true)) << link;
+  EditLevel given;
+  EditLevel read;
+  ASSERT_TRUE(ReadEditSource(source, legend, given, error)) << error;
+  ASSERT_TRUE(ReadEditSource(back, legend, read, error)) << error << "\n" << back;
+  EXPECT_EQ(read, given);
+  ASSERT_TRUE(PlayLevelSource(back, error)) << error;
+}
+
+// Two fingers undo on a touch screen: the first finger's touch has placed a
+// stone where it landed, which is taken back with the step before it; a
+// first touch that changed nothing undoes one step, and redo brings the
+// steps back.
+TEST_F(EditorScreen, TwoFingersUndoTheStepBeforeTheFirstFingersTouch) {
+  OpenTheEditor();
+  const auto link = [&] {
+    Tap(sim, 'K');
+    return sim.Platform().levelLink;
+  };
+  const std::string empty = link();
+  Tap(sim, vk::Tab, 6);  // the stone
+  ClickCell(sim, 5, 5);
+  const std::string one = link();
+  ASSERT_NE(one, empty);
+  ClickCell(sim, 9, 9);  // the first finger
+  ASSERT_NE(link(), one);
+  Tap(sim, vk::SecondFinger);
+  EXPECT_EQ(link(), empty);
+  Tap(sim, 'Y');
+  EXPECT_EQ(link(), one);
+
+  ClickCell(sim, 5, 5);  // on the stone again: nothing placed
+  ASSERT_EQ(link(), one);
+  Tap(sim, vk::SecondFinger);
+  EXPECT_EQ(link(), empty);
+}

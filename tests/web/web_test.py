@@ -382,6 +382,23 @@ class BrowserGame(GamePage):
         self.click(400, 300)
         self.assertTrue(wait_for(lambda: self.state()[0] == STATE_EDITOR, 10), self.state())
 
+        # K copies the link of the level the editor holds, the page's own
+        # address with it; that link opens to the same level.
+        self.js("Object.defineProperty(navigator, 'clipboard', {configurable: true, value: {writeText: "
+                "function(text) { Module.copied = text; return Promise.resolve(); }}});")
+        ActionChains(self.driver).send_keys('k').perform()
+        self.assertTrue(wait_for(lambda: self.js('return Module.copied'), 10), self.page_log())
+        given = self.js('return Module.copied')
+        self.assertTrue(given.startswith(self.server.url), given)
+        self.assertIn('#level=', given)
+        self.driver.get('about:blank')
+        self.driver.get(given)
+        self.assertTrue(wait_for(lambda: self.js('return window.Module && Module.linkedLevelTaken'), MENU_TIMEOUT),
+                        f'the link given was not taken; page log {self.page_log()}')
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 30), (self.state(), self.message()))
+        time.sleep(3)
+        self.assertEqual(self.js('return [Module._zezad_player_x(), Module._zezad_player_y()]'), [410, 550])
+
     def test_l_the_browsers_languages_choose_the_pages(self):
         self.driver.get(self.server.url)
         self.js("localStorage.removeItem('zezad-language')")
@@ -838,6 +855,44 @@ class Phone(GamePage):
 
     def turn_notice(self):
         return self.js("return getComputedStyle(document.getElementById('turn')).display") != 'none'
+
+    def test_two_fingers_undo_in_the_editor(self):
+        # A link's level is played, and Escape leads to the editor holding
+        # it; a finger on an empty cell places a headstone there, and a
+        # second finger while it is down takes that back with the step
+        # before it (the link's level coming in); redo brings the level back.
+        self.hold(844, 390)
+        packer = zlib.compressobj(9, zlib.DEFLATED, -15)
+        packed = packer.compress(small_level_source()) + packer.flush()
+        self.driver.get('about:blank')
+        self.driver.get(self.server.url + '#level=' + base64.urlsafe_b64encode(packed).decode().rstrip('='))
+        self.assertTrue(wait_for(lambda: self.state() and self.state()[0] == STATE_PLAYING, MENU_TIMEOUT),
+                        self.page_log())
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertTrue(wait_for(lambda: self.state()[0] == STATE_EDITOR, 10), self.state())
+        time.sleep(1)
+        self.js("Object.defineProperty(navigator, 'clipboard', {configurable: true, value: {writeText: "
+                "function(text) { Module.copied = text; return Promise.resolve(); }}});")
+
+        def link():
+            self.js('Module.copied = null;')
+            ActionChains(self.driver).send_keys('k').perform()
+            self.assertTrue(wait_for(lambda: self.js('return Module.copied'), 10), self.page_log())
+            return self.js('return Module.copied')
+        held = link()
+        rect = self.driver.find_element(By.ID, 'canvas').rect
+        first = {'x': rect['x'] + 110 * rect['width'] / 800, 'y': rect['y'] + 110 * rect['height'] / 600, 'id': 1}
+        second = {'x': rect['x'] + 300 * rect['width'] / 800, 'y': rect['y'] + 300 * rect['height'] / 600, 'id': 2}
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [first]})
+        time.sleep(0.3)
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [first, second]})
+        time.sleep(0.3)
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+        time.sleep(0.5)
+        self.assertNotEqual(link(), held)
+        ActionChains(self.driver).send_keys('y').perform()
+        time.sleep(0.5)
+        self.assertEqual(link(), held)
 
     def test_the_training_by_taps_alone(self):
         self.hold(390, 844)
