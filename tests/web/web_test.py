@@ -539,6 +539,26 @@ class BrowserGame(GamePage):
             self.server.start()
 
 
+class FirstVisitAtAnAddress(GamePage):
+    """A first visit at an address that names a language: the worker keeps
+    what the page has just fetched, the page included, and the server sends
+    no file twice."""
+    LANGUAGE = 'en-US'
+
+    def test_the_worker_downloads_nothing_again(self):
+        self.open_menu('?lang=en')
+        self.assertTrue(wait_for(self.keeps_the_game, 30), self.kept())
+
+        def served(path):
+            name = os.path.join(BUILD, path.split('?')[0].lstrip('/') or 'index.html')
+            for sent in (name + '.gz', name):
+                if os.path.isfile(sent):
+                    return os.path.getsize(sent)
+            return 0
+        paths = {path.split('?')[0] for path in self.server.requests}
+        self.assertEqual(sum(self.server.sent), sum(served(path) for path in paths), sorted(self.server.requests))
+
+
 def make_older_version(folder):
     """The build as the version before it, in folder: the same program and
     data under another version, which the page names and the worker's cache
