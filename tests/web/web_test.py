@@ -712,7 +712,10 @@ class SlowFrames(GamePage):
         self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 10), self.state())
         time.sleep(2)
         self.assertFalse(self.js('return Module._zezad_fast_offer_due()'))
-        self.driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': 12})
+        # A twelfth of this machine's speed still drew the training at 40
+        # frames a second; a 24th draws it below 30, its frames far from a
+        # stall's quarter second.
+        self.driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': 24})
         try:
             due = wait_for(lambda: self.js('return Module._zezad_fast_offer_due()'), 60, step=0.5)
         finally:
