@@ -26,8 +26,9 @@ fi
 cmake --build "$out/cmake"
 cp "$out/cmake/zezad.js" "$out/cmake/zezad.wasm" "$out/"
 # Precompressed for a server that sends them with Content-Encoding (the
-# game's own servers do; scripts/serve-web.py).
-for name in zezad.js zezad.wasm; do gzip -9 -n -k -f "$out/$name"; done
+# game's own servers do; scripts/serve-web.py), by zopfli: gzip streams 3 to
+# 5 % smaller than gzip -9 makes.
+for name in zezad.js zezad.wasm; do zopfli "$out/$name"; done
 cp "$root/web/manifest.webmanifest" "$out/"
 # The page names the game's one version, from the project line of CMakeLists.txt.
 game_version=$(sed -n -E 's/^project\(zezad VERSION ([^ ]+) .*/\1/p' "$root/CMakeLists.txt")
@@ -60,10 +61,10 @@ fi
 # The page, the data's listings, the manifest and the scalable icon are sent
 # compressed too.
 for name in "$out"/index.html "$out"/zezad-data-*.json "$out"/manifest.webmanifest "$out"/icon.svg; do
-  gzip -9 -n -k -f "$name"
+  zopfli "$name"
 done
 # The service worker names its cache after this version of the files.
 version=$(cat "$out"/index.html "$out"/zezad.js "$out"/zezad.wasm "$out"/zezad-data-*.json | sha256sum | cut -c1-16)
 sed "s/@VERSION@/$version/" "$root/web/sw.js" > "$out/sw.js"
-gzip -9 -n -k -f "$out/sw.js"
+zopfli "$out/sw.js"
 echo "Built the browser version in $out in $(( $(date +%s) - start )) s"

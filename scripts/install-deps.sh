@@ -26,6 +26,8 @@ packages=(
   firefox-esr nodejs
   # The browser's data: pictures as WebP (ImageMagick above), sounds as Ogg.
   vorbis-tools
+  # and everything the server sends compressed, compressed by zopfli.
+  zopfli
 )
 
 missing=()

@@ -25,6 +25,11 @@ as Ogg Vorbis under its own name, which the browser's audio decoder tells by
 its content. The converted files are kept in CACHE_DIR and made
 again only when their source is newer.
 
+The packages are compressed by zopfli (one pass), which writes a gzip
+stream any gzip reader undoes, 2 to 3 % smaller than gzip -9 makes: the
+first visit's bytes are nearly all the package. It takes about a minute a
+language, so the languages are packed side by side.
+
 The tab's icon, favicon.ico, is the desktop's 64-pixel icon (BROWSER_DIR's
 icons/64.png) as the one picture of an ICO file.
 
@@ -34,7 +39,6 @@ of the same path: the pictures the browser shows differently.
 usage: pack-web-data.py DATA_DIR OUT_DIR CACHE_DIR [LOAD_ORDER [BROWSER_DIR]]
 """
 import concurrent.futures
-import gzip
 import json
 import os
 import re
@@ -171,14 +175,18 @@ def convert_all(files, cache_dir, menus=()):
 
 def write_package(files, listing_paths, out_dir, language):
     blob_path = os.path.join(out_dir, f'zezad-data-{language}.bin.gz')
+    raw_path = blob_path + '.raw'
     listing = []
-    with gzip.GzipFile(blob_path + '.part', 'wb', compresslevel=9, mtime=0) as blob:
+    with open(raw_path, 'wb') as blob:
         for path in listing_paths:
             source, kind = files[path]
             with open(source, 'rb') as f:
                 content = f.read()
             blob.write(content)
             listing.append([path, len(content), 'webp'] if kind == 'webp' else [path, len(content)])
+    with open(blob_path + '.part', 'wb') as packed:
+        subprocess.run(['zopfli', '--i1', '-c', raw_path], stdout=packed, check=True)
+    os.remove(raw_path)
     os.replace(blob_path + '.part', blob_path)
     with open(os.path.join(out_dir, f'zezad-data-{language}.json'), 'w') as f:
         json.dump(listing, f, separators=(',', ':'))
@@ -213,8 +221,9 @@ def main():
                 elif line.strip() not in menus:
                     part.setdefault(line.strip(), len(part))
     sent = convert_all(files, cache_dir, menus)
-    for language in LANGUAGES:
-        write_package(sent, sorted(language_files(files, language), key=rank(menus, play)), out_dir, language)
+    with concurrent.futures.ThreadPoolExecutor(len(LANGUAGES)) as pool:
+        list(pool.map(lambda language: write_package(
+            sent, sorted(language_files(files, language), key=rank(menus, play)), out_dir, language), LANGUAGES))
     if len(sys.argv) > 5:
         write_favicon(os.path.join(sys.argv[5], 'icons', '64.png'), out_dir)
     for old in ('zezad-data.bin.gz', 'zezad-data.json'):

@@ -36,22 +36,45 @@ function dataKept(names) {
   });
 }
 
+// The address the page of a first visit was opened at (with its ?lang=...),
+// which the HTTP cache keeps the page under; its folder's when no page is
+// open.
+function pageAddress() {
+  return self.clients.matchAll({ type: 'window', includeUncontrolled: true }).then(function(pages) {
+    var scope = new URL(self.registration.scope);
+    var page = pages.find(function(p) {
+      var url = new URL(p.url);
+      return url.origin === scope.origin && url.pathname === scope.pathname;
+    });
+    return page ? page.url : './';
+  });
+}
+
 // Fills the cache of a version with the program and the data the other
 // caches hold, what it holds already left as it is, and marks it whole. A
 // first fill keeps what the page has just fetched, from the browser's HTTP
-// cache; a new version asks the server, not the HTTP cache, which could
-// still hold the last version's script beside this version's program
-// (unchanged files cost a short reply). A file that fails leaves the cache
-// unmarked, and the last version goes on serving.
+// cache: the page itself asked for at the address it was opened at, so that
+// it is not downloaded twice. A new version asks the server, not the HTTP
+// cache, which could still hold the last version's script beside this
+// version's program (unchanged files cost a short reply). A file that fails
+// leaves the cache unmarked, and the last version goes on serving.
 function fill(name) {
   return caches.keys().then(function(names) {
     var others = names.filter(function(other) { return other.indexOf('zezad-') === 0 && other !== name; });
-    return dataKept(others).then(function(data) {
+    return Promise.all([dataKept(others), others.length ? './' : pageAddress()]).then(function(found) {
+      var data = found[0], page = found[1];
       var mode = others.length ? 'no-cache' : 'default';
       return caches.open(name).then(function(cache) {
         return Promise.all(PROGRAM.concat(data).map(function(file) {
           var request = new Request(file, { cache: mode });
-          return cache.match(request).then(function(kept) { return kept || cache.add(request); });
+          return cache.match(request).then(function(kept) {
+            if (kept) return kept;
+            if (file !== './') return cache.add(request);
+            return fetch(new Request(page, { cache: mode })).then(function(response) {
+              if (!response.ok) throw new Error('the page: ' + response.status);
+              return cache.put(request, response);
+            });
+          });
         })).then(function() { return cache.put(WHOLE, new Response(String(Date.now()))); });
       });
     });

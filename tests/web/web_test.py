@@ -556,6 +556,26 @@ class BrowserGame(GamePage):
             self.server.start()
 
 
+class FirstVisitAtAnAddress(GamePage):
+    """A first visit at an address that names a language: the worker keeps
+    what the page has just fetched, the page included, and the server sends
+    no file twice."""
+    LANGUAGE = 'en-US'
+
+    def test_the_worker_downloads_nothing_again(self):
+        self.open_menu('?lang=en')
+        self.assertTrue(wait_for(self.keeps_the_game, 30), self.kept())
+
+        def served(path):
+            name = os.path.join(BUILD, path.split('?')[0].lstrip('/') or 'index.html')
+            for sent in (name + '.gz', name):
+                if os.path.isfile(sent):
+                    return os.path.getsize(sent)
+            return 0
+        paths = {path.split('?')[0] for path in self.server.requests}
+        self.assertEqual(sum(self.server.sent), sum(served(path) for path in paths), sorted(self.server.requests))
+
+
 def make_older_version(folder):
     """The build as the version before it, in folder: the same program and
     data under another version, which the page names and the worker's cache
@@ -709,7 +729,10 @@ class SlowFrames(GamePage):
         self.assertTrue(wait_for(lambda: self.state()[0] == STATE_PLAYING, 10), self.state())
         time.sleep(2)
         self.assertFalse(self.js('return Module._zezad_fast_offer_due()'))
-        self.driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': 12})
+        # A twelfth of this machine's speed still drew the training at 40
+        # frames a second; a 24th draws it below 30, its frames far from a
+        # stall's quarter second.
+        self.driver.execute_cdp_cmd('Emulation.setCPUThrottlingRate', {'rate': 24})
         try:
             due = wait_for(lambda: self.js('return Module._zezad_fast_offer_due()'), 60, step=0.5)
         finally:
