@@ -516,7 +516,13 @@ class BrowserGame(GamePage):
             self.click(700, 425)
             self.assertTrue(wait_for(lambda: self.state()[0] == STATE_OPTIONS, 5), self.state())
             smooth = (self.saved_text() or '1').split()[0]
-            self.click(375, 375 if smooth == '0' else 425)
+            # A click while the page still fades in is not taken: click
+            # again until the setting has changed.
+            before = self.js('return Module._zezad_smooth_graphics()')
+            for _ in range(3):
+                self.click(375, 375 if smooth == '0' else 425)
+                if wait_for(lambda: self.js('return Module._zezad_smooth_graphics()') != before, 2):
+                    break
             self.click(525, 125)
             self.assertTrue(wait_for(lambda: self.state()[0] == STATE_MAIN_MENU, 5), self.state())
             changed = self.saved_text().split()[0]
