@@ -19,6 +19,7 @@
 #include "game/input.h"
 #include "game/level_flow.h"
 #include "game/menu_nav.h"
+#include "game/options_pages.h"
 #include "game/screens.h"
 #include "gfx/menu_layout.h"
 #include "platform/keys.h"
@@ -229,9 +230,32 @@ TEST_F(PadWalk, EveryScreenIsReachedUsedAndLeftWithTheControllerAlone) {
   EXPECT_EQ(Screen(), StatePacks);
   EXPECT_TRUE(fs::exists("Levels/my-yard/levels.set"));
 
+  // The assists' page from the options' second page: a step along the speed's
+  // row slows the game, and B goes back.
+  while (Screen() != StateMainMenu) Tap(pad::B);
+  Choose(1);
+  ASSERT_EQ(Screen(), StateOptions);
+  Choose(5);
+  Choose(ItemAt(OnScreen(AssistsItem)));
+  ASSERT_EQ(ShownOptionsPage, OptionsPage::Assists);
+  Select(1);  // the speed's row
+  Tap(pad::Right);
+  EXPECT_EQ(StoredConfig.gameSpeed, 90u);
+  while (Screen() != StateMainMenu) Tap(pad::B);
+
+  // The times, offered on the game menu while the clock is shown.
+  Config.timed = true;
+  Choose(0);
+  ASSERT_EQ(Screen(), StateGameMenu);
+  Choose(ItemAt(OnScreen(GameTimesItem)));
+  ASSERT_EQ(Screen(), StateTimes);
+  Tap(pad::B);
+  EXPECT_EQ(Screen(), StateGameMenu);
+
   const std::set<uint32_t> every = {StateMainMenu,      StateOptions, StateContinue,     StateGameMenu,
                                     StateChapterResult, StatePlaying, StatePauseOptions, StatePauseMenu,
-                                    StateLeaveLevel,    StatePacks,   StateDeletePack,   StateEditor};
+                                    StateLeaveLevel,    StatePacks,   StateDeletePack,   StateEditor,
+                                    StateTimes};
   for (uint32_t screen : every) EXPECT_TRUE(seen.count(screen)) << "never reached screen " << screen;
 }
 
