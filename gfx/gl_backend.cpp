@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gfx/draw.h"
+#include "gfx/gl_glow_layer.h"
 #include "gfx/kept_text.h"
 
 namespace {
@@ -177,6 +178,60 @@ class GlBackend : public DrawBackend {
     Uncut();
   }
 
+  bool BeginGlowLayer() override {
+    if (inLayer_) return false;
+    // Lines kept back are drawn where they belong, in the frame.
+    DrawKeptInPlace(kept_.size());
+    const int width = (viewportWidth_ + 1) / 2, height = (viewportHeight_ + 1) / 2;
+    if (!layer_.Bind(width, height)) return false;
+    // Making the layer may have bound its texture.
+    bound_ = Unknown;
+    frame_ = {originX_, originY_, viewportWidth_, viewportHeight_};
+    originX_ = originY_ = 0;
+    viewportWidth_ = width;
+    viewportHeight_ = height;
+    glViewport(0, 0, width, height);
+    // All of the texture, so that the filter finds nothing but clear texels
+    // past the pixels in use.
+    Scissor(0, 0, layer_.textureWidth(), layer_.textureHeight());
+    glClear(GL_COLOR_BUFFER_BIT);
+    cut_ = true;
+    Uncut();
+    inLayer_ = true;
+    return true;
+  }
+
+  void EndGlowLayer() override {
+    if (!inLayer_) return;
+    inLayer_ = false;
+    DrawKeptInPlace(kept_.size());
+    layer_.Unbind();
+    originX_ = frame_.x;
+    originY_ = frame_.y;
+    viewportWidth_ = frame_.width;
+    viewportHeight_ = frame_.height;
+    glViewport(originX_, originY_, viewportWidth_, viewportHeight_);
+    cut_ = true;
+    Uncut();
+    layerDrawn_ = true;
+  }
+
+  void DrawGlowLayer() override {
+    if (inLayer_ || !layerDrawn_) return;
+    layerDrawn_ = false;
+    SetAlphaTest(false);
+    SetBlending(true);
+    SetTexturing(true);
+    BindTexture(layer_.texture());
+    SetTextureMode(false, true);
+    // The pixels in use fill the frame; the quad is the whole texture's,
+    // with its lower-left corner at the frame's.
+    const float sx = float(layer_.textureWidth()) / float(layer_.width());
+    const float sy = float(layer_.textureHeight()) / float(layer_.height());
+    const TexturePart used{0, 0, 1 / sx, 1 / sy};
+    TexturedQuad(0, 600 - 600 * sy, 800 * sx, 600 * sy, used);
+  }
+
   void SetBaseState(int viewportWidth, int viewportHeight) override {
     viewportWidth_ = viewportWidth;
     viewportHeight_ = viewportHeight;
@@ -229,6 +284,10 @@ class GlBackend : public DrawBackend {
     int x = 0, y = 0, width = 800, height = 600;
   } shown_;              // where the picture shows, rows from the bottom
   bool scaled_ = false;  // drawn at the corner, smaller than it shows
+  GlGlowLayer layer_;
+  bool inLayer_ = false;     // the draws go into the glow layer
+  bool layerDrawn_ = false;  // and have ended, not yet put over the frame
+  Box frame_;                // the frame's viewport while they go there
 
   // Black outside the shown picture; false when there is no bar.
   bool PaintBars() {
