@@ -47,6 +47,7 @@ class GlBackend : public DrawBackend {
     DrawKeptInPlace(LinesUnder(kept_, cut));
     Scissor(originX_ + cut.left, originY_ + cut.bottom, cut.right - cut.left, cut.top - cut.bottom);
     cut_ = true;
+    if (inLayer_) layerBox_ = Union(layerBox_, cut);
     // White takes nothing from the texel: the texel as it is costs a software
     // renderer less than the multiply and gives the same colour.
     const bool white = colour_[0] == 1 && colour_[1] == 1 && colour_[2] == 1 && colour_[3] == 1;
@@ -198,6 +199,7 @@ class GlBackend : public DrawBackend {
     cut_ = true;
     Uncut();
     inLayer_ = true;
+    layerBox_ = {};
     return true;
   }
 
@@ -223,13 +225,19 @@ class GlBackend : public DrawBackend {
     SetBlending(true);
     SetTexturing(true);
     BindTexture(layer_.texture());
-    SetTextureMode(false, true);
+    // Each layer pixel doubled: the glows change by a level or so from one
+    // layer pixel to the next, so the doubling shows no steps (5 of 255 at
+    // most from the filter) and costs a software renderer a third of it.
+    SetTextureMode(false, false);
     // The pixels in use fill the frame; the quad is the whole texture's,
-    // with its lower-left corner at the frame's.
-    const float sx = float(layer_.textureWidth()) / float(layer_.width());
-    const float sy = float(layer_.textureHeight()) / float(layer_.height());
-    const TexturePart used{0, 0, 1 / sx, 1 / sy};
-    TexturedQuad(0, 600 - 600 * sy, 800 * sx, 600 * sy, used);
+    // with its lower-left corner at the frame's. Only the part the glows
+    // reached is drawn.
+    const float tw = float(layer_.textureWidth()), th = float(layer_.textureHeight());
+    const float sx = tw / float(layer_.width()), sy = th / float(layer_.height());
+    const TexturePart reached{float(std::max(layerBox_.left, 0)) / tw, float(std::max(layerBox_.bottom, 0)) / th,
+                              float(std::min(layerBox_.right, layer_.width())) / tw,
+                              float(std::min(layerBox_.top, layer_.height())) / th};
+    TexturedQuad(0, 600 - 600 * sy, 800 * sx, 600 * sy, reached);
   }
 
   void SetBaseState(int viewportWidth, int viewportHeight) override {
@@ -288,6 +296,7 @@ class GlBackend : public DrawBackend {
   bool inLayer_ = false;     // the draws go into the glow layer
   bool layerDrawn_ = false;  // and have ended, not yet put over the frame
   Box frame_;                // the frame's viewport while they go there
+  PixelBox layerBox_;        // the layer's pixels they reached
 
   // Black outside the shown picture; false when there is no bar.
   bool PaintBars() {
