@@ -265,7 +265,8 @@ class WebGlBackend : public DrawBackend {
     layerContext_ = 0;
     layerTexture_ = CreateTexture();
     BindTexture(layerTexture_);
-    SetTextureMode(false, true);
+    // Each layer pixel doubled, as natively: the same picture everywhere.
+    SetTextureMode(false, false);
     SetTextureClamp(true);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     hasAlpha_[layerTexture_] = true;
