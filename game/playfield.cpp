@@ -44,11 +44,34 @@ struct GlowPlace {
 std::vector<GlowPlace> LayerGlows;
 bool GatheringGlows = false;
 
+bool SamePlace(const GlowPlace& a, const GlowPlace& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// A place gathered three times (an upright creature glows in passes 0 and 1
+// and in its band) takes the triple glow once: a third of the pixels.
+void DrawLayerGlows() {
+  std::vector<bool> drawn(LayerGlows.size());
+  for (size_t i = 0; i < LayerGlows.size(); ++i) {
+    if (drawn[i]) continue;
+    const GlowPlace& g = LayerGlows[i];
+    int count = 1;
+    for (size_t j = i + 1; j < LayerGlows.size(); ++j) {
+      if (drawn[j] || !SamePlace(g, LayerGlows[j])) continue;
+      drawn[j] = true;
+      ++count;
+    }
+    if (count == 3 && TripleGlowTexture.glName != 0) {
+      DrawGlow(TripleGlowTexture, TripleGlowTint, g.x, g.y, g.w, g.h);
+      continue;
+    }
+    for (int n = 0; n < count; ++n) DrawGlow(GlowTexture, CreatureGlowTint, g.x, g.y, g.w, g.h);
+  }
+}
+
 void DrawGatheredGlows() {
   GatheringGlows = false;
   if (LayerGlows.empty()) return;
   if (Draw().BeginGlowLayer()) {
-    for (const GlowPlace& g : LayerGlows) DrawGlow(GlowTexture, CreatureGlowTint, g.x, g.y, g.w, g.h);
+    DrawLayerGlows();
     Draw().EndGlowLayer();
     Draw().DrawGlowLayer();
     SetAlphaState(false);
