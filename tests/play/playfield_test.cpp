@@ -184,6 +184,21 @@ TEST_F(PlayFieldTest, FastGlowsGoIntoTheGlowLayerWhereTheDriverHasOne) {
       EXPECT_GT(firstInLayer, lastSprite);
     }
   }
+
+  // With the triple glow loaded, each upright creature's three glows are one
+  // draw of it; a ground creature's single glow stays a single glow.
+  Named(TripleGlowTexture, 152);
+  TripleGlowTexture.finished = true;
+  CurrentLevel->ghosts[1].layer = 1;
+  Settings.smoothGraphics = 0;
+  recorder->offersGlowLayer = true;
+  recorder->calls.clear();
+  DrawPlayField();
+  std::vector<uint32_t> layerGlows;
+  for (const Call& call : Quads())
+    if (call.state.inGlowLayer) layerGlows.push_back(call.state.boundTexture);
+  EXPECT_EQ(layerGlows, (std::vector<uint32_t>{152, 150}));
+  TripleGlowTexture = Texture{};
   GlowTexture.finished = false;
 }
 
