@@ -65,7 +65,8 @@ class DrawBackend {
   // would cost a software renderer too much at the drawn size. False where
   // the driver has no framebuffer objects: then nothing is begun, and the
   // draws that would go into the layer are left out. DrawGlowLayer blends
-  // the layer, filtered, over the whole frame (ONE, ONE_MINUS_SRC_ALPHA).
+  // the layer over the frame (ONE, ONE_MINUS_SRC_ALPHA), each of its pixels
+  // doubled; a backend may leave out the part no draw reached.
   virtual bool BeginGlowLayer() { return false; }
   virtual void EndGlowLayer() {}
   virtual void DrawGlowLayer() {}
