@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "core/settings.h"
 #include "game/ghost_run.h"
@@ -31,6 +32,52 @@ int StripLength(TextureArray array, int capacity) {
 }
 
 bool NeverLoaded(const Texture& texture) { return texture.glName == 0 && texture.number == 0; }
+
+// Without smooth graphics the creatures' glows of a play frame are gathered
+// while it is drawn and drawn together into the glow layer, at a quarter of
+// the pixels, which is put over the frame once: a glow at a fraction of its
+// cost. Smooth graphics draw each glow over its own sprite instead, for the
+// half-transparent creatures' sake.
+struct GlowPlace {
+  float x, y, w, h;
+};
+std::vector<GlowPlace> LayerGlows;
+bool GatheringGlows = false;
+
+bool SamePlace(const GlowPlace& a, const GlowPlace& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// A place gathered three times (an upright creature glows in passes 0 and 1
+// and in its band) takes the triple glow once: a third of the pixels.
+void DrawLayerGlows() {
+  std::vector<bool> drawn(LayerGlows.size());
+  for (size_t i = 0; i < LayerGlows.size(); ++i) {
+    if (drawn[i]) continue;
+    const GlowPlace& g = LayerGlows[i];
+    int count = 1;
+    for (size_t j = i + 1; j < LayerGlows.size(); ++j) {
+      if (drawn[j] || !SamePlace(g, LayerGlows[j])) continue;
+      drawn[j] = true;
+      ++count;
+    }
+    if (count == 3 && TripleGlowTexture.glName != 0) {
+      DrawGlow(TripleGlowTexture, TripleGlowTint, g.x, g.y, g.w, g.h);
+      continue;
+    }
+    for (int n = 0; n < count; ++n) DrawGlow(GlowTexture, CreatureGlowTint, g.x, g.y, g.w, g.h);
+  }
+}
+
+void DrawGatheredGlows() {
+  GatheringGlows = false;
+  if (LayerGlows.empty()) return;
+  if (Draw().BeginGlowLayer()) {
+    DrawLayerGlows();
+    Draw().EndGlowLayer();
+    Draw().DrawGlowLayer();
+    SetAlphaState(false);
+  }
+  LayerGlows.clear();
+}
 
 void DrawBackgroundQuarters(bool smooth) {
   DrawTexture(BackgroundTextures[0], 0, 0, 401, 301, smooth);
@@ -166,13 +213,15 @@ void DrawActor(const Actor* actor, int pass, float bandTop, float bandBottom, bo
   if (sprite) {
     SetWhite();
     if (picture != nullptr) DrawTexture(*picture, x - 50 * s * m, y - 70 * s, 100 * s * m, 100 * s, smooth);
+    const GlowPlace place{x - 100 * s * m, y - 119 * s, 200 * s * m, 200 * s};
     if (glow && smooth) {
       // The nearest texel of the magnified blur rounds a level or so away
       // from the filter here and there, the same in each of a creature's
       // glows; with one of the three filtered, a few overlapping creatures
       // still stay within a few levels of the filtered picture.
-      DrawGlow(pass == 1 ? FilteredGlowTexture : GlowTexture, CreatureGlowTint, x - 100 * s * m, y - 119 * s,
-               200 * s * m, 200 * s);
+      DrawGlow(pass == 1 ? FilteredGlowTexture : GlowTexture, CreatureGlowTint, place.x, place.y, place.w, place.h);
+    } else if (glow && GatheringGlows) {
+      LayerGlows.push_back(place);
     }
   }
   SetWhite();
@@ -186,6 +235,8 @@ void DrawPlayField() {
   float bandBottom = 1000;
   // The cached picture always gets its shadows and blending.
   const bool smooth = Settings.smoothGraphics != 0;
+  LayerGlows.clear();
+  GatheringGlows = !smooth;
   for (int pass = 0; pass < PassCount; ++pass) {
     if (pass >= 2) {
       bandTop = BandHeight * static_cast<float>(pass - 2);
@@ -210,6 +261,7 @@ void DrawPlayField() {
     DrawCreatures(level, pass, bandTop, bandBottom);
     if (pass >= 2) DrawFlyingWater(bandTop, bandBottom);
   }
+  DrawGatheredGlows();
   if (LevelNumber != 0) {
     DrawGhostRun();
     DrawHud();

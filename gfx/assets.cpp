@@ -190,6 +190,8 @@ void LoadGlowPictures() {
   LoadGlows(BlurFile, GlowMagnification, magnified, std::size(magnified));
   const GlowPicture filtered{&FilteredGlowTexture, nullptr};
   LoadGlows(BlurFile, 1, &filtered, 1);
+  const GlowPicture triple{&TripleGlowTexture, &TripleGlowTint};
+  LoadGlows(BlurFile, 2, &triple, 1);
 }
 
 void UploadPicturesAgain() {
@@ -212,8 +214,8 @@ void UploadPicturesAgain() {
   ++Lost;
   // The glows' names died with the context; one may have come back for
   // another picture by now.
-  for (Texture* glow :
-       {&GlowTexture, &FilteredGlowTexture, &MenuGlowTextures[0], &MenuGlowTextures[1], &MenuGlowTextures[2]})
+  for (Texture* glow : {&GlowTexture, &FilteredGlowTexture, &TripleGlowTexture, &MenuGlowTextures[0],
+                        &MenuGlowTextures[1], &MenuGlowTextures[2]})
     glow->glName = 0;
   LoadGlowPictures();
   Settings.rebuildBackground = 1;

@@ -60,6 +60,17 @@ class DrawBackend {
   // pixels into level 0 of the bound texture as RGB8.
   virtual void CopyScreenToTexture(int x, int y, int width, int height) = 0;
 
+  // The glow layer: a clear picture of half the drawn width and height that
+  // takes the draws between BeginGlowLayer and EndGlowLayer, for glows that
+  // would cost a software renderer too much at the drawn size. False where
+  // the driver has no framebuffer objects: then nothing is begun, and the
+  // draws that would go into the layer are left out. DrawGlowLayer blends
+  // the layer over the frame (ONE, ONE_MINUS_SRC_ALPHA), each of its pixels
+  // doubled; a backend may leave out the part no draw reached.
+  virtual bool BeginGlowLayer() { return false; }
+  virtual void EndGlowLayer() {}
+  virtual void DrawGlowLayer() {}
+
   // Clear colour 0, flat shading, no normalising, no depth test, the viewport
   // over the drawable and the 800x600 projection with y growing downward.
   virtual void SetBaseState(int viewportWidth, int viewportHeight) = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gfx/draw.h"
+#include "gfx/gl_glow_layer.h"
 #include "gfx/kept_text.h"
 
 namespace {
@@ -46,6 +47,7 @@ class GlBackend : public DrawBackend {
     DrawKeptInPlace(LinesUnder(kept_, cut));
     Scissor(originX_ + cut.left, originY_ + cut.bottom, cut.right - cut.left, cut.top - cut.bottom);
     cut_ = true;
+    if (inLayer_) layerBox_ = Union(layerBox_, cut);
     // White takes nothing from the texel: the texel as it is costs a software
     // renderer less than the multiply and gives the same colour.
     const bool white = colour_[0] == 1 && colour_[1] == 1 && colour_[2] == 1 && colour_[3] == 1;
@@ -177,6 +179,67 @@ class GlBackend : public DrawBackend {
     Uncut();
   }
 
+  bool BeginGlowLayer() override {
+    if (inLayer_) return false;
+    // Lines kept back are drawn where they belong, in the frame.
+    DrawKeptInPlace(kept_.size());
+    const int width = (viewportWidth_ + 1) / 2, height = (viewportHeight_ + 1) / 2;
+    if (!layer_.Bind(width, height)) return false;
+    // Making the layer may have bound its texture.
+    bound_ = Unknown;
+    frame_ = {originX_, originY_, viewportWidth_, viewportHeight_};
+    originX_ = originY_ = 0;
+    viewportWidth_ = width;
+    viewportHeight_ = height;
+    glViewport(0, 0, width, height);
+    // All of the texture, so that the filter finds nothing but clear texels
+    // past the pixels in use.
+    Scissor(0, 0, layer_.textureWidth(), layer_.textureHeight());
+    glClear(GL_COLOR_BUFFER_BIT);
+    cut_ = true;
+    Uncut();
+    inLayer_ = true;
+    layerBox_ = {};
+    return true;
+  }
+
+  void EndGlowLayer() override {
+    if (!inLayer_) return;
+    inLayer_ = false;
+    DrawKeptInPlace(kept_.size());
+    layer_.Unbind();
+    originX_ = frame_.x;
+    originY_ = frame_.y;
+    viewportWidth_ = frame_.width;
+    viewportHeight_ = frame_.height;
+    glViewport(originX_, originY_, viewportWidth_, viewportHeight_);
+    cut_ = true;
+    Uncut();
+    layerDrawn_ = true;
+  }
+
+  void DrawGlowLayer() override {
+    if (inLayer_ || !layerDrawn_) return;
+    layerDrawn_ = false;
+    SetAlphaTest(false);
+    SetBlending(true);
+    SetTexturing(true);
+    BindTexture(layer_.texture());
+    // Each layer pixel doubled: the glows change by a level or so from one
+    // layer pixel to the next, so the doubling shows no steps (5 of 255 at
+    // most from the filter) and costs a software renderer a third of it.
+    SetTextureMode(false, false);
+    // The pixels in use fill the frame; the quad is the whole texture's,
+    // with its lower-left corner at the frame's. Only the part the glows
+    // reached is drawn.
+    const float tw = float(layer_.textureWidth()), th = float(layer_.textureHeight());
+    const float sx = tw / float(layer_.width()), sy = th / float(layer_.height());
+    const TexturePart reached{float(std::max(layerBox_.left, 0)) / tw, float(std::max(layerBox_.bottom, 0)) / th,
+                              float(std::min(layerBox_.right, layer_.width())) / tw,
+                              float(std::min(layerBox_.top, layer_.height())) / th};
+    TexturedQuad(0, 600 - 600 * sy, 800 * sx, 600 * sy, reached);
+  }
+
   void SetBaseState(int viewportWidth, int viewportHeight) override {
     viewportWidth_ = viewportWidth;
     viewportHeight_ = viewportHeight;
@@ -229,6 +292,11 @@ class GlBackend : public DrawBackend {
     int x = 0, y = 0, width = 800, height = 600;
   } shown_;              // where the picture shows, rows from the bottom
   bool scaled_ = false;  // drawn at the corner, smaller than it shows
+  GlGlowLayer layer_;
+  bool inLayer_ = false;     // the draws go into the glow layer
+  bool layerDrawn_ = false;  // and have ended, not yet put over the frame
+  Box frame_;                // the frame's viewport while they go there
+  PixelBox layerBox_;        // the layer's pixels they reached
 
   // Black outside the shown picture; false when there is no bar.
   bool PaintBars() {

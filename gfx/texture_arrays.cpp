@@ -26,6 +26,7 @@ Texture WaterFrames[20];
 Texture BlurTexture;
 Texture GlowTexture;
 Texture FilteredGlowTexture;
+Texture TripleGlowTexture;
 Texture MenuGlowTextures[MenuGlowCount];
 Texture BlankTexture;
 Texture BackgroundCache[32];

@@ -39,6 +39,12 @@ extern Texture GlowTexture;
 extern Texture FilteredGlowTexture;
 constexpr int GlowMagnification = 4;
 constexpr GlowTint CreatureGlowTint{0.15f, 0.15f, 0.2f, 0.05f};
+// An upright creature's three glows in one, for the glow layer of fast
+// graphics: the blur magnified twice (the layer draws a glow at half its
+// size) and finished in three times CreatureGlowTint, within a few levels of
+// the three drawn one over another.
+extern Texture TripleGlowTexture;
+constexpr GlowTint TripleGlowTint{0.45f, 0.45f, 0.6f, 0.15f};
 // The main menu's glows, finished and magnified as the creatures' are: the
 // rising ghosts', the drifting ghost's and the pointed item's.
 enum MenuGlow { SpookGlow, DriftingGhostGlow, HighlightGlow, MenuGlowCount };

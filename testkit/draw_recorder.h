@@ -7,7 +7,7 @@
 // Records drawing calls for tests, with the state each draw was made in.
 class DrawRecorder : public DrawBackend {
  public:
-  enum class Op { Clear, Polygon, TexturedQuad, CopyScreen, Upload, Flush };
+  enum class Op { Clear, Polygon, TexturedQuad, CopyScreen, Upload, Flush, GlowLayer };
 
   struct State {
     float colour[4] = {1, 1, 1, 1};
@@ -18,6 +18,7 @@ class DrawRecorder : public DrawBackend {
     bool linear = false;  // its filter
     uint32_t boundTexture = 0;
     uint32_t textLine = 0;  // the line of text a glyph is of, counted from 1; 0 outside text
+    bool inGlowLayer = false;
   };
 
   struct Call {
@@ -38,6 +39,7 @@ class DrawRecorder : public DrawBackend {
   int fastHints = 0;
   int baseStates = 0;
   uint32_t textLines = 0;
+  bool offersGlowLayer = false;  // as a driver with framebuffer objects
 
   std::vector<Call> Of(Op op) const;
 
@@ -62,6 +64,10 @@ class DrawRecorder : public DrawBackend {
   void SetBaseState(int, int) override { ++baseStates; }
   void BeginTextLine() override { state.textLine = ++textLines; }
   void EndTextLine() override { state.textLine = 0; }
+  bool BeginGlowLayer() override { return state.inGlowLayer = offersGlowLayer; }
+  void EndGlowLayer() override { state.inGlowLayer = false; }
+  // Recorded as the layer is put over the frame.
+  void DrawGlowLayer() override { calls.push_back(Record(Op::GlowLayer)); }
   void Flush() override;
   void ReadPixels(int, int, int width, int height, uint8_t* rgba) override;
 

@@ -161,10 +161,46 @@ class WebGlBackend : public DrawBackend {
   }
 
   void SetBaseState(int viewportWidth, int viewportHeight) override {
+    viewportWidth_ = viewportWidth;
+    viewportHeight_ = viewportHeight;
     if (!Ready()) return;
     glClearColor(0, 0, 0, 0);
     glDisable(GL_DEPTH_TEST);
     glViewport(0, 0, viewportWidth, viewportHeight);
+  }
+
+  // WebGL 1 has framebuffers and textures of any size clamped to the edge.
+  bool BeginGlowLayer() override {
+    if (!Ready() || inLayer_) return false;
+    const int width = (viewportWidth_ + 1) / 2, height = (viewportHeight_ + 1) / 2;
+    if (width <= 0 || height <= 0) return false;
+    if (layerContext_ != context_ || width != layerWidth_ || height != layerHeight_) {
+      if (refusedContext_ == context_ || !MakeLayer(width, height)) return false;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
+    glViewport(0, 0, width, height);
+    glClear(GL_COLOR_BUFFER_BIT);
+    inLayer_ = true;
+    return true;
+  }
+
+  void EndGlowLayer() override {
+    if (!inLayer_) return;
+    inLayer_ = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, viewportWidth_, viewportHeight_);
+    layerDrawn_ = true;
+  }
+
+  void DrawGlowLayer() override {
+    if (!Ready() || inLayer_ || !layerDrawn_ || layerContext_ != context_) return;
+    layerDrawn_ = false;
+    SetBlending(true);
+    alphaTest_ = false;
+    texturing_ = true;
+    modulate_ = false;
+    BindTexture(layerTexture_);
+    TexturedQuad(0, 0, 800, 600, {});
   }
 
   void Flush() override {
@@ -177,11 +213,14 @@ class WebGlBackend : public DrawBackend {
     glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
   }
 
-  // The shader, the buffer and every texture went with a lost context.
+  // The shader, the buffer, the glow layer and every texture went with a
+  // lost context.
   void Forget() {
     context_ = 0;
     bound_ = 0;
     hasAlpha_.clear();
+    layerContext_ = 0;
+    inLayer_ = layerDrawn_ = false;
   }
 
  private:
@@ -216,6 +255,38 @@ class WebGlBackend : public DrawBackend {
     return true;
   }
 
+  // The glow layer's texture and framebuffer at width x height, made anew
+  // in this context; false, with none, where it refuses them.
+  bool MakeLayer(int width, int height) {
+    if (layerContext_ == context_) {
+      glDeleteFramebuffers(1, &layerFramebuffer_);
+      DeleteTexture(layerTexture_);
+    }
+    layerContext_ = 0;
+    layerTexture_ = CreateTexture();
+    BindTexture(layerTexture_);
+    // Each layer pixel doubled, as natively: the same picture everywhere.
+    SetTextureMode(false, false);
+    SetTextureClamp(true);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    hasAlpha_[layerTexture_] = true;
+    glGenFramebuffers(1, &layerFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, layerFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layerTexture_, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+      glDeleteFramebuffers(1, &layerFramebuffer_);
+      DeleteTexture(layerTexture_);
+      refusedContext_ = context_;
+      return false;
+    }
+    layerContext_ = context_;
+    layerWidth_ = width;
+    layerHeight_ = height;
+    return true;
+  }
+
   void DrawFan(int count) {
     glUniform4fv(colourAt_, 1, colour_);
     const bool textured = texturing_ && bound_ != 0;
@@ -238,6 +309,12 @@ class WebGlBackend : public DrawBackend {
   bool modulate_ = true;
   uint32_t bound_ = 0;
   std::unordered_map<uint32_t, bool> hasAlpha_;
+  int viewportWidth_ = 800, viewportHeight_ = 600;
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE layerContext_ = 0;    // the context the layer was made in; 0 for none
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE refusedContext_ = 0;  // one that refused it
+  GLuint layerFramebuffer_ = 0, layerTexture_ = 0;
+  int layerWidth_ = 0, layerHeight_ = 0;
+  bool inLayer_ = false, layerDrawn_ = false;
 };
 
 }  // namespace

@@ -144,6 +144,64 @@ TEST_F(PlayFieldTest, DrawActorPlacesShadowSpriteAndGlow) {
   EXPECT_TRUE(IsWhite(Quads()[0]));
 }
 
+// Without smooth graphics the glows go into the glow layer, after every
+// sprite, and the layer over the frame once; a driver without the layer
+// draws no glow, as before there was one; smooth graphics never use it.
+TEST_F(PlayFieldTest, FastGlowsGoIntoTheGlowLayerWhereTheDriverHasOne) {
+  Upright(0, 100, GhostFrames[31], 101);
+  Upright(1, 200, GhostFrames[32], 102);
+  Named(GlowTexture, 150);
+  Named(FilteredGlowTexture, 151);
+  GlowTexture.finished = true;
+  Settings.rebuildBackground = 0;
+  struct Case {
+    bool smooth, layer;
+    size_t layerGlows, layersDrawn, glowsOutside;
+  };
+  // Each upright creature shows in passes 0 and 1 and in its band: three
+  // sprites, three glows.
+  for (const Case c : {Case{false, true, 6, 1, 0}, {false, false, 0, 0, 0}, {true, true, 0, 0, 6}}) {
+    SCOPED_TRACE(testing::Message() << c.smooth << c.layer);
+    Settings.smoothGraphics = c.smooth;
+    recorder->offersGlowLayer = c.layer;
+    recorder->calls.clear();
+    DrawPlayField();
+    size_t inLayer = 0, outside = 0, layers = 0, lastSprite = 0, firstInLayer = recorder->calls.size();
+    for (size_t i = 0; i < recorder->calls.size(); ++i) {
+      const Call& call = recorder->calls[i];
+      layers += call.op == DrawRecorder::Op::GlowLayer;
+      if (call.op != DrawRecorder::Op::TexturedQuad) continue;
+      const bool glow = call.state.boundTexture == 150 || call.state.boundTexture == 151;
+      EXPECT_EQ(call.state.inGlowLayer, glow && !c.smooth);
+      if (glow && call.state.inGlowLayer) firstInLayer = std::min(firstInLayer, i), ++inLayer;
+      if (glow && !call.state.inGlowLayer) ++outside;
+      if (call.state.boundTexture == 101 || call.state.boundTexture == 102) lastSprite = i;
+    }
+    EXPECT_EQ(inLayer, c.layerGlows);
+    EXPECT_EQ(layers, c.layersDrawn);
+    EXPECT_EQ(outside, c.glowsOutside);
+    if (inLayer > 0) {
+      EXPECT_GT(firstInLayer, lastSprite);
+    }
+  }
+
+  // With the triple glow loaded, each upright creature's three glows are one
+  // draw of it; a ground creature's single glow stays a single glow.
+  Named(TripleGlowTexture, 152);
+  TripleGlowTexture.finished = true;
+  CurrentLevel->ghosts[1].layer = 1;
+  Settings.smoothGraphics = 0;
+  recorder->offersGlowLayer = true;
+  recorder->calls.clear();
+  DrawPlayField();
+  std::vector<uint32_t> layerGlows;
+  for (const Call& call : Quads())
+    if (call.state.inGlowLayer) layerGlows.push_back(call.state.boundTexture);
+  EXPECT_EQ(layerGlows, (std::vector<uint32_t>{152, 150}));
+  TripleGlowTexture = Texture{};
+  GlowTexture.finished = false;
+}
+
 TEST_F(PlayFieldTest, GroundActorsAreDrawnInPass1AndRemovedOrNullActorsNever) {
   Actor& actor = Upright(0, 300, GhostFrames[31], 101);
   actor.layer = 1;

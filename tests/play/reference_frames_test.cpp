@@ -8,8 +8,8 @@
 // few levels. So every sequence runs twice: with the filtered blur in the
 // glow's place, where every frame must be the stored picture to the last bit
 // (its hash proves it), and then as the game draws it, where every frame must
-// be that same picture within GlowTolerance in every channel of every pixel,
-// and frames without glows (no smooth graphics) exactly it.
+// be that same picture within GlowTolerance in every channel of every pixel.
+// Frames without smooth graphics glow too, through the glow layer.
 //
 // To store new pictures after a change that is meant to change them, run the
 // test with ZEZAD_STORE_REFERENCE_FRAMES=1 and commit the rewritten file.
@@ -201,10 +201,9 @@ class ReferenceFrames : public ::testing::Test {
     for (size_t n = 0; n < stored.size(); ++n) {
       const std::string& name = stored[n].first;
       const Difference d = Compared(stored[n].second, taken_[n].second);
-      const bool rough = name.find("rough") != std::string::npos;
       std::printf("%s: %zu pixels (%.1f %%) differ, by at most %d\n", name.c_str(), d.pixels,
                   100.0 * double(d.pixels) / (Width * Height), d.largest);
-      if (d.largest <= (rough ? 0 : GlowTolerance)) continue;
+      if (d.largest <= GlowTolerance) continue;
       const std::string path = std::string(ZEZAD_BINARY_DIR) + "/" + name + "_glow.bmp";
       WriteBmp(path, taken_[n].second);
       ADD_FAILURE() << name << " differs from the stored picture by up to " << d.largest << "; drawn now: " << path;
