@@ -104,9 +104,10 @@ TEST_F(LanguageScreensTest, EachLanguageShowsItsOwnWords) {
       if (!fs::exists(copy(c.language, picture))) continue;
       ++own;
       for (const ShippedLanguage& other : ShippedLanguages) {
-        if (other.language != c.language && fs::exists(copy(other.language, picture)))
+        if (other.language != c.language && fs::exists(copy(other.language, picture))) {
           EXPECT_NE(Contents(copy(c.language, picture)), Contents(copy(other.language, picture)))
               << picture << " as " << other.code;
+        }
       }
     }
     EXPECT_GT(own, 0);
