@@ -516,15 +516,18 @@ class BrowserGame(GamePage):
             self.click(700, 425)
             self.assertTrue(wait_for(lambda: self.state()[0] == STATE_OPTIONS, 5), self.state())
             smooth = (self.saved_text() or '1').split()[0]
-            # A click while the page still fades in is not taken: click
-            # again until the setting has changed.
-            before = self.js('return Module._zezad_smooth_graphics()')
-            for _ in range(3):
+            # A click while the page still fades in is not taken: click once
+            # more if the setting has not changed.
+            smoothNow = lambda: self.js('return Module._zezad_smooth_graphics()')
+            before = smoothNow()
+            self.click(375, 375 if smooth == '0' else 425)
+            if not wait_for(lambda: smoothNow() != before, 3):
                 self.click(375, 375 if smooth == '0' else 425)
-                if wait_for(lambda: self.js('return Module._zezad_smooth_graphics()') != before, 2):
-                    break
+                self.assertTrue(wait_for(lambda: smoothNow() != before, 3))
             self.click(525, 125)
             self.assertTrue(wait_for(lambda: self.state()[0] == STATE_MAIN_MENU, 5), self.state())
+            # The save is written as the options close; wait for it.
+            self.assertTrue(wait_for(lambda: (self.saved_text() or smooth).split()[0] != smooth, 5))
             changed = self.saved_text().split()[0]
             self.assertNotEqual(changed, smooth)
             # The second takes over: it plays with the first tab's change,
